@@ -1,0 +1,2 @@
+/* hello.rex: the first program */
+say "Hello from QUILLFEN"

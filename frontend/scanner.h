@@ -1,0 +1,16 @@
+// Scanner: turns REXX source into the token stream the parser reads.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "frontend/tree.h"
+
+extern FILE *yyin;        // the source, opened by the driver
+extern FILE *yyout;       // where bytes that start no token are copied (standard output)
+extern YYSTYPE yylval;    // value of the last INTEGER, STRING, SIMPLE, STEM or FUNCTION token
+extern int yylineno;      // line on which the current token starts, from 1
+extern int16_t cFlag;     // 1 while inside the tail of a compound variable
+
+// The next token code, or 0 at the end of the input.
+int yylex();

@@ -1,0 +1,45 @@
+// Symbol tables: 251-bucket chained hash tables from a name to a 16-bit value.
+#pragma once
+
+#include <cstdint>
+
+struct symbol {
+    symbol *next;   // next entry of the same bucket
+    char *name;     // the table's own copy of the name
+    int16_t value;  // whatever the creator of the entry stores
+};
+
+constexpr int SYMBOL_TABLE_BUCKETS = 251;
+
+// An array of SYMBOL_TABLE_BUCKETS chain heads; each chain lists its entries newest first.
+struct symbol_table {
+    symbol *bucket[SYMBOL_TABLE_BUCKETS];
+};
+
+// The label, simple-variable and stem tables of the program, rebuilt in every pass.
+extern symbol_table *labelTable;
+extern symbol_table *sTable;
+extern symbol_table *stemTable;
+
+// A new empty table, or null when memory is exhausted.
+symbol_table *new_symbol_table();
+
+// Releases every entry (buckets from 0, each chain from its head) and the table itself.
+void free_symbol_table(symbol_table *table);
+
+// The entry for the name (exact byte comparison), or null.
+symbol *find_symbol(symbol_table *table, const char *name);
+
+// The existing entry for the name, unchanged; else a new one with the value, put at the head of
+// its bucket. Null when memory is exhausted (the table is then unchanged).
+symbol *new_symbol(symbol_table *table, const char *name, int16_t value);
+
+// The bucket of a name: a 16-bit shift-and-xor of the sign-extended bytes, modulo 251.
+int symbolBucket(const char *name);
+
+// Calls visit on every entry: buckets from 0 to 250, each chain newest first.
+template <typename Visit>
+void walk_symbol_table(const symbol_table *table, Visit visit) {
+    for (symbol *const *head = table->bucket; head != table->bucket + SYMBOL_TABLE_BUCKETS; ++head)
+        for (symbol *entry = *head; entry != nullptr; entry = entry->next) visit(*entry);
+}
