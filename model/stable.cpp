@@ -43,7 +43,7 @@ symbol *find_symbol(symbol_table *table, const char *name) {
     return nullptr;
 }
 
-symbol *new_symbol(symbol_table *table, const char *name, int16_t value) {
+symbol *new_symbol(symbol_table *table, const char *name, int value) {
     if (symbol *existing = find_symbol(table, name)) return existing;
     size_t length = std::strlen(name);
     char *copy = new (std::nothrow) char[length + 1];

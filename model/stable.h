@@ -6,7 +6,7 @@
 struct symbol {
     symbol *next;   // next entry of the same bucket
     char *name;     // the table's own copy of the name
-    int16_t value;  // whatever the creator of the entry stores
+    int value;      // whatever the creator stores: a block, a node index, a variable number
 };
 
 constexpr int SYMBOL_TABLE_BUCKETS = 251;
@@ -32,7 +32,7 @@ symbol *find_symbol(symbol_table *table, const char *name);
 
 // The existing entry for the name, unchanged; else a new one with the value, put at the head of
 // its bucket. Null when memory is exhausted (the table is then unchanged).
-symbol *new_symbol(symbol_table *table, const char *name, int16_t value);
+symbol *new_symbol(symbol_table *table, const char *name, int value);
 
 // The bucket of a name: a 16-bit shift-and-xor of the sign-extended bytes, modulo 251.
 int symbolBucket(const char *name);
