@@ -1,4 +1,4 @@
-// Symbol tables: 251-bucket chained hash tables from a name to a 16-bit value.
+// Symbol tables: 251-bucket chained hash tables from a name to an integer value.
 #include "model/stable.h"
 
 #include <cstring>
