@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "tests/support/process.h"
@@ -128,7 +128,7 @@ TEST_F(ValuesTest, HugeExponentsSaturate) {
     setString(&large, "1e99999999999999999999");
     setString(&small, "1e-99999999999999999999");
     EXPECT_EQ(setType(&large), 2);
-    EXPECT_EQ(large.entry.v.floating, 1.0L / 0.0L);
+    EXPECT_EQ(large.entry.v.floating, std::numeric_limits<long double>::infinity());
     EXPECT_EQ(setType(&small), 2);
     EXPECT_EQ(small.entry.v.floating, 0.0L);
 }
@@ -322,6 +322,25 @@ TEST_F(ValuesTest, ValuesThatAreNotBooleansEndTheRun) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, mathReport(c.detail));
     }
+}
+
+TEST_F(ValuesTest, ReportsWhileTheRunIsEndingReturnHarmlessValues) {
+    // A report made while the run is already ending prints and returns; the value counts as 0.
+    Value word, two;
+    setString(&word, "abc");
+    setNumber(&two, 2);
+    int16_t number = -1;
+    long double floating = -1;
+    wasFatalError = 1;
+    testing::internal::CaptureStdout();
+    int16_t type = getNumber(&word, &number, &floating);
+    int16_t truth = getBoolean(&two);
+    std::string out = testing::internal::GetCapturedStdout();
+    wasFatalError = 0;
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(number, 0);
+    EXPECT_EQ(truth, 0);
+    EXPECT_EQ(out, mathReport("abc is not a number") + mathReport("(null) = 2 is not valid for boolean operations"));
 }
 
 // ---- Assignment ----
