@@ -127,14 +127,14 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right) {
 
 char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
     va_list values;
-    /* First pass: the texts and their total length. getString keeps each text until its record
-       changes, and nothing changes them between the passes. */
-    size_t length = 0;
+    /* First pass: the total length. getString keeps each text until its record changes, and
+       nothing changes them between the passes. */
+    size_t length = 0, separators = 0;
     bool sourcesInside = false;
     va_start(values, first);
-    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *)) {
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separators = 1) {
         const char *text = getString(value);
-        length += strlen(text) + (value != first);
+        length += strlen(text) + separators;
         sourcesInside = sourcesInside || insideBuffer(buffer, text);
     }
     va_end(values);
@@ -142,11 +142,12 @@ char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
     char *oldStorage;
     char *line = startFill(buffer, length, sourcesInside, &oldStorage);
     char *end = line;
+    bool separate = false; /* by position: the same record may stand in the list twice */
     va_start(values, first);
-    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *)) {
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
         const char *text = getString(value);
         size_t textLength = strlen(text);
-        if (value != first) *end++ = ' ';
+        if (separate) *end++ = ' ';
         memmove(end, text, textLength);
         end += textLength;
     }
@@ -158,9 +159,10 @@ char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
 
 void REXXC_Say(SYMBOL_ENTRY *first, ...) {
     va_list values;
+    bool separate = false;
     va_start(values, first);
-    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *)) {
-        if (value != first) putchar(' ');
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
+        if (separate) putchar(' ');
         fputs(getString(value), stdout);
     }
     va_end(values);
