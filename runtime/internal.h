@@ -28,8 +28,23 @@ SYMBOL_ENTRY unscopedValue(void);
 /* Hands a routine's result up to its caller: the runtime keeps it until the next result. */
 char *handUpResult(char *owned);
 
-/* Ends the program with a report of the category (REXXC_ERR_...) and the message. */
-_Noreturn void runtimeFailure(int16_t category, const char *message);
+/* The ways a running program can fail in the runtime itself; their messages are in program.c. */
+typedef enum RuntimeFailure {
+    NO_VALUE_SLOT,   /* constBuf exhausted */
+    NO_TEXT_BUFFER,  /* exprBuf exhausted */
+    NO_STACK,        /* the C stack exhausted */
+    NO_MEMORY,       /* the heap exhausted */
+    NO_RESULT        /* a routine without a result used as a function */
+} RuntimeFailure;
+
+/* Ends the program with the failure's framed report on standard output and status 1. */
+_Noreturn void runtimeFailure(RuntimeFailure failure);
+
+/* The failure's report as runtimeFailure prints it, for the stack guard, which can only write. */
+int formatFailure(RuntimeFailure failure, char *report, size_t size);
+
+/* Catches the fault of an exhausted C stack; nearStackTop is an address in main's caller's reach. */
+void installStackGuard(void *nearStackTop);
 
 /* Points exprBuf at its buffers; part of REXXC_Initialize. */
 void initializeSlots(void);

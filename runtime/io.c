@@ -56,7 +56,7 @@ static FILE *streamNamed(const char *name) {
     if (file == NULL) return NULL; /* tried again next time: the file may appear */
     size_t size = strlen(name) + 1;
     OpenFile *open = malloc(sizeof *open + size);
-    if (open == NULL) runtimeFailure(REXXC_ERR_OUT_OF_MEMORY, "No memory for an open file");
+    if (open == NULL) runtimeFailure(NO_MEMORY);
     memcpy(open->name, name, size);
     open->file = file;
     open->next = openFiles;
@@ -96,7 +96,7 @@ static bool hasLowerCase(const char *text) {
 static char *externalCommandLine(const char *name, const char *args) {
     size_t nameLength = strlen(name), argsLength = strlen(args);
     char *line = malloc(nameLength + argsLength + 2);
-    if (line == NULL) runtimeFailure(REXXC_ERR_OUT_OF_MEMORY, "No memory for a command");
+    if (line == NULL) runtimeFailure(NO_MEMORY);
     bool lower = !hasLowerCase(name);
     for (size_t index = 0; index < nameLength; ++index)
         line[index] = lower ? (char)tolower((unsigned char)name[index]) : name[index];

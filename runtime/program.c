@@ -22,6 +22,8 @@ void REXXC_InitializeProgram(const char *name) {
     }
     sourceFileName = programName;
     initializeSlots();
+    char nearStackTop;
+    installStackGuard(&nearStackTop);
 }
 
 void(REXXC_Initialize)(void) { REXXC_InitializeProgram(NULL); }
@@ -54,8 +56,26 @@ void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ..
     va_end(args);
 }
 
-_Noreturn void runtimeFailure(int16_t category, const char *message) {
-    REXXC_FatalError(1, category, "%s", message);
+/* ---- The runtime's own failures ---- */
+
+static const struct {
+    int16_t category;
+    const char *message;
+} failures[] = {
+    [NO_VALUE_SLOT] = {REXXC_ERR_SYSTEM, "Recursion too deep: no value slot is left"},
+    [NO_TEXT_BUFFER] = {REXXC_ERR_SYSTEM, "Recursion too deep: no text buffer is left"},
+    [NO_STACK] = {REXXC_ERR_SYSTEM, "Recursion too deep: the program's stack is exhausted"},
+    [NO_MEMORY] = {REXXC_ERR_OUT_OF_MEMORY, "No memory is left"},
+    [NO_RESULT] = {REXXC_ERR_SYSTEM, "Function did not return data"},
+};
+
+int formatFailure(RuntimeFailure failure, char *report, size_t size) {
+    return snprintf(report, size, "\n%s error in file %s line %d\n(%s)\n", rexxErrorList[failures[failure].category],
+                    sourceFileName != NULL ? sourceFileName : programName, sourceLineNumber, failures[failure].message);
+}
+
+_Noreturn void runtimeFailure(RuntimeFailure failure) {
+    REXXC_FatalError(1, failures[failure].category, "%s", failures[failure].message);
     /* The report returns only while the program is already ending. */
     fflush(stdout);
     _Exit(1);

@@ -22,8 +22,8 @@ extern "C" {
    while its expression runs, and gives them back with "j-=n; k-=n;" afterwards. Recursion keeps
    the slots of every active statement, so both arrays are bounded; every take is checked and
    running out ends the program with a report, never with a write past the end. */
-#define REXXC_VALUE_SLOTS 50000
-#define REXXC_TEXT_SLOTS 50000
+#define REXXC_VALUE_SLOTS 20000
+#define REXXC_TEXT_SLOTS 20000
 
 /* A growable text buffer; its text lives until the buffer is filled again. */
 typedef struct RexxBufferRecord *RexxBuffer;

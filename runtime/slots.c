@@ -22,19 +22,19 @@ void initializeSlots(void) {
 /* ---- Slots ---- */
 
 SYMBOL_ENTRY *REXXC_Slot(void) {
-    if (j < 0 || j >= REXXC_VALUE_SLOTS) runtimeFailure(REXXC_ERR_SYSTEM, "Recursion too deep: no value slot is left");
+    if (j < 0 || j >= REXXC_VALUE_SLOTS) runtimeFailure(NO_VALUE_SLOT);
     return &constBuf[j++];
 }
 
 SYMBOL_ENTRY *REXXC_CheckSlot(SYMBOL_ENTRY *slot) {
     uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
     if (address < first || address >= (uintptr_t)(constBuf + REXXC_VALUE_SLOTS))
-        runtimeFailure(REXXC_ERR_SYSTEM, "Recursion too deep: no value slot is left");
+        runtimeFailure(NO_VALUE_SLOT);
     return slot;
 }
 
 char *REXXC_TakeBuffer(char *filled) {
-    if (k < 0 || k >= REXXC_TEXT_SLOTS) runtimeFailure(REXXC_ERR_SYSTEM, "Recursion too deep: no text buffer is left");
+    if (k < 0 || k >= REXXC_TEXT_SLOTS) runtimeFailure(NO_TEXT_BUFFER);
     ++k;
     return filled;
 }
@@ -48,7 +48,7 @@ void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     /* realloc keeps a slot's storage when it is big enough, so a slot costs no allocation per use. */
     char *storage = entry->v.string;
     if (text != storage) storage = realloc(entry->v.string, length + 1);
-    if (storage == NULL) runtimeFailure(REXXC_ERR_OUT_OF_MEMORY, "No memory for a text");
+    if (storage == NULL) runtimeFailure(NO_MEMORY);
     memmove(storage, text, length);
     storage[length] = '\0';
     entry->v.string = storage;
@@ -59,7 +59,7 @@ void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
 }
 
 SYMBOL_ENTRY *REXXC_TextValue(const char *text) {
-    if (text == NULL) runtimeFailure(REXXC_ERR_SYSTEM, "Function did not return data");
+    if (text == NULL) runtimeFailure(NO_RESULT);
     SYMBOL_ENTRY *slot = REXXC_Slot();
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
@@ -92,7 +92,7 @@ char *reserveText(RexxBuffer buffer, size_t length) {
         size_t capacity = buffer->capacity < 64 ? 64 : buffer->capacity;
         while (capacity <= length) capacity = capacity > SIZE_MAX / 2 ? length + 1 : capacity * 2;
         char *text = realloc(buffer->text, capacity);
-        if (text == NULL) runtimeFailure(REXXC_ERR_OUT_OF_MEMORY, "No memory for a text");
+        if (text == NULL) runtimeFailure(NO_MEMORY);
         buffer->text = text;
         buffer->capacity = capacity;
     }
@@ -185,7 +185,8 @@ char *REXXC_Copy(const char *text, const char *use) {
     size_t size = strlen(text) + 1;
     char *copy = malloc(size);
     if (copy == NULL) {
-        runtimeFailure(REXXC_ERR_OUT_OF_MEMORY, use);
+        REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "%s", use);
+        runtimeFailure(NO_MEMORY);
     }
     memcpy(copy, text, size);
     return handUpResult(copy);

@@ -38,7 +38,7 @@ static struct RexxBufferRecord nameBuffer;
 
 static void *allocateOrFail(size_t size) {
     void *block = calloc(1, size);
-    if (block == NULL) runtimeFailure(REXXC_ERR_OUT_OF_MEMORY, "No memory for a compound variable");
+    if (block == NULL) runtimeFailure(NO_MEMORY);
     return block;
 }
 
