@@ -36,13 +36,7 @@ SYMBOL_ENTRY *REXXC_Subtract(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENT
 
 static SYMBOL_ENTRY integerOperand(long number) {
     SYMBOL_ENTRY operand = unscopedValue();
-    if (number >= INT16_MIN && number <= INT16_MAX) {
-        operand.v.number = (int16_t)number;
-        operand.v.number_ok = 1;
-    } else {
-        operand.v.floating = (long double)number;
-        operand.v.floating_ok = 1;
-    }
+    setWholeNumber(&operand, number);
     return operand;
 }
 

@@ -67,21 +67,27 @@ SYMBOL_ENTRY *REXXC_TextValue(const char *text) {
     return slot;
 }
 
+void setWholeNumber(SYMBOL_ENTRY *entry, long number) {
+    if (number >= INT16_MIN && number <= INT16_MAX) {
+        entry->v.number = (int16_t)number;
+        entry->v.number_ok = 1;
+        entry->v.floating_ok = 0;
+        entry->v.string_ok = 0; /* a stale text stays with the record until the text view is rebuilt */
+        entry->v.hash_ok = 0;
+        return;
+    }
+    char text[24];
+    int length = snprintf(text, sizeof text, "%ld", number);
+    setOwnedText(entry, text, (size_t)length);
+    entry->v.floating = (long double)number;
+    entry->v.floating_ok = 1;
+}
+
 SYMBOL_ENTRY *REXXC_NumberValue(long number) {
     SYMBOL_ENTRY *slot = REXXC_Slot();
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
-    if (number >= INT16_MIN && number <= INT16_MAX) {
-        slot->v.number = (int16_t)number;
-        slot->v.number_ok = 1;
-        slot->v.floating_ok = 0;
-    } else {
-        slot->v.floating = (long double)number;
-        slot->v.number_ok = 0;
-        slot->v.floating_ok = 1;
-    }
-    slot->v.string_ok = 0; /* the stale text stays with the slot until the text view is rebuilt */
-    slot->v.hash_ok = 0;
+    setWholeNumber(slot, number);
     return slot;
 }
 

@@ -2,6 +2,7 @@
 # runs it in the data folder (with the arguments of NAME.args and the input NAME.stdin when they
 # exist), and compares standard output with NAME.expected, the exit status with NAME.status (0
 # when missing) and standard error with NAME.stderr (empty when missing), all byte for byte.
+# An output too large to keep beside the case is given as NAME.sha256, the hash of its bytes.
 #
 #   cmake -DCOMPILER=gcc "-DFLAGS=-O2 -Wall" -DCASE=dir/NAME -DINCLUDES="a b" -DLIBRARY=lib.a
 #         -DDATA=dir -DOUTPUT=exe -P run_case.cmake
@@ -34,7 +35,15 @@ endif()
 execute_process(COMMAND ${OUTPUT} ${arguments} INPUT_FILE ${input} WORKING_DIRECTORY ${DATA}
                 RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
 
-file(READ ${CASE}.expected expected_stdout)
+if(EXISTS ${CASE}.sha256)
+  file(READ ${CASE}.sha256 expected_hash)
+  string(STRIP "${expected_hash}" expected_hash)
+  string(SHA256 actual_hash "${stdout}")
+  set(expected_stdout "sha256 ${expected_hash}\n")
+  set(stdout "sha256 ${actual_hash}\n")
+else()
+  file(READ ${CASE}.expected expected_stdout)
+endif()
 set(expected_status 0)
 if(EXISTS ${CASE}.status)
   file(READ ${CASE}.status expected_status)
