@@ -4,18 +4,19 @@
 # when missing) and standard error with NAME.stderr (empty when missing), all byte for byte.
 # An output too large to keep beside the case is given as NAME.sha256, the hash of its bytes.
 #
-#   cmake -DCOMPILER=gcc "-DFLAGS=-O2 -Wall" -DCASE=dir/NAME -DINCLUDES="a b" -DLIBRARY=lib.a
+#   cmake -DCOMPILER=gcc "-DFLAGS=-O2 -Wall" -DCASE=dir/NAME -DINCLUDES="a b" "-DLIBRARY=lib.a or flags"
 #         -DDATA=dir -DOUTPUT=exe -P run_case.cmake
 
 separate_arguments(flag_list UNIX_COMMAND "${FLAGS}")
 separate_arguments(include_list UNIX_COMMAND "${INCLUDES}")
+separate_arguments(library_list UNIX_COMMAND "${LIBRARY}")
 set(include_flags)
 foreach(include ${include_list})
   list(APPEND include_flags "-I${include}")
 endforeach()
 
 # Compiler messages (warnings included) fail the case: the header must compile cleanly.
-execute_process(COMMAND ${COMPILER} ${flag_list} ${include_flags} ${CASE}.c ${LIBRARY} -o ${OUTPUT}
+execute_process(COMMAND ${COMPILER} ${flag_list} ${include_flags} ${CASE}.c ${library_list} -o ${OUTPUT}
                 RESULT_VARIABLE compile_status OUTPUT_VARIABLE compile_output ERROR_VARIABLE compile_output)
 if(NOT compile_status EQUAL 0 OR NOT compile_output STREQUAL "")
   message(FATAL_ERROR "${COMPILER} ${FLAGS} failed on ${CASE}.c:\n${compile_output}")
