@@ -29,18 +29,6 @@ struct ScanState {
 };
 ScanState scan;
 
-symbol *enter(symbol_table *table, const char *name, int value) {
-    symbol *entry = new_symbol(table, name, value);
-    if (entry == nullptr) REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "symbol table entry");
-    return entry;
-}
-
-symbol_table *newTable() {
-    symbol_table *table = new_symbol_table();
-    if (table == nullptr) REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "symbol table");
-    return table;
-}
-
 // ---- Initialising assignments (first pass only) ----
 
 nnode *nameLeaf(int16_t op, const char *name) {
@@ -82,7 +70,7 @@ void CreateInitNodes(nnode *node, symbol_table *seen) {
         pending.pop_back();
         if (n == nullptr) continue;
         if (n->op == SIMPLE && find_symbol(seen, n->left.variable) == nullptr) {
-            enter(seen, n->left.variable, 0);
+            new_symbol(seen, n->left.variable, 0);
             prependInitialisation(n->left.variable);
         }
         if (endsInitialisationWalk(n->op)) continue;
@@ -187,7 +175,7 @@ void markDo(nnode *node) {
 void markLabel(nnode *node) {
     beginBlock();
     node->block = currentBlock;
-    enter(labelTable, node->left.string, currentBlock);  // a repeated label keeps its first block
+    new_symbol(labelTable, node->left.string, currentBlock);  // a repeated label keeps its first block
     labelPlaceTable.push_back(currentBlock);
     ++labelIndex;
     markBlocks(node->right.np);
@@ -222,7 +210,7 @@ void markParse(nnode *node) {
 void markLiteral(nnode *node) {
     number(node);
     SYMBOL_ENTRY *value = NodeToValue(node);
-    enter(constantTable, getString(value), node->index);
+    new_symbol(constantTable, getString(value), node->index);
     FreeValue(value);
 }
 
@@ -330,13 +318,13 @@ void RepointNodeTable(nnode *first, nnode *second) {
 nnode *BuildBasicBlocks(nnode *root, int firstPass) {
     scan.root = root;
     if (firstPass) {
-        symbol_table *seen = newTable();
+        symbol_table *seen = new_symbol_table();
         CreateInitNodes(scan.root, seen);
         free_symbol_table(seen);
     }
     if (constantTable != nullptr) free_symbol_table(constantTable);
     AddNewBlock(numNodes);
-    constantTable = newTable();
+    constantTable = new_symbol_table();
     compoundTable.clear();
     compoundIndex = 0;
     markBlocks(scan.root);

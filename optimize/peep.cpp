@@ -74,9 +74,7 @@ SYMBOL_ENTRY emptyResult() {
 // true when it was new.
 bool numberName(symbol_table *table, int &counter, const char *name) {
     if (find_symbol(table, name) != nullptr) return false;
-    if (new_symbol(table, name, counter) == nullptr)
-        REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "symbol table entry");
-    ++counter;
+    new_symbol(table, name, counter++);
     return true;
 }
 
