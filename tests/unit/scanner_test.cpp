@@ -40,6 +40,8 @@ struct TokenCase {
     const char *tokens;
 };
 
+void PrintTo(const TokenCase &c, std::ostream *out) { *out << c.source; }
+
 class TokenTest : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(TokenTest, Scans) {
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "NEQ NEQ NLT NLT NLTLT NLTLT NGT NGT NGTGT NGTGT AND OR CONCAT XOR NOT DOT COMMA"},
         TokenCase{"a||b", "SIMPLE:A CONCAT SIMPLE:B"},
         // Comments run to the last "*/" of their line; one that does not close begins with DIV.
-        TokenCase{"a /* one */ b /* two */ c\nd", "SIMPLE:A SIMPLE:C SIMPLE:D"},
+        TokenCase{"a /* one */ b /* two */ c\nd", "SIMPLE:A SIMPLE:C EOS SIMPLE:D"},
         TokenCase{"a /* open\nb", "SIMPLE:A DIV MULT SIMPLE:OPEN EOS SIMPLE:B"},
         TokenCase{"/* alone */\n\n  \nsay 1\n", "SAY INTEGER:1 EOS"},
         // Clause ends: a run of line ends is one EOS, up to the last line end that follows another.
