@@ -11,8 +11,6 @@
 #include <bitset>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +37,6 @@ struct ScannerState {
 };
 
 ScannerState scanner;
-
-// Texts handed to the parser live until the process ends.
-std::deque<std::unique_ptr<char[]>> textPool;
 
 [[noreturn]] void bufferOverflow(const char *what) {
     std::fflush(stdout);
@@ -236,13 +231,10 @@ int lineEndsInToken() {
 // ---- token values ----------------------------------------------------------------------------
 
 char *keepText(const char *text, int length, bool upperCase) {
-    textPool.push_back(std::make_unique<char[]>(length + 1));
-    char *copy = textPool.back().get();
-    for (int i = 0; i < length; ++i) {
-        char c = text[i];
-        copy[i] = upperCase && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    copy[length] = '\0';
+    char *copy = newLeafText(text, length);
+    if (upperCase)
+        for (char *c = copy; *c; ++c)
+            if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
     return copy;
 }
 
