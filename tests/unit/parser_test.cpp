@@ -8,6 +8,7 @@
 
 #include "frontend/grammar.h"
 #include "frontend/tree_print.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -237,6 +238,20 @@ TEST(ParserTest, StackHoldsAHundredAndFiftyStates) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(formatTree(root), "SLIST\n  SAY\n    INTEGER 1\n  EXIT\n");
     releaseTree(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GrammarListingTest, CommittedListingMatchesTheTables) {
+    bool generated = false, committed = false;
+    std::string built = readFile(QUILLFEN_GRAMMAR_LISTING, &generated);
+    std::string kept = readFile(std::string(QUILLFEN_SOURCE_DIR) + "/frontend/grammar.listing", &committed);
+    ASSERT_TRUE(generated) << QUILLFEN_GRAMMAR_LISTING;
+    ASSERT_TRUE(committed);
+    EXPECT_TRUE(built == kept) << "the grammar changed: copy " << QUILLFEN_GRAMMAR_LISTING
+                               << " to frontend/grammar.listing and read its diff";
 }
 
 }  // namespace
