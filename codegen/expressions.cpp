@@ -1,6 +1,7 @@
 // Expression translation: expressions become calls of the runtime's operators and functions,
 // with the runtime slots they take counted in jcounter and kcounter.
 #include <algorithm>
+#include <tuple>
 #include <string>
 #include <vector>
 
