@@ -179,11 +179,12 @@ std::string expression(nnode *node) {
         case FLOATING:
         case STRING: return format("&constant%d", constantNumber(node));
         case SIMPLE: return "&" + mangle(node->left.variable);
-        case STEM: return "&" + mangleStem(node->left.variable);
+        // A stem's value is its name entry; the stem record itself is no value.
+        case STEM: return format("&%s.name", mangleStem(node->left.variable).c_str());
         case COMPOUND: {
-            nnode *stem = node->left.np;
-            return format("REXXC_EvalCompound(%s, compound%d)", expression(stem).c_str(),
-                          compoundNumber(node->right.np, stem->left.variable));
+            const char *stem = node->left.np->left.variable;
+            return format("REXXC_EvalCompound(&%s, compound%d)", mangleStem(stem).c_str(),
+                          compoundNumber(node->right.np, stem));
         }
         case CLIST: return format("compound%d", compoundNumber(node, "a tail"));
         case ELIST:
