@@ -19,24 +19,23 @@ char *labelTable[] = {NULL};
 SYMBOL_ENTRY I_1 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY T_0 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {3877, 2000, 0.000000, "2000", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {362, 0, 0.000000, "2x", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {15622, 0, 0.000000, "four", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {15856, 0, 0.000000, "five", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {3928, 1999, 0.000000, "1999", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {3532, 0, 0.000000, "two", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {59494, 0, 0.000000, "other", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {14832, 0, 0.000000, "none", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {13594, 0, 0.000000, "tail", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {362, 0, 0.000000, "2x", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {15622, 0, 0.000000, "four", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {15856, 0, 0.000000, "five", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {3532, 0, 0.000000, "two", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {59494, 0, 0.000000, "other", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {29002, 0, 0.000000, "60000", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {14832, 0, 0.000000, "none", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {21970, 0, 0.000000, "matched", 0, 0, 1, 1}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -83,9 +82,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&T_0, &constant13);
-        REXXC_Assign(&I_1, &constant12);
-        REXXC_Assign(&I_1, &constant8);
+        REXXC_Assign(&T_0, &constant11);
+        REXXC_Assign(&I_1, &constant10);
+        REXXC_Assign(&I_1, &constant6);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -106,7 +105,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 break;
             }
             j-=1;
-            if (getBoolean(REXXC_EqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant16)))), "2x", &constBuf[j++])))
+            if (getBoolean(REXXC_EqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant14)))), "2x", &constBuf[j++])))
             {
                 j-=2;
                 k-=1;
@@ -133,7 +132,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 break;
             }
             j-=1;
-            REXXC_Say(&constant15, &I_1, NULL);
+            REXXC_Say(&constant13, &I_1, NULL);
         }
         while (0);
         REXXC_IncrementN(&I_1, 1);
@@ -142,13 +141,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
-        REXXC_Assign(&T_0, &constant7);
-        REXXC_Assign(&I_1, &constant8);
+        REXXC_Assign(&T_0, &constant5);
+        REXXC_Assign(&I_1, &constant6);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
-        if (REXXC_GreaterVN_(&I_1, 2000))
+        if (REXXC_GreaterVS_(&I_1, "60000"))
         {
             goto DO_2_BOTTOM;
         }
@@ -165,7 +164,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             }
             j-=2;
             k-=1;
-            if (getBoolean(REXXC_GreaterVN(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1999, REXXC_Slot())))
+            if (getBoolean(REXXC_GreaterVN(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1, REXXC_Slot())))
             {
                 j-=2;
                 REXXC_Assign(&T_0, REXXC_AddVN(&T_0, 1, &constBuf[j++]));
@@ -181,7 +180,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_2_BOTTOM:
 
         loopIndex--;
-        REXXC_Say(&constant18, &T_0, NULL);
+        REXXC_Say(&constant17, &T_0, NULL);
         goto EXIT_LABEL;
 
     RETURN_LABEL:

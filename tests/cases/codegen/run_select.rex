@@ -12,12 +12,13 @@ do i = 1 to 5
       say 'other' i
   end
 end
+/* more matches than there are value slots: each must give its condition's slots back */
 t = 0
-do i = 1 to 2000
+do i = 1 to 60000
   select
     when i || '' = 'none' then nop;
-    when i + 1 > 1999 then t = t + 1;
+    when i + 1 > 1 then t = t + 1;
     otherwise nop
   end
 end
-say 'tail' t
+say 'matched' t
