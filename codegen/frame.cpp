@@ -2,6 +2,7 @@
 // REXXC_Function around the translated statements.
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,19 @@
 namespace {
 
 const char *const ENTRY_INITIALISER = "{0, 0, 0.0, NULL, 0, 0, 0, 0}";
+
+// A fixed line of the frame and the level it stands at.
+struct FrameLine {
+    int level;
+    const char *text;
+};
+
+void emitLines(std::initializer_list<FrameLine> lines) {
+    for (const FrameLine &line : lines) {
+        codegen.indentLevel = line.level;
+        emitStmt("%s", line.text);
+    }
+}
 
 std::vector<std::string> labelNames() {
     std::vector<std::string> names;
@@ -115,12 +129,11 @@ void emitDeclarations(const std::vector<std::string> &labels) {
 }
 
 void emitMain() {
-    emitStmt("int main(int argc, char **argv)");
-    emitStmt("{");
-    codegen.indentLevel = 1;
-    emitStmt("int argNumber = 2;");
-    emitStmt("char *argPtr = argv[1];\n");
-    emitStmt("/***** Begin INITIALIZATION of all variables *********************/");
+    emitLines({{0, "int main(int argc, char **argv)"},
+               {0, "{"},
+               {1, "int argNumber = 2;"},
+               {1, "char *argPtr = argv[1];\n"},
+               {1, "/***** Begin INITIALIZATION of all variables *********************/"}});
     walk_symbol_table(stemTable, [](const symbol &stem) {
         std::string name = mangleStem(stem.name);
         emitStmt("%s.name.v.string = \"%s\";", name.c_str(), cString(stem.name).c_str());
@@ -128,26 +141,20 @@ void emitMain() {
         emitStmt("%s.name.v.number_ok = FALSE;", name.c_str());
         emitStmt("%s.name.v.floating_ok = FALSE;", name.c_str());
     });
-    emitStmt("/***** End INITIALIZATION of all variables ***********************/\n");
-    emitStmt("while(argNumber < argc)");
-    emitStmt("{");
-    codegen.indentLevel = 2;
-    emitStmt("while(*argPtr != '\\000')");
-    codegen.indentLevel = 3;
-    emitStmt("argPtr++;");
-    codegen.indentLevel = 2;
-    emitStmt("*argPtr = ' ';");
-    emitStmt("argNumber++;");
-    codegen.indentLevel = 1;
-    emitStmt("}\n");
-    emitStmt("REXXC_Initialize();");
-    emitStmt("if (setjmp(env) == 0)");
-    codegen.indentLevel = 2;
-    emitStmt("REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? \"\" : argv[1]);");
-    codegen.indentLevel = 1;
-    emitStmt("return (0);");
-    codegen.indentLevel = 0;
-    emitStmt("}\n\n");
+    // The arguments after the first are joined to it in place: each terminator becomes a blank.
+    emitLines({{1, "/***** End INITIALIZATION of all variables ***********************/\n"},
+               {1, "while(argNumber < argc)"},
+               {1, "{"},
+               {2, "while(*argPtr != '\\000')"},
+               {3, "argPtr++;"},
+               {2, "*argPtr = ' ';"},
+               {2, "argNumber++;"},
+               {1, "}\n"},
+               {1, "REXXC_Initialize();"},
+               {1, "if (setjmp(env) == 0)"},
+               {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? \"\" : argv[1]);"},
+               {1, "return (0);"},
+               {0, "}\n\n"}});
 }
 
 // Translates the program once without writing it, to learn which loop counters, loop records,
@@ -183,46 +190,41 @@ void emitLoopRecords() {
     }
 }
 
+// The dispatch on the label number, and for UNKNOWN on the label name, into the program's labels.
+void emitDispatch(const std::vector<std::string> &labels) {
+    emitLines({{1, "switch (fn)"}, {1, "{"}, {2, "case MAIN_PROGRAM_L:"}, {2, "    goto MAIN_PROGRAM_LABEL;"}});
+    for (const std::string &label : labels) {
+        std::string name = labelName(label.c_str());
+        emitStmt("case %s_L:", name.c_str());
+        emitStmt("    goto %s_LABEL;", name.c_str());
+    }
+    emitLines({{2, "default:"}, {3, "switch(REXXC_LabelIndex(labelName, labelTable))"}, {3, "{"}});
+    codegen.indentLevel = 4;
+    for (size_t p = 0; p < labels.size(); ++p) {
+        emitStmt("case %zu:", p);
+        emitStmt("    goto %s_LABEL;", labelName(labels[p].c_str()).c_str());
+    }
+    emitLines({{4, "default:"},
+               {4, "    return (REXXC_Run(CS(labelName), args));"},
+               {3, "}"},
+               {1, "}\n"},
+               {1, "MAIN_PROGRAM_LABEL:\n"}});
+}
+
 void emitFunctionHead(const std::vector<std::string> &labels) {
-    emitStmt("char *REXXC_Function(int fn, char *labelName, char *args)");
-    emitStmt("{");
-    codegen.indentLevel = 1;
-    emitStmt("char *returnValue = NULL;");
-    emitStmt("int killScope = FALSE;");
-    emitStmt("int activeLoopStack[64];");
-    emitStmt("int loopIndex = 0;");
+    emitLines({{0, "char *REXXC_Function(int fn, char *labelName, char *args)"},
+               {0, "{"},
+               {1, "char *returnValue = NULL;"},
+               {1, "int killScope = FALSE;"},
+               {1, "int activeLoopStack[64];"},
+               {1, "int loopIndex = 0;"}});
     // The scan's count, or more when a PARSE it did not count needs more.
     int slots = std::max(maxParseTemplates != 0 ? maxParseTemplates + 1 : 0, codegen.maxTemplateSlots);
     if (slots != 0) emitStmt("RexxParseArgType parseTemplate[%u];", static_cast<unsigned>(slots));
     emitLoopRecords();
     if (codegen.maxHolds > 0) emitStmt("SYMBOL_ENTRY *hold[%d];", codegen.maxHolds);
     emitStmt(" ");
-    emitStmt("switch (fn)");
-    emitStmt("{");
-    codegen.indentLevel = 2;
-    emitStmt("case MAIN_PROGRAM_L:");
-    emitStmt("    goto MAIN_PROGRAM_LABEL;");
-    for (const std::string &label : labels) {
-        std::string name = labelName(label.c_str());
-        emitStmt("case %s_L:", name.c_str());
-        emitStmt("    goto %s_LABEL;", name.c_str());
-    }
-    emitStmt("default:");
-    codegen.indentLevel = 3;
-    emitStmt("switch(REXXC_LabelIndex(labelName, labelTable))");
-    emitStmt("{");
-    codegen.indentLevel = 4;
-    for (size_t p = 0; p < labels.size(); ++p) {
-        emitStmt("case %zu:", p);
-        emitStmt("    goto %s_LABEL;", labelName(labels[p].c_str()).c_str());
-    }
-    emitStmt("default:");
-    emitStmt("    return (REXXC_Run(CS(labelName), args));");
-    codegen.indentLevel = 3;
-    emitStmt("}");
-    codegen.indentLevel = 1;
-    emitStmt("}\n");
-    emitStmt("MAIN_PROGRAM_LABEL:\n");
+    emitDispatch(labels);
     codegen.indentLevel = 2;
 }
 
@@ -246,11 +248,7 @@ void emitTop() {
 
 void emitBottom() {
     emitLabel("RETURN_LABEL:");
-    emitStmt("if (killScope == TRUE)");
-    emitStmt("    scope--;");
-    emitStmt("return (returnValue);");
+    emitLines({{2, "if (killScope == TRUE)"}, {2, "    scope--;"}, {2, "return (returnValue);"}});
     emitLabel("EXIT_LABEL:");
-    emitStmt("longjmp(env, 1);");
-    codegen.indentLevel -= 2;
-    emitStmt("}");
+    emitLines({{2, "longjmp(env, 1);"}, {0, "}"}});
 }

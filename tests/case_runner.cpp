@@ -2,7 +2,7 @@
 // with the expectations stored beside the source.
 //
 //   case_runner QUILLFEN DIR/NAME [--update] [--cc COMPILER]... [--include DIR]...
-//               [--runtime LIBRARY]...
+//               [--runtime LIBRARY]... [--cflag FLAG]...
 //
 // A case is DIR/NAME.rex with, beside it:
 //   NAME.opts    options placed before the file name (optional; blank-separated)
@@ -19,7 +19,8 @@
 // Every generated C file that the compiler reported as a success must compile without warnings
 // with each --cc compiler (-Wall -Werror) against the --include directories. With --runtime
 // libraries given, a case with NAME.run is also built by each compiler at -O0 and at -O2 and run;
-// every build must print NAME.run exactly and end with status 0.
+// every build must print NAME.run exactly and end with status 0. --cflag options go to every
+// build of a program (the sanitizers, when the runtime library was built with them).
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -66,6 +67,7 @@ struct CCheck {
     std::vector<std::string> compilers;
     std::vector<std::string> includes;
     std::vector<std::string> libraries;
+    std::vector<std::string> buildFlags;
 };
 
 std::vector<std::string> compileCommand(const std::string &compiler, const CCheck &check) {
@@ -100,6 +102,7 @@ bool checkRuns(const fs::path &work, const std::string &file, const std::string 
         for (const char *level : {"-O0", "-O2"}) {
             std::string what = "run of the " + fs::path(compiler).filename().string() + " " + level + " build";
             std::vector<std::string> command = compileCommand(compiler, check);
+            command.insert(command.end(), check.buildFlags.begin(), check.buildFlags.end());
             command.insert(command.end(), {level, file, "-o", "program"});
             command.insert(command.end(), check.libraries.begin(), check.libraries.end());
             command.push_back("-lm");
@@ -141,6 +144,7 @@ int main(int argc, char **argv) {
         else if (i + 1 < argc && option == "--cc") check.compilers.push_back(argv[++i]);
         else if (i + 1 < argc && option == "--include") check.includes.push_back(argv[++i]);
         else if (i + 1 < argc && option == "--runtime") check.libraries.push_back(argv[++i]);
+        else if (i + 1 < argc && option == "--cflag") check.buildFlags.push_back(argv[++i]);
     }
     std::string name = base.filename().string();
     auto expectation = [&](const char *extension) { return fs::path(base.string() + extension); };
