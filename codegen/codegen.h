@@ -43,6 +43,8 @@ struct CodegenState {
 
     // Compound tails numbered by emitTop: only these have a compoundM array.
     std::set<const nnode *> numberedTails;
+    // Labels whose C label is written: a repeated REXX label is reached at its first place only.
+    std::set<std::string> placedLabels;
 };
 
 extern CodegenState codegen;

@@ -96,11 +96,15 @@ void translateWhen(nnode *node) {
     if (k > 0) emitStmt("k-=%d;", k);
 }
 
+// Calls reach a repeated label at its first place, as in REXX; a second C label of the same
+// name would not compile.
 void translateLabel(nnode *node) {
-    --codegen.indentLevel;
-    emitStmt(" ");
-    emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
-    ++codegen.indentLevel;
+    if (codegen.placedLabels.insert(node->left.string).second) {
+        --codegen.indentLevel;
+        emitStmt(" ");
+        emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
+        ++codegen.indentLevel;
+    }
     xlate(node->right.np);
 }
 
