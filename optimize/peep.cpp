@@ -1,6 +1,7 @@
 // Peephole optimizer: folds constants, removes dead branches and numbers the variables.
 #include "optimize/peep.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -105,16 +106,20 @@ std::string literalText(const nnode *literal) {
     return literal->op == INTEGER ? std::to_string(literal->left.number) : std::string(literal->left.string);
 }
 
+// A folded literal operand goes with its text: no other leaf shares a literal's text.
+void releaseLiteral(nnode *literal) {
+    if (literal->op == STRING) std::free(literal->left.string);
+    freeall(literal);
+}
+
 // ELIST and CONCAT of two literals become one text literal, joined with or without a blank.
-// The children's records are released; their texts are not, since a leaf text may be shared
-// with a copy of the literal elsewhere in the tree.
 void foldText(int indentation, nnode *node, const char *foldingLine, bool withBlank) {
     if (!isCompileTimeLiteral(node->left.np) || !isCompileTimeLiteral(node->right.np)) return;
     trace(indentation, foldingLine);
     std::string left = literalText(node->left.np), right = literalText(node->right.np);
     char *joined = withBlank ? ConcatonateWithSpace(left.c_str(), right.c_str()) : Concatonate(left.c_str(), right.c_str());
-    freeall(node->left.np);
-    freeall(node->right.np);
+    releaseLiteral(node->left.np);
+    releaseLiteral(node->right.np);
     node->op = STRING;
     node->left.string = joined;
     node->right.np = nullptr;

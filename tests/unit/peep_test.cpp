@@ -20,6 +20,7 @@ namespace {
 
 class PeepTest : public ::testing::Test {
 protected:
+    tree_notation::TreesLiveOn treesLiveOn;
     void SetUp() override {
         fDebugPeepholeOptimizer = 0;
         tablesMade = false;

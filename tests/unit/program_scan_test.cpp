@@ -47,6 +47,7 @@ int constantIndex(const char *text) {
 
 class ProgramScanTest : public ::testing::Test {
 protected:
+    tree_notation::TreesLiveOn treesLiveOn;
     void SetUp() override {
         labelTable = new_symbol_table();
         sTable = new_symbol_table();

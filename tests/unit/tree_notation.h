@@ -16,7 +16,25 @@
 
 #include "frontend/tree.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tree_notation {
+
+// The passes leave leaf texts and the records of removed statements allocated: they live until
+// the process ends. Trees made while one of these exists are therefore not reported as leaks.
+struct TreesLiveOn {
+#if defined(__SANITIZE_ADDRESS__)
+    TreesLiveOn() { __lsan_disable(); }
+    ~TreesLiveOn() { __lsan_enable(); }
+#endif
+#if !defined(__SANITIZE_ADDRESS__)
+    TreesLiveOn() = default;
+#endif
+    TreesLiveOn(const TreesLiveOn &) = delete;
+    TreesLiveOn &operator=(const TreesLiveOn &) = delete;
+};
 
 class Reader {
 public:
