@@ -2,6 +2,7 @@
 #include "optimize/peep.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -106,22 +107,20 @@ std::string literalText(const nnode *literal) {
     return literal->op == INTEGER ? std::to_string(literal->left.number) : std::string(literal->left.string);
 }
 
-// A folded literal operand goes with its text: no other leaf shares a literal's text.
-void releaseLiteral(nnode *literal) {
-    if (literal->op == STRING) std::free(literal->left.string);
-    freeall(literal);
-}
-
 // ELIST and CONCAT of two literals become one text literal, joined with or without a blank.
+// The operands' records are released; leaf texts stay in the tree's text store, which keeps
+// every leaf text until the process ends.
 void foldText(int indentation, nnode *node, const char *foldingLine, bool withBlank) {
     if (!isCompileTimeLiteral(node->left.np) || !isCompileTimeLiteral(node->right.np)) return;
     trace(indentation, foldingLine);
     std::string left = literalText(node->left.np), right = literalText(node->right.np);
     char *joined = withBlank ? ConcatonateWithSpace(left.c_str(), right.c_str()) : Concatonate(left.c_str(), right.c_str());
-    releaseLiteral(node->left.np);
-    releaseLiteral(node->right.np);
+    char *text = newLeafText(joined, static_cast<unsigned>(std::strlen(joined)));
+    std::free(joined);
+    freeall(node->left.np);
+    freeall(node->right.np);
     node->op = STRING;
-    node->left.string = joined;
+    node->left.string = text;
     node->right.np = nullptr;
     node->third.np = nullptr;
     peepChanged = 1;

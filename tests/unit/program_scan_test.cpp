@@ -239,7 +239,7 @@ TEST_F(ProgramScanTest, TwentyThousandStatementsAndFiveThousandVariables) {
     for (int i = 0; i < 20000; ++i) {
         std::string name = "V" + std::to_string(i % 5000);
         YYSTYPE *target = new YYSTYPE{}, *value = new YYSTYPE{};
-        target->variable = strdup(name.c_str());
+        target->variable = newLeafText(name.c_str(), static_cast<unsigned>(name.size()));
         value->number = static_cast<int16_t>(i % 100);
         nnode *statement = triple(ASSIGN, leaf(SIMPLE, target), leaf(INTEGER, value), nullptr);
         list = list ? triple(SLIST, list, statement, nullptr) : statement;

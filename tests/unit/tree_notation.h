@@ -86,7 +86,7 @@ private:
     }
     static nnode *textLeaf(int16_t op, const std::string &text) {
         YYSTYPE *cell = new YYSTYPE{};
-        cell->string = strdup(text.c_str());
+        cell->string = newLeafText(text.c_str(), static_cast<unsigned>(text.size()));
         return leaf(op, cell);
     }
 
@@ -109,7 +109,10 @@ private:
         if (op == STRING) return textLeaf(op, quoted());
         if (op == SIMPLE || op == STEM) return textLeaf(op, word());
         nnode *node = triple(op, nullptr, nullptr, nullptr);
-        if (op == LABEL) node->left.string = strdup(word().c_str());
+        if (op == LABEL) {
+            std::string label = word();
+            node->left.string = newLeafText(label.c_str(), static_cast<unsigned>(label.size()));
+        }
         if (!take('(')) return node;
         YYSTYPE *slots[3] = {&node->left, &node->right, &node->third};
         int first = op == LABEL ? 1 : 0;
