@@ -50,6 +50,8 @@ const FoldingOperator foldingOperators[] = {
     {MULT, "MULT", REXXC_Multiply, 1},
 };
 
+bool isAssociative(int op) { return op == AND || op == OR || op == XOR || op == PLUS || op == MULT; }
+
 const FoldingOperator *findFoldingOperator(int op) {
     for (const FoldingOperator &candidate : foldingOperators)
         if (candidate.op == op) return &candidate;
@@ -348,10 +350,11 @@ int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold
         peepChanged = 1;
     } else if (commutative == 1 && isCompileTimeLiteral(right)) {
         // The literal goes left; if the other operand applies the same operator, this literal
-        // and that operator's right operand trade places, so that two literals meet below.
+        // and that operator's right operand trade places, so that two literals meet below. That
+        // regrouping needs an associative operator: (x = y) = 0 is not y = (x = 0).
         line("swapping operands");
         exchangeOperands(left, right);
-        if (node->right.np->op == op) {
+        if (node->right.np->op == op && isAssociative(op)) {
             line("swapping left and right->right operands");
             exchangeOperands(node->left.np, node->right.np->right.np);
             peep(indentation + 1, node);
