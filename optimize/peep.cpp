@@ -26,36 +26,41 @@ struct FoldingOperator {
     const char *name;
     BinaryOperatorFunction fold;
     int commutative;
+    bool associative;  // (a op b) op c = a op (b op c): nested operands may be regrouped
 };
 
 // The operators folded at compile time. Comparisons other than equality are not commutative
-// here: swapping their operands would need the mirrored relation.
+// here: swapping their operands would need the mirrored relation. Equality is commutative but not
+// associative: (x = y) = 0 is not y = (x = 0).
 const FoldingOperator foldingOperators[] = {
-    {EQ, "EQ", REXXC_Equal, 1},
-    {EQEQ, "EQEQ", REXXC_StrictEqual, 1},
-    {NEQ, "NEQ", REXXC_NotEqual, 1},
-    {NEQEQ, "NEQEQ", REXXC_StrictNotEqual, 1},
-    {GT, "GT", REXXC_Greater, 0},
-    {LT, "LT", REXXC_Less, 0},
-    {GTGT, "GTGT", REXXC_StrictGreater, 0},
-    {LTLT, "LTLT", REXXC_StrictLess, 0},
-    {NLT, "NLT", REXXC_NotLess, 0},
-    {NLTLT, "NLTLT", REXXC_StrictNotLess, 0},
-    {NGT, "NGT", REXXC_NotGreater, 0},
-    {NGTGT, "NGTGT", REXXC_StrictNotGreater, 0},
-    {AND, "AND", REXXC_And, 1},
-    {OR, "OR", REXXC_Or, 1},
-    {XOR, "XOR", REXXC_Xor, 1},
-    {PLUS, "PLUS", REXXC_Add, 1},
-    {MULT, "MULT", REXXC_Multiply, 1},
+    {EQ, "EQ", REXXC_Equal, 1, false},
+    {EQEQ, "EQEQ", REXXC_StrictEqual, 1, false},
+    {NEQ, "NEQ", REXXC_NotEqual, 1, false},
+    {NEQEQ, "NEQEQ", REXXC_StrictNotEqual, 1, false},
+    {GT, "GT", REXXC_Greater, 0, false},
+    {LT, "LT", REXXC_Less, 0, false},
+    {GTGT, "GTGT", REXXC_StrictGreater, 0, false},
+    {LTLT, "LTLT", REXXC_StrictLess, 0, false},
+    {NLT, "NLT", REXXC_NotLess, 0, false},
+    {NLTLT, "NLTLT", REXXC_StrictNotLess, 0, false},
+    {NGT, "NGT", REXXC_NotGreater, 0, false},
+    {NGTGT, "NGTGT", REXXC_StrictNotGreater, 0, false},
+    {AND, "AND", REXXC_And, 1, true},
+    {OR, "OR", REXXC_Or, 1, true},
+    {XOR, "XOR", REXXC_Xor, 1, true},
+    {PLUS, "PLUS", REXXC_Add, 1, true},
+    {MULT, "MULT", REXXC_Multiply, 1, true},
 };
-
-bool isAssociative(int op) { return op == AND || op == OR || op == XOR || op == PLUS || op == MULT; }
 
 const FoldingOperator *findFoldingOperator(int op) {
     for (const FoldingOperator &candidate : foldingOperators)
         if (candidate.op == op) return &candidate;
     return nullptr;
+}
+
+bool isAssociative(int op) {
+    const FoldingOperator *folding = findFoldingOperator(op);
+    return folding != nullptr && folding->associative;
 }
 
 // Exchanges two operand records and keeps nodeTable pointing at the nodes that carry each index
@@ -350,8 +355,8 @@ int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold
         peepChanged = 1;
     } else if (commutative == 1 && isCompileTimeLiteral(right)) {
         // The literal goes left; if the other operand applies the same operator, this literal
-        // and that operator's right operand trade places, so that two literals meet below. That
-        // regrouping needs an associative operator: (x = y) = 0 is not y = (x = 0).
+        // and that operator's right operand trade places, so that two literals meet below; only
+        // an associative operator may be regrouped so.
         line("swapping operands");
         exchangeOperands(left, right);
         if (node->right.np->op == op && isAssociative(op)) {
