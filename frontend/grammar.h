@@ -13,6 +13,7 @@ struct ParserStackEntry {
     int state = 0;
     YYSTYPE value{};
     std::string text;
+    bool holdsNode = false;  // the value is a production's node (or null), not a token's value
 };
 
 // Builds the value of a production from the entries of its right-hand side (v[0] is the first

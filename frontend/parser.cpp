@@ -13,6 +13,7 @@
 #include "frontend/grammar.h"
 #include "frontend/parse_tables.h"
 #include "frontend/scanner.h"
+#include "frontend/tree_print.h"
 
 int yydebug = 0;
 
@@ -48,7 +49,7 @@ int tableBug(const char *format, int number) {
     return 1;
 }
 
-bool push(int state, YYSTYPE value, const char *text) {
+bool push(int state, YYSTYPE value, const char *text, bool holdsNode = false) {
     if (parser.top + 1 >= STACK_SIZE) {
         yyerror("Parser stack overflow");
         return false;
@@ -57,6 +58,7 @@ bool push(int state, YYSTYPE value, const char *text) {
     entry.state = state;
     entry.value = value;
     entry.text = text;
+    entry.holdsNode = holdsNode;
     trace("state %d (%d), char %s (%d)\n", state, state, yyptok(parser.lookahead), parser.lookahead);
     return true;
 }
@@ -96,7 +98,7 @@ int reduce(int rule) {
     parser.top -= length;
     int target = parseGotos[uncovered * parseNonterminalCount + parseRuleLhs[rule]];
     if (target < 0) return tableBug("state %d\n", uncovered);
-    return push(target, value, "") ? 0 : 1;
+    return push(target, value, "", true) ? 0 : 1;
 }
 
 // After a syntax error: uncovers the nearest state that shifts the error token and shifts it.
@@ -117,6 +119,8 @@ int recover() {
             trace("shift %d (%d)\n", action, action);
             return push(action, YYSTYPE{}, "") ? 0 : 1;
         }
+        ParserStackEntry &popped = parser.stack[parser.top];
+        if (popped.holdsNode && popped.value.np != nullptr) releaseTree(popped.value.np);
         if (parser.top > 0) {
             int below = parser.stack[parser.top - 1].state;
             trace("Error recovery pops state %d (%d), uncovers %d (%d)\n", state, state, below, below);

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,12 +67,16 @@ std::string mutated(std::mt19937 &random) {
     return text;
 }
 
-// The messages the front end may leave on the error stream.
+// The messages the front end may leave on the error stream, after the line number of yyerror.
 bool expectedErrorLine(const std::string &line) {
-    static const std::regex allowed(
-        "([0-9]+: )?(Syntax error|Parser stack overflow|More than one (TO|BY|FOR) in DO repetitor)"
-        "|yylex: (Token|Push-back) buffer overflow");
-    return std::regex_match(line, allowed);
+    if (line == "yylex: Token buffer overflow" || line == "yylex: Push-back buffer overflow") return true;
+    size_t digits = line.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || line.compare(digits, 2, ": ") != 0) return false;
+    std::string message = line.substr(digits + 2);
+    for (const char *known : {"Syntax error", "Parser stack overflow", "More than one TO in DO repetitor",
+                              "More than one BY in DO repetitor", "More than one FOR in DO repetitor"})
+        if (message == known) return true;
+    return false;
 }
 
 struct Outcome {
