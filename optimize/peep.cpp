@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/tree_print.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
@@ -185,19 +186,20 @@ void peepIf(int indentation, nnode *node) {
     trace(indentation, "IF - eliminating constant conditional");
     peepChanged = 1;
     int truth = literalBoolean(condition);
-    freeall(condition);
+    // Dead branches are released whole: no other node refers into them.
+    releaseTree(condition);
     if (truth) {
         if (elsePart != nullptr) {
             trace(indentation, "IF - eliminating dead ELSE statements");
-            freeall(elsePart);
+            releaseTree(elsePart);
         }
         replaceBy(node, thenPart);
     } else if (elsePart != nullptr) {
         trace(indentation, "IF - eliminating dead IF statements");
-        freeall(thenPart);
+        releaseTree(thenPart);
         replaceBy(node, elsePart);
     } else {
-        freeall(thenPart);
+        releaseTree(thenPart);
         node->op = NOP;
         node->left.np = node->right.np = node->third.np = nullptr;
     }
@@ -212,7 +214,7 @@ void peepLoopCondition(int indentation, nnode *node, const char *expressionLine,
     trace(indentation, eliminatingLine);
     peepChanged = 1;
     int truth = literalBoolean(node->left.np);
-    freeall(node->left.np);
+    releaseTree(node->left.np);
     node->left.np = nullptr;
     if (node->op == WHILE) node->op = truth ? WHILE_ALWAYS : WHILE_NEVER;
     else node->op = truth ? UNTIL_NEVER : UNTIL_ALWAYS;
