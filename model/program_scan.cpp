@@ -33,7 +33,7 @@ ScanState scan;
 
 nnode *nameLeaf(int16_t op, const char *name) {
     YYSTYPE *cell = new YYSTYPE{};
-    cell->string = strdup(name);
+    cell->string = newLeafText(name, static_cast<unsigned>(std::strlen(name)));
     return leaf(op, cell);
 }
 

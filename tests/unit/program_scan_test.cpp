@@ -16,25 +16,9 @@ using tree_notation::formatTree;
 
 namespace {
 
-// Every node of the tree in preorder (the slots that hold children only).
-void collect(nnode *node, std::vector<nnode *> &out) {
-    if (node == nullptr) return;
-    out.push_back(node);
-    switch (node->op) {
-        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: return;
-        case LABEL: collect(node->right.np, out); return;
-        default:
-            collect(node->left.np, out);
-            collect(node->right.np, out);
-            collect(node->third.np, out);
-    }
-}
-
 // The first node in preorder that prints as `text`.
 nnode *find(nnode *root, const std::string &text, int occurrence = 1) {
-    std::vector<nnode *> nodes;
-    collect(root, nodes);
-    for (nnode *node : nodes)
+    for (nnode *node : tree_notation::preorder(root))
         if (formatTree(node) == text && --occurrence == 0) return node;
     ADD_FAILURE() << "no " << text << " in " << formatTree(root);
     return nullptr;
@@ -47,6 +31,7 @@ int constantIndex(const char *text) {
 
 class ProgramScanTest : public ::testing::Test {
 protected:
+    tree_notation::TreesLiveOn treesLiveOn;
     void SetUp() override {
         labelTable = new_symbol_table();
         sTable = new_symbol_table();
@@ -238,7 +223,7 @@ TEST_F(ProgramScanTest, TwentyThousandStatementsAndFiveThousandVariables) {
     for (int i = 0; i < 20000; ++i) {
         std::string name = "V" + std::to_string(i % 5000);
         YYSTYPE *target = new YYSTYPE{}, *value = new YYSTYPE{};
-        target->variable = strdup(name.c_str());
+        target->variable = newLeafText(name.c_str(), static_cast<unsigned>(name.size()));
         value->number = static_cast<int16_t>(i % 100);
         nnode *statement = triple(ASSIGN, leaf(SIMPLE, target), leaf(INTEGER, value), nullptr);
         list = list ? triple(SLIST, list, statement, nullptr) : statement;

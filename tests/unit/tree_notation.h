@@ -13,10 +13,29 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "frontend/tree.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tree_notation {
+
+// The passes leave leaf texts and the records of removed statements allocated: they live until
+// the process ends. Trees made while one of these exists are therefore not reported as leaks.
+struct TreesLiveOn {
+#if defined(__SANITIZE_ADDRESS__)
+    TreesLiveOn() { __lsan_disable(); }
+    ~TreesLiveOn() { __lsan_enable(); }
+#endif
+#if !defined(__SANITIZE_ADDRESS__)
+    TreesLiveOn() = default;
+#endif
+    TreesLiveOn(const TreesLiveOn &) = delete;
+    TreesLiveOn &operator=(const TreesLiveOn &) = delete;
+};
 
 class Reader {
 public:
@@ -68,7 +87,7 @@ private:
     }
     static nnode *textLeaf(int16_t op, const std::string &text) {
         YYSTYPE *cell = new YYSTYPE{};
-        cell->string = strdup(text.c_str());
+        cell->string = newLeafText(text.c_str(), static_cast<unsigned>(text.size()));
         return leaf(op, cell);
     }
 
@@ -91,7 +110,10 @@ private:
         if (op == STRING) return textLeaf(op, quoted());
         if (op == SIMPLE || op == STEM) return textLeaf(op, word());
         nnode *node = triple(op, nullptr, nullptr, nullptr);
-        if (op == LABEL) node->left.string = strdup(word().c_str());
+        if (op == LABEL) {
+            std::string label = word();
+            node->left.string = newLeafText(label.c_str(), static_cast<unsigned>(label.size()));
+        }
         if (!take('(')) return node;
         YYSTYPE *slots[3] = {&node->left, &node->right, &node->third};
         int first = op == LABEL ? 1 : 0;
@@ -106,6 +128,26 @@ private:
 };
 
 inline nnode *buildTree(const std::string &text) { return Reader(text).tree(); }
+
+// Every node of the tree in preorder, following only the slots that hold children.
+inline void collectPreorder(nnode *node, std::vector<nnode *> &out) {
+    if (node == nullptr) return;
+    out.push_back(node);
+    switch (node->op) {
+        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: return;
+        case LABEL: collectPreorder(node->right.np, out); return;
+        default:
+            collectPreorder(node->left.np, out);
+            collectPreorder(node->right.np, out);
+            collectPreorder(node->third.np, out);
+    }
+}
+
+inline std::vector<nnode *> preorder(nnode *root) {
+    std::vector<nnode *> nodes;
+    collectPreorder(root, nodes);
+    return nodes;
+}
 
 inline std::string formatTree(const nnode *node) {
     if (node == nullptr) return "-";
