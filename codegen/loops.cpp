@@ -28,12 +28,15 @@ bool isConstant(const nnode *node) { return node->op == INTEGER || node->op == F
 
 // REXX evaluates the limit, the step and the count once, when the loop begins, so a body that
 // changes a variable they name does not change the loop. A constant needs no copy; any other
-// expression is kept in a record of the frame, declared by the head of REXXC_Function.
+// expression is kept in a record of the frame, declared by the head of REXXC_Function. The copy
+// is the value plus 0: REXX takes these as numbers, and a number owns no text that a frame
+// left by RETURN or EXIT would lose.
 std::string evaluateOnce(nnode *expressionNode, const char *copy, std::set<int> &copiedLoops, int n) {
     if (isConstant(expressionNode)) return std::string();
     copiedLoops.insert(n);
     std::string value = singleValue(expressionNode);
-    emitLine(format("REXXC_Assign(&%s%d, %s);", copy, n, value.c_str()));
+    ++codegen.jcounter;
+    emitLine(format("REXXC_Assign(&%s%d, REXXC_AddVN(%s, 0, %s));", copy, n, value.c_str(), RESULT_SLOT));
     emitBookkeeping();
     return format("&%s%d", copy, n);
 }

@@ -1,5 +1,7 @@
 // Statement translation: each statement of the tree becomes the C lines that do its work inside
 // REXXC_Function.
+#include <vector>
+
 #include "codegen/codegen.h"
 #include "model/stable.h"
 
@@ -130,6 +132,36 @@ void translateReturn(nnode *node) {
     emitStmt("goto RETURN_LABEL;");
 }
 
+void translateStatement(nnode *node) {
+    switch (node->op) {
+        case SAY: translateSay(node); break;
+        case RUN: translateRun(node); break;
+        case ASSIGN: translateAssign(node); break;
+        case IF: translateIf(node); break;
+        case SELECT: translateSelect(node); break;
+        case WHEN: translateWhen(node); break;
+        case LABEL: translateLabel(node); break;
+        case PROCEDURE:
+            emitStmt("scope++;");
+            emitStmt("killScope = TRUE;");
+            break;
+        case CALL: translateCall(node); break;
+        case RETURN: translateReturn(node); break;
+        case EXIT: emitStmt("goto EXIT_LABEL;"); break;
+        case DO: translateDo(node); break;
+        case PARSE: translateParse(node); break;
+        case DOT:
+        case IGNORE:
+        case LITERAL:
+        case RELPOS:
+        case RELNEG:
+        case ABSOLUTE:
+        case PATTERN:
+        case TARGET: translateTemplateItem(node); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 void emitBookkeeping() {
@@ -161,38 +193,19 @@ void emitTest(const std::string &condition, const std::string &jump) {
     emitStmt("}");
 }
 
+// Statement lists and templates are chains as long as the program, so they are walked with a
+// stack of their own instead of by recursion: left part first, then right.
 void xlate(nnode *node) {
-    if (node == nullptr) return;
-    switch (node->op) {
-        case SLIST:
-        case TLIST:
-            xlate(node->left.np);
-            xlate(node->right.np);
-            break;
-        case SAY: translateSay(node); break;
-        case RUN: translateRun(node); break;
-        case ASSIGN: translateAssign(node); break;
-        case IF: translateIf(node); break;
-        case SELECT: translateSelect(node); break;
-        case WHEN: translateWhen(node); break;
-        case LABEL: translateLabel(node); break;
-        case PROCEDURE:
-            emitStmt("scope++;");
-            emitStmt("killScope = TRUE;");
-            break;
-        case CALL: translateCall(node); break;
-        case RETURN: translateReturn(node); break;
-        case EXIT: emitStmt("goto EXIT_LABEL;"); break;
-        case DO: translateDo(node); break;
-        case PARSE: translateParse(node); break;
-        case DOT:
-        case IGNORE:
-        case LITERAL:
-        case RELPOS:
-        case RELNEG:
-        case ABSOLUTE:
-        case PATTERN:
-        case TARGET: translateTemplateItem(node); break;
-        default: break;
+    std::vector<nnode *> pending{node};
+    while (!pending.empty()) {
+        nnode *next = pending.back();
+        pending.pop_back();
+        if (next == nullptr) continue;
+        if (next->op == SLIST || next->op == TLIST) {
+            pending.push_back(next->right.np);
+            pending.push_back(next->left.np);
+        } else {
+            translateStatement(next);
+        }
     }
 }

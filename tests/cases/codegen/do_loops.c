@@ -117,8 +117,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         loopIndex--;
         REXXC_Assign(&I_9, &constant1);
-        REXXC_Assign(&loopLimit2, &N_8);
-        REXXC_Assign(&loopStep2, &S_7);
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
+        j-=1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -187,7 +189,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         if (loopCounter6 == 2)
             goto DO_6_BOTTOM;
         loopCounter7 = 0;
-        REXXC_Assign(&loopCount7, &N_8);
+        REXXC_Assign(&loopCount7, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
+        j-=1;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:

@@ -115,7 +115,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_6, &constant16);
         REXXC_Assign(&N_6, &constant5);
         REXXC_Assign(&I_5, &constant3);
-        REXXC_Assign(&loopLimit1, &N_6);
+        REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_6, 0, &constBuf[j++]));
+        j-=1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -157,7 +158,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_Assign(&S_4, &constant4);
         REXXC_Assign(&I_5, &constant3);
-        REXXC_Assign(&loopStep3, &S_4);
+        REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
+        j-=1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -203,8 +205,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&C_3, &constant4);
         REXXC_Assign(&I_5, &constant6);
         loopCounter5 = 0;
-        REXXC_Assign(&loopCount5, REXXC_AddNV(1, &C_3, &constBuf[j++]));
-        j-=1;
+        REXXC_Assign(&loopCount5, REXXC_AddVN(REXXC_AddNV(1, &C_3, &constBuf[j++]), 0, REXXC_Slot()));
+        j-=2;
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
@@ -243,7 +245,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_Assign(&K_2, &constant4);
         loopCounter7 = 0;
-        REXXC_Assign(&loopCount7, &K_2);
+        REXXC_Assign(&loopCount7, REXXC_AddVN(&K_2, 0, &constBuf[j++]));
+        j-=1;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
