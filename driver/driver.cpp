@@ -16,6 +16,7 @@
 #include "frontend/parser.h"
 #include "frontend/scanner.h"
 #include "frontend/tree.h"
+#include "frontend/tree_print.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
@@ -146,6 +147,7 @@ void runPasses(int optimize) {
         }
         peepChanged = 0;
         changed |= peep(0, progNode);
+        NumberUnvisitedVariables(progNode);
         if (optimize == 1) {
             FreeDUChains();
             FreeUDChains();
@@ -174,11 +176,14 @@ void runCompiler(int argc, char **argv) {
     emitTop();
     xlate(progNode);
     emitBottom();
-    freeall(progNode);
+    // freeall follows only expression operands and IF branches; the end of the run releases
+    // every node once, so that no part of the tree outlives it.
+    releaseTree(progNode);
     std::fclose(yyin);
     std::fclose(sourceFile);
     std::free(sourceFileName);
     sourceFileName = nullptr;
     std::fflush(stdout);
-    std::exit(0);
+    // A C file with an untranslatable expression in it is not a complete compilation.
+    std::exit(translationFailed() ? 1 : 0);
 }
