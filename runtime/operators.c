@@ -1,5 +1,6 @@
 /* Operators in every operand form the code generator writes, subtraction, and the loop steps. */
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 #include "runtime/internal.h"
@@ -34,9 +35,22 @@ SYMBOL_ENTRY *REXXC_Subtract(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENT
 
 /* ---- Operands written in the C text ---- */
 
-static SYMBOL_ENTRY integerOperand(long number) {
+/* An integer beyond 16 bits also gets its exact text, kept in the caller's storage (the floating
+   view's own text would round it). */
+enum { INTEGER_TEXT_SIZE = 24 };
+
+static SYMBOL_ENTRY integerOperand(long number, char *text) {
     SYMBOL_ENTRY operand = unscopedValue();
-    setWholeNumber(&operand, number);
+    if (number >= INT16_MIN && number <= INT16_MAX) {
+        operand.v.number = (int16_t)number;
+        operand.v.number_ok = 1;
+        return operand;
+    }
+    snprintf(text, INTEGER_TEXT_SIZE, "%ld", number);
+    operand.v.string = text;
+    operand.v.string_ok = 1;
+    operand.v.floating = (long double)number;
+    operand.v.floating_ok = 1;
     return operand;
 }
 
@@ -48,22 +62,24 @@ static SYMBOL_ENTRY textOperand(const char *text) {
     return operand;
 }
 
-/* Releases a text the value library built for an operand; a literal's own text stays. */
+/* Releases a text the value library built for an operand; a text of the caller's stays. */
 static void releaseOperand(SYMBOL_ENTRY *operand, const char *literal) {
     if (operand->v.string != literal) free(operand->v.string);
 }
 
 static SYMBOL_ENTRY *applyNV(Operator operation, long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY operand = integerOperand(left);
+    char text[INTEGER_TEXT_SIZE];
+    SYMBOL_ENTRY operand = integerOperand(left, text);
     operation(&operand, right, REXXC_CheckSlot(result));
-    releaseOperand(&operand, NULL);
+    releaseOperand(&operand, text);
     return result;
 }
 
 static SYMBOL_ENTRY *applyVN(Operator operation, SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY operand = integerOperand(right);
+    char text[INTEGER_TEXT_SIZE];
+    SYMBOL_ENTRY operand = integerOperand(right, text);
     operation(left, &operand, REXXC_CheckSlot(result));
-    releaseOperand(&operand, NULL);
+    releaseOperand(&operand, text);
     return result;
 }
 
@@ -94,16 +110,18 @@ static int truthVV(Operator operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) 
 }
 
 static int truthNV(Operator operation, long left, SYMBOL_ENTRY *right) {
-    SYMBOL_ENTRY operand = integerOperand(left), result = unscopedValue();
+    char text[INTEGER_TEXT_SIZE];
+    SYMBOL_ENTRY operand = integerOperand(left, text), result = unscopedValue();
     int truth = truthOf(operation(&operand, right, &result));
-    releaseOperand(&operand, NULL);
+    releaseOperand(&operand, text);
     return truth;
 }
 
 static int truthVN(Operator operation, SYMBOL_ENTRY *left, long right) {
-    SYMBOL_ENTRY operand = integerOperand(right), result = unscopedValue();
+    char text[INTEGER_TEXT_SIZE];
+    SYMBOL_ENTRY operand = integerOperand(right, text), result = unscopedValue();
     int truth = truthOf(operation(left, &operand, &result));
-    releaseOperand(&operand, NULL);
+    releaseOperand(&operand, text);
     return truth;
 }
 
@@ -144,9 +162,10 @@ static void addStep(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) {
 }
 
 void REXXC_IncrementN(SYMBOL_ENTRY *variable, long step) {
-    SYMBOL_ENTRY operand = integerOperand(step);
+    char text[INTEGER_TEXT_SIZE];
+    SYMBOL_ENTRY operand = integerOperand(step, text);
     addStep(variable, &operand);
-    releaseOperand(&operand, NULL);
+    releaseOperand(&operand, text);
 }
 
 void REXXC_Increment(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) { addStep(variable, step); }

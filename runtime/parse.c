@@ -1,6 +1,5 @@
 /* PARSE: splits a text by a template of targets, string patterns and positions. */
 #include <ctype.h>
-#include <stdio.h>
 #include <string.h>
 
 #include "runtime/internal.h"

@@ -192,7 +192,7 @@ char *REXXC_Copy(const char *text, const char *use) {
     char *copy = malloc(size);
     if (copy == NULL) {
         REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "%s", use);
-        runtimeFailure(NO_MEMORY);
+        _Exit(1); /* the report returns only while the program is already ending */
     }
     memcpy(copy, text, size);
     return handUpResult(copy);
