@@ -92,18 +92,39 @@ static bool hasLowerCase(const char *text) {
     return false;
 }
 
-/* "name args", the name in lower case when it has no lower-case letter. */
+/* Appends text to the line at *length, growing it. */
+static void appendText(struct RexxBufferRecord *line, size_t *length, const char *text, size_t count) {
+    char *start = reserveText(line, *length + count);
+    memcpy(start + *length, text, count);
+    *length += count;
+}
+
+/* "name 'word' 'word' ...": the name in lower case when it has no lower-case letter, then each
+   blank-delimited word of the arguments as one single-quoted shell word. The words reach the
+   external program as its arguments, and no text of the arguments (which may come from the
+   program's input) can change which command the shell runs. */
 static char *externalCommandLine(const char *name, const char *args) {
-    size_t nameLength = strlen(name), argsLength = strlen(args);
-    char *line = malloc(nameLength + argsLength + 2);
-    if (line == NULL) runtimeFailure(NO_MEMORY);
+    struct RexxBufferRecord line = {NULL, 0};
+    size_t length = 0;
     bool lower = !hasLowerCase(name);
-    for (size_t index = 0; index < nameLength; ++index)
-        line[index] = lower ? (char)tolower((unsigned char)name[index]) : name[index];
-    line[nameLength] = ' ';
-    memcpy(line + nameLength + 1, args, argsLength + 1);
-    if (argsLength == 0) line[nameLength] = '\0';
-    return line;
+    for (const char *c = name; *c != '\0'; ++c) {
+        char letter = lower ? (char)tolower((unsigned char)*c) : *c;
+        appendText(&line, &length, &letter, 1);
+    }
+    const char *c = args;
+    for (;;) {
+        while (*c == ' ' || *c == '\t') ++c;
+        if (*c == '\0') break;
+        appendText(&line, &length, " '", 2);
+        for (; *c != '\0' && *c != ' ' && *c != '\t'; ++c) {
+            if (*c == '\'') appendText(&line, &length, "'\\''", 4);
+            else appendText(&line, &length, c, 1);
+        }
+        appendText(&line, &length, "'", 1);
+    }
+    char *text = reserveText(&line, length);
+    text[length] = '\0';
+    return text;
 }
 
 /* Everything the command writes on its standard output, less one trailing newline. */
