@@ -2,35 +2,17 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "runtime/internal.h"
+#include "values/views.h"
 
 typedef SYMBOL_ENTRY *(*Operator)(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 
 /* ---- Subtraction: the rules of REXXC_Add with the difference ---- */
 
-SYMBOL_ENTRY *REXXC_Subtract(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    int16_t leftNumber = 0, rightNumber = 0;
-    long double leftFloating = 0.0L, rightFloating = 0.0L;
-    result->scopeLevel = -1;
-    int16_t leftType = getNumber(left, &leftNumber, &leftFloating);
-    int16_t rightType = getNumber(right, &rightNumber, &rightFloating);
-    SYMBOL_VALUE *value = &result->v;
-    int32_t exact = (int32_t)leftNumber - rightNumber;
-    if (leftType == REXXC_TYPE_NUMBER && rightType == REXXC_TYPE_NUMBER && exact >= INT16_MIN && exact <= INT16_MAX) {
-        value->number = (int16_t)exact;
-        value->number_ok = 1;
-        value->floating_ok = 0;
-    } else {
-        if (leftType == REXXC_TYPE_NUMBER) leftFloating = leftNumber;
-        if (rightType == REXXC_TYPE_NUMBER) rightFloating = rightNumber;
-        value->floating = leftFloating - rightFloating;
-        value->number_ok = 0;
-        value->floating_ok = 1;
-    }
-    value->string_ok = 0;
-    value->hash_ok = 0;
-    return result;
+SYMBOL_ENTRY *(REXXC_Subtract)(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+    return REXXC_Arithmetic(REXXC_OP_SUBTRACT, left, right, result);
 }
 
 /* ---- Operands written in the C text ---- */
@@ -39,9 +21,11 @@ SYMBOL_ENTRY *REXXC_Subtract(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENT
    view's own text would round it). */
 enum { INTEGER_TEXT_SIZE = 24 };
 
+static bool fitsInteger(long number) { return number >= INT16_MIN && number <= INT16_MAX; }
+
 static SYMBOL_ENTRY integerOperand(long number, char *text) {
     SYMBOL_ENTRY operand = unscopedValue();
-    if (number >= INT16_MIN && number <= INT16_MAX) {
+    if (fitsInteger(number)) {
         operand.v.number = (int16_t)number;
         operand.v.number_ok = 1;
         return operand;
@@ -62,94 +46,175 @@ static SYMBOL_ENTRY textOperand(const char *text) {
     return operand;
 }
 
+/* The views of the texts that SV and VS forms were given, worked out once per text. The generated
+   code passes string literals there, so a call site finds its own entry again, keyed by the
+   text's address; the entry also keeps the text itself and is used only while that still
+   matches, since a caller may pass any text. Arithmetic and comparisons type each operand with
+   setType (or getNumber) before anything else, so starting from the typed views changes nothing;
+   the logical operator reads its operands as booleans and gets the bare text. */
+enum { LITERAL_VIEWS = 1024, LITERAL_TEXT_SIZE = 32 };
+
+static struct LiteralView {
+    const char *address;
+    char text[LITERAL_TEXT_SIZE];
+    SYMBOL_VALUE value;
+} literalViews[LITERAL_VIEWS];
+
+static bool rememberedText(const struct LiteralView *view, const char *text) {
+    return view->address == text && strcmp(view->text, text) == 0;
+}
+
+static SYMBOL_ENTRY literalOperand(RexxOperation operation, const char *text) {
+    SYMBOL_ENTRY operand = textOperand(text);
+    if (operation == REXXC_OP_XOR) return operand;
+    uintptr_t address = (uintptr_t)text;
+    struct LiteralView *view = &literalViews[(address ^ (address >> 10)) % LITERAL_VIEWS];
+    if (rememberedText(view, text)) {
+        operand.v = view->value;
+        operand.v.string = (char *)text;
+        return operand;
+    }
+    setType(&operand);
+    size_t length = strlen(text);
+    if (length < LITERAL_TEXT_SIZE) {
+        view->address = text;
+        memcpy(view->text, text, length + 1);
+        view->value = operand.v;
+    }
+    return operand;
+}
+
 /* Releases a text the value library built for an operand; a text of the caller's stays. */
 static void releaseOperand(SYMBOL_ENTRY *operand, const char *literal) {
     if (operand->v.string != literal) free(operand->v.string);
 }
 
-static SYMBOL_ENTRY *applyNV(Operator operation, long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+/* Two current integer views are computed here at once; everything else goes to the operator. */
+static inline SYMBOL_ENTRY *operate(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right,
+                                    SYMBOL_ENTRY *result) {
+    if (operation != REXXC_OP_XOR && REXXC_HasInteger(left) && REXXC_HasInteger(right))
+        return REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);
+    return full(left, right, result);
+}
+
+static inline SYMBOL_ENTRY *applyNV(RexxOperation operation, Operator full, long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+    result = checkedSlot(result);
+    if (operation != REXXC_OP_XOR && fitsInteger(left) && REXXC_HasInteger(right))
+        return REXXC_IntegerOperation(operation, (int16_t)left, right->v.number, result);
     char text[INTEGER_TEXT_SIZE];
     SYMBOL_ENTRY operand = integerOperand(left, text);
-    operation(&operand, right, REXXC_CheckSlot(result));
+    full(&operand, right, result);
     releaseOperand(&operand, text);
     return result;
 }
 
-static SYMBOL_ENTRY *applyVN(Operator operation, SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {
+static inline SYMBOL_ENTRY *applyVN(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {
+    result = checkedSlot(result);
+    if (operation != REXXC_OP_XOR && fitsInteger(right) && REXXC_HasInteger(left))
+        return REXXC_IntegerOperation(operation, left->v.number, (int16_t)right, result);
     char text[INTEGER_TEXT_SIZE];
     SYMBOL_ENTRY operand = integerOperand(right, text);
-    operation(left, &operand, REXXC_CheckSlot(result));
+    full(left, &operand, result);
     releaseOperand(&operand, text);
     return result;
 }
 
-static SYMBOL_ENTRY *applySV(Operator operation, const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY operand = textOperand(left);
-    operation(&operand, right, REXXC_CheckSlot(result));
+static inline SYMBOL_ENTRY *applySV(RexxOperation operation, Operator full, const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+    SYMBOL_ENTRY operand = literalOperand(operation, left);
+    operate(operation, full, &operand, right, checkedSlot(result));
     releaseOperand(&operand, left);
     return result;
 }
 
-static SYMBOL_ENTRY *applyVS(Operator operation, SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY operand = textOperand(right);
-    operation(left, &operand, REXXC_CheckSlot(result));
+static inline SYMBOL_ENTRY *applyVS(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {
+    SYMBOL_ENTRY operand = literalOperand(operation, right);
+    operate(operation, full, left, &operand, checkedSlot(result));
     releaseOperand(&operand, right);
     return result;
 }
 
 /* A result used as a condition: 0 or 1, else the value library's boolean report. */
-static int truthOf(SYMBOL_ENTRY *result) {
+static inline int truthOf(SYMBOL_ENTRY *result) {
+    if (result->v.number_ok && (result->v.number == 0 || result->v.number == 1)) return result->v.number;
     int truth = getBoolean(result);
     free(result->v.string);
     return truth;
 }
 
-static int truthVV(Operator operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
+static inline int truthVV(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
     SYMBOL_ENTRY result = unscopedValue();
-    return truthOf(operation(left, right, &result));
+    return truthOf(operate(operation, full, left, right, &result));
 }
 
-static int truthNV(Operator operation, long left, SYMBOL_ENTRY *right) {
+static inline int truthNV(RexxOperation operation, Operator full, long left, SYMBOL_ENTRY *right) {
     char text[INTEGER_TEXT_SIZE];
     SYMBOL_ENTRY operand = integerOperand(left, text), result = unscopedValue();
-    int truth = truthOf(operation(&operand, right, &result));
+    int truth = truthOf(operate(operation, full, &operand, right, &result));
     releaseOperand(&operand, text);
     return truth;
 }
 
-static int truthVN(Operator operation, SYMBOL_ENTRY *left, long right) {
+static inline int truthVN(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, long right) {
     char text[INTEGER_TEXT_SIZE];
     SYMBOL_ENTRY operand = integerOperand(right, text), result = unscopedValue();
-    int truth = truthOf(operation(left, &operand, &result));
+    int truth = truthOf(operate(operation, full, left, &operand, &result));
     releaseOperand(&operand, text);
     return truth;
 }
 
-static int truthSV(Operator operation, const char *left, SYMBOL_ENTRY *right) {
-    SYMBOL_ENTRY operand = textOperand(left), result = unscopedValue();
-    int truth = truthOf(operation(&operand, right, &result));
+static inline int truthSV(RexxOperation operation, Operator full, const char *left, SYMBOL_ENTRY *right) {
+    SYMBOL_ENTRY operand = literalOperand(operation, left), result = unscopedValue();
+    int truth = truthOf(operate(operation, full, &operand, right, &result));
     releaseOperand(&operand, left);
     return truth;
 }
 
-static int truthVS(Operator operation, SYMBOL_ENTRY *left, const char *right) {
-    SYMBOL_ENTRY operand = textOperand(right), result = unscopedValue();
-    int truth = truthOf(operation(left, &operand, &result));
+static inline int truthVS(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, const char *right) {
+    SYMBOL_ENTRY operand = literalOperand(operation, right), result = unscopedValue();
+    int truth = truthOf(operate(operation, full, left, &operand, &result));
     releaseOperand(&operand, right);
     return truth;
 }
 
-/* The forms of one operator; the header's REXXC_GENERATED_OPERATORS lists them all. */
-#define DEFINE_OPERATOR_FORMS(name)                                                                                  \
-    SYMBOL_ENTRY *REXXC_##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) { return applyNV(REXXC_##name, left, right, result); }        \
-    SYMBOL_ENTRY *REXXC_##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) { return applyVN(REXXC_##name, left, right, result); }        \
-    SYMBOL_ENTRY *REXXC_##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) { return applySV(REXXC_##name, left, right, result); } \
-    SYMBOL_ENTRY *REXXC_##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) { return applyVS(REXXC_##name, left, right, result); } \
-    int REXXC_##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) { return truthVV(REXXC_##name, left, right); }                                        \
-    int REXXC_##name##NV_(long left, SYMBOL_ENTRY *right) { return truthNV(REXXC_##name, left, right); }                                               \
-    int REXXC_##name##VN_(SYMBOL_ENTRY *left, long right) { return truthVN(REXXC_##name, left, right); }                                               \
-    int REXXC_##name##SV_(const char *left, SYMBOL_ENTRY *right) { return truthSV(REXXC_##name, left, right); }                                        \
-    int REXXC_##name##VS_(SYMBOL_ENTRY *left, const char *right) { return truthVS(REXXC_##name, left, right); }
+/* The forms of one operator; the header's REXXC_GENERATED_OPERATORS lists them all, and
+   OPERATION_OF names what each computes. */
+#define OPERATION_OF_Equal REXXC_OP_EQUAL
+#define OPERATION_OF_StrictEqual REXXC_OP_EQUAL
+#define OPERATION_OF_NotEqual REXXC_OP_NOT_EQUAL
+#define OPERATION_OF_StrictNotEqual REXXC_OP_NOT_EQUAL
+#define OPERATION_OF_Greater REXXC_OP_GREATER
+#define OPERATION_OF_StrictGreater REXXC_OP_GREATER
+#define OPERATION_OF_Less REXXC_OP_LESS
+#define OPERATION_OF_StrictLess REXXC_OP_LESS
+#define OPERATION_OF_NotLess REXXC_OP_NOT_LESS
+#define OPERATION_OF_StrictNotLess REXXC_OP_NOT_LESS
+#define OPERATION_OF_NotGreater REXXC_OP_NOT_GREATER
+#define OPERATION_OF_StrictNotGreater REXXC_OP_NOT_GREATER
+#define OPERATION_OF_Xor REXXC_OP_XOR
+#define OPERATION_OF_Subtract REXXC_OP_SUBTRACT
+#define OPERATION_OF_Add REXXC_OP_ADD
+#define OPERATION_OF_Multiply REXXC_OP_MULTIPLY
+
+#define DEFINE_OPERATOR_FORMS(name)                                                                       \
+    SYMBOL_ENTRY *REXXC_##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {                \
+        return applyNV(OPERATION_OF_##name, (REXXC_##name), left, right, result);                         \
+    }                                                                                                     \
+    SYMBOL_ENTRY *REXXC_##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {                \
+        return applyVN(OPERATION_OF_##name, (REXXC_##name), left, right, result);                         \
+    }                                                                                                     \
+    SYMBOL_ENTRY *REXXC_##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
+        return applySV(OPERATION_OF_##name, (REXXC_##name), left, right, result);                         \
+    }                                                                                                     \
+    SYMBOL_ENTRY *REXXC_##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {         \
+        return applyVS(OPERATION_OF_##name, (REXXC_##name), left, right, result);                         \
+    }                                                                                                     \
+    int REXXC_##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                        \
+        return truthVV(OPERATION_OF_##name, (REXXC_##name), left, right);                                 \
+    }                                                                                                     \
+    int REXXC_##name##NV_(long left, SYMBOL_ENTRY *right) { return truthNV(OPERATION_OF_##name, (REXXC_##name), left, right); } \
+    int REXXC_##name##VN_(SYMBOL_ENTRY *left, long right) { return truthVN(OPERATION_OF_##name, (REXXC_##name), left, right); } \
+    int REXXC_##name##SV_(const char *left, SYMBOL_ENTRY *right) { return truthSV(OPERATION_OF_##name, (REXXC_##name), left, right); } \
+    int REXXC_##name##VS_(SYMBOL_ENTRY *left, const char *right) { return truthVS(OPERATION_OF_##name, (REXXC_##name), left, right); }
 
 REXXC_GENERATED_OPERATORS(DEFINE_OPERATOR_FORMS)
 
@@ -161,7 +226,16 @@ static void addStep(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) {
     REXXC_Assign(variable, &sum);
 }
 
+/* A current integer variable and an integer step that stay within 16 bits: the sum replaces the
+   views at once, as REXXC_Assign of the integer sum would (the stale text stays with the record). */
 void REXXC_IncrementN(SYMBOL_ENTRY *variable, long step) {
+    if (fitsInteger(step) && REXXC_HasInteger(variable)) {
+        int32_t sum = (int32_t)variable->v.number + (int32_t)step;
+        if (fitsInteger(sum)) {
+            REXXC_NumberResult(variable, (int16_t)sum);
+            return;
+        }
+    }
     char text[INTEGER_TEXT_SIZE];
     SYMBOL_ENTRY operand = integerOperand(step, text);
     addStep(variable, &operand);
