@@ -23,27 +23,19 @@ enum { INTEGER_TEXT_SIZE = 24 };
 
 static bool fitsInteger(long number) { return number >= INT16_MIN && number <= INT16_MAX; }
 
-static SYMBOL_ENTRY integerOperand(long number, char *text) {
-    SYMBOL_ENTRY operand = unscopedValue();
+/* Operand records are built whole, each with one initialiser, straight into the caller's storage. */
+static inline void integerOperand(SYMBOL_ENTRY *operand, long number, char *text) {
     if (fitsInteger(number)) {
-        operand.v.number = (int16_t)number;
-        operand.v.number_ok = 1;
-        return operand;
+        *operand = (SYMBOL_ENTRY){NULL, {0, (int16_t)number, 0.0L, NULL, 1, 0, 0, 0}, -1, NULL};
+        return;
     }
     snprintf(text, INTEGER_TEXT_SIZE, "%ld", number);
-    operand.v.string = text;
-    operand.v.string_ok = 1;
-    operand.v.floating = (long double)number;
-    operand.v.floating_ok = 1;
-    return operand;
+    *operand = (SYMBOL_ENTRY){NULL, {0, 0, (long double)number, text, 0, 1, 1, 0}, -1, NULL};
 }
 
 /* The literal is only read: the value library replaces a text only when its view is not current. */
-static SYMBOL_ENTRY textOperand(const char *text) {
-    SYMBOL_ENTRY operand = unscopedValue();
-    operand.v.string = (char *)text;
-    operand.v.string_ok = 1;
-    return operand;
+static inline void textOperand(SYMBOL_ENTRY *operand, const char *text) {
+    *operand = (SYMBOL_ENTRY){NULL, {0, 0, 0.0L, (char *)text, 0, 0, 1, 0}, -1, NULL};
 }
 
 /* The views of the texts that SV and VS forms were given, worked out once per text. The generated
@@ -61,27 +53,29 @@ static struct LiteralView {
 } literalViews[LITERAL_VIEWS];
 
 static bool rememberedText(const struct LiteralView *view, const char *text) {
-    return view->address == text && strcmp(view->text, text) == 0;
+    if (view->address != text) return false;
+    const char *kept = view->text;
+    while (*kept == *text && *kept != '\0') ++kept, ++text;
+    return *kept == *text;
 }
 
-static SYMBOL_ENTRY literalOperand(RexxOperation operation, const char *text) {
-    SYMBOL_ENTRY operand = textOperand(text);
-    if (operation == REXXC_OP_XOR) return operand;
+static void literalOperand(SYMBOL_ENTRY *operand, RexxOperation operation, const char *text) {
     uintptr_t address = (uintptr_t)text;
     struct LiteralView *view = &literalViews[(address ^ (address >> 10)) % LITERAL_VIEWS];
-    if (rememberedText(view, text)) {
-        operand.v = view->value;
-        operand.v.string = (char *)text;
-        return operand;
+    if (operation != REXXC_OP_XOR && rememberedText(view, text)) {
+        *operand = (SYMBOL_ENTRY){NULL, view->value, -1, NULL};
+        operand->v.string = (char *)text;
+        return;
     }
-    setType(&operand);
+    textOperand(operand, text);
+    if (operation == REXXC_OP_XOR) return;
+    setType(operand);
     size_t length = strlen(text);
     if (length < LITERAL_TEXT_SIZE) {
         view->address = text;
         memcpy(view->text, text, length + 1);
-        view->value = operand.v;
+        view->value = operand->v;
     }
-    return operand;
 }
 
 /* Releases a text the value library built for an operand; a text of the caller's stays. */
@@ -97,39 +91,27 @@ static inline SYMBOL_ENTRY *operate(RexxOperation operation, Operator full, SYMB
     return full(left, right, result);
 }
 
-static inline SYMBOL_ENTRY *applyNV(RexxOperation operation, Operator full, long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    result = checkedSlot(result);
-    if (operation != REXXC_OP_XOR && fitsInteger(left) && REXXC_HasInteger(right))
-        return REXXC_IntegerOperation(operation, (int16_t)left, right->v.number, result);
-    char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(left, text);
-    full(&operand, right, result);
-    releaseOperand(&operand, text);
-    return result;
-}
+/* The operand forms: one side is a C integer (N) or a C text (S), the other a value (V). */
+typedef enum { INTEGER_LEFT, INTEGER_RIGHT, TEXT_LEFT, TEXT_RIGHT } OperandForm;
 
-static inline SYMBOL_ENTRY *applyVN(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {
-    result = checkedSlot(result);
-    if (operation != REXXC_OP_XOR && fitsInteger(right) && REXXC_HasInteger(left))
-        return REXXC_IntegerOperation(operation, left->v.number, (int16_t)right, result);
-    char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(right, text);
-    full(left, &operand, result);
-    releaseOperand(&operand, text);
-    return result;
-}
-
-static inline SYMBOL_ENTRY *applySV(RexxOperation operation, Operator full, const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY operand = literalOperand(operation, left);
-    operate(operation, full, &operand, right, checkedSlot(result));
-    releaseOperand(&operand, left);
-    return result;
-}
-
-static inline SYMBOL_ENTRY *applyVS(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY operand = literalOperand(operation, right);
-    operate(operation, full, left, &operand, checkedSlot(result));
-    releaseOperand(&operand, right);
+static inline SYMBOL_ENTRY *applyForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
+                                      SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
+    char digits[INTEGER_TEXT_SIZE];
+    SYMBOL_ENTRY operand;
+    bool integer = form == INTEGER_LEFT || form == INTEGER_RIGHT;
+    bool left = form == INTEGER_LEFT || form == TEXT_LEFT;
+    if (integer && operation != REXXC_OP_XOR && fitsInteger(number) && REXXC_HasInteger(value))
+        return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
+                    : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+    if (integer)
+        integerOperand(&operand, number, digits);
+    else
+        literalOperand(&operand, operation, text);
+    if (left)
+        operate(operation, full, &operand, value, result);
+    else
+        operate(operation, full, value, &operand, result);
+    releaseOperand(&operand, integer ? digits : text);
     return result;
 }
 
@@ -142,38 +124,14 @@ static inline int truthOf(SYMBOL_ENTRY *result) {
 }
 
 static inline int truthVV(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
-    SYMBOL_ENTRY result = unscopedValue();
+    SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
     return truthOf(operate(operation, full, left, right, &result));
 }
 
-static inline int truthNV(RexxOperation operation, Operator full, long left, SYMBOL_ENTRY *right) {
-    char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(left, text), result = unscopedValue();
-    int truth = truthOf(operate(operation, full, &operand, right, &result));
-    releaseOperand(&operand, text);
-    return truth;
-}
-
-static inline int truthVN(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, long right) {
-    char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(right, text), result = unscopedValue();
-    int truth = truthOf(operate(operation, full, left, &operand, &result));
-    releaseOperand(&operand, text);
-    return truth;
-}
-
-static inline int truthSV(RexxOperation operation, Operator full, const char *left, SYMBOL_ENTRY *right) {
-    SYMBOL_ENTRY operand = literalOperand(operation, left), result = unscopedValue();
-    int truth = truthOf(operate(operation, full, &operand, right, &result));
-    releaseOperand(&operand, left);
-    return truth;
-}
-
-static inline int truthVS(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, const char *right) {
-    SYMBOL_ENTRY operand = literalOperand(operation, right), result = unscopedValue();
-    int truth = truthOf(operate(operation, full, left, &operand, &result));
-    releaseOperand(&operand, right);
-    return truth;
+static inline int truthForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
+                            SYMBOL_ENTRY *value) {
+    SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
+    return truthOf(applyForm(operation, full, form, number, text, value, &result));
 }
 
 /* The forms of one operator; the header's REXXC_GENERATED_OPERATORS lists them all, and
@@ -195,33 +153,41 @@ static inline int truthVS(RexxOperation operation, Operator full, SYMBOL_ENTRY *
 #define OPERATION_OF_Add REXXC_OP_ADD
 #define OPERATION_OF_Multiply REXXC_OP_MULTIPLY
 
-#define DEFINE_OPERATOR_FORMS(name)                                                                       \
-    SYMBOL_ENTRY *REXXC_##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {                \
-        return applyNV(OPERATION_OF_##name, (REXXC_##name), left, right, result);                         \
-    }                                                                                                     \
-    SYMBOL_ENTRY *REXXC_##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {                \
-        return applyVN(OPERATION_OF_##name, (REXXC_##name), left, right, result);                         \
-    }                                                                                                     \
-    SYMBOL_ENTRY *REXXC_##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
-        return applySV(OPERATION_OF_##name, (REXXC_##name), left, right, result);                         \
-    }                                                                                                     \
-    SYMBOL_ENTRY *REXXC_##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {         \
-        return applyVS(OPERATION_OF_##name, (REXXC_##name), left, right, result);                         \
-    }                                                                                                     \
-    int REXXC_##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                        \
-        return truthVV(OPERATION_OF_##name, (REXXC_##name), left, right);                                 \
-    }                                                                                                     \
-    int REXXC_##name##NV_(long left, SYMBOL_ENTRY *right) { return truthNV(OPERATION_OF_##name, (REXXC_##name), left, right); } \
-    int REXXC_##name##VN_(SYMBOL_ENTRY *left, long right) { return truthVN(OPERATION_OF_##name, (REXXC_##name), left, right); } \
-    int REXXC_##name##SV_(const char *left, SYMBOL_ENTRY *right) { return truthSV(OPERATION_OF_##name, (REXXC_##name), left, right); } \
-    int REXXC_##name##VS_(SYMBOL_ENTRY *left, const char *right) { return truthVS(OPERATION_OF_##name, (REXXC_##name), left, right); }
+#define DEFINE_OPERATOR_FORMS(name)                                                                                     \
+    SYMBOL_ENTRY *REXXC_##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {                              \
+        return applyForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_LEFT, left, NULL, right, checkedSlot(result));    \
+    }                                                                                                                   \
+    SYMBOL_ENTRY *REXXC_##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {                              \
+        return applyForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_RIGHT, right, NULL, left, checkedSlot(result));   \
+    }                                                                                                                   \
+    SYMBOL_ENTRY *REXXC_##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {                       \
+        return applyForm(OPERATION_OF_##name, (REXXC_##name), TEXT_LEFT, 0, left, right, checkedSlot(result));          \
+    }                                                                                                                   \
+    SYMBOL_ENTRY *REXXC_##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {                       \
+        return applyForm(OPERATION_OF_##name, (REXXC_##name), TEXT_RIGHT, 0, right, left, checkedSlot(result));         \
+    }                                                                                                                   \
+    int REXXC_##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                                      \
+        return truthVV(OPERATION_OF_##name, (REXXC_##name), left, right);                                               \
+    }                                                                                                                   \
+    int REXXC_##name##NV_(long left, SYMBOL_ENTRY *right) {                                                             \
+        return truthForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_LEFT, left, NULL, right);                         \
+    }                                                                                                                   \
+    int REXXC_##name##VN_(SYMBOL_ENTRY *left, long right) {                                                             \
+        return truthForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_RIGHT, right, NULL, left);                        \
+    }                                                                                                                   \
+    int REXXC_##name##SV_(const char *left, SYMBOL_ENTRY *right) {                                                      \
+        return truthForm(OPERATION_OF_##name, (REXXC_##name), TEXT_LEFT, 0, left, right);                               \
+    }                                                                                                                   \
+    int REXXC_##name##VS_(SYMBOL_ENTRY *left, const char *right) {                                                      \
+        return truthForm(OPERATION_OF_##name, (REXXC_##name), TEXT_RIGHT, 0, right, left);                              \
+    }
 
 REXXC_GENERATED_OPERATORS(DEFINE_OPERATOR_FORMS)
 
 /* ---- Loop steps ---- */
 
 static void addStep(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) {
-    SYMBOL_ENTRY sum = unscopedValue();
+    SYMBOL_ENTRY sum = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
     REXXC_Add(variable, step, &sum);
     REXXC_Assign(variable, &sum);
 }
@@ -237,7 +203,8 @@ void REXXC_IncrementN(SYMBOL_ENTRY *variable, long step) {
         }
     }
     char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(step, text);
+    SYMBOL_ENTRY operand;
+    integerOperand(&operand, step, text);
     addStep(variable, &operand);
     releaseOperand(&operand, text);
 }

@@ -19,6 +19,11 @@ static long double applyFloating(RexxOperation operation, long double left, long
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
     if (REXXC_HasInteger(left) && REXXC_HasInteger(right))
         return REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);
+    long double leftReady, rightReady;
+    if (REXXC_ReadyNumber(left, &leftReady) && REXXC_ReadyNumber(right, &rightReady)) {
+        result->scopeLevel = -1; /* one of them is floating: so is the result */
+        return REXXC_FloatingResult(result, applyFloating(operation, leftReady, rightReady));
+    }
     int16_t leftNumber = 0, rightNumber = 0;
     long double leftFloating = 0.0L, rightFloating = 0.0L;
     result->scopeLevel = -1;
@@ -64,6 +69,8 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
         return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
     long double leftValue, rightValue = 0.0L;
     result->scopeLevel = -1;
+    if (REXXC_ReadyNumber(left, &leftValue) && REXXC_ReadyNumber(right, &rightValue))
+        return REXXC_NumberResult(result, holds(relation, leftValue, rightValue) ? 1 : 0);
     int16_t leftType = setType(left);
     if (leftType == REXXC_TYPE_STRING) {
         const char *leftText = left->v.string;

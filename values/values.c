@@ -349,16 +349,12 @@ static bool scanShortInteger(const char *text, int16_t *number) {
 
 /* ---- Numeric view ---- */
 
-static bool isSmallInteger(long double floating) {
-    return floating >= -32768.0L && floating <= 32767.0L && (long double)(int16_t)floating == floating;
-}
-
 int16_t setType(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (value->number_ok) return REXXC_TYPE_NUMBER;
     if (value->floating_ok) {
-        if (!isSmallInteger(value->floating)) return REXXC_TYPE_FLOATING;
+        if (!REXXC_IsSmallInteger(value->floating)) return REXXC_TYPE_FLOATING;
         value->number = (int16_t)value->floating;
         value->number_ok = 1;
         return REXXC_TYPE_NUMBER;

@@ -22,6 +22,24 @@ static inline int16_t REXXC_TypeOf(SYMBOL_ENTRY *entry) {
     return REXXC_HasInteger(entry) ? REXXC_TYPE_NUMBER : setType(entry);
 }
 
+/* A floating view that setType turns into the integer view as well. */
+static inline bool REXXC_IsSmallInteger(long double floating) {
+    return floating >= -32768.0L && floating <= 32767.0L && (long double)(int16_t)floating == floating;
+}
+
+/* The numeric value of a record whose numeric view setType would answer without changing the
+   record: a current integer view, or a current floating view that is no small integer. */
+static inline bool REXXC_ReadyNumber(const SYMBOL_ENTRY *entry, long double *number) {
+    if (!REXXC_InScope(entry)) return false;
+    if (entry->v.number_ok) {
+        *number = entry->v.number;
+        return true;
+    }
+    if (!entry->v.floating_ok || REXXC_IsSmallInteger(entry->v.floating)) return false;
+    *number = entry->v.floating;
+    return true;
+}
+
 /* The operations with two operands, as the operators and the runtime's forms name them. Each
    strict comparison computes what its plain twin computes, so it shares its code. */
 typedef enum RexxOperation {
