@@ -42,8 +42,9 @@ static inline void textOperand(SYMBOL_ENTRY *operand, const char *text) {
    code passes string literals there, so a call site finds its own entry again, keyed by the
    text's address; the entry also keeps the text itself and is used only while that still
    matches, since a caller may pass any text. Arithmetic and comparisons type each operand with
-   setType (or getNumber) before anything else, so starting from the typed views changes nothing;
-   the logical operator reads its operands as booleans and gets the bare text. */
+   setType (or getNumber) before anything else, so starting from views that setType answers
+   unchanged changes nothing; the logical operator reads its operands as booleans and gets the
+   bare text. */
 enum { LITERAL_VIEWS = 1024, LITERAL_TEXT_SIZE = 32 };
 
 static struct LiteralView {
@@ -59,9 +60,24 @@ static bool rememberedText(const struct LiteralView *view, const char *text) {
     return *kept == *text;
 }
 
-static void literalOperand(SYMBOL_ENTRY *operand, RexxOperation operation, const char *text) {
+static struct LiteralView *viewOf(const char *text) {
     uintptr_t address = (uintptr_t)text;
-    struct LiteralView *view = &literalViews[(address ^ (address >> 10)) % LITERAL_VIEWS];
+    return &literalViews[(address ^ (address >> 10)) % LITERAL_VIEWS];
+}
+
+/* The number of a remembered text whose numeric view setType would answer unchanged, as
+   REXXC_ReadyNumber has it for records. */
+static bool readyLiteral(const struct LiteralView *view, long double *number) {
+    if (view->value.number_ok) {
+        *number = view->value.number;
+        return true;
+    }
+    *number = view->value.floating;
+    return view->value.floating_ok && !REXXC_IsSmallInteger(view->value.floating);
+}
+
+static void literalOperand(SYMBOL_ENTRY *operand, RexxOperation operation, const char *text) {
+    struct LiteralView *view = viewOf(text);
     if (operation != REXXC_OP_XOR && rememberedText(view, text)) {
         *operand = (SYMBOL_ENTRY){NULL, view->value, -1, NULL};
         operand->v.string = (char *)text;
@@ -69,13 +85,17 @@ static void literalOperand(SYMBOL_ENTRY *operand, RexxOperation operation, const
     }
     textOperand(operand, text);
     if (operation == REXXC_OP_XOR) return;
-    setType(operand);
     size_t length = strlen(text);
-    if (length < LITERAL_TEXT_SIZE) {
-        view->address = text;
-        memcpy(view->text, text, length + 1);
-        view->value = operand->v;
-    }
+    if (length >= LITERAL_TEXT_SIZE) return;
+    /* A text read as a floating small integer (1.0, 1e3) is kept bare: a second setType would
+       add the integer view to it, and the operator must see what it sees in the text. */
+    SYMBOL_ENTRY typed = *operand;
+    setType(&typed);
+    bool settled = typed.v.number_ok || (typed.v.floating_ok && !REXXC_IsSmallInteger(typed.v.floating));
+    view->address = text;
+    memcpy(view->text, text, length + 1);
+    view->value = settled ? typed.v : operand->v;
+    *operand = (SYMBOL_ENTRY){NULL, view->value, -1, NULL};
 }
 
 /* Releases a text the value library built for an operand; a text of the caller's stays. */
@@ -103,6 +123,14 @@ static inline SYMBOL_ENTRY *applyForm(RexxOperation operation, Operator full, Op
     if (integer && operation != REXXC_OP_XOR && fitsInteger(number) && REXXC_HasInteger(value))
         return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
                     : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+    /* A remembered literal and a value, both numbers and one of them floating: the operator's
+       own floating step, without building the operand. */
+    long double literalNumber, valueNumber;
+    if (!integer && operation != REXXC_OP_XOR && rememberedText(viewOf(text), text) &&
+        readyLiteral(viewOf(text), &literalNumber) && REXXC_ReadyNumber(value, &valueNumber) &&
+        !(viewOf(text)->value.number_ok && value->v.number_ok))
+        return left ? REXXC_FloatingOperation(operation, literalNumber, valueNumber, result)
+                    : REXXC_FloatingOperation(operation, valueNumber, literalNumber, result);
     if (integer)
         integerOperand(&operand, number, digits);
     else

@@ -6,24 +6,14 @@
 
 /* ---- Addition, subtraction and multiplication ---- */
 
-static long double applyFloating(RexxOperation operation, long double left, long double right) {
-    switch (operation) {
-        case REXXC_OP_SUBTRACT: return left - right;
-        case REXXC_OP_MULTIPLY: return left * right;
-        default: return left + right;
-    }
-}
-
 /* Two integers give an integer while the result fits 16 bits, and the exact floating value when
    it does not; any floating operand makes the result floating. */
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
     if (REXXC_HasInteger(left) && REXXC_HasInteger(right))
         return REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);
-    long double leftReady, rightReady;
-    if (REXXC_ReadyNumber(left, &leftReady) && REXXC_ReadyNumber(right, &rightReady)) {
-        result->scopeLevel = -1; /* one of them is floating: so is the result */
-        return REXXC_FloatingResult(result, applyFloating(operation, leftReady, rightReady));
-    }
+    long double leftReady, rightReady; /* one of them is floating when both are ready */
+    if (REXXC_ReadyNumber(left, &leftReady) && REXXC_ReadyNumber(right, &rightReady))
+        return REXXC_FloatingOperation(operation, leftReady, rightReady, result);
     int16_t leftNumber = 0, rightNumber = 0;
     long double leftFloating = 0.0L, rightFloating = 0.0L;
     result->scopeLevel = -1;
@@ -33,7 +23,7 @@ SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMB
         return REXXC_IntegerOperation(operation, leftNumber, rightNumber, result);
     if (leftType == REXXC_TYPE_NUMBER) leftFloating = leftNumber;
     if (rightType == REXXC_TYPE_NUMBER) rightFloating = rightNumber;
-    return REXXC_FloatingResult(result, applyFloating(operation, leftFloating, rightFloating));
+    return REXXC_FloatingOperation(operation, leftFloating, rightFloating, result);
 }
 
 SYMBOL_ENTRY *REXXC_Add(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
@@ -45,18 +35,6 @@ SYMBOL_ENTRY *REXXC_Multiply(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENT
 }
 
 /* ---- Comparisons ---- */
-
-static bool holds(RexxOperation relation, long double left, long double right) {
-    switch (relation) {
-        case REXXC_OP_EQUAL: return left == right;
-        case REXXC_OP_NOT_EQUAL: return left != right;
-        case REXXC_OP_GREATER: return left > right;
-        case REXXC_OP_NOT_GREATER: return left <= right;
-        case REXXC_OP_LESS: return left < right;
-        case REXXC_OP_NOT_LESS: return left >= right;
-        default: return false;
-    }
-}
 
 static long double numericValue(const SYMBOL_ENTRY *entry, int16_t type) {
     return type == REXXC_TYPE_NUMBER ? (long double)entry->v.number : entry->v.floating;
@@ -70,7 +48,7 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
     long double leftValue, rightValue = 0.0L;
     result->scopeLevel = -1;
     if (REXXC_ReadyNumber(left, &leftValue) && REXXC_ReadyNumber(right, &rightValue))
-        return REXXC_NumberResult(result, holds(relation, leftValue, rightValue) ? 1 : 0);
+        return REXXC_FloatingOperation(relation, leftValue, rightValue, result);
     int16_t leftType = setType(left);
     if (leftType == REXXC_TYPE_STRING) {
         const char *leftText = left->v.string;
@@ -85,7 +63,7 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
             rightValue = numericValue(right, rightType);
         }
     }
-    return REXXC_NumberResult(result, holds(relation, leftValue, rightValue) ? 1 : 0);
+    return REXXC_FloatingOperation(relation, leftValue, rightValue, result);
 }
 
 /* The strict comparisons compute exactly what their plain twins compute. */

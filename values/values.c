@@ -138,19 +138,13 @@ static inline void scopeForSetting(SYMBOL_ENTRY *entry) {
 
 /* The record's text becomes a copy of length bytes of text, which may lie in the record's own
    text. The old block is written over when it holds at least length bytes and not many more (so
-   a short text does not keep a long one's block); the check reads at most a bounded prefix of
-   the old text, which is always a whole text of its block even while string_ok is clear. */
-static size_t lengthUpTo(const char *text, size_t limit) {
-    size_t length = 0;
-    while (length < limit && text[length] != '\0') ++length;
-    return length;
-}
-
+   a short text does not keep a long one's block); the old text is always a whole text of its
+   block, even while string_ok is clear. Measuring it costs no more than copying a text of its
+   length, and a long one is measured only once: it is released here. */
 static void replaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
     char *old = value->string;
-    size_t limit = 2 * length + 32;
-    size_t oldLength = old != NULL ? lengthUpTo(old, limit) : 0;
-    if (old != NULL && oldLength >= length && oldLength < limit) {
+    size_t oldLength = old != NULL ? strlen(old) : 0;
+    if (old != NULL && oldLength >= length && oldLength < 2 * length + 32) {
         memmove(old, text, length);
         old[length] = '\0';
         return;
@@ -364,6 +358,9 @@ int16_t setType(SYMBOL_ENTRY *entry) {
         setFlags(value, NUMBER_OK | STRING_OK);
         return REXXC_TYPE_NUMBER;
     }
+    /* After the leading blanks only a digit or a point can start a number (or the text ends). */
+    const char *start = skipBlanks(text);
+    if (*start != '\0' && *start != '.' && (*start < '0' || *start > '9')) return REXXC_TYPE_STRING;
     NumberScan scan;
     if (!scanNumber(text, &scan)) return REXXC_TYPE_STRING;
     return storeScannedNumber(value, &scan);

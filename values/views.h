@@ -99,4 +99,23 @@ static inline SYMBOL_ENTRY *REXXC_IntegerOperation(RexxOperation operation, int1
     return REXXC_FloatingResult(result, (long double)exact);
 }
 
+/* The result of two numeric values of which at least one is floating: arithmetic gives the
+   floating result (never turned back into an integer), a comparison 0 or 1. Not for REXXC_OP_XOR. */
+static inline SYMBOL_ENTRY *REXXC_FloatingOperation(RexxOperation operation, long double left, long double right, SYMBOL_ENTRY *result) {
+    result->scopeLevel = -1;
+    switch (operation) {
+        case REXXC_OP_ADD: return REXXC_FloatingResult(result, left + right);
+        case REXXC_OP_SUBTRACT: return REXXC_FloatingResult(result, left - right);
+        case REXXC_OP_MULTIPLY: return REXXC_FloatingResult(result, left * right);
+        case REXXC_OP_EQUAL: return REXXC_NumberResult(result, left == right);
+        case REXXC_OP_NOT_EQUAL: return REXXC_NumberResult(result, left != right);
+        case REXXC_OP_GREATER: return REXXC_NumberResult(result, left > right);
+        case REXXC_OP_NOT_GREATER: return REXXC_NumberResult(result, left <= right);
+        case REXXC_OP_LESS: return REXXC_NumberResult(result, left < right);
+        case REXXC_OP_NOT_LESS: return REXXC_NumberResult(result, left >= right);
+        case REXXC_OP_XOR: break;
+    }
+    return REXXC_NumberResult(result, 0);
+}
+
 #endif
