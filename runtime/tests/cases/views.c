@@ -13,12 +13,13 @@ char *REXXC_Function(int fn, char *labelName, char *args) {
     return NULL;
 }
 
-/* The views a record holds, as the letters of its current flags: n(umber) f(loating) s(tring). */
-static const char *flagsOf(const SYMBOL_ENTRY *entry) {
-    static char flags[4];
+/* Prints " text:views", the views being the record's flags before its text was asked for:
+   n(umber) f(loating) s(tring). */
+static void describe(SYMBOL_ENTRY *entry) {
+    char flags[4];
     snprintf(flags, sizeof flags, "%s%s%s", entry->v.number_ok ? "n" : "", entry->v.floating_ok ? "f" : "",
              entry->v.string_ok ? "s" : "");
-    return flags;
+    printf(" %s:%s", getString(entry), flags);
 }
 
 static void floatingTexts(void) {
@@ -67,15 +68,21 @@ static void literalOperands(void) {
         SYMBOL_ENTRY *again = REXXC_AddVS(&wide, text, REXXC_Slot());
         SYMBOL_ENTRY *left = REXXC_AddSV(text, &five, REXXC_Slot());
         SYMBOL_ENTRY *right = REXXC_AddVS(&five, text, REXXC_Slot());
-        printf("[%s] %s:%s", text, getString(plain), flagsOf(plain));
-        printf(" %s:%s %s:%s", getString(first), flagsOf(first), getString(again), flagsOf(again));
-        printf(" %s:%s %s:%s", getString(left), flagsOf(left), getString(right), flagsOf(right));
-        printf(" %d%d\n", REXXC_GreaterVS_(&wide, text), REXXC_LessSV_(text, &five));
+        printf("[%s]", text);
+        describe(plain);
+        describe(first);
+        describe(again);
+        describe(left);
+        describe(right);
+        int greater = REXXC_GreaterVS_(&wide, text), less = REXXC_LessSV_(text, &five);
+        printf(" %d%d\n", greater, less);
         j -= 6;
     }
     /* Texts that are no numbers compare as texts, the remembered one as the first time. */
-    for (int round = 0; round < 2; ++round)
-        printf("%d%d%d ", REXXC_LessSV_("abc", &five), REXXC_LessVS_(&five, "abc"), REXXC_EqualVS_(&wide, "abc"));
+    for (int round = 0; round < 2; ++round) {
+        int less = REXXC_LessSV_("abc", &five), lessRight = REXXC_LessVS_(&five, "abc"), equal = REXXC_EqualVS_(&wide, "abc");
+        printf("%d%d%d ", less, lessRight, equal);
+    }
     char buffer[8];
     for (int round = 0; round < 3; ++round) {
         snprintf(buffer, sizeof buffer, "%d", 4 + round);
@@ -119,12 +126,13 @@ static void loopSteps(void) {
     REXXC_Assign(&I, CN(32766));
     for (int step = 0; step < 3; ++step) {
         REXXC_IncrementN(&I, 1);
-        printf("%s:%s ", getString(&I), flagsOf(&I));
+        describe(&I);
     }
     REXXC_IncrementN(&I, -2);
-    printf("%s:%s ", getString(&I), flagsOf(&I));
+    describe(&I);
     REXXC_IncrementN(&I, 100000);
-    printf("%s:%s\n", getString(&I), flagsOf(&I));
+    describe(&I);
+    putchar('\n');
     j -= 1;
     free(I.v.string);
 }
