@@ -114,33 +114,49 @@ static inline SYMBOL_ENTRY *operate(RexxOperation operation, Operator full, SYMB
 /* The operand forms: one side is a C integer (N) or a C text (S), the other a value (V). */
 typedef enum { INTEGER_LEFT, INTEGER_RIGHT, TEXT_LEFT, TEXT_RIGHT } OperandForm;
 
-static inline SYMBOL_ENTRY *applyForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
+/* The cases answered without an operand record, or null: a C integer and a current integer
+   view; a remembered literal and a value, both numbers and one of them floating (the operator's
+   own floating step). */
+static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form, long number, const char *text,
                                       SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
+    bool integer = form == INTEGER_LEFT || form == INTEGER_RIGHT;
+    bool left = form == INTEGER_LEFT || form == TEXT_LEFT;
+    if (operation == REXXC_OP_XOR) return NULL;
+    if (integer) {
+        if (!fitsInteger(number) || !REXXC_HasInteger(value)) return NULL;
+        return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
+                    : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+    }
+    const struct LiteralView *view = viewOf(text);
+    long double literalNumber, valueNumber;
+    if (!rememberedText(view, text) || !readyLiteral(view, &literalNumber) || !REXXC_ReadyNumber(value, &valueNumber) ||
+        (view->value.number_ok && value->v.number_ok))
+        return NULL;
+    return left ? REXXC_FloatingOperation(operation, literalNumber, valueNumber, result)
+                : REXXC_FloatingOperation(operation, valueNumber, literalNumber, result);
+}
+
+static SYMBOL_ENTRY *generalForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
+                                 SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
     char digits[INTEGER_TEXT_SIZE];
     SYMBOL_ENTRY operand;
     bool integer = form == INTEGER_LEFT || form == INTEGER_RIGHT;
-    bool left = form == INTEGER_LEFT || form == TEXT_LEFT;
-    if (integer && operation != REXXC_OP_XOR && fitsInteger(number) && REXXC_HasInteger(value))
-        return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
-                    : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
-    /* A remembered literal and a value, both numbers and one of them floating: the operator's
-       own floating step, without building the operand. */
-    long double literalNumber, valueNumber;
-    if (!integer && operation != REXXC_OP_XOR && rememberedText(viewOf(text), text) &&
-        readyLiteral(viewOf(text), &literalNumber) && REXXC_ReadyNumber(value, &valueNumber) &&
-        !(viewOf(text)->value.number_ok && value->v.number_ok))
-        return left ? REXXC_FloatingOperation(operation, literalNumber, valueNumber, result)
-                    : REXXC_FloatingOperation(operation, valueNumber, literalNumber, result);
     if (integer)
         integerOperand(&operand, number, digits);
     else
         literalOperand(&operand, operation, text);
-    if (left)
+    if (form == INTEGER_LEFT || form == TEXT_LEFT)
         operate(operation, full, &operand, value, result);
     else
         operate(operation, full, value, &operand, result);
     releaseOperand(&operand, integer ? digits : text);
     return result;
+}
+
+static inline SYMBOL_ENTRY *applyForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
+                                      SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
+    SYMBOL_ENTRY *quick = quickForm(operation, form, number, text, value, result);
+    return quick != NULL ? quick : generalForm(operation, full, form, number, text, value, result);
 }
 
 /* A result used as a condition: 0 or 1, else the value library's boolean report. */
