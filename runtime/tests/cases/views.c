@@ -25,7 +25,7 @@ static void describe(SYMBOL_ENTRY *entry) {
 static void floatingTexts(void) {
     static const long double values[] = {0.0L, -0.0L, 1.0L, -1.0L, 32768.0L, 99999.0L, 100000.0L, 999999.0L,
                                          -999999.0L, 1000000.0L, -1000000.0L, 0.5L, 1e-5L, 123456.7L, 1234567.0L};
-    SYMBOL_ENTRY value = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY value = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, 0, NULL}; /* no scope step for the setters */
     for (size_t index = 0; index < sizeof values / sizeof values[0]; ++index) {
         setFloating(&value, values[index]);
         printf("%s%s", index > 0 ? " " : "", getString(&value));
@@ -89,6 +89,8 @@ static void literalOperands(void) {
         printf("%s%d", round > 0 ? " " : "", REXXC_EqualVS_(&five, buffer));
     }
     putchar('\n');
+    free(five.v.string); /* texts built for the comparisons with abc */
+    free(wide.v.string);
 }
 
 /* Elements named by a number's decimal form, by other texts of the same number, and by a set
