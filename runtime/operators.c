@@ -129,7 +129,7 @@ static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form,
     }
     const struct LiteralView *view = viewOf(text);
     long double literalNumber, valueNumber;
-    if (!rememberedText(view, text) || !readyLiteral(view, &literalNumber) || !REXXC_ReadyNumber(value, &valueNumber) ||
+    if (!REXXC_ReadyNumber(value, &valueNumber) || !rememberedText(view, text) || !readyLiteral(view, &literalNumber) ||
         (view->value.number_ok && value->v.number_ok))
         return NULL;
     return left ? REXXC_FloatingOperation(operation, literalNumber, valueNumber, result)
