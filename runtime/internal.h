@@ -27,7 +27,10 @@ void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length);
 void setWholeNumber(SYMBOL_ENTRY *entry, long number);
 
 /* A record that never takes part in scoping and holds no view yet. */
-SYMBOL_ENTRY unscopedValue(void);
+static inline SYMBOL_ENTRY unscopedValue(void) {
+    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
+    return entry;
+}
 
 /* Hands a routine's result up to its caller: the runtime keeps it until the next result. */
 char *handUpResult(char *owned);
@@ -46,6 +49,13 @@ _Noreturn void runtimeFailure(RuntimeFailure failure);
 
 /* The failure's report as runtimeFailure prints it, for the stack guard, which can only write. */
 int formatFailure(RuntimeFailure failure, char *report, size_t size);
+
+/* The slot, after making sure it lies in constBuf (REXXC_CheckSlot inside the runtime). */
+static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
+    uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
+    if (address < first || address >= (uintptr_t)(constBuf + REXXC_VALUE_SLOTS)) runtimeFailure(NO_VALUE_SLOT);
+    return slot;
+}
 
 /* Catches the fault of an exhausted C stack; nearStackTop is an address in main's caller's reach. */
 void installStackGuard(void *nearStackTop);

@@ -2,35 +2,17 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "runtime/internal.h"
+#include "values/views.h"
 
 typedef SYMBOL_ENTRY *(*Operator)(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 
 /* ---- Subtraction: the rules of REXXC_Add with the difference ---- */
 
-SYMBOL_ENTRY *REXXC_Subtract(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    int16_t leftNumber = 0, rightNumber = 0;
-    long double leftFloating = 0.0L, rightFloating = 0.0L;
-    result->scopeLevel = -1;
-    int16_t leftType = getNumber(left, &leftNumber, &leftFloating);
-    int16_t rightType = getNumber(right, &rightNumber, &rightFloating);
-    SYMBOL_VALUE *value = &result->v;
-    int32_t exact = (int32_t)leftNumber - rightNumber;
-    if (leftType == REXXC_TYPE_NUMBER && rightType == REXXC_TYPE_NUMBER && exact >= INT16_MIN && exact <= INT16_MAX) {
-        value->number = (int16_t)exact;
-        value->number_ok = 1;
-        value->floating_ok = 0;
-    } else {
-        if (leftType == REXXC_TYPE_NUMBER) leftFloating = leftNumber;
-        if (rightType == REXXC_TYPE_NUMBER) rightFloating = rightNumber;
-        value->floating = leftFloating - rightFloating;
-        value->number_ok = 0;
-        value->floating_ok = 1;
-    }
-    value->string_ok = 0;
-    value->hash_ok = 0;
-    return result;
+SYMBOL_ENTRY *(REXXC_Subtract)(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+    return REXXC_Arithmetic(REXXC_OP_SUBTRACT, left, right, result);
 }
 
 /* ---- Operands written in the C text ---- */
@@ -39,27 +21,81 @@ SYMBOL_ENTRY *REXXC_Subtract(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENT
    view's own text would round it). */
 enum { INTEGER_TEXT_SIZE = 24 };
 
-static SYMBOL_ENTRY integerOperand(long number, char *text) {
-    SYMBOL_ENTRY operand = unscopedValue();
-    if (number >= INT16_MIN && number <= INT16_MAX) {
-        operand.v.number = (int16_t)number;
-        operand.v.number_ok = 1;
-        return operand;
+static bool fitsInteger(long number) { return number >= INT16_MIN && number <= INT16_MAX; }
+
+/* Operand records are built whole, each with one initialiser, straight into the caller's storage. */
+static inline void integerOperand(SYMBOL_ENTRY *operand, long number, char *text) {
+    if (fitsInteger(number)) {
+        *operand = (SYMBOL_ENTRY){NULL, {0, (int16_t)number, 0.0L, NULL, 1, 0, 0, 0}, -1, NULL};
+        return;
     }
     snprintf(text, INTEGER_TEXT_SIZE, "%ld", number);
-    operand.v.string = text;
-    operand.v.string_ok = 1;
-    operand.v.floating = (long double)number;
-    operand.v.floating_ok = 1;
-    return operand;
+    *operand = (SYMBOL_ENTRY){NULL, {0, 0, (long double)number, text, 0, 1, 1, 0}, -1, NULL};
 }
 
 /* The literal is only read: the value library replaces a text only when its view is not current. */
-static SYMBOL_ENTRY textOperand(const char *text) {
-    SYMBOL_ENTRY operand = unscopedValue();
-    operand.v.string = (char *)text;
-    operand.v.string_ok = 1;
-    return operand;
+static inline void textOperand(SYMBOL_ENTRY *operand, const char *text) {
+    *operand = (SYMBOL_ENTRY){NULL, {0, 0, 0.0L, (char *)text, 0, 0, 1, 0}, -1, NULL};
+}
+
+/* The views of the texts that SV and VS forms were given, worked out once per text. The generated
+   code passes string literals there, so a call site finds its own entry again, keyed by the
+   text's address; the entry also keeps the text itself and is used only while that still
+   matches, since a caller may pass any text. Arithmetic and comparisons type each operand with
+   setType (or getNumber) before anything else, so starting from views that setType answers
+   unchanged changes nothing; the logical operator reads its operands as booleans and gets the
+   bare text. */
+enum { LITERAL_VIEWS = 1024, LITERAL_TEXT_SIZE = 32 };
+
+static struct LiteralView {
+    const char *address;
+    char text[LITERAL_TEXT_SIZE];
+    SYMBOL_VALUE value;
+} literalViews[LITERAL_VIEWS];
+
+static bool rememberedText(const struct LiteralView *view, const char *text) {
+    if (view->address != text) return false;
+    const char *kept = view->text;
+    while (*kept == *text && *kept != '\0') ++kept, ++text;
+    return *kept == *text;
+}
+
+static struct LiteralView *viewOf(const char *text) {
+    uintptr_t address = (uintptr_t)text;
+    return &literalViews[(address ^ (address >> 10)) % LITERAL_VIEWS];
+}
+
+/* The number of a remembered text whose numeric view setType would answer unchanged, as
+   REXXC_ReadyNumber has it for records. */
+static bool readyLiteral(const struct LiteralView *view, long double *number) {
+    if (view->value.number_ok) {
+        *number = view->value.number;
+        return true;
+    }
+    *number = view->value.floating;
+    return view->value.floating_ok && !REXXC_IsSmallInteger(view->value.floating);
+}
+
+static void literalOperand(SYMBOL_ENTRY *operand, RexxOperation operation, const char *text) {
+    struct LiteralView *view = viewOf(text);
+    if (operation != REXXC_OP_XOR && rememberedText(view, text)) {
+        *operand = (SYMBOL_ENTRY){NULL, view->value, -1, NULL};
+        operand->v.string = (char *)text;
+        return;
+    }
+    textOperand(operand, text);
+    if (operation == REXXC_OP_XOR) return;
+    size_t length = strlen(text);
+    if (length >= LITERAL_TEXT_SIZE) return;
+    /* A text read as a floating small integer (1.0, 1e3) is kept bare: a second setType would
+       add the integer view to it, and the operator must see what it sees in the text. */
+    SYMBOL_ENTRY typed = *operand;
+    setType(&typed);
+    bool settled = typed.v.number_ok || (typed.v.floating_ok && !REXXC_IsSmallInteger(typed.v.floating));
+    view->address = text;
+    memcpy(view->text, text, length + 1);
+    view->value = settled ? typed.v : operand->v;
+    *operand = (SYMBOL_ENTRY){NULL, view->value, -1, NULL};
 }
 
 /* Releases a text the value library built for an operand; a text of the caller's stays. */
@@ -67,103 +103,152 @@ static void releaseOperand(SYMBOL_ENTRY *operand, const char *literal) {
     if (operand->v.string != literal) free(operand->v.string);
 }
 
-static SYMBOL_ENTRY *applyNV(Operator operation, long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(left, text);
-    operation(&operand, right, REXXC_CheckSlot(result));
-    releaseOperand(&operand, text);
+/* Two current integer views are computed here at once; everything else goes to the operator. */
+static inline SYMBOL_ENTRY *operate(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right,
+                                    SYMBOL_ENTRY *result) {
+    if (operation != REXXC_OP_XOR && REXXC_HasInteger(left) && REXXC_HasInteger(right))
+        return REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);
+    return full(left, right, result);
+}
+
+/* The operand forms: one side is a C integer (N) or a C text (S), the other a value (V). */
+typedef enum { INTEGER_LEFT, INTEGER_RIGHT, TEXT_LEFT, TEXT_RIGHT } OperandForm;
+
+/* The cases answered without an operand record, or null: a C integer and a current integer
+   view; a remembered literal and a value, both numbers and one of them floating (the operator's
+   own floating step). */
+static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form, long number, const char *text,
+                                      SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
+    bool integer = form == INTEGER_LEFT || form == INTEGER_RIGHT;
+    bool left = form == INTEGER_LEFT || form == TEXT_LEFT;
+    if (operation == REXXC_OP_XOR) return NULL;
+    if (integer) {
+        if (!fitsInteger(number) || !REXXC_HasInteger(value)) return NULL;
+        return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
+                    : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+    }
+    const struct LiteralView *view = viewOf(text);
+    long double literalNumber, valueNumber;
+    if (!REXXC_ReadyNumber(value, &valueNumber) || !rememberedText(view, text) || !readyLiteral(view, &literalNumber) ||
+        (view->value.number_ok && value->v.number_ok))
+        return NULL;
+    return left ? REXXC_FloatingOperation(operation, literalNumber, valueNumber, result)
+                : REXXC_FloatingOperation(operation, valueNumber, literalNumber, result);
+}
+
+static SYMBOL_ENTRY *generalForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
+                                 SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
+    char digits[INTEGER_TEXT_SIZE];
+    SYMBOL_ENTRY operand;
+    bool integer = form == INTEGER_LEFT || form == INTEGER_RIGHT;
+    if (integer)
+        integerOperand(&operand, number, digits);
+    else
+        literalOperand(&operand, operation, text);
+    if (form == INTEGER_LEFT || form == TEXT_LEFT)
+        operate(operation, full, &operand, value, result);
+    else
+        operate(operation, full, value, &operand, result);
+    releaseOperand(&operand, integer ? digits : text);
     return result;
 }
 
-static SYMBOL_ENTRY *applyVN(Operator operation, SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {
-    char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(right, text);
-    operation(left, &operand, REXXC_CheckSlot(result));
-    releaseOperand(&operand, text);
-    return result;
-}
-
-static SYMBOL_ENTRY *applySV(Operator operation, const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY operand = textOperand(left);
-    operation(&operand, right, REXXC_CheckSlot(result));
-    releaseOperand(&operand, left);
-    return result;
-}
-
-static SYMBOL_ENTRY *applyVS(Operator operation, SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY operand = textOperand(right);
-    operation(left, &operand, REXXC_CheckSlot(result));
-    releaseOperand(&operand, right);
-    return result;
+static inline SYMBOL_ENTRY *applyForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
+                                      SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
+    SYMBOL_ENTRY *quick = quickForm(operation, form, number, text, value, result);
+    return quick != NULL ? quick : generalForm(operation, full, form, number, text, value, result);
 }
 
 /* A result used as a condition: 0 or 1, else the value library's boolean report. */
-static int truthOf(SYMBOL_ENTRY *result) {
+static inline int truthOf(SYMBOL_ENTRY *result) {
+    if (result->v.number_ok && (result->v.number == 0 || result->v.number == 1)) return result->v.number;
     int truth = getBoolean(result);
     free(result->v.string);
     return truth;
 }
 
-static int truthVV(Operator operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
-    SYMBOL_ENTRY result = unscopedValue();
-    return truthOf(operation(left, right, &result));
+static inline int truthVV(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
+    SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
+    return truthOf(operate(operation, full, left, right, &result));
 }
 
-static int truthNV(Operator operation, long left, SYMBOL_ENTRY *right) {
-    char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(left, text), result = unscopedValue();
-    int truth = truthOf(operation(&operand, right, &result));
-    releaseOperand(&operand, text);
-    return truth;
+static inline int truthForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
+                            SYMBOL_ENTRY *value) {
+    SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
+    return truthOf(applyForm(operation, full, form, number, text, value, &result));
 }
 
-static int truthVN(Operator operation, SYMBOL_ENTRY *left, long right) {
-    char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(right, text), result = unscopedValue();
-    int truth = truthOf(operation(left, &operand, &result));
-    releaseOperand(&operand, text);
-    return truth;
-}
+/* The forms of one operator; the header's REXXC_GENERATED_OPERATORS lists them all, and
+   OPERATION_OF names what each computes. */
+#define OPERATION_OF_Equal REXXC_OP_EQUAL
+#define OPERATION_OF_StrictEqual REXXC_OP_EQUAL
+#define OPERATION_OF_NotEqual REXXC_OP_NOT_EQUAL
+#define OPERATION_OF_StrictNotEqual REXXC_OP_NOT_EQUAL
+#define OPERATION_OF_Greater REXXC_OP_GREATER
+#define OPERATION_OF_StrictGreater REXXC_OP_GREATER
+#define OPERATION_OF_Less REXXC_OP_LESS
+#define OPERATION_OF_StrictLess REXXC_OP_LESS
+#define OPERATION_OF_NotLess REXXC_OP_NOT_LESS
+#define OPERATION_OF_StrictNotLess REXXC_OP_NOT_LESS
+#define OPERATION_OF_NotGreater REXXC_OP_NOT_GREATER
+#define OPERATION_OF_StrictNotGreater REXXC_OP_NOT_GREATER
+#define OPERATION_OF_Xor REXXC_OP_XOR
+#define OPERATION_OF_Subtract REXXC_OP_SUBTRACT
+#define OPERATION_OF_Add REXXC_OP_ADD
+#define OPERATION_OF_Multiply REXXC_OP_MULTIPLY
 
-static int truthSV(Operator operation, const char *left, SYMBOL_ENTRY *right) {
-    SYMBOL_ENTRY operand = textOperand(left), result = unscopedValue();
-    int truth = truthOf(operation(&operand, right, &result));
-    releaseOperand(&operand, left);
-    return truth;
-}
-
-static int truthVS(Operator operation, SYMBOL_ENTRY *left, const char *right) {
-    SYMBOL_ENTRY operand = textOperand(right), result = unscopedValue();
-    int truth = truthOf(operation(left, &operand, &result));
-    releaseOperand(&operand, right);
-    return truth;
-}
-
-/* The forms of one operator; the header's REXXC_GENERATED_OPERATORS lists them all. */
-#define DEFINE_OPERATOR_FORMS(name)                                                                                  \
-    SYMBOL_ENTRY *REXXC_##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) { return applyNV(REXXC_##name, left, right, result); }        \
-    SYMBOL_ENTRY *REXXC_##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) { return applyVN(REXXC_##name, left, right, result); }        \
-    SYMBOL_ENTRY *REXXC_##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) { return applySV(REXXC_##name, left, right, result); } \
-    SYMBOL_ENTRY *REXXC_##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) { return applyVS(REXXC_##name, left, right, result); } \
-    int REXXC_##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) { return truthVV(REXXC_##name, left, right); }                                        \
-    int REXXC_##name##NV_(long left, SYMBOL_ENTRY *right) { return truthNV(REXXC_##name, left, right); }                                               \
-    int REXXC_##name##VN_(SYMBOL_ENTRY *left, long right) { return truthVN(REXXC_##name, left, right); }                                               \
-    int REXXC_##name##SV_(const char *left, SYMBOL_ENTRY *right) { return truthSV(REXXC_##name, left, right); }                                        \
-    int REXXC_##name##VS_(SYMBOL_ENTRY *left, const char *right) { return truthVS(REXXC_##name, left, right); }
+#define DEFINE_OPERATOR_FORMS(name)                                                                                     \
+    SYMBOL_ENTRY *REXXC_##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {                              \
+        return applyForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_LEFT, left, NULL, right, checkedSlot(result));    \
+    }                                                                                                                   \
+    SYMBOL_ENTRY *REXXC_##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {                              \
+        return applyForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_RIGHT, right, NULL, left, checkedSlot(result));   \
+    }                                                                                                                   \
+    SYMBOL_ENTRY *REXXC_##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {                       \
+        return applyForm(OPERATION_OF_##name, (REXXC_##name), TEXT_LEFT, 0, left, right, checkedSlot(result));          \
+    }                                                                                                                   \
+    SYMBOL_ENTRY *REXXC_##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {                       \
+        return applyForm(OPERATION_OF_##name, (REXXC_##name), TEXT_RIGHT, 0, right, left, checkedSlot(result));         \
+    }                                                                                                                   \
+    int REXXC_##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                                      \
+        return truthVV(OPERATION_OF_##name, (REXXC_##name), left, right);                                               \
+    }                                                                                                                   \
+    int REXXC_##name##NV_(long left, SYMBOL_ENTRY *right) {                                                             \
+        return truthForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_LEFT, left, NULL, right);                         \
+    }                                                                                                                   \
+    int REXXC_##name##VN_(SYMBOL_ENTRY *left, long right) {                                                             \
+        return truthForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_RIGHT, right, NULL, left);                        \
+    }                                                                                                                   \
+    int REXXC_##name##SV_(const char *left, SYMBOL_ENTRY *right) {                                                      \
+        return truthForm(OPERATION_OF_##name, (REXXC_##name), TEXT_LEFT, 0, left, right);                               \
+    }                                                                                                                   \
+    int REXXC_##name##VS_(SYMBOL_ENTRY *left, const char *right) {                                                      \
+        return truthForm(OPERATION_OF_##name, (REXXC_##name), TEXT_RIGHT, 0, right, left);                              \
+    }
 
 REXXC_GENERATED_OPERATORS(DEFINE_OPERATOR_FORMS)
 
 /* ---- Loop steps ---- */
 
 static void addStep(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) {
-    SYMBOL_ENTRY sum = unscopedValue();
+    SYMBOL_ENTRY sum = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
     REXXC_Add(variable, step, &sum);
     REXXC_Assign(variable, &sum);
 }
 
+/* A current integer variable and an integer step that stay within 16 bits: the sum replaces the
+   views at once, as REXXC_Assign of the integer sum would (the stale text stays with the record). */
 void REXXC_IncrementN(SYMBOL_ENTRY *variable, long step) {
+    if (fitsInteger(step) && REXXC_HasInteger(variable)) {
+        int32_t sum = (int32_t)variable->v.number + (int32_t)step;
+        if (fitsInteger(sum)) {
+            REXXC_NumberResult(variable, (int16_t)sum);
+            return;
+        }
+    }
     char text[INTEGER_TEXT_SIZE];
-    SYMBOL_ENTRY operand = integerOperand(step, text);
+    SYMBOL_ENTRY operand;
+    integerOperand(&operand, step, text);
     addStep(variable, &operand);
     releaseOperand(&operand, text);
 }

@@ -5,6 +5,7 @@
 #include <stddef.h>
 
 #include "values/values.h"
+#include "values/views.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -181,32 +182,172 @@ REXXC_GENERATED_OPERATORS(REXXC_DECLARE_OPERATOR_FORMS)
 /* The program's name comes from main's own argv. */
 #define REXXC_Initialize() REXXC_InitializeProgram(argc > 0 ? argv[0] : NULL)
 
-/* Texts of values go to parameters typed char * (the arguments of REXXC_Function); generated
-   code only reads them. */
-#define getString(entry) ((char *)getString(entry))
-
 /* A command written as a literal runs after everything said so far has reached standard output. */
 int REXXC_System(const char *command);
 #define system(command) REXXC_System(command)
 
-/* The plain operator forms take their result slot as "&constBuf[j++]": check it before the value
-   library writes there. */
-#define REXXC_Equal(left, right, result) (REXXC_Equal)(left, right, REXXC_CheckSlot(result))
-#define REXXC_StrictEqual(left, right, result) (REXXC_StrictEqual)(left, right, REXXC_CheckSlot(result))
-#define REXXC_NotEqual(left, right, result) (REXXC_NotEqual)(left, right, REXXC_CheckSlot(result))
-#define REXXC_StrictNotEqual(left, right, result) (REXXC_StrictNotEqual)(left, right, REXXC_CheckSlot(result))
-#define REXXC_Greater(left, right, result) (REXXC_Greater)(left, right, REXXC_CheckSlot(result))
-#define REXXC_Less(left, right, result) (REXXC_Less)(left, right, REXXC_CheckSlot(result))
-#define REXXC_StrictGreater(left, right, result) (REXXC_StrictGreater)(left, right, REXXC_CheckSlot(result))
-#define REXXC_StrictLess(left, right, result) (REXXC_StrictLess)(left, right, REXXC_CheckSlot(result))
-#define REXXC_NotLess(left, right, result) (REXXC_NotLess)(left, right, REXXC_CheckSlot(result))
-#define REXXC_StrictNotLess(left, right, result) (REXXC_StrictNotLess)(left, right, REXXC_CheckSlot(result))
-#define REXXC_NotGreater(left, right, result) (REXXC_NotGreater)(left, right, REXXC_CheckSlot(result))
-#define REXXC_StrictNotGreater(left, right, result) (REXXC_StrictNotGreater)(left, right, REXXC_CheckSlot(result))
+/* ---- Fast paths compiled into the program ----
+   The most frequent cases, records whose views are current, are answered here without a call;
+   everything else goes to the library function of the same name, which answers exactly the same.
+   Each wrapper is a function, so its arguments are evaluated as those of the call it replaces. */
+
+static inline bool REXXC_IsSlot(const SYMBOL_ENTRY *slot) {
+    uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
+    return address >= first && address < (uintptr_t)(constBuf + REXXC_VALUE_SLOTS);
+}
+
+static inline bool REXXC_FitsInteger(long number) { return number >= INT16_MIN && number <= INT16_MAX; }
+
+static inline int16_t REXXC_InlineBoolean(SYMBOL_ENTRY *entry) {
+    if (REXXC_HasInteger(entry) && (entry->v.number == 0 || entry->v.number == 1)) return entry->v.number;
+    return (getBoolean)(entry);
+}
+
+/* Texts of values go to parameters typed char * (the arguments of REXXC_Function); generated
+   code only reads them. */
+static inline char *REXXC_InlineString(SYMBOL_ENTRY *entry) {
+    if (entry->v.string_ok && REXXC_InScope(entry)) return entry->v.string;
+    return (getString)(entry);
+}
+
+/* A value without a current text (every operator result) is copied by its views alone. */
+static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    if (source->v.string_ok || !REXXC_InScope(source) || !REXXC_InScope(target)) {
+        (REXXC_Assign)(target, source);
+        return;
+    }
+    if (source->v.number_ok) target->v.number = source->v.number;
+    if (source->v.floating_ok) target->v.floating = source->v.floating;
+    target->v.number_ok = source->v.number_ok;
+    target->v.floating_ok = source->v.floating_ok;
+    target->v.string_ok = 0;
+    target->v.hash_ok = 0;
+}
+
+/* The sum replaces the views, as REXXC_Assign of the sum would: an integer while it fits 16 bits,
+   and a floating sum when the variable holds a floating view that is no small integer. */
+static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
+    long double ready;
+    if (!REXXC_FitsInteger(step) || !REXXC_ReadyNumber(variable, &ready))
+        (REXXC_IncrementN)(variable, step);
+    else if (!variable->v.number_ok)
+        REXXC_FloatingResult(variable, ready + step);
+    else if (REXXC_FitsInteger(variable->v.number + step))
+        REXXC_NumberResult(variable, (int16_t)(variable->v.number + step));
+    else
+        (REXXC_IncrementN)(variable, step);
+}
+
+/* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison. */
+#define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
+    static inline SYMBOL_ENTRY *REXXC_Inline##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
+        if (REXXC_FitsInteger(left) && REXXC_HasInteger(right) && REXXC_IsSlot(result))                                \
+            return REXXC_IntegerOperation(operation, (int16_t)left, right->v.number, result);                          \
+        return (REXXC_##name##NV)(left, right, result);                                                                \
+    }                                                                                                                  \
+    static inline SYMBOL_ENTRY *REXXC_Inline##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {         \
+        if (REXXC_FitsInteger(right) && REXXC_HasInteger(left) && REXXC_IsSlot(result))                                \
+            return REXXC_IntegerOperation(operation, left->v.number, (int16_t)right, result);                          \
+        return (REXXC_##name##VN)(left, right, result);                                                                \
+    }                                                                                                                  \
+    static inline SYMBOL_ENTRY *REXXC_Inline##name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {    \
+        if (REXXC_HasInteger(left) && REXXC_HasInteger(right) && REXXC_IsSlot(result))                                 \
+            return REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);                         \
+        return (REXXC_##name)(left, right, REXXC_CheckSlot(result));                                                   \
+    }                                                                                                                  \
+    static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
+        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};                                        \
+        if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {                                                       \
+            REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result);                               \
+            if (result.v.number_ok && (result.v.number == 0 || result.v.number == 1)) return result.v.number;          \
+        }                                                                                                              \
+        return (REXXC_##name##_)(left, right);                                                                         \
+    }
+REXXC_DEFINE_INLINE_FORMS(Equal, REXXC_OP_EQUAL)
+REXXC_DEFINE_INLINE_FORMS(StrictEqual, REXXC_OP_EQUAL)
+REXXC_DEFINE_INLINE_FORMS(NotEqual, REXXC_OP_NOT_EQUAL)
+REXXC_DEFINE_INLINE_FORMS(StrictNotEqual, REXXC_OP_NOT_EQUAL)
+REXXC_DEFINE_INLINE_FORMS(Greater, REXXC_OP_GREATER)
+REXXC_DEFINE_INLINE_FORMS(Less, REXXC_OP_LESS)
+REXXC_DEFINE_INLINE_FORMS(StrictGreater, REXXC_OP_GREATER)
+REXXC_DEFINE_INLINE_FORMS(StrictLess, REXXC_OP_LESS)
+REXXC_DEFINE_INLINE_FORMS(NotLess, REXXC_OP_NOT_LESS)
+REXXC_DEFINE_INLINE_FORMS(StrictNotLess, REXXC_OP_NOT_LESS)
+REXXC_DEFINE_INLINE_FORMS(NotGreater, REXXC_OP_NOT_GREATER)
+REXXC_DEFINE_INLINE_FORMS(StrictNotGreater, REXXC_OP_NOT_GREATER)
+REXXC_DEFINE_INLINE_FORMS(Subtract, REXXC_OP_SUBTRACT)
+REXXC_DEFINE_INLINE_FORMS(Add, REXXC_OP_ADD)
+REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
+#undef REXXC_DEFINE_INLINE_FORMS
+
+#define getString(entry) REXXC_InlineString(entry)
+#define getBoolean(entry) REXXC_InlineBoolean(entry)
+#define REXXC_Assign(target, source) REXXC_InlineAssign(target, source)
+#define REXXC_IncrementN(variable, step) REXXC_InlineIncrementN(variable, step)
+
+/* Each name the code generator writes goes to its wrapper: NV, VN, plain and truth forms (the plain
+   forms take their result slot as "&constBuf[j++]", which the wrappers check before writing). */
+#define REXXC_EqualNV(left, right, result) REXXC_InlineEqualNV(left, right, result)
+#define REXXC_EqualVN(left, right, result) REXXC_InlineEqualVN(left, right, result)
+#define REXXC_Equal(left, right, result) REXXC_InlineEqual(left, right, result)
+#define REXXC_Equal_(left, right) REXXC_InlineEqual_(left, right)
+#define REXXC_StrictEqualNV(left, right, result) REXXC_InlineStrictEqualNV(left, right, result)
+#define REXXC_StrictEqualVN(left, right, result) REXXC_InlineStrictEqualVN(left, right, result)
+#define REXXC_StrictEqual(left, right, result) REXXC_InlineStrictEqual(left, right, result)
+#define REXXC_StrictEqual_(left, right) REXXC_InlineStrictEqual_(left, right)
+#define REXXC_NotEqualNV(left, right, result) REXXC_InlineNotEqualNV(left, right, result)
+#define REXXC_NotEqualVN(left, right, result) REXXC_InlineNotEqualVN(left, right, result)
+#define REXXC_NotEqual(left, right, result) REXXC_InlineNotEqual(left, right, result)
+#define REXXC_NotEqual_(left, right) REXXC_InlineNotEqual_(left, right)
+#define REXXC_StrictNotEqualNV(left, right, result) REXXC_InlineStrictNotEqualNV(left, right, result)
+#define REXXC_StrictNotEqualVN(left, right, result) REXXC_InlineStrictNotEqualVN(left, right, result)
+#define REXXC_StrictNotEqual(left, right, result) REXXC_InlineStrictNotEqual(left, right, result)
+#define REXXC_StrictNotEqual_(left, right) REXXC_InlineStrictNotEqual_(left, right)
+#define REXXC_GreaterNV(left, right, result) REXXC_InlineGreaterNV(left, right, result)
+#define REXXC_GreaterVN(left, right, result) REXXC_InlineGreaterVN(left, right, result)
+#define REXXC_Greater(left, right, result) REXXC_InlineGreater(left, right, result)
+#define REXXC_Greater_(left, right) REXXC_InlineGreater_(left, right)
+#define REXXC_LessNV(left, right, result) REXXC_InlineLessNV(left, right, result)
+#define REXXC_LessVN(left, right, result) REXXC_InlineLessVN(left, right, result)
+#define REXXC_Less(left, right, result) REXXC_InlineLess(left, right, result)
+#define REXXC_Less_(left, right) REXXC_InlineLess_(left, right)
+#define REXXC_StrictGreaterNV(left, right, result) REXXC_InlineStrictGreaterNV(left, right, result)
+#define REXXC_StrictGreaterVN(left, right, result) REXXC_InlineStrictGreaterVN(left, right, result)
+#define REXXC_StrictGreater(left, right, result) REXXC_InlineStrictGreater(left, right, result)
+#define REXXC_StrictGreater_(left, right) REXXC_InlineStrictGreater_(left, right)
+#define REXXC_StrictLessNV(left, right, result) REXXC_InlineStrictLessNV(left, right, result)
+#define REXXC_StrictLessVN(left, right, result) REXXC_InlineStrictLessVN(left, right, result)
+#define REXXC_StrictLess(left, right, result) REXXC_InlineStrictLess(left, right, result)
+#define REXXC_StrictLess_(left, right) REXXC_InlineStrictLess_(left, right)
+#define REXXC_NotLessNV(left, right, result) REXXC_InlineNotLessNV(left, right, result)
+#define REXXC_NotLessVN(left, right, result) REXXC_InlineNotLessVN(left, right, result)
+#define REXXC_NotLess(left, right, result) REXXC_InlineNotLess(left, right, result)
+#define REXXC_NotLess_(left, right) REXXC_InlineNotLess_(left, right)
+#define REXXC_StrictNotLessNV(left, right, result) REXXC_InlineStrictNotLessNV(left, right, result)
+#define REXXC_StrictNotLessVN(left, right, result) REXXC_InlineStrictNotLessVN(left, right, result)
+#define REXXC_StrictNotLess(left, right, result) REXXC_InlineStrictNotLess(left, right, result)
+#define REXXC_StrictNotLess_(left, right) REXXC_InlineStrictNotLess_(left, right)
+#define REXXC_NotGreaterNV(left, right, result) REXXC_InlineNotGreaterNV(left, right, result)
+#define REXXC_NotGreaterVN(left, right, result) REXXC_InlineNotGreaterVN(left, right, result)
+#define REXXC_NotGreater(left, right, result) REXXC_InlineNotGreater(left, right, result)
+#define REXXC_NotGreater_(left, right) REXXC_InlineNotGreater_(left, right)
+#define REXXC_StrictNotGreaterNV(left, right, result) REXXC_InlineStrictNotGreaterNV(left, right, result)
+#define REXXC_StrictNotGreaterVN(left, right, result) REXXC_InlineStrictNotGreaterVN(left, right, result)
+#define REXXC_StrictNotGreater(left, right, result) REXXC_InlineStrictNotGreater(left, right, result)
+#define REXXC_StrictNotGreater_(left, right) REXXC_InlineStrictNotGreater_(left, right)
+#define REXXC_SubtractNV(left, right, result) REXXC_InlineSubtractNV(left, right, result)
+#define REXXC_SubtractVN(left, right, result) REXXC_InlineSubtractVN(left, right, result)
+#define REXXC_Subtract(left, right, result) REXXC_InlineSubtract(left, right, result)
+#define REXXC_Subtract_(left, right) REXXC_InlineSubtract_(left, right)
+#define REXXC_AddNV(left, right, result) REXXC_InlineAddNV(left, right, result)
+#define REXXC_AddVN(left, right, result) REXXC_InlineAddVN(left, right, result)
+#define REXXC_Add(left, right, result) REXXC_InlineAdd(left, right, result)
+#define REXXC_Add_(left, right) REXXC_InlineAdd_(left, right)
+#define REXXC_MultiplyNV(left, right, result) REXXC_InlineMultiplyNV(left, right, result)
+#define REXXC_MultiplyVN(left, right, result) REXXC_InlineMultiplyVN(left, right, result)
+#define REXXC_Multiply(left, right, result) REXXC_InlineMultiply(left, right, result)
+#define REXXC_Multiply_(left, right) REXXC_InlineMultiply_(left, right)
 #define REXXC_Xor(left, right, result) (REXXC_Xor)(left, right, REXXC_CheckSlot(result))
-#define REXXC_Subtract(left, right, result) (REXXC_Subtract)(left, right, REXXC_CheckSlot(result))
-#define REXXC_Add(left, right, result) (REXXC_Add)(left, right, REXXC_CheckSlot(result))
-#define REXXC_Multiply(left, right, result) (REXXC_Multiply)(left, right, REXXC_CheckSlot(result))
 #endif
 
 #ifdef __cplusplus

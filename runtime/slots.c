@@ -26,22 +26,12 @@ SYMBOL_ENTRY *REXXC_Slot(void) {
     return &constBuf[j++];
 }
 
-SYMBOL_ENTRY *REXXC_CheckSlot(SYMBOL_ENTRY *slot) {
-    uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
-    if (address < first || address >= (uintptr_t)(constBuf + REXXC_VALUE_SLOTS))
-        runtimeFailure(NO_VALUE_SLOT);
-    return slot;
-}
+SYMBOL_ENTRY *REXXC_CheckSlot(SYMBOL_ENTRY *slot) { return checkedSlot(slot); }
 
 char *REXXC_TakeBuffer(char *filled) {
     if (k < 0 || k >= REXXC_TEXT_SLOTS) runtimeFailure(NO_TEXT_BUFFER);
     ++k;
     return filled;
-}
-
-SYMBOL_ENTRY unscopedValue(void) {
-    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
-    return entry;
 }
 
 void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "runtime/internal.h"
+#include "values/views.h"
 
 /* One compound variable. Its record lives until the procedure depth that made it ends, so a
    pointer that an expression holds stays valid while the expression runs. */
@@ -25,6 +26,11 @@ typedef struct StemFrame {
     bool hasDefault; /* the stem's own value is the value of every unset element */
     size_t count, bucketCount;
     StemElement **buckets;
+    /* The elements whose tail is the decimal form of a number from 0 to 32767 (the stem used
+       as an array), by that number: a tail of one integer value finds its element here without
+       building its name. Grows to the highest number used; null entries are not known yet. */
+    StemElement **byNumber;
+    size_t byNumberSize;
 } StemFrame;
 
 struct RexxStemTable {
@@ -68,6 +74,7 @@ static void freeFrame(StemFrame *frame) {
         }
     }
     free(frame->buckets);
+    free(frame->byNumber);
     free(frame);
 }
 
@@ -100,9 +107,9 @@ static void adoptStem(RexxStemType *stem) {
     stem->table = table;
 }
 
-static StemFrame *currentFrame(RexxStemType *stem) {
+static inline StemFrame *currentFrame(RexxStemType *stem) {
     if (stem->table == NULL) adoptStem(stem);
-    scopeStem(stem->table);
+    if (stem->table->frame->level != scope) scopeStem(stem->table);
     return stem->table->frame;
 }
 
@@ -148,6 +155,43 @@ static void growBuckets(StemFrame *frame) {
     frame->bucketCount = bucketCount;
 }
 
+/* ---- Elements by number ---- */
+
+/* The number whose decimal form the tail is (no sign, no leading zero, no blanks), or -1. */
+static long tailNumber(const char *tail, size_t length) {
+    if (length == 0 || length > 5 || (tail[0] == '0' && length > 1)) return -1;
+    long number = 0;
+    for (size_t index = 0; index < length; ++index) {
+        if (tail[index] < '0' || tail[index] > '9') return -1;
+        number = number * 10 + (tail[index] - '0');
+    }
+    return number <= INT16_MAX ? number : -1;
+}
+
+static void indexByNumber(StemFrame *frame, StemElement *element, size_t stemNameLength) {
+    long number = tailNumber(element->name + stemNameLength, element->nameLength - stemNameLength);
+    if (number < 0) return;
+    if ((size_t)number >= frame->byNumberSize) {
+        size_t size = frame->byNumberSize < 64 ? 64 : frame->byNumberSize;
+        while (size <= (size_t)number) size *= 2;
+        StemElement **byNumber = realloc(frame->byNumber, size * sizeof *byNumber);
+        if (byNumber == NULL) runtimeFailure(NO_MEMORY);
+        memset(byNumber + frame->byNumberSize, 0, (size - frame->byNumberSize) * sizeof *byNumber);
+        frame->byNumber = byNumber;
+        frame->byNumberSize = size;
+    }
+    frame->byNumber[number] = element;
+}
+
+/* A tail of one value whose derived part is the decimal form of its current integer view: its
+   text is not current (it would be built from the number) or is that decimal form itself. */
+static long numberOfTail(SYMBOL_ENTRY **tail) {
+    SYMBOL_ENTRY *part = tail[0];
+    if (part == NULL || tail[1] != NULL || !REXXC_HasInteger(part) || part->v.number < 0) return -1;
+    if (part->v.string_ok && tailNumber(part->v.string, strlen(part->v.string)) != part->v.number) return -1;
+    return part->v.number;
+}
+
 /* A new element without a value yet; the caller gives it one. */
 static StemElement *addElement(StemFrame *frame, const char *name, size_t length, uint32_t hash) {
     if (frame->count >= frame->bucketCount) growBuckets(frame);
@@ -163,13 +207,23 @@ static StemElement *addElement(StemFrame *frame, const char *name, size_t length
     return element;
 }
 
+/* The element the tail names. Its derived name is built only when the element is not known by
+   its number; building it reads the tail's texts, which changes none of their values. */
 static StemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool *added) {
     StemFrame *frame = currentFrame(stem);
+    long number = numberOfTail(tail);
+    if (number >= 0 && (size_t)number < frame->byNumberSize && frame->byNumber[number] != NULL) {
+        *added = false;
+        return frame->byNumber[number];
+    }
     size_t length = deriveName(stem->table, tail);
     uint32_t hash = hashName(nameBuffer.text, length);
     StemElement *element = findElement(frame, nameBuffer.text, length, hash);
     *added = element == NULL;
-    return element != NULL ? element : addElement(frame, nameBuffer.text, length, hash);
+    if (element != NULL) return element;
+    element = addElement(frame, nameBuffer.text, length, hash);
+    indexByNumber(frame, element, stem->table->stemNameLength);
+    return element;
 }
 
 /* An unset element's value: the stem's value when one was set, else the element's own name. */

@@ -1,6 +1,8 @@
 /* REXX values: the value record, its views and conversions, scoping and the name hash. */
 #include "values/values.h"
+#include "values/views.h"
 
+#include <math.h>
 #include <stdbool.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -70,38 +72,50 @@ uint16_t HashName(const char *text) {
    A record made at a shallower procedure depth is pushed (its contents saved) when first touched
    at a deeper one; contents made at a deeper depth are popped once the program has returned. */
 
+/* Saved copies come and go with every procedure call, so released ones are kept for reuse
+   (linked through their saved field) instead of going back to the heap. */
+static SYMBOL_ENTRY *spareCopies = NULL;
+
+static SYMBOL_ENTRY *newSavedCopy(void) {
+    SYMBOL_ENTRY *copy = spareCopies;
+    if (copy == NULL) return REXXC_Allocate(sizeof *copy);
+    spareCopies = copy->saved;
+    return copy;
+}
+
+static void releaseSavedCopy(SYMBOL_ENTRY *copy) {
+    copy->saved = spareCopies;
+    spareCopies = copy;
+}
+
 static void popDeeperContents(SYMBOL_ENTRY *entry) {
     while (entry->scopeLevel > scope && entry->saved != NULL) {
         SYMBOL_ENTRY *saved = entry->saved;
         free(entry->v.string);
         *entry = *saved;
-        free(saved);
+        releaseSavedCopy(saved);
     }
 }
 
 static void pushContents(SYMBOL_ENTRY *entry) {
-    SYMBOL_ENTRY *copy = REXXC_Allocate(sizeof *copy);
+    SYMBOL_ENTRY *copy = newSavedCopy();
     *copy = *entry;
     entry->saved = copy;
     entry->scopeLevel = scope;
 }
 
-/* Before reading: a variable new at this depth has its own name as its value. A value of no
-   variable keeps its contents, with a text of its own since the saved copy owns the old one. */
 /* A variable that holds no view at all has never been given a value (the program reads it
    before any assignment reaches it): its value is its own name, as for every unset variable. */
-static void nameUnsetVariable(SYMBOL_ENTRY *entry) {
+static inline void nameUnsetVariable(SYMBOL_ENTRY *entry) {
     if (entry->v.number_ok || entry->v.floating_ok || entry->v.string_ok || entry->symbolName == NULL) return;
     free(entry->v.string);
     entry->v.string = REXXC_CopyText(entry->symbolName);
     setFlags(&entry->v, STRING_OK);
 }
 
-static void scopeForReading(SYMBOL_ENTRY *entry) {
-    if (entry->scopeLevel == scope || entry->scopeLevel == -1) {
-        nameUnsetVariable(entry);
-        return;
-    }
+/* Before reading: a variable new at this depth has its own name as its value. A value of no
+   variable keeps its contents, with a text of its own since the saved copy owns the old one. */
+static void stepForReading(SYMBOL_ENTRY *entry) {
     popDeeperContents(entry);
     if (entry->scopeLevel >= scope) {
         nameUnsetVariable(entry);
@@ -116,22 +130,49 @@ static void scopeForReading(SYMBOL_ENTRY *entry) {
     }
 }
 
+static inline void scopeForReading(SYMBOL_ENTRY *entry) {
+    if (!REXXC_InScope(entry)) stepForReading(entry);
+    else nameUnsetVariable(entry);
+}
+
 /* Before setting: the old text stays with the saved copy, and the setter stores the new value. */
-static void scopeForSetting(SYMBOL_ENTRY *entry) {
-    if (entry->scopeLevel == scope) return;
+static void stepForSetting(SYMBOL_ENTRY *entry) {
     popDeeperContents(entry);
     if (entry->scopeLevel >= scope) return;
     pushContents(entry);
     entry->v.string = NULL;
 }
 
+static inline void scopeForSetting(SYMBOL_ENTRY *entry) {
+    if (entry->scopeLevel != scope) stepForSetting(entry);
+}
+
+/* ---- Texts ---- */
+
+/* The record's text becomes a copy of length bytes of text, which may lie in the record's own
+   text. The old block is written over when it holds at least length bytes and not many more (so
+   a short text does not keep a long one's block); the old text is always a whole text of its
+   block, even while string_ok is clear. Measuring it costs no more than copying a text of its
+   length, and a long one is measured only once: it is released here. */
+static void replaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
+    char *old = value->string;
+    size_t oldLength = old != NULL ? strlen(old) : 0;
+    if (old != NULL && oldLength >= length && oldLength < 2 * length + 32) {
+        memmove(old, text, length);
+        old[length] = '\0';
+        return;
+    }
+    char *copy = memcpy(REXXC_Allocate(length + 1), text, length); /* before the release */
+    copy[length] = '\0';
+    free(old);
+    value->string = copy;
+}
+
 /* ---- Setting and assigning ---- */
 
 void setString(SYMBOL_ENTRY *entry, const char *text) {
     scopeForSetting(entry);
-    char *copy = REXXC_CopyText(text); /* before the release: text may be the record's own */
-    free(entry->v.string);
-    entry->v.string = copy;
+    replaceText(&entry->v, text, strlen(text));
     setFlags(&entry->v, STRING_OK);
 }
 
@@ -152,12 +193,8 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     scopeForReading(target);
     SYMBOL_VALUE *to = &target->v;
     const SYMBOL_VALUE *from = &source->v;
-    if (from->string_ok) {
-        /* Copy first (the two may be one record); the old text is the target's even when stale. */
-        char *copy = REXXC_CopyText(from->string);
-        free(to->string);
-        to->string = copy;
-    }
+    /* The old text is the target's even when stale; the two records may be one. */
+    if (from->string_ok && from->string != to->string) replaceText(to, from->string, strlen(from->string));
     if (from->number_ok) to->number = from->number;
     if (from->floating_ok) to->floating = from->floating;
     to->string_ok = from->string_ok;
@@ -168,15 +205,44 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 
 /* ---- Text view ---- */
 
+/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. */
+static size_t formatWhole(long long number, char *text) {
+    char digits[24];
+    size_t count = 0;
+    unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
+    do {
+        digits[count++] = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    size_t length = 0;
+    if (number < 0) text[length++] = '-';
+    while (count > 0) text[length++] = digits[--count];
+    text[length] = '\0';
+    return length;
+}
+
+/* "%Lg" keeps six significant digits: a whole number of at most six digits prints as itself
+   (negative zero excepted, which prints its sign). */
+static bool printsAsWhole(long double floating) {
+    return floating >= -999999.0L && floating <= 999999.0L && floating == (long double)(long)floating &&
+           (floating != 0.0L || !signbit(floating));
+}
+
+static size_t formatFloating(long double floating, char *text, size_t size) {
+    if (printsAsWhole(floating)) return formatWhole((long)floating, text);
+    int length = snprintf(text, size, "%Lg", floating);
+    return length < 0 ? 0 : (size_t)length < size ? (size_t)length : size - 1;
+}
+
 char *getString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (!value->string_ok) {
         char text[64] = "";
-        if (value->number_ok) snprintf(text, sizeof text, "%d", value->number);
-        if (value->floating_ok) snprintf(text, sizeof text, "%Lg", value->floating);
-        free(value->string);
-        value->string = REXXC_CopyText(text);
+        size_t length = 0;
+        if (value->number_ok) length = formatWhole(value->number, text);
+        if (value->floating_ok) length = formatFloating(value->floating, text, sizeof text);
+        replaceText(value, text, length);
         value->string_ok = 1;
     }
     return value->string;
@@ -274,24 +340,42 @@ static int16_t storeScannedNumber(SYMBOL_VALUE *value, const NumberScan *scan) {
     return REXXC_TYPE_FLOATING;
 }
 
-/* ---- Numeric view ---- */
-
-static bool isSmallInteger(long double floating) {
-    return floating >= -32768.0L && floating <= 32767.0L && (long double)(int16_t)floating == floating;
+/* The common case of a text of one to five digits and nothing else, read without the scanner's
+   extended arithmetic; it gives what the scanner gives. */
+static bool scanShortInteger(const char *text, int16_t *number) {
+    int32_t whole = 0;
+    size_t length = 0;
+    for (; text[length] >= '0' && text[length] <= '9'; ++length) {
+        if (length == 5) return false;
+        whole = whole * 10 + (text[length] - '0');
+    }
+    if (length == 0 || text[length] != '\0' || whole > INT16_MAX) return false;
+    *number = (int16_t)whole;
+    return true;
 }
+
+/* ---- Numeric view ---- */
 
 int16_t setType(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (value->number_ok) return REXXC_TYPE_NUMBER;
     if (value->floating_ok) {
-        if (!isSmallInteger(value->floating)) return REXXC_TYPE_FLOATING;
+        if (!REXXC_IsSmallInteger(value->floating)) return REXXC_TYPE_FLOATING;
         value->number = (int16_t)value->floating;
         value->number_ok = 1;
         return REXXC_TYPE_NUMBER;
     }
+    const char *text = textOf(entry);
+    if (scanShortInteger(text, &value->number)) {
+        setFlags(value, NUMBER_OK | STRING_OK);
+        return REXXC_TYPE_NUMBER;
+    }
+    /* After the leading blanks only a digit or a point can start a number (or the text ends). */
+    const char *start = skipBlanks(text);
+    if (*start != '\0' && *start != '.' && (*start < '0' || *start > '9')) return REXXC_TYPE_STRING;
     NumberScan scan;
-    if (!scanNumber(textOf(entry), &scan)) return REXXC_TYPE_STRING;
+    if (!scanNumber(text, &scan)) return REXXC_TYPE_STRING;
     return storeScannedNumber(value, &scan);
 }
 

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Benchmarks: each bench/*.rex compiled by QUILLFEN at -O2 and interpreted by regina, on the same
+# (empty) input; both must print the same, and the report gives both times and their ratio.
+#
+#   bench/run.sh [BUILD_DIR]
+#
+# Without BUILD_DIR the compiler and runtime are built in build-bench (a Release build) first.
+# Times are CPU seconds (user + system), the best of REPEAT runs (default 3), so that a machine
+# busy with other work disturbs them less. CC picks the C compiler (default cc).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(dirname "$here")
+repeat=${REPEAT:-3}
+cc=${CC:-cc}
+
+fail() {
+    echo "bench: $*" >&2
+    exit 1
+}
+
+if [ $# -ge 1 ]; then
+    build=$(cd "$1" && pwd)
+else
+    build=$repo/build-bench
+    cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLFEN_TESTS=OFF >/dev/null
+    cmake --build "$build" -j2 >/dev/null
+fi
+quillfen=$build/driver/quillfen
+[ -x "$quillfen" ] || fail "no compiler at $quillfen"
+[ -f "$build/runtime/libquillfen.a" ] || fail "no runtime library in $build/runtime"
+command -v regina >/dev/null || fail "regina is not installed"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The best CPU time of REPEAT runs of the command; its output (the same every run) goes to $2.
+best_time() {
+    command=$1 output=$2 best=
+    for _ in $(seq "$repeat"); do
+        seconds=$( { TIMEFORMAT='%3U %3S'; time sh -c "$command" <"$work/input" >"$output"; } 2>&1 | awk '{ print $1 + $2 }')
+        best=$(echo "$seconds ${best:-$seconds}" | awk '{ print ($1 < $2) ? $1 : $2 }')
+    done
+    echo "$best"
+}
+
+: >"$work/input"
+printf '%-12s %10s %10s %8s\n' benchmark compiled regina ratio
+for source in "$here"/*.rex; do
+    name=$(basename "$source" .rex)
+    cp "$source" "$work/$name.rex"
+    (cd "$work" && "$quillfen" "$name.rex" >"$name.translate" 2>&1) || fail "$name: quillfen failed: $(cat "$work/$name.translate")"
+    "$cc" -O2 -I"$repo/runtime" -I"$repo" "$work/$name.c" -L"$build/runtime" -lquillfen -o "$work/$name" ||
+        fail "$name: the C compiler failed"
+
+    compiled=$(best_time "cd '$work' && ./$name" "$work/$name.compiled")
+    interpreted=$(best_time "cd '$work' && regina ./$name.rex" "$work/$name.regina")
+    if ! cmp -s "$work/$name.compiled" "$work/$name.regina"; then
+        diff -u "$work/$name.regina" "$work/$name.compiled" >&2 || true
+        fail "$name: the compiled program and regina print different output"
+    fi
+    ratio=$(echo "$interpreted $compiled" | awk '{ if ($2 > 0) printf "%.1f", $1 / $2; else print "inf" }')
+    printf '%-12s %9ss %9ss %7sx\n' "$name" "$compiled" "$interpreted" "$ratio"
+done
