@@ -21,7 +21,7 @@ extern symbol_table *labelTable;
 extern symbol_table *sTable;
 extern symbol_table *stemTable;
 
-// A new empty table, or null when memory is exhausted.
+// A new empty table. Exhausted memory ends the run with an "Out of memory" report, status 1.
 symbol_table *new_symbol_table();
 
 // Releases every entry (buckets from 0, each chain from its head) and the table itself.
@@ -31,11 +31,8 @@ void free_symbol_table(symbol_table *table);
 symbol *find_symbol(symbol_table *table, const char *name);
 
 // The existing entry for the name, unchanged; else a new one with the value, put at the head of
-// its bucket. Null when memory is exhausted (the table is then unchanged).
+// its bucket. Exhausted memory ends the run as in new_symbol_table.
 symbol *new_symbol(symbol_table *table, const char *name, int value);
-
-// The bucket of a name: a 16-bit shift-and-xor of the sign-extended bytes, modulo 251.
-int symbolBucket(const char *name);
 
 // Calls visit on every entry: buckets from 0 to 250, each chain newest first.
 template <typename Visit>

@@ -1,4 +1,337 @@
-/* REXX values: the value record, its views and conversions. */
+/* REXX values: the value record, its views and conversions, scoping and the name hash. */
 #include "values/values.h"
 
+#include <stdbool.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
 int16_t scope = 0;
+
+/* Flag masks for setFlags, in the order of the bit-fields. */
+enum { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8 };
+
+static void setFlags(SYMBOL_VALUE *value, unsigned flags) {
+    value->number_ok = (flags & NUMBER_OK) != 0;
+    value->floating_ok = (flags & FLOATING_OK) != 0;
+    value->string_ok = (flags & STRING_OK) != 0;
+    value->hash_ok = (flags & HASH_OK) != 0;
+}
+
+static const char *nameOf(const SYMBOL_ENTRY *entry) {
+    return entry->symbolName != NULL ? entry->symbolName : "(null)";
+}
+
+/* A record without any view has the empty text; texts are never null for the scanners. */
+static const char *textOf(const SYMBOL_ENTRY *entry) {
+    return entry->v.string != NULL ? entry->v.string : "";
+}
+
+static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+static const char *skipBlanks(const char *text) {
+    while (isBlank(*text)) ++text;
+    return text;
+}
+
+/* ---- Memory ---- */
+
+void *REXXC_Allocate(size_t size) {
+    void *block = malloc(size != 0 ? size : 1);
+    if (block == NULL) {
+        REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, NULL);
+        /* The report returns only while the run is already ending; there is no block to give. */
+        fflush(stdout);
+        _Exit(1);
+    }
+    return block;
+}
+
+char *REXXC_CopyText(const char *text) {
+    size_t size = strlen(text) + 1;
+    return memcpy(REXXC_Allocate(size), text, size);
+}
+
+/* ---- Name hash ---- */
+
+uint16_t HashName(const char *text) {
+    uint16_t h = 0;
+    for (const char *c = text; *c != '\0' && *c != '.'; ++c) {
+        uint16_t extended = (uint16_t)(int16_t)(signed char)*c;
+        unsigned bit14 = (h >> 14) & 1u, bit15 = (h >> 15) & 1u;
+        /* Not a rotation: bit 14 comes back in and bit 15 enters inverted. Stored hashes in
+           generated programs depend on exactly this mixing. */
+        h = (uint16_t)((uint16_t)((uint16_t)(h << 2) + bit14 + (1u - bit15)) ^ extended);
+    }
+    return h;
+}
+
+/* ---- Scope step ----
+   A record made at a shallower procedure depth is pushed (its contents saved) when first touched
+   at a deeper one; contents made at a deeper depth are popped once the program has returned. */
+
+static void popDeeperContents(SYMBOL_ENTRY *entry) {
+    while (entry->scopeLevel > scope && entry->saved != NULL) {
+        SYMBOL_ENTRY *saved = entry->saved;
+        free(entry->v.string);
+        *entry = *saved;
+        free(saved);
+    }
+}
+
+static void pushContents(SYMBOL_ENTRY *entry) {
+    SYMBOL_ENTRY *copy = REXXC_Allocate(sizeof *copy);
+    *copy = *entry;
+    entry->saved = copy;
+    entry->scopeLevel = scope;
+}
+
+/* Before reading: a variable new at this depth has its own name as its value. A value of no
+   variable keeps its contents, with a text of its own since the saved copy owns the old one. */
+static void scopeForReading(SYMBOL_ENTRY *entry) {
+    if (entry->scopeLevel == scope || entry->scopeLevel == -1) return;
+    popDeeperContents(entry);
+    if (entry->scopeLevel >= scope) return;
+    pushContents(entry);
+    if (entry->symbolName != NULL) {
+        entry->v.string = REXXC_CopyText(entry->symbolName);
+        setFlags(&entry->v, STRING_OK);
+    } else if (entry->v.string != NULL) {
+        entry->v.string = REXXC_CopyText(entry->v.string);
+    }
+}
+
+/* Before setting: the old text stays with the saved copy, and the setter stores the new value. */
+static void scopeForSetting(SYMBOL_ENTRY *entry) {
+    if (entry->scopeLevel == scope) return;
+    popDeeperContents(entry);
+    if (entry->scopeLevel >= scope) return;
+    pushContents(entry);
+    entry->v.string = NULL;
+}
+
+/* ---- Setting and assigning ---- */
+
+void setString(SYMBOL_ENTRY *entry, const char *text) {
+    scopeForSetting(entry);
+    char *copy = REXXC_CopyText(text); /* before the release: text may be the record's own */
+    free(entry->v.string);
+    entry->v.string = copy;
+    setFlags(&entry->v, STRING_OK);
+}
+
+void setNumber(SYMBOL_ENTRY *entry, int16_t number) {
+    scopeForSetting(entry);
+    entry->v.number = number;
+    setFlags(&entry->v, NUMBER_OK);
+}
+
+void setFloating(SYMBOL_ENTRY *entry, long double floating) {
+    scopeForSetting(entry);
+    entry->v.floating = floating;
+    setFlags(&entry->v, FLOATING_OK);
+}
+
+void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    scopeForReading(source);
+    scopeForReading(target);
+    SYMBOL_VALUE *to = &target->v;
+    const SYMBOL_VALUE *from = &source->v;
+    if (from->string_ok) {
+        /* Copy first (the two may be one record); the old text is the target's even when stale. */
+        char *copy = REXXC_CopyText(from->string);
+        free(to->string);
+        to->string = copy;
+    }
+    if (from->number_ok) to->number = from->number;
+    if (from->floating_ok) to->floating = from->floating;
+    to->string_ok = from->string_ok;
+    to->number_ok = from->number_ok;
+    to->floating_ok = from->floating_ok;
+    to->hash_ok = 0;
+}
+
+/* ---- Text view ---- */
+
+const char *getString(SYMBOL_ENTRY *entry) {
+    scopeForReading(entry);
+    SYMBOL_VALUE *value = &entry->v;
+    if (!value->string_ok) {
+        char text[64] = "";
+        if (value->number_ok) snprintf(text, sizeof text, "%d", value->number);
+        if (value->floating_ok) snprintf(text, sizeof text, "%Lg", value->floating);
+        free(value->string);
+        value->string = REXXC_CopyText(text);
+        value->string_ok = 1;
+    }
+    return value->string;
+}
+
+/* ---- Number recognition in text ---- */
+
+typedef struct NumberScan {
+    long double mantissa;
+    long double scale; /* weight of the next fraction digit */
+    int32_t exponent;
+    bool integerForm;
+    bool negativeExponent;
+} NumberScan;
+
+enum ScanState { NOT_A_NUMBER, LEADING_BLANKS, INTEGER_DIGITS, FRACTION_DIGITS, EXPONENT_MARK, EXPONENT_DIGITS, TRAILING_BLANKS };
+enum CharacterClass { BLANK, DIGIT, POINT, EXPONENT_LETTER, PLUS_SIGN, MINUS_SIGN, OTHER_CHARACTER, CHARACTER_CLASSES };
+
+static enum CharacterClass classify(char c) {
+    if (isBlank(c)) return BLANK;
+    if (c >= '0' && c <= '9') return DIGIT;
+    if (c == '.') return POINT;
+    if (c == 'e' || c == 'E') return EXPONENT_LETTER;
+    if (c == '+') return PLUS_SIGN;
+    if (c == '-') return MINUS_SIGN;
+    return OTHER_CHARACTER;
+}
+
+/* The next state for each state and character class; NOT_A_NUMBER ends the scan. */
+static const unsigned char nextState[][CHARACTER_CLASSES] = {
+    /*                  blank            digit            point            e/E              +                -                other */
+    [LEADING_BLANKS] = {LEADING_BLANKS, INTEGER_DIGITS, FRACTION_DIGITS, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
+    [INTEGER_DIGITS] = {TRAILING_BLANKS, INTEGER_DIGITS, FRACTION_DIGITS, EXPONENT_MARK, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
+    [FRACTION_DIGITS] = {TRAILING_BLANKS, FRACTION_DIGITS, NOT_A_NUMBER, EXPONENT_MARK, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
+    [EXPONENT_MARK] = {NOT_A_NUMBER, EXPONENT_DIGITS, NOT_A_NUMBER, NOT_A_NUMBER, EXPONENT_DIGITS, EXPONENT_DIGITS, NOT_A_NUMBER},
+    [EXPONENT_DIGITS] = {TRAILING_BLANKS, EXPONENT_DIGITS, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
+    [TRAILING_BLANKS] = {TRAILING_BLANKS, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
+};
+
+/* Beyond this every exponent gives zero or infinity; stopping here keeps the 32-bit exponent
+   from overflowing on absurdly long exponent texts. */
+#define EXPONENT_LIMIT 100000
+
+static void scanDigit(NumberScan *scan, enum ScanState state, int digit) {
+    switch (state) {
+        case LEADING_BLANKS:
+        case INTEGER_DIGITS: scan->mantissa = scan->mantissa * 10 + digit; break;
+        case FRACTION_DIGITS:
+            scan->mantissa += digit * scan->scale;
+            scan->scale *= 0.1L;
+            break;
+        default:
+            if (scan->exponent < EXPONENT_LIMIT) scan->exponent = scan->exponent * 10 + digit;
+            break;
+    }
+}
+
+/* Reads text as a number; false at the first character that makes it none. The final state is
+   not examined: "1e", "." and the empty text are numbers. */
+static bool scanNumber(const char *text, NumberScan *scan) {
+    *scan = (NumberScan){0.0L, 0.1L, 0, true, false};
+    enum ScanState state = LEADING_BLANKS;
+    for (const char *c = text; *c != '\0'; ++c) {
+        enum CharacterClass class = classify(*c);
+        enum ScanState next = (enum ScanState)nextState[state][class];
+        if (next == NOT_A_NUMBER) return false;
+        if (class == DIGIT) scanDigit(scan, state, *c - '0');
+        if (class == POINT || class == EXPONENT_LETTER) scan->integerForm = false;
+        if (class == MINUS_SIGN) scan->negativeExponent = true;
+        state = next;
+    }
+    if (scan->negativeExponent) scan->exponent = -scan->exponent;
+    return true;
+}
+
+static long double powerOfTen(int32_t exponent) {
+    long double result = 1.0L, base = 10.0L;
+    for (uint32_t n = exponent < 0 ? (uint32_t)-exponent : (uint32_t)exponent; n != 0; n >>= 1) {
+        if (n & 1u) result *= base;
+        base *= base;
+    }
+    return exponent < 0 ? 1.0L / result : result;
+}
+
+/* Stores the scanned number as the record's numeric view beside its text. */
+static int16_t storeScannedNumber(SYMBOL_VALUE *value, const NumberScan *scan) {
+    if (scan->integerForm && scan->mantissa <= 32767) {
+        value->number = (int16_t)scan->mantissa;
+        setFlags(value, NUMBER_OK | STRING_OK);
+        return REXXC_TYPE_NUMBER;
+    }
+    /* A zero mantissa stays zero whatever the exponent (0 times an infinite power is no number). */
+    value->floating = scan->mantissa == 0 ? 0.0L : scan->mantissa * powerOfTen(scan->exponent);
+    setFlags(value, FLOATING_OK | STRING_OK);
+    return REXXC_TYPE_FLOATING;
+}
+
+/* ---- Numeric view ---- */
+
+static bool isSmallInteger(long double floating) {
+    return floating >= -32768.0L && floating <= 32767.0L && (long double)(int16_t)floating == floating;
+}
+
+int16_t setType(SYMBOL_ENTRY *entry) {
+    scopeForReading(entry);
+    SYMBOL_VALUE *value = &entry->v;
+    if (value->number_ok) return REXXC_TYPE_NUMBER;
+    if (value->floating_ok) {
+        if (!isSmallInteger(value->floating)) return REXXC_TYPE_FLOATING;
+        value->number = (int16_t)value->floating;
+        value->number_ok = 1;
+        return REXXC_TYPE_NUMBER;
+    }
+    NumberScan scan;
+    if (!scanNumber(textOf(entry), &scan)) return REXXC_TYPE_STRING;
+    return storeScannedNumber(value, &scan);
+}
+
+int16_t getNumber(SYMBOL_ENTRY *entry, int16_t *number, long double *floating) {
+    int16_t type = setType(entry);
+    if (type == REXXC_TYPE_STRING) {
+        REXXC_FatalError(1, REXXC_ERR_MATH, "%s is not a number", textOf(entry));
+        /* Reached only while the run is already ending: count the text as 0. */
+        *number = 0;
+        return REXXC_TYPE_NUMBER;
+    }
+    if (type == REXXC_TYPE_NUMBER)
+        *number = entry->v.number;
+    else
+        *floating = entry->v.floating;
+    return type;
+}
+
+/* ---- Boolean view ----
+   After a fatal report (which returns only while the run is already ending) the value is 0. */
+
+static int16_t textBoolean(SYMBOL_ENTRY *entry) {
+    SYMBOL_VALUE *value = &entry->v;
+    const char *text = textOf(entry);
+    for (const char *c = skipBlanks(text); *c != '\0'; ++c) {
+        if (*c == '0' || *c == '1') {
+            value->number = (int16_t)(*c - '0');
+        } else if (isBlank(*c)) {
+            if (*skipBlanks(c) == '\0') break;
+            REXXC_FatalError(1, REXXC_ERR_MATH, "%s is not valid for boolean operations", text);
+            return 0;
+        } else {
+            REXXC_FatalError(1, REXXC_ERR_MATH, "%s = %s is not valid for boolean operations", nameOf(entry), text);
+            return 0;
+        }
+    }
+    setFlags(value, NUMBER_OK | STRING_OK);
+    return value->number;
+}
+
+int16_t getBoolean(SYMBOL_ENTRY *entry) {
+    scopeForReading(entry);
+    SYMBOL_VALUE *value = &entry->v;
+    if (value->number_ok) {
+        if (value->number == 0 || value->number == 1) return value->number;
+        REXXC_FatalError(1, REXXC_ERR_MATH, "%s = %d is not valid for boolean operations", nameOf(entry), value->number);
+        return 0;
+    }
+    if (value->floating_ok) {
+        if (value->floating == 0.0L || value->floating == 1.0L) {
+            value->number = (int16_t)value->floating;
+            return value->number;
+        }
+        REXXC_FatalError(1, REXXC_ERR_MATH, "%s = %Lg is not valid for boolean operations", nameOf(entry), value->floating);
+        return 0;
+    }
+    return textBoolean(entry);
+}

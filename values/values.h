@@ -3,6 +3,7 @@
 #ifndef QUILLFEN_VALUES_VALUES_H
 #define QUILLFEN_VALUES_VALUES_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "values/fatal.h"
@@ -11,8 +12,91 @@
 extern "C" {
 #endif
 
+/* One value in up to three views at once; a view may be read only while its flag is set.
+   Generated programs initialise this positionally: keep the field order and the flag order. */
+typedef struct SYMBOL_VALUE {
+    uint16_t hash;        /* HashName of the text view, current while hash_ok is set */
+    int16_t number;       /* integer view */
+    long double floating; /* extended floating view */
+    char *string;         /* text view; owned by the record even while string_ok is clear */
+    uint16_t number_ok : 1;
+    uint16_t floating_ok : 1;
+    uint16_t string_ok : 1;
+    uint16_t hash_ok : 1;
+} SYMBOL_VALUE;
+
+/* A variable, or a value of no variable (symbolName null). Field order fixed as above. */
+typedef struct SYMBOL_ENTRY {
+    const char *symbolName;     /* the variable's REXX name, not owned; null for a bare value */
+    SYMBOL_VALUE v;
+    int16_t scopeLevel;         /* procedure depth of the contents; -1: never scoped */
+    struct SYMBOL_ENTRY *saved; /* the contents at the next shallower depth, owned; or null */
+} SYMBOL_ENTRY;
+
+/* Type codes of getNumber and setType, equal to the bits of number_ok, floating_ok, string_ok. */
+enum {
+    REXXC_TYPE_NUMBER = 1,
+    REXXC_TYPE_FLOATING = 2,
+    REXXC_TYPE_STRING = 4
+};
+
 /* The running program's procedure depth; always 0 in the compiler. */
 extern int16_t scope;
+
+/* Heap blocks for values, released with free(). Exhausted memory ends the run with an
+   "Out of memory" report and status 1; these never return null. */
+void *REXXC_Allocate(size_t size);
+char *REXXC_CopyText(const char *text);
+
+/* The hash of a name up to its first point, so that a compound name hashes like its stem. */
+uint16_t HashName(const char *text);
+
+/* Setters: the record holds exactly the new view afterwards. */
+void setString(SYMBOL_ENTRY *entry, const char *text);
+void setNumber(SYMBOL_ENTRY *entry, int16_t number);
+void setFloating(SYMBOL_ENTRY *entry, long double floating);
+
+/* The text view, built from a numeric view when it is not current; owned by the record and
+   valid until the record next changes. */
+const char *getString(SYMBOL_ENTRY *entry);
+
+/* 0 or 1; any other value ends the run with a "Math" report. */
+int16_t getBoolean(SYMBOL_ENTRY *entry);
+
+/* REXXC_TYPE_NUMBER with the integer stored through number, or REXXC_TYPE_FLOATING with the value
+   stored through floating. A text that is no number ends the run with "%s is not a number". */
+int16_t getNumber(SYMBOL_ENTRY *entry, int16_t *number, long double *floating);
+
+/* Like getNumber, but a text that is no number answers REXXC_TYPE_STRING and changes nothing. */
+int16_t setType(SYMBOL_ENTRY *entry);
+
+/* The target takes the source's views; its name, scope level and saved contents stay its own. */
+void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
+
+/* Operators: they write the result into result (scopeLevel -1, exactly one numeric view) and
+   return it. Comparisons and logical operators give the integer 0 or 1. */
+SYMBOL_ENTRY *REXXC_Add(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Multiply(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Equal(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_NotEqual(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_StrictEqual(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_StrictNotEqual(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Greater(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_NotGreater(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_StrictGreater(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_StrictNotGreater(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Less(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_NotLess(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_StrictLess(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_StrictNotLess(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_And(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Or(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Xor(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Not(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
+
+/* Compares two texts, ignoring white space before either and after the shorter one: negative,
+   zero or positive. Bytes are signed, so 0x80 to 0xFF sort below all others. */
+int strcmpg(const char *first, const char *second);
 
 #ifdef __cplusplus
 }
