@@ -1,10 +1,575 @@
 // Scanner: turns REXX source into the token stream the parser reads.
+//
+// Every call of yylex runs all rules of the table below against the unconsumed input and takes
+// the longest text that some rule matches; of the rules matching that text the earliest wins.
+// Each rule is a small pattern compiled to a nondeterministic automaton; the automata run side by
+// side, one character at a time, and a character is read from the source only while some rule
+// can still grow its match. The source is read into one buffer of 100 characters that holds the
+// current token's text and everything read ahead, given back or inserted after it.
 #include "frontend/scanner.h"
 
+#include <bitset>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/diagnostics.h"
+
 FILE *yyin = nullptr;
-FILE *yyout = nullptr;
+FILE *yyout = stdout;
 YYSTYPE yylval;
 int yylineno = 1;
 int16_t cFlag = 0;
 
-int yylex() { return 0; }
+namespace {
+
+constexpr int BUFFER_SIZE = 100;
+constexpr int SKIPPED = -1;  // what an action returns when its text yields no token
+
+struct ScannerState {
+    char buffer[BUFFER_SIZE];  // the token's text, then the unconsumed characters
+    int filled = 0;            // characters held in the buffer
+    int yyleng = 0;            // length of the token's text at the front of the buffer
+    int lineEndsInMatch = 0;   // line ends of the previous match, added to yylineno before the next
+    bool sourceEnded = false;  // yygetc reported the end of the file
+    char tokenText[BUFFER_SIZE + 1] = "";
+};
+
+ScannerState scanner;
+
+[[noreturn]] void bufferOverflow(const char *what) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "yylex: %s\n", what);
+    std::exit(1);
+}
+
+// ---- patterns --------------------------------------------------------------------------------
+//
+// The pattern language: literal characters; \n \t \f for line end, tab and form feed, and a
+// backslash before any other character for that character itself; [...] classes with ranges
+// and ^ for the complement; ( ) groups; postfix * and +; and {N} {C} {D} for a name, a name
+// character and a digit. Only 7-bit characters belong to any class, so bytes from 128 to 255
+// match nothing and end every token.
+
+using CharSet = std::bitset<128>;
+
+struct NfaState {
+    enum Kind { CHAR, SPLIT, ACCEPT } kind;
+    CharSet set;   // CHAR: the characters it consumes
+    int out = -1;  // CHAR and SPLIT: the next state
+    int out2 = -1; // SPLIT: the other next state
+};
+
+struct Nfa {
+    std::vector<NfaState> states;
+    int start = -1;
+};
+
+std::string expandMacros(const std::string &pattern) {
+    static const struct { const char *name, *body; } macros[] = {
+        {"{N}", "[A-Za-z_?][A-Za-z0-9_?]*"}, {"{C}", "[A-Za-z0-9_?]"}, {"{D}", "[0-9]"}};
+    std::string text = pattern;
+    for (const auto &macro : macros)
+        for (size_t at; (at = text.find(macro.name)) != std::string::npos;) text.replace(at, 3, macro.body);
+    return text;
+}
+
+// Thompson construction by recursive descent. A fragment is a start state and the list of
+// outgoing links still to be connected.
+class PatternCompiler {
+public:
+    PatternCompiler(const std::string &text, Nfa &nfa) : text_(text), nfa_(nfa) {}
+
+    void compile() {
+        Fragment whole = sequence();
+        int accept = add({NfaState::ACCEPT, {}, -1, -1});
+        patch(whole, accept);
+        nfa_.start = whole.start;
+    }
+
+private:
+    struct Link {
+        int state;
+        bool second;
+    };
+    struct Fragment {
+        int start;
+        std::vector<Link> open;
+    };
+
+    const std::string &text_;
+    Nfa &nfa_;
+    size_t at_ = 0;
+
+    int add(NfaState state) {
+        nfa_.states.push_back(state);
+        return static_cast<int>(nfa_.states.size()) - 1;
+    }
+
+    void patch(const Fragment &fragment, int target) {
+        for (Link link : fragment.open) (link.second ? nfa_.states[link.state].out2 : nfa_.states[link.state].out) = target;
+    }
+
+    char escaped(char c) { return c == 'n' ? '\n' : c == 't' ? '\t' : c == 'f' ? '\f' : c; }
+
+    Fragment sequence() {
+        Fragment result{-1, {}};
+        while (at_ < text_.size() && text_[at_] != ')') {
+            Fragment next = repeated();
+            if (result.start < 0) result = next;
+            else {
+                patch(result, next.start);
+                result.open = next.open;
+            }
+        }
+        return result;
+    }
+
+    Fragment repeated() {
+        Fragment base = atom();
+        while (at_ < text_.size() && (text_[at_] == '*' || text_[at_] == '+')) {
+            bool atLeastOnce = text_[at_++] == '+';
+            int split = add({NfaState::SPLIT, {}, base.start, -1});
+            patch(base, split);
+            base = {atLeastOnce ? base.start : split, {{split, true}}};
+        }
+        return base;
+    }
+
+    Fragment atom() {
+        char c = text_[at_++];
+        if (c == '(') {
+            Fragment inner = sequence();
+            ++at_;  // the closing parenthesis
+            return inner;
+        }
+        CharSet set;
+        if (c == '[') set = charClass();
+        else set.set(static_cast<unsigned char>(c == '\\' ? escaped(text_[at_++]) : c));
+        int state = add({NfaState::CHAR, set, -1, -1});
+        return {state, {{state, false}}};
+    }
+
+    CharSet charClass() {
+        CharSet set;
+        bool complement = text_[at_] == '^';
+        if (complement) ++at_;
+        while (text_[at_] != ']') {
+            char first = text_[at_++];
+            if (first == '\\') first = escaped(text_[at_++]);
+            char last = first;
+            if (text_[at_] == '-' && text_[at_ + 1] != ']') {
+                last = text_[at_ + 1];
+                at_ += 2;
+            }
+            for (int ch = static_cast<unsigned char>(first); ch <= static_cast<unsigned char>(last); ++ch) set.set(ch);
+        }
+        ++at_;
+        return complement ? ~set : set;
+    }
+};
+
+Nfa compilePattern(const char *pattern) {
+    Nfa nfa;
+    std::string text = expandMacros(pattern);
+    PatternCompiler(text, nfa).compile();
+    return nfa;
+}
+
+// A word or an operator: its characters in order.
+Nfa compileLiteral(const char *literal) {
+    Nfa nfa;
+    size_t length = std::strlen(literal);
+    for (size_t i = 0; i < length; ++i) {
+        CharSet set;
+        set.set(static_cast<unsigned char>(literal[i]));
+        nfa.states.push_back({NfaState::CHAR, set, static_cast<int>(i) + 1, -1});
+    }
+    nfa.states.push_back({NfaState::ACCEPT, {}, -1, -1});
+    nfa.start = 0;
+    return nfa;
+}
+
+// ---- the buffer ------------------------------------------------------------------------------
+
+int readSourceCharacter() {
+    if (scanner.sourceEnded) return -1;
+    int c = yygetc();
+    if (c < 0) scanner.sourceEnded = true;
+    return c;
+}
+
+// The character at a position of the match, read from the source when it is not yet buffered;
+// -1 at the end of the source.
+int characterAt(int position) {
+    if (position < scanner.filled) return static_cast<unsigned char>(scanner.buffer[position]);
+    if (position >= BUFFER_SIZE) bufferOverflow("Token buffer overflow");
+    int c = readSourceCharacter();
+    if (c >= 0) scanner.buffer[scanner.filled++] = static_cast<char>(c);
+    return c;
+}
+
+// The last n characters of the token's text are scanned again.
+void giveBack(int n) { scanner.yyleng -= n; }
+
+// Drops the previous token's text from the front of the buffer.
+void startMatch() {
+    yylineno += scanner.lineEndsInMatch;
+    scanner.lineEndsInMatch = 0;
+    std::memmove(scanner.buffer, scanner.buffer + scanner.yyleng, scanner.filled - scanner.yyleng);
+    scanner.filled -= scanner.yyleng;
+    scanner.yyleng = 0;
+}
+
+int lineEndsInToken() {
+    int count = 0;
+    for (int i = 0; i < scanner.yyleng; ++i) count += scanner.buffer[i] == '\n';
+    return count;
+}
+
+// ---- token values ----------------------------------------------------------------------------
+
+char *keepText(const char *text, int length, bool upperCase) {
+    char *copy = newLeafText(text, length);
+    if (upperCase)
+        for (char *c = copy; *c; ++c)
+            if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+    return copy;
+}
+
+// SIMPLE, STEM and FUNCTION values: the token's text in upper case.
+void nameValue() { yylval.string = keepText(scanner.buffer, scanner.yyleng, true); }
+
+// STRING values: the text between the quotes, letters as written.
+void stringValue() { yylval.string = keepText(scanner.buffer + 1, scanner.yyleng - 2, false); }
+
+// INTEGER values. A number too large for 16 bits saturates at 32767; the grammar reads the
+// token's digits instead wherever the value does not fit.
+void integerValue() {
+    long value = 0;
+    for (int i = 0; i < scanner.yyleng && value <= INT16_MAX; ++i) value = value * 10 + (scanner.buffer[i] - '0');
+    yylval.number = static_cast<int16_t>(value > INT16_MAX ? INT16_MAX : value);
+}
+
+// Two characters of the CONCAT operator in front of the unconsumed input.
+void insertConcatenation() {
+    unput('|');
+    unput('|');
+}
+
+// ---- actions ---------------------------------------------------------------------------------
+
+struct Rule;
+using Action = int (*)(const Rule &rule);
+
+struct Rule {
+    int order;
+    Nfa nfa;
+    Action action;
+    int16_t token = 0;
+};
+
+int skip(const Rule &) { return SKIPPED; }
+int yield(const Rule &rule) { return rule.token; }
+
+// A name or a quoted text directly before "(": a function call.
+int functionName(const Rule &) {
+    giveBack(1);
+    nameValue();
+    return FUNCTION;
+}
+
+// A string abutting a double-quoted string or a name character: an explicit concatenation.
+int stringThenTerm(const Rule &) {
+    giveBack(1);
+    stringValue();
+    insertConcatenation();
+    return STRING;
+}
+
+// A string directly before a period: the period is scanned again on its own. No second period
+// is inserted: that would add a placeholder to a template and break a compound tail.
+int stringThenPeriod(const Rule &) {
+    giveBack(1);
+    stringValue();
+    return STRING;
+}
+
+int quotedString(const Rule &) {
+    stringValue();
+    cFlag = 0;
+    return STRING;
+}
+
+int integerThenPeriod(const Rule &) {
+    giveBack(1);
+    integerValue();
+    return INTEGER;
+}
+
+int integer(const Rule &) {
+    integerValue();
+    cFlag = 0;
+    return INTEGER;
+}
+
+// A name, a period and a tail character: the stem of a compound variable, or, inside its tail,
+// one name of the tail.
+int compoundPart(const Rule &) {
+    if (cFlag == 0) {
+        giveBack(1);
+        nameValue();
+        cFlag = 1;
+        return STEM;
+    }
+    giveBack(2);
+    nameValue();
+    return SIMPLE;
+}
+
+int stem(const Rule &) {
+    nameValue();
+    return STEM;
+}
+
+// A name abutting a string: an explicit concatenation.
+int nameThenString(const Rule &) {
+    giveBack(1);
+    nameValue();
+    insertConcatenation();
+    cFlag = 0;
+    return SIMPLE;
+}
+
+int name(const Rule &) {
+    nameValue();
+    cFlag = 0;
+    return SIMPLE;
+}
+
+int scannerError(const Rule &) {
+    char text[2] = {scanner.buffer[0], '\0'};
+    std::printf("Scanner error: %s\n", text);
+    return SKIPPED;
+}
+
+Rule pattern(int order, const char *text, Action action, int16_t token = 0) {
+    return {order, compilePattern(text), action, token};
+}
+Rule literal(int order, const char *text, int16_t token) { return {order, compileLiteral(text), yield, token}; }
+
+// The rules in the order that breaks ties between equally long matches.
+const std::vector<Rule> rules = {
+    pattern(1, R"([ \t\f]+)", skip),
+    pattern(2, R"(,[ \t\f]*\n)", skip),
+    pattern(3, R"(\n([ \t\f]*\n)*\n)", yield, EOS),
+    pattern(4, R"(;)", yield, EOS),
+    pattern(5, R"(\n)", yield, EOS),
+    literal(6, "linein(", LINEIN),
+    literal(7, "lines(", LINES),
+    literal(8, "length(", LENGTH),
+    literal(9, "linein", LINEIN),
+    pattern(10, R"({N}\()", functionName),
+    pattern(11, R"("[^"]*"\()", functionName),
+    pattern(12, R"("[^"]*"")", stringThenTerm),
+    pattern(13, R"("[^"]*"{C})", stringThenTerm),
+    pattern(14, R"("[^"]*"\.)", stringThenPeriod),
+    pattern(15, R"("[^"]*")", quotedString),
+    pattern(16, R"('[^']*'\()", functionName),
+    pattern(17, R"('[^']*'")", stringThenTerm),
+    pattern(18, R"('[^']*'{C})", stringThenTerm),
+    pattern(19, R"('[^']*'\.)", stringThenPeriod),
+    pattern(20, R"('[^']*')", quotedString),
+    pattern(21, R"(/\*[^\n]*\*/([ \t\f]*\n)*)", skip),
+    literal(22, "nop", NOP),
+    literal(23, "say", SAY),
+    literal(24, "select", SELECT),
+    literal(25, "when", WHEN),
+    literal(26, "otherwise", OTHERWISE),
+    literal(27, "if", IF),
+    literal(28, "then", THEN),
+    literal(29, "else", ELSE),
+    literal(30, "do", DO),
+    literal(31, "while", WHILE),
+    literal(32, "until", UNTIL),
+    literal(33, "to", TO),
+    literal(34, "by", BY),
+    literal(35, "for", FOR),
+    literal(36, "forever", FOREVER),
+    literal(37, "end", END),
+    literal(38, "parse", PARSE),
+    literal(39, "version", VERSION),
+    literal(40, "var", VAR),
+    literal(41, "arg", ARG),
+    literal(42, "pull", PULL),
+    literal(43, "value", VALUE),
+    literal(44, "with", WITH),
+    literal(45, "upper", UPPER),
+    literal(46, "call", CALL),
+    literal(47, "procedure", PROCEDURE),
+    literal(48, "expose", EXPOSE),
+    literal(49, "return", RETURN),
+    literal(50, "exit", EXIT),
+    literal(51, "rxfuncadd", RXFUNCADD),
+    literal(52, "rxduncdrop", RXFUNCDROP),
+    pattern(53, R"({D}+\.)", integerThenPeriod),
+    pattern(54, R"({D}+)", integer),
+    pattern(55, R"({N}\.[A-Za-z0-9_?"])", compoundPart),
+    pattern(56, R"({N}\.)", stem),
+    pattern(57, R"({N}")", nameThenString),
+    pattern(58, R"({N}')", nameThenString),
+    pattern(59, R"({N})", name),
+    literal(60, ":", COLON),
+    literal(61, "=", EQ),
+    literal(62, "(", LPAREN),
+    literal(63, ")", RPAREN),
+    literal(64, "**", MULTMULT),
+    literal(65, "*", MULT),
+    literal(66, "/", DIV),
+    literal(67, "+", PLUS),
+    literal(68, "-", MINUS),
+    literal(69, "%", DIVINT),
+    literal(70, "//", DIVREM),
+    literal(71, "==", EQEQ),
+    literal(72, "\\==", NEQEQ),
+    literal(73, "\\=", NEQ),
+    literal(74, ">", GT),
+    literal(75, "<", LT),
+    literal(76, ">>", GTGT),
+    literal(77, "<<", LTLT),
+    literal(78, "><", NEQ),
+    literal(79, "<>", NEQ),
+    literal(80, ">=", NLT),
+    literal(81, "\\<", NLT),
+    literal(82, ">>=", NLTLT),
+    literal(83, "\\<<", NLTLT),
+    literal(84, "<=", NGT),
+    literal(85, "\\>", NGT),
+    literal(86, "<<=", NGTGT),
+    literal(87, "\\>>", NGTGT),
+    literal(88, "&", AND),
+    literal(89, "|", OR),
+    literal(90, "||", CONCAT),
+    literal(91, "&&", XOR),
+    literal(92, "\\", NOT),
+    literal(93, ".", DOT),
+    literal(94, ",", COMMA),
+    pattern(95, R"([^\n])", scannerError),
+};
+
+// ---- matching --------------------------------------------------------------------------------
+
+// The live states of every rule's automaton while a match grows.
+struct Matcher {
+    std::vector<std::vector<int>> current, next;
+    std::vector<std::vector<int>> marks;  // per rule and state: the step that last added it
+    int step = 0;
+
+    Matcher() : current(rules.size()), next(rules.size()), marks(rules.size()) {
+        for (size_t r = 0; r < rules.size(); ++r) marks[r].assign(rules[r].nfa.states.size(), -1);
+    }
+
+    void add(size_t rule, std::vector<int> &list, int state) {
+        if (marks[rule][state] == step) return;
+        marks[rule][state] = step;
+        const NfaState &s = rules[rule].nfa.states[state];
+        if (s.kind == NfaState::SPLIT) {
+            add(rule, list, s.out);
+            add(rule, list, s.out2);
+        } else {
+            list.push_back(state);
+        }
+    }
+};
+
+struct Match {
+    int length = 0;
+    int rule = -1;
+};
+
+// The longest match at the front of the unconsumed input; rule -1 when no rule matches.
+Match longestMatch() {
+    static Matcher m;
+    Match best;
+    ++m.step;
+    for (size_t r = 0; r < rules.size(); ++r) {
+        m.current[r].clear();
+        m.add(r, m.current[r], rules[r].nfa.start);
+    }
+    for (int position = 0;; ++position) {
+        bool canGrow = false;
+        for (size_t r = 0; r < rules.size(); ++r)
+            for (int state : m.current[r]) {
+                NfaState::Kind kind = rules[r].nfa.states[state].kind;
+                if (kind == NfaState::ACCEPT && position > best.length) best = {position, static_cast<int>(r)};
+                canGrow |= kind == NfaState::CHAR;
+            }
+        if (!canGrow) break;
+        int c = characterAt(position);
+        if (c < 0 || c >= 128) break;
+        ++m.step;
+        for (size_t r = 0; r < rules.size(); ++r) {
+            m.next[r].clear();
+            for (int state : m.current[r]) {
+                const NfaState &s = rules[r].nfa.states[state];
+                if (s.kind == NfaState::CHAR && s.set.test(c)) m.add(r, m.next[r], s.out);
+            }
+            std::swap(m.current[r], m.next[r]);
+        }
+    }
+    return best;
+}
+
+void keepTokenText() {
+    std::memcpy(scanner.tokenText, scanner.buffer, scanner.yyleng);
+    scanner.tokenText[scanner.yyleng] = '\0';
+}
+
+}  // namespace
+
+int yygetc() {
+    int c = std::fgetc(yyin);
+    if (c == EOF) return -1;
+    if (c == '\n') ++sourceLineNumber;
+    return c;
+}
+
+void unput(int c) {
+    if (scanner.filled >= BUFFER_SIZE) bufferOverflow("Push-back buffer overflow");
+    char *front = scanner.buffer + scanner.yyleng;
+    std::memmove(front + 1, front, scanner.filled - scanner.yyleng);
+    *front = static_cast<char>(c);
+    ++scanner.filled;
+}
+
+int yylex() {
+    for (;;) {
+        startMatch();
+        if (characterAt(0) < 0 && yywrap()) return 0;
+        Match match = longestMatch();
+        if (match.rule < 0) {
+            // A byte from 128 to 255 starts no token: copied through and skipped.
+            std::fputc(scanner.buffer[0], yyout ? yyout : stdout);
+            scanner.yyleng = 1;
+            continue;
+        }
+        scanner.yyleng = match.length;
+        int token = rules[match.rule].action(rules[match.rule]);
+        scanner.lineEndsInMatch = lineEndsInToken();
+        if (token != SKIPPED) {
+            keepTokenText();
+            return token;
+        }
+    }
+}
+
+const char *scannerTokenText() { return scanner.tokenText; }
+
+void resetScanner() {
+    scanner = ScannerState{};
+    yylineno = 1;
+    sourceLineNumber = 0;
+    cFlag = 0;
+    yylval = YYSTYPE{};
+}

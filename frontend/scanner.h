@@ -14,3 +14,16 @@ extern int16_t cFlag;     // 1 while inside the tail of a compound variable
 
 // The next token code, or 0 at the end of the input.
 int yylex();
+
+// One character of the source, or -1 at its end; counts line ends in sourceLineNumber.
+int yygetc();
+
+// Puts a character in front of the unconsumed input, so that it is the next one scanned.
+void unput(int c);
+
+// The text of the token yylex returned last, as written (valid until the next call of yylex).
+const char *scannerTokenText();
+
+// Forgets all input and state, so that a new source can be scanned from yyin: the buffer,
+// cFlag, yylineno (back to 1) and sourceLineNumber (back to 0). Texts handed out live on.
+void resetScanner();

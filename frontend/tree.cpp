@@ -2,6 +2,9 @@
 #include "frontend/tree.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
 #include <new>
 
 #include "driver/diagnostics.h"
@@ -21,6 +24,9 @@ static_assert(sizeof operatorNames / sizeof operatorNames[0] == 95, "operator co
 static_assert(INTEGER == 283 && STRING == 291 && UPPER == 300 && FUNCTION == 309 && ASSIGN == 323 &&
                   DIVREM == 345 && RPAREN == 350,
               "operator codes must keep their numbers");
+
+// Every leaf text ever made, so that they stay reachable until the process ends.
+std::deque<std::unique_ptr<char[]>> leafTexts;
 
 }  // namespace
 
@@ -45,6 +51,14 @@ nnode *leaf(int16_t op, YYSTYPE *cell) {
     node->left = *cell;
     delete cell;
     return node;
+}
+
+char *newLeafText(const char *text, unsigned length) {
+    leafTexts.push_back(std::make_unique<char[]>(length + 1));
+    char *copy = leafTexts.back().get();
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    return copy;
 }
 
 nnode *triple(int16_t op, nnode *left, nnode *right, nnode *third) {

@@ -65,6 +65,10 @@ nnode *nalloc();
 // A leaf whose `left` is a copy of *cell; the cell (allocated with new) is released.
 nnode *leaf(int16_t op, YYSTYPE *cell);
 
+// A heap copy of length characters of text, for the text of a leaf: leaf texts live until the
+// process ends.
+char *newLeafText(const char *text, unsigned length);
+
 // An operator node with three children, any of which may be null.
 nnode *triple(int16_t op, nnode *left, nnode *right, nnode *third);
 

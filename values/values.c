@@ -153,7 +153,7 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 
 /* ---- Text view ---- */
 
-const char *getString(SYMBOL_ENTRY *entry) {
+char *getString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (!value->string_ok) {

@@ -57,8 +57,9 @@ void setNumber(SYMBOL_ENTRY *entry, int16_t number);
 void setFloating(SYMBOL_ENTRY *entry, long double floating);
 
 /* The text view, built from a numeric view when it is not current; owned by the record and
-   valid until the record next changes. */
-const char *getString(SYMBOL_ENTRY *entry);
+   valid until the record next changes. Not const: generated programs pass it where the REXX
+   function interface takes plain char pointers. Callers must not write through it. */
+char *getString(SYMBOL_ENTRY *entry);
 
 /* 0 or 1; any other value ends the run with a "Math" report. */
 int16_t getBoolean(SYMBOL_ENTRY *entry);

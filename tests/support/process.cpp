@@ -1,4 +1,4 @@
-// Test support: running a program in a directory and capturing what it printed.
+// Test support: running a program, or a piece of this one, in a child and capturing what it printed.
 #include "tests/support/process.h"
 
 #include <fcntl.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,12 +42,19 @@ TemporaryDirectory::~TemporaryDirectory() {
     fs::remove_all(path_, ignored);
 }
 
-ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOptions &options) {
+namespace {
+
+// Forks; the child sends its three standard streams to files, runs body and never returns. The
+// parent waits (killing a child that outlives the timeout) and collects what it printed.
+template <typename Body>
+ProcessResult runForked(const std::string &input, int timeoutSeconds, Body body) {
     TemporaryDirectory capture;
     fs::path outPath = capture.path() / "stdout", errPath = capture.path() / "stderr",
              inPath = capture.path() / "stdin";
-    writeFile(inPath, options.input);
+    writeFile(inPath, input);
 
+    std::fflush(stdout);
+    std::fflush(stderr);
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
@@ -57,21 +65,12 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOpti
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        if (chdir(options.directory.c_str()) != 0) _exit(126);
-        for (const std::string &name : options.unsetEnvironment) unsetenv(name.c_str());
-        for (const std::string &entry : options.setEnvironment) {
-            size_t equals = entry.find('=');
-            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-        }
-        std::vector<char *> args;
-        for (const std::string &arg : argv) args.push_back(const_cast<char *>(arg.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
+        body();
         _exit(127);
     }
 
     int rawStatus = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     while (waitpid(child, &rawStatus, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
@@ -85,4 +84,30 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOpti
     result.err = readFile(errPath);
     result.status = WIFEXITED(rawStatus) ? WEXITSTATUS(rawStatus) : 128 + WTERMSIG(rawStatus);
     return result;
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOptions &options) {
+    return runForked(options.input, options.timeoutSeconds, [&] {
+        if (chdir(options.directory.c_str()) != 0) _exit(126);
+        for (const std::string &name : options.unsetEnvironment) unsetenv(name.c_str());
+        for (const std::string &entry : options.setEnvironment) {
+            size_t equals = entry.find('=');
+            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+        }
+        std::vector<char *> args;
+        for (const std::string &arg : argv) args.push_back(const_cast<char *>(arg.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+    });
+}
+
+ProcessResult runInChild(const std::function<void()> &body) {
+    return runForked("", 60, [&] {
+        body();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(0);
+    });
 }

@@ -1,7 +1,8 @@
-// Test support: running a program in a directory and capturing what it printed.
+// Test support: running a program, or a piece of this one, in a child and capturing what it printed.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct ProcessOptions {
 
 // Runs argv[0] (a path) with the arguments and returns what it printed and how it ended.
 ProcessResult runProcess(const std::vector<std::string> &argv, const ProcessOptions &options = {});
+
+// Runs body in a child copy of this process and returns what it printed and how it ended (status
+// 0 when body returns). For code that ends the process, such as fatal reports.
+ProcessResult runInChild(const std::function<void()> &body);
 
 // Reads a whole file; an absent file reads as empty with found = false.
 std::string readFile(const std::filesystem::path &path, bool *found = nullptr);

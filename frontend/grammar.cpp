@@ -1,0 +1,324 @@
+// Grammar: the productions of REXX with the tree each one builds, its precedences and its
+// conflict resolutions. Production 0 of the parse tables, "$accept : program $end", is implied.
+#include "frontend/grammar.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "driver/diagnostics.h"
+#include "frontend/parser.h"
+#include "frontend/tree_print.h"
+
+const char *const versionString = "QUILLFEN 2.0 18 May 1992";
+
+namespace {
+
+using V = const ParserStackEntry *;
+
+nnode *node(int16_t op, nnode *left = nullptr, nnode *right = nullptr, nnode *third = nullptr) {
+    return triple(op, left, right, third);
+}
+
+// A leaf holding a token's value.
+nnode *tokenLeaf(int16_t op, const ParserStackEntry &token) { return leaf(op, new YYSTYPE(token.value)); }
+
+nnode *textLeaf(const char *text) {
+    YYSTYPE *cell = new YYSTYPE;
+    cell->string = newLeafText(text, static_cast<unsigned>(std::strlen(text)));
+    return leaf(STRING, cell);
+}
+
+// A stem alone, or a compound variable when a tail follows.
+nnode *variable(const ParserStackEntry &stem, nnode *tail) {
+    nnode *stemLeaf = tokenLeaf(STEM, stem);
+    return tail == nullptr ? stemLeaf : node(COMPOUND, stemLeaf, tail);
+}
+
+bool fitsInteger(const std::string &digits) {
+    size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return true;
+    return digits.size() - first < 5 || (digits.size() - first == 5 && digits.compare(first, 5, "32767") <= 0);
+}
+
+// A number in an expression or a compound tail: an INTEGER leaf when it fits 16 bits, else a
+// STRING leaf with the digits as written, so that a long number keeps its exact value.
+nnode *number(const ParserStackEntry &token) {
+    return fitsInteger(token.text) ? tokenLeaf(INTEGER, token) : textLeaf(token.text.c_str());
+}
+
+// INTEGER DOT INTEGER: the decimal number as written, with every digit of the fraction.
+nnode *decimal(const ParserStackEntry &whole, const ParserStackEntry &fraction) {
+    YYSTYPE *cell = new YYSTYPE;
+    cell->floating = std::strtold((whole.text + "." + fraction.text).c_str(), nullptr);
+    return leaf(FLOATING, cell);
+}
+
+// A syntax error was found and reported: the run ends here.
+nnode *stopAtSyntaxError(V) {
+    std::printf("SYNTAX ERROR: Line %d\n", sourceLineNumber);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+nnode *first(V v) { return v[0].value.np; }
+nnode *nothing(V) { return nullptr; }
+
+// The controlled DO: the assignment of the start value, then the loop.
+nnode *controlledDo(V v) {
+    nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), v[3].value.np);
+    nnode *controlVariable = tokenLeaf(SIMPLE, v[1]);
+    nnode *repetitor = CollapseToByFor(controlVariable, v[4].value.np);
+    if (repetitor == nullptr) releaseNode(controlVariable);
+    return node(SLIST, assignment, node(DO, repetitor, v[5].value.np, v[7].value.np));
+}
+
+template <int16_t OP>
+nnode *binary(V v) {
+    return node(OP, v[0].value.np, v[2].value.np);
+}
+
+}  // namespace
+
+// clang-format off
+const GrammarRule grammarRules[] = {
+    // Program and statement lists.
+    {"program :",                                   nothing},
+    {"program : statementlist",                     [](V v) { progNode = node(SLIST, v[0].value.np, node(EXIT)); return nothing(v); }},
+    {"statementlist : statement",                   first},
+    {"statementlist : statementlist statement",     [](V v) { return node(SLIST, v[0].value.np, v[1].value.np); }},
+    {"statementlist : error",                       stopAtSyntaxError},
+    {"statementlist : statementlist error",         stopAtSyntaxError},
+
+    // Statements.
+    {"statement : simplestatement EOS",             first},
+    {"statement : SIMPLE COLON statement",          [](V v) { nnode *n = node(LABEL, nullptr, v[2].value.np); n->left.string = v[0].value.string; return n; }},
+    {"statement : SIMPLE COLON PROCEDURE EOS",      [](V v) { nnode *n = node(LABEL, nullptr, node(PROCEDURE)); n->left.string = v[0].value.string; return n; }},
+    {"statement : SIMPLE COLON PROCEDURE EXPOSE exposelist EOS",
+                                                    [](V v) { nnode *n = node(LABEL, nullptr, node(PROCEDURE, v[4].value.np)); n->left.string = v[0].value.string; return n; }},
+    {"statement : IF expression opteos THEN opteos statement optelse",
+                                                    [](V v) { return node(IF, v[1].value.np, v[5].value.np, v[6].value.np); }},
+    {"statement : DO repetitor conditional EOS statementlist END EOS",
+                                                    [](V v) { return node(DO, v[1].value.np, v[2].value.np, v[4].value.np); }},
+    {"statement : DO SIMPLE EQ expression rcontrol conditional EOS statementlist END EOS",
+                                                    controlledDo},
+    {"statement : SELECT EOS selectwhenlist END EOS",
+                                                    [](V v) { return node(SELECT, v[2].value.np); }},
+    {"statement : SELECT EOS selectwhenlist OTHERWISE opteos statementlist END EOS",
+                                                    [](V v) { return node(SELECT, v[2].value.np, v[5].value.np); }},
+    {"selectwhenlist : selectwhen",                 first},
+    {"selectwhenlist : selectwhenlist selectwhen",  [](V v) { return node(SLIST, v[0].value.np, v[1].value.np); }},
+    {"selectwhen : WHEN expression opteos THEN opteos statement EOS",
+                                                    [](V v) { return node(WHEN, v[1].value.np, v[5].value.np); }},
+    {"optelse :",                                   nothing},
+    {"optelse : ELSE opteos statement",             [](V v) { return v[2].value.np; }},
+    {"opteos :",                                    nothing},
+    {"opteos : EOS",                                nothing},
+    {"repetitor :",                                 nothing},
+    {"repetitor : FOREVER",                         [](V) { return node(FOREVER); }},
+    {"repetitor : expression",                      first},
+    {"conditional :",                               nothing},
+    {"conditional : WHILE expression",              [](V v) { return node(WHILE, v[1].value.np); }},
+    {"conditional : UNTIL expression",              [](V v) { return node(UNTIL, v[1].value.np); }},
+    {"rcontrol :",                                  nothing},
+    {"rcontrol : rcontrol tobyfor",                 [](V v) { return node(TOBYFOR, v[0].value.np, v[1].value.np); }},
+    {"tobyfor : TO expression",                     [](V v) { return node(TO, v[1].value.np); }},
+    {"tobyfor : BY expression",                     [](V v) { return node(BY, v[1].value.np); }},
+    {"tobyfor : FOR expression",                    [](V v) { return node(FOR, v[1].value.np); }},
+    {"exposelist : exposedname",                    first},
+    {"exposelist : exposelist exposedname",         [](V v) { return node(XLIST, v[0].value.np, v[1].value.np); }},
+    {"exposedname : SIMPLE",                        [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
+    {"exposedname : STEM compound",                 [](V v) { return variable(v[0], v[1].value.np); }},
+
+    // Simple statements.
+    {"simplestatement : NOP",                       [](V) { return node(NOP); }},
+    {"simplestatement : EXIT",                      [](V) { return node(EXIT); }},
+    {"simplestatement : SIMPLE EQ expressionlist",  [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), v[2].value.np); }},
+    {"simplestatement : STEM compound EQ expressionlist",
+                                                    [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), v[3].value.np); }},
+    {"simplestatement : CALL name parameters",      [](V v) { return node(CALL, v[1].value.np, v[2].value.np); }},
+    {"simplestatement : CALL name",                 [](V v) { return node(CALL, v[1].value.np); }},
+    {"simplestatement : RETURN expressionlist",     [](V v) { return node(RETURN, v[1].value.np); }},
+    {"simplestatement : RETURN",                    [](V) { return node(RETURN); }},
+    {"simplestatement : SAY expressionlist",        [](V v) { return node(SAY, v[1].value.np); }},
+    {"simplestatement : ARG templatelist",          [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
+    {"simplestatement : PARSE optupper VAR SIMPLE templatelist",
+                                                    [](V v) { return node(PARSE, v[1].value.np, tokenLeaf(SIMPLE, v[3]), v[4].value.np); }},
+    {"simplestatement : PARSE optupper VAR STEM compound templatelist",
+                                                    [](V v) { return node(PARSE, v[1].value.np, variable(v[3], v[4].value.np), v[5].value.np); }},
+    {"simplestatement : PARSE optupper PULL templatelist",
+                                                    [](V v) { return node(PARSE, v[1].value.np, node(PULL), v[3].value.np); }},
+    {"simplestatement : PARSE optupper LINEIN templatelist",
+                                                    [](V v) { return node(PARSE, v[1].value.np, node(LINEIN), v[3].value.np); }},
+    {"simplestatement : PARSE optupper VALUE expressionlist WITH templatelist",
+                                                    [](V v) { return node(PARSE, v[1].value.np, v[3].value.np, v[5].value.np); }},
+    {"simplestatement : PARSE optupper VERSION templatelist",
+                                                    [](V v) { return node(PARSE, v[1].value.np, textLeaf(versionString), v[3].value.np); }},
+    {"simplestatement : PARSE optupper ARG templatelist",
+                                                    [](V v) { return node(PARSE, v[1].value.np, node(ARG), v[3].value.np); }},
+    {"simplestatement : expressionlist",            [](V v) { return node(RUN, v[0].value.np); }},
+    {"optupper :",                                  nothing},
+    {"optupper : UPPER",                            [](V) { return node(UPPER); }},
+
+    // Templates of PARSE. A number in a template is a position: one too large for 16 bits
+    // stands for 32767, beyond the end of any text.
+    {"templatelist : template",                     first},
+    {"templatelist : templatelist template",        [](V v) { return node(TLIST, v[0].value.np, v[1].value.np); }},
+    {"template : var",                              [](V v) { return node(TARGET, v[0].value.np); }},
+    {"template : INTEGER",                          [](V v) { return node(LITERAL, tokenLeaf(INTEGER, v[0])); }},
+    {"template : EQ INTEGER",                       [](V v) { return node(ABSOLUTE, tokenLeaf(INTEGER, v[1])); }},
+    {"template : PLUS INTEGER",                     [](V v) { return node(RELPOS, tokenLeaf(INTEGER, v[1])); }},
+    {"template : MINUS INTEGER",                    [](V v) { return node(RELNEG, tokenLeaf(INTEGER, v[1])); }},
+    {"template : LPAREN var RPAREN",                [](V v) { return node(PATTERN, v[1].value.np); }},
+    {"template : DOT",                              [](V) { return node(DOT); }},
+    {"template : PLUS LPAREN var RPAREN",           [](V v) { return node(RELPOS, v[2].value.np); }},
+    {"template : MINUS LPAREN var RPAREN",          [](V v) { return node(RELNEG, v[2].value.np); }},
+    {"template : EQ LPAREN var RPAREN",             [](V v) { return node(ABSOLUTE, v[2].value.np); }},
+    {"template : STRING",                           [](V v) { return node(PATTERN, tokenLeaf(STRING, v[0])); }},
+
+    // Names and variables.
+    {"name : STRING",                               [](V v) { return tokenLeaf(STRING, v[0]); }},
+    {"name : SIMPLE",                               [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
+    {"name : STEM compound",                        [](V v) { return variable(v[0], v[1].value.np); }},
+    {"var : SIMPLE",                                [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
+    {"var : STEM compound",                         [](V v) { return variable(v[0], v[1].value.np); }},
+    {"compound :",                                  nothing},
+    {"compound : morecompound",                     first},
+    {"morecompound : bit",                          first},
+    {"morecompound : morecompound DOT bit",         [](V v) { return node(CLIST, v[0].value.np, v[2].value.np); }},
+    {"bit : INTEGER",                               [](V v) { return number(v[0]); }},
+    {"bit : STRING",                                [](V v) { return tokenLeaf(STRING, v[0]); }},
+    {"bit : SIMPLE",                                [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
+
+    // Expressions.
+    {"expression : INTEGER",                        [](V v) { return number(v[0]); }},
+    {"expression : FLOATING",                       [](V v) { return tokenLeaf(FLOATING, v[0]); }},
+    {"expression : INTEGER DOT INTEGER",            [](V v) { return decimal(v[0], v[2]); }},
+    {"expression : STRING",                         [](V v) { return tokenLeaf(STRING, v[0]); }},
+    {"expression : SIMPLE",                         [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
+    {"expression : STEM compound",                  [](V v) { return variable(v[0], v[1].value.np); }},
+    {"expression : expression CONCAT expression",   binary<CONCAT>},
+    {"expression : expression XOR expression",      binary<XOR>},
+    {"expression : expression OR expression",       binary<OR>},
+    {"expression : expression AND expression",      binary<AND>},
+    {"expression : expression NEQEQ expression",    binary<NEQEQ>},
+    {"expression : expression NGTGT expression",    binary<NGTGT>},
+    {"expression : expression NLTLT expression",    binary<NLTLT>},
+    {"expression : expression NGT expression",      binary<NGT>},
+    {"expression : expression NLT expression",      binary<NLT>},
+    {"expression : expression NEQ expression",      binary<NEQ>},
+    {"expression : expression GTGT expression",     binary<GTGT>},
+    {"expression : expression LTLT expression",     binary<LTLT>},
+    {"expression : expression EQEQ expression",     binary<EQEQ>},
+    {"expression : expression GT expression",       binary<GT>},
+    {"expression : expression LT expression",       binary<LT>},
+    {"expression : expression EQ expression",       binary<EQ>},
+    {"expression : expression PLUS expression",     binary<PLUS>},
+    {"expression : expression MINUS expression",    binary<MINUS>},
+    {"expression : expression MULT expression",     binary<MULT>},
+    {"expression : expression DIV expression",      binary<DIV>},
+    {"expression : expression DIVINT expression",   binary<DIVINT>},
+    {"expression : expression DIVREM expression",   binary<DIVREM>},
+    {"expression : expression MULTMULT expression", binary<MULTMULT>},
+    {"expression : NOT expression",                 [](V v) { return node(NOT, v[1].value.np); }},
+    {"expression : MINUS expression %prec NEG",     [](V v) { return node(NEG, v[1].value.np); }},
+    {"expression : LPAREN expression RPAREN",       [](V v) { return v[1].value.np; }},
+    {"expression : FUNCTION LPAREN parameters RPAREN",
+                                                    [](V v) { return node(FUNCTION, tokenLeaf(STRING, v[0]), v[2].value.np); }},
+    {"expression : LINES RPAREN",                   [](V) { return node(LINES); }},
+    {"expression : LINES expressionlist RPAREN",    [](V v) { return node(LINES, v[1].value.np); }},
+    {"expression : LINEIN expressionlist RPAREN",   [](V v) { return node(LINEIN, v[1].value.np); }},
+    {"expression : LENGTH expressionlist RPAREN",   [](V v) { return node(LENGTH, v[1].value.np); }},
+    {"expressionlist : expression %prec JUXTAPOSITION",
+                                                    first},
+    {"expressionlist : expressionlist expression %prec JUXTAPOSITION",
+                                                    [](V v) { return node(ELIST, v[0].value.np, v[1].value.np); }},
+    {"parameters : expressionlist",                 first},
+    {"parameters : parameters COMMA expressionlist",
+                                                    [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
+};
+
+const PrecedenceLevel precedenceLevels[] = {
+    // Two expressions side by side in a list: each as long as possible.
+    {Associativity::LEFT,  "JUXTAPOSITION"},
+    // Two of these in a row without parentheses are a syntax error.
+    {Associativity::NONE,  "EQ EQEQ NEQ NEQEQ GT LT GTGT LTLT NLT NLTLT NGT NGTGT AND OR XOR"},
+    {Associativity::LEFT,  "PLUS MINUS CONCAT"},
+    {Associativity::LEFT,  "MULT DIV DIVINT DIVREM"},
+    // Prefix operators, which bind a following ** into their operand.
+    {Associativity::RIGHT, "NOT NEG"},
+    {Associativity::RIGHT, "MULTMULT"},
+};
+
+const ShiftPreference shiftPreferences[] = {
+    // An ELSE belongs to the nearest IF.
+    {"optelse :",                      "ELSE"},
+    // A clause that starts with a name and "=" is an assignment, and "do name =" a controlled
+    // loop, not a comparison.
+    {"expression : SIMPLE",            "EQ"},
+    {"expression : STEM compound",     "EQ"},
+    // A stem followed by a name, number or string takes it as its tail: the scanner delivers
+    // a.b and a. b alike.
+    {"compound :",                     "SIMPLE"},
+    {"compound :",                     "INTEGER"},
+    {"compound :",                     "STRING"},
+    // A period after a tail continues the tail.
+    {"compound : morecompound",        "DOT"},
+};
+// clang-format on
+
+const int grammarRuleCount = static_cast<int>(std::size(grammarRules));
+const int precedenceLevelCount = static_cast<int>(std::size(precedenceLevels));
+const int shiftPreferenceCount = static_cast<int>(std::size(shiftPreferences));
+
+namespace {
+
+struct ClauseSlot {
+    int16_t op;
+    const char *repeated;
+    nnode *clause = nullptr;
+};
+
+// Puts one TO, BY or FOR clause into its slot: its expression moves to `right`, and `left`
+// takes the control variable (null for FOR). A clause whose slot is taken is dropped.
+void placeClause(ClauseSlot *slots, nnode *clause, nnode *controlVariable) {
+    for (int i = 0; i < 3; ++i) {
+        ClauseSlot &slot = slots[i];
+        if (slot.op != clause->op) continue;
+        if (slot.clause != nullptr) {
+            yyerror("%s", slot.repeated);
+            releaseTree(clause);
+            return;
+        }
+        slot.clause = clause;
+        clause->right.np = clause->left.np;
+        clause->left.np = clause->op == FOR ? nullptr : controlVariable;
+        return;
+    }
+}
+
+}  // namespace
+
+nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses) {
+    if (clauses == nullptr) return nullptr;
+    ClauseSlot slots[3] = {{TO, "More than one TO in DO repetitor"},
+                           {BY, "More than one BY in DO repetitor"},
+                           {FOR, "More than one FOR in DO repetitor"}};
+    for (nnode *link = clauses; link != nullptr;) {
+        placeClause(slots, link->right.np, controlVariable);
+        nnode *earlier = link->left.np;
+        if (link != clauses) releaseNode(link);
+        link = earlier;
+    }
+    nnode *by = slots[1].clause;
+    if (by == nullptr) {
+        YYSTYPE *one = new YYSTYPE;
+        one->number = 1;
+        by = node(BY, controlVariable, leaf(INTEGER, one));
+    }
+    clauses->left.np = slots[0].clause;
+    clauses->right.np = by;
+    clauses->third.np = slots[2].clause;
+    return clauses;
+}

@@ -1,0 +1,79 @@
+// Tree walking aids: printing a tree and releasing all of it.
+#include "frontend/tree_print.h"
+
+#include <cstdio>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// How many of a node's slots hold child nodes, by the shape of each node kind.
+int childSlots(int op) {
+    if (isBinaryOperator(op)) return 2;
+    switch (op) {
+        case IF: case DO: case TOBYFOR: case PARSE:
+            return 3;
+        case SLIST: case ELIST: case CLIST: case XLIST: case TLIST: case ASSIGN: case CALL: case SELECT:
+        case WHEN: case TO: case BY: case FOR: case FUNCTION: case PARAM: case COMPOUND:
+            return 2;
+        case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
+        case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
+        case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+nnode *child(const nnode *n, int slot) {
+    if (n->op == LABEL) return n->right.np;
+    return slot == 0 ? n->left.np : slot == 1 ? n->right.np : n->third.np;
+}
+
+int childCount(const nnode *n) { return n->op == LABEL ? 1 : childSlots(n->op); }
+
+std::string heading(const nnode *n) {
+    std::string name = operatorName(n->op) ? operatorName(n->op) : "?" + std::to_string(n->op);
+    switch (n->op) {
+        case INTEGER: return name + " " + std::to_string(n->left.number);
+        case FLOATING: {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.18Lg", n->left.floating);
+            return name + " " + text;
+        }
+        case SIMPLE: case STEM: case LABEL: return name + " " + n->left.string;
+        case STRING: return name + " \"" + n->left.string + "\"";
+        default: return name;
+    }
+}
+
+void format(const nnode *n, int depth, std::string &out) {
+    out.append(2 * depth, ' ');
+    if (n == nullptr) {
+        out += "null\n";
+        return;
+    }
+    out += heading(n) + "\n";
+    for (int slot = 0; slot < childCount(n); ++slot) format(child(n, slot), depth + 1, out);
+}
+
+void collect(nnode *n, std::unordered_set<nnode *> &seen, std::vector<nnode *> &order) {
+    if (n == nullptr || !seen.insert(n).second) return;
+    order.push_back(n);
+    for (int slot = 0; slot < childCount(n); ++slot) collect(child(n, slot), seen, order);
+}
+
+}  // namespace
+
+std::string formatTree(const nnode *root) {
+    std::string out;
+    format(root, 0, out);
+    return out;
+}
+
+void releaseTree(nnode *root) {
+    std::unordered_set<nnode *> seen;
+    std::vector<nnode *> order;
+    collect(root, seen, order);
+    for (nnode *n : order) releaseNode(n);
+}

@@ -1,0 +1,3 @@
+do
+  nop
+end i

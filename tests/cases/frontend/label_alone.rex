@@ -1,0 +1,3 @@
+say 1
+foo:
+say 2

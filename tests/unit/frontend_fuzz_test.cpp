@@ -1,0 +1,123 @@
+// Front end under random input: random bytes, random token soups and mutated programs are
+// scanned and parsed, each in a child process, which must end normally with status 0 or 1 and
+// print nothing on the error stream but the front end's own messages.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/parser.h"
+#include "tests/support/process.h"
+
+namespace {
+
+const char *const validPrograms[] = {
+    "x = 1 2\ns.i.2 = 'v'\nnop\nsay x + 1.5 -y\ncall sub (x), 'a' b\n",
+    "if x > 1 then say 'big'\nelse say 'small'\n",
+    "do i = 1 to 3 by 1 for 2 while i < 9\n  say i\nend\ndo forever until x\n  x = x - 1\nend\n",
+    "select\n  when x = 0 then nop;\n  otherwise say 'other'\nend\n",
+    "parse upper var x a b . 3 'z' +(n) -2 =1\nparse value linein(f) lines() length(x) with c\n",
+    "parse version v\nparse pull p\nparse linein q\nparse arg r\narg t\n'echo' x\nexit\n",
+    "sub: procedure expose x s.\nreturn x\nfoo: say f(a b, c) \"s\"t u'v' (-a ** 2) // 3\n",
+    "/* comment */\ny = \\(a = b) | c && d || 'e'\n",
+};
+
+const char *const vocabulary[] = {
+    "nop", "say", "select", "when", "otherwise", "if", "then", "else", "do", "while", "until", "to", "by",
+    "for", "forever", "end", "parse", "version", "var", "arg", "pull", "value", "with", "upper", "call",
+    "procedure", "expose", "return", "exit", "a", "b.", "c.d", "e.1.f", "1", "40000", "2.5", "'s'",
+    "\"t\"", "f(", "linein(", "lines(", "length(", "(", ")", "=", "==", "\\=", "<", ">", "<=", ">>=", "+",
+    "-", "*", "**", "/", "//", "%", "&", "|", "||", "&&", "\\", ".", ",", ":", ";", "\n", ",\n", "/* c */"};
+
+std::string randomBytes(std::mt19937 &random) {
+    std::string text(random() % 200, ' ');
+    for (char &c : text) c = static_cast<char>(random() % 256);
+    return text;
+}
+
+std::string tokenSoup(std::mt19937 &random) {
+    std::string text;
+    for (int n = random() % 60; n > 0; --n) {
+        text += vocabulary[random() % std::size(vocabulary)];
+        text += random() % 3 ? " " : "";
+    }
+    return text + (random() % 4 ? "\n" : "");
+}
+
+std::string mutated(std::mt19937 &random) {
+    std::string text = validPrograms[random() % std::size(validPrograms)];
+    for (int n = 1 + random() % 4; n > 0 && !text.empty(); --n) {
+        size_t at = random() % text.size();
+        switch (random() % 5) {
+            case 0: text[at] = static_cast<char>(random() % 256); break;
+            case 1: text.insert(at, 1, static_cast<char>(random() % 256)); break;
+            case 2: text.erase(at, random() % 10); break;
+            case 3: text.insert(at, text.substr(random() % text.size(), random() % 40)); break;
+            case 4: text.insert(at, vocabulary[random() % std::size(vocabulary)]); break;
+        }
+    }
+    return text;
+}
+
+// The messages the front end may leave on the error stream, after the line number of yyerror.
+bool expectedErrorLine(const std::string &line) {
+    if (line == "yylex: Token buffer overflow" || line == "yylex: Push-back buffer overflow") return true;
+    size_t digits = line.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || line.compare(digits, 2, ": ") != 0) return false;
+    std::string message = line.substr(digits + 2);
+    for (const char *known : {"Syntax error", "Parser stack overflow", "More than one TO in DO repetitor",
+                              "More than one BY in DO repetitor", "More than one FOR in DO repetitor"})
+        if (message == known) return true;
+    return false;
+}
+
+struct Outcome {
+    int status;
+    std::string errors;
+};
+
+// Parses the source in a child process; its standard output is thrown away.
+Outcome parseInChild(const std::string &source, bool trace, const std::string &errorFile) {
+    pid_t child = fork();
+    if (child == 0) {
+        int devNull = open("/dev/null", O_WRONLY);
+        int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(devNull, 1);
+        dup2(err, 2);
+        yydebug = trace ? 1 : 0;
+        parseForTest(source);
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), readFile(errorFile)};
+}
+
+TEST(FrontEndFuzzTest, ArbitraryInputNeverCrashes) {
+    std::mt19937 random(20260518);
+    TemporaryDirectory dir;
+    std::string errorFile = (dir.path() / "stderr").string();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int cases = 0;
+    for (; cases < 3000 && std::chrono::steady_clock::now() < deadline; ++cases) {
+        int kind = cases % 3;
+        std::string source = kind == 0 ? randomBytes(random) : kind == 1 ? tokenSoup(random) : mutated(random);
+        Outcome outcome = parseInChild(source, cases % 7 == 0, errorFile);
+        ASSERT_TRUE(outcome.status == 0 || outcome.status == 1)
+            << "status " << outcome.status << " for source:\n" << source << "\nerrors:\n" << outcome.errors;
+        std::istringstream lines(outcome.errors);
+        for (std::string line; std::getline(lines, line);)
+            ASSERT_TRUE(expectedErrorLine(line)) << line << "\nfor source:\n" << source;
+    }
+    EXPECT_GE(cases, 500) << "too few cases ran in the time allowed";
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// Operators: sums and products with their 16-bit overflow, the twelve comparisons, the logical
+// operators with their fatal reports, and strcmpg.
+#include "values/values.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/process.h"
+
+namespace {
+
+// An operand as the test tables write it: a text, an integer or a floating value.
+struct Operand {
+    char kind;  // 't', 'n' or 'f'
+    const char *text;
+    int16_t number;
+    long double floating;
+};
+Operand text(const char *t) { return {'t', t, 0, 0}; }
+Operand integer(int16_t n) { return {'n', nullptr, n, 0}; }
+Operand floating(long double f) { return {'f', nullptr, 0, f}; }
+
+std::string describe(const Operand &operand) {
+    switch (operand.kind) {
+        case 't': return std::string("text \"") + operand.text + "\"";
+        case 'n': return "integer " + std::to_string(operand.number);
+        default: return "floating " + std::to_string(static_cast<double>(operand.floating));
+    }
+}
+
+// A record made from an operand; it releases its text at the end of the test.
+struct Record {
+    SYMBOL_ENTRY entry{};
+    explicit Record(const Operand &operand) {
+        if (operand.kind == 't') setString(&entry, operand.text);
+        if (operand.kind == 'n') setNumber(&entry, operand.number);
+        if (operand.kind == 'f') setFloating(&entry, operand.floating);
+    }
+    Record() = default;
+    ~Record() { std::free(entry.v.string); }
+    Record(const Record &) = delete;
+    Record &operator=(const Record &) = delete;
+};
+
+using Binary = SYMBOL_ENTRY *(*)(SYMBOL_ENTRY *, SYMBOL_ENTRY *, SYMBOL_ENTRY *);
+
+class OperatorsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static char name[] = "prog.rex";
+        sourceFileName = name;
+        sourceLineNumber = 4;
+    }
+};
+
+// The result record keeps its name, text and hash, and holds exactly one numeric view.
+void expectIntegerResult(const SYMBOL_ENTRY &result, int16_t number) {
+    EXPECT_EQ(result.scopeLevel, -1);
+    EXPECT_TRUE(result.v.number_ok);
+    EXPECT_FALSE(result.v.floating_ok);
+    EXPECT_FALSE(result.v.string_ok);
+    EXPECT_FALSE(result.v.hash_ok);
+    EXPECT_EQ(result.v.number, number);
+}
+
+void expectFloatingResult(const SYMBOL_ENTRY &result, long double floating) {
+    EXPECT_EQ(result.scopeLevel, -1);
+    EXPECT_FALSE(result.v.number_ok);
+    EXPECT_TRUE(result.v.floating_ok);
+    EXPECT_FALSE(result.v.string_ok);
+    EXPECT_FALSE(result.v.hash_ok);
+    EXPECT_EQ(result.v.floating, floating);
+}
+
+// ---- Addition and multiplication ----
+
+TEST_F(OperatorsTest, SumsAndProducts) {
+    const struct {
+        Binary operation;
+        const char *name;
+        Operand left, right;
+        bool integerResult;
+        long double result;
+    } cases[] = {
+        {REXXC_Add, "+", integer(100), integer(200), true, 300},
+        {REXXC_Add, "+", integer(32767), integer(1), false, 32768.0L},
+        {REXXC_Add, "+", integer(-32768), integer(-1), false, -32769.0L},
+        {REXXC_Add, "+", integer(-32768), integer(32767), true, -1},
+        {REXXC_Add, "+", floating(1.5L), integer(1), false, 2.5L},
+        {REXXC_Add, "+", text("3"), text(" 4 "), true, 7},
+        {REXXC_Add, "+", text("1e3"), text("1"), false, 1001.0L},
+        {REXXC_Add, "+", floating(2.0L), integer(1), true, 3} /* 2.0 reads as the integer 2 */,
+        {REXXC_Multiply, "*", integer(181), integer(181), true, 32761},
+        {REXXC_Multiply, "*", integer(182), integer(182), false, 33124.0L},
+        {REXXC_Multiply, "*", integer(200), integer(200), false, 40000.0L},
+        {REXXC_Multiply, "*", integer(-256), integer(128), true, -32768},
+        {REXXC_Multiply, "*", floating(2.5L), integer(2), false, 5.0L},
+        {REXXC_Multiply, "*", text("0.5"), floating(0.5L), false, 0.25L},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.left) + " " + c.name + " " + describe(c.right));
+        Record left(c.left), right(c.right), result;
+        EXPECT_EQ(c.operation(&left.entry, &right.entry, &result.entry), &result.entry);
+        if (c.integerResult)
+            expectIntegerResult(result.entry, static_cast<int16_t>(c.result));
+        else
+            expectFloatingResult(result.entry, c.result);
+    }
+}
+
+TEST_F(OperatorsTest, ResultKeepsItsNameTextAndHash) {
+    Record left(integer(1)), right(integer(2)), result(text("old"));
+    result.entry.symbolName = "R";
+    result.entry.v.hash = 7;
+    result.entry.v.hash_ok = 1;
+    char *oldText = result.entry.v.string;
+    REXXC_Add(&left.entry, &right.entry, &result.entry);
+    expectIntegerResult(result.entry, 3);
+    EXPECT_STREQ(result.entry.symbolName, "R");
+    EXPECT_EQ(result.entry.v.string, oldText);
+    EXPECT_EQ(result.entry.v.hash, 7);
+}
+
+TEST_F(OperatorsTest, AddingATextThatIsNotANumberEndsTheRun) {
+    for (bool textOnTheLeft : {true, false}) {
+        ProcessResult run = runInChild([&] {
+            Record word(text("abc")), one(integer(1)), result;
+            if (textOnTheLeft)
+                REXXC_Add(&word.entry, &one.entry, &result.entry);
+            else
+                REXXC_Multiply(&one.entry, &word.entry, &result.entry);
+        });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "\nMath error in file prog.rex line 4\n(abc is not a number)\n");
+    }
+}
+
+// ---- Comparisons ----
+
+struct Comparison {
+    Binary operation;
+    const char *name;
+    bool less, equal, greater;  // whether the operator holds for each ordering
+};
+
+const Comparison comparisons[] = {
+    {REXXC_Equal, "=", false, true, false},          {REXXC_StrictEqual, "==", false, true, false},
+    {REXXC_NotEqual, "\\=", true, false, true},      {REXXC_StrictNotEqual, "\\==", true, false, true},
+    {REXXC_Greater, ">", false, false, true},        {REXXC_StrictGreater, ">>", false, false, true},
+    {REXXC_NotGreater, "\\>", true, true, false},    {REXXC_StrictNotGreater, "\\>>", true, true, false},
+    {REXXC_Less, "<", true, false, false},           {REXXC_StrictLess, "<<", true, false, false},
+    {REXXC_NotLess, "\\<", false, true, true},       {REXXC_StrictNotLess, "\\<<", false, true, true},
+};
+
+TEST_F(OperatorsTest, EveryComparisonOnEveryOrdering) {
+    const struct {
+        Operand left, right;
+        int order;  // -1 left sorts first, 0 equal, 1 left sorts last
+    } cases[] = {
+        {floating(2.0L), text("2"), 0},
+        {text("1.0"), integer(1), 0},
+        {text("10"), text("9"), 1},
+        {text("  abc  "), text("abc"), 0},
+        {text("abc"), text("ABC"), 1},
+        {text("a"), text("a b"), -1},
+        {text("abc"), integer(5), 1},
+        {integer(5), text("abc"), -1},
+        {floating(1.5L), integer(2), -1},
+        {floating(2.5L), floating(1.5L), 1},
+        {integer(3), floating(3.5L), -1},
+        {integer(-1), integer(1), -1},
+        {text("\xE9"), text("a"), -1},
+        {text("1e3"), text("999"), 1},
+        {floating(70000.0L), text("x"), -1} /* the text 70000 against x */,
+    };
+    for (const auto &c : cases) {
+        for (const Comparison &comparison : comparisons) {
+            SCOPED_TRACE(describe(c.left) + " " + comparison.name + " " + describe(c.right));
+            Record left(c.left), right(c.right), result;
+            bool expected = c.order < 0 ? comparison.less : c.order == 0 ? comparison.equal : comparison.greater;
+            EXPECT_EQ(comparison.operation(&left.entry, &right.entry, &result.entry), &result.entry);
+            expectIntegerResult(result.entry, expected ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(OperatorsTest, RightOperandIsNotTypedWhenTheLeftIsText) {
+    Record left(text("abc")), right(text("5")), result;
+    REXXC_Less(&left.entry, &right.entry, &result.entry);
+    EXPECT_FALSE(right.entry.v.number_ok);
+    EXPECT_TRUE(right.entry.v.string_ok);
+    Record number(text("5")), word(text("abc"));
+    REXXC_Less(&number.entry, &word.entry, &result.entry);
+    EXPECT_TRUE(number.entry.v.number_ok) << "a numeric left operand is typed";
+}
+
+// ---- Logical operators ----
+
+TEST_F(OperatorsTest, LogicalOperators) {
+    const struct {
+        Operand left, right;
+        int16_t conjunction, disjunction, exclusive;
+    } cases[] = {
+        {text("1"), text(" 1 "), 1, 1, 0},   {integer(0), integer(1), 0, 1, 1},
+        {floating(1.0L), text("0"), 0, 1, 1}, {text("0"), integer(0), 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(describe(c.left) + " with " + describe(c.right));
+        Record left(c.left), right(c.right), result;
+        REXXC_And(&left.entry, &right.entry, &result.entry);
+        expectIntegerResult(result.entry, c.conjunction);
+        REXXC_Or(&left.entry, &right.entry, &result.entry);
+        expectIntegerResult(result.entry, c.disjunction);
+        REXXC_Xor(&left.entry, &right.entry, &result.entry);
+        expectIntegerResult(result.entry, c.exclusive);
+    }
+    Record zero(text("0")), one(integer(1)), result;
+    REXXC_Not(&zero.entry, &result.entry);
+    expectIntegerResult(result.entry, 1);
+    REXXC_Not(&one.entry, &result.entry);
+    expectIntegerResult(result.entry, 0);
+}
+
+TEST_F(OperatorsTest, LogicalOperatorsEvaluateBothOperands) {
+    const Binary operations[] = {REXXC_And, REXXC_Or, REXXC_Xor};
+    for (Binary operation : operations) {
+        ProcessResult run = runInChild([&] {
+            Record one(integer(1)), two(integer(2)), result;
+            operation(&one.entry, &two.entry, &result.entry);
+        });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "\nMath error in file prog.rex line 4\n((null) = 2 is not valid for boolean operations)\n");
+    }
+}
+
+// ---- strcmpg ----
+
+TEST_F(OperatorsTest, TextOrdering) {
+    const struct {
+        const char *first, *second;
+        int answer;
+    } cases[] = {
+        {"abc", "abc", 0},          {"  abc", "abc", 0},     {"abc  ", "abc", 0},
+        {"abc", "abc \t\n\v\f\r", 0}, {"\r\n\v\fx", "x", 0},  {"", "", 0},
+        {"", "   ", 0},             {"a b", "ab", ' ' - 'b'}, {"a", "a b", -'b'},
+        {"abc", "ABC", 'a' - 'A'},  {"\xE9", "a", -23 - 'a'}, {"a", "", 'a'},
+        {"a\x80", "a", -128},       {"5", "abc", '5' - 'a'},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.first + "\" against \"" + c.second + "\"");
+        EXPECT_EQ(strcmpg(c.first, c.second), c.answer);
+    }
+}
+
+}  // namespace

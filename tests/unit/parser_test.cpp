@@ -1,0 +1,257 @@
+// Parser: the tree that every kind of statement and expression builds, the precedences, the DO
+// clause collapse, and the trace's tokens, parsed from sources held in memory.
+#include "frontend/parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/grammar.h"
+#include "frontend/tree_print.h"
+#include "tests/support/process.h"
+
+namespace {
+
+// The printed tree of a source, released afterwards.
+std::string tree(const std::string &source) {
+    nnode *root = parseForTest(source);
+    std::string text = formatTree(root);
+    if (root != nullptr) releaseTree(root);
+    return text;
+}
+
+// The printed tree of the one statement of a source: what the root holds before its EXIT.
+std::string statement(const std::string &source) {
+    nnode *root = parseForTest(source);
+    if (root == nullptr) return "no tree";
+    std::string text = formatTree(root->left.np);
+    releaseTree(root);
+    return text;
+}
+
+struct TreeCase {
+    const char *source;
+    const char *tree;
+};
+
+void PrintTo(const TreeCase &c, std::ostream *out) { *out << c.source; }
+
+class StatementTreeTest : public ::testing::TestWithParam<TreeCase> {};
+
+TEST_P(StatementTreeTest, Builds) { EXPECT_EQ(statement(GetParam().source), GetParam().tree) << GetParam().source; }
+
+INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
+    TreeCase{"x = 1 2 3\n", "ASSIGN\n  SIMPLE X\n  ELIST\n    ELIST\n      INTEGER 1\n      INTEGER 2\n    INTEGER 3\n"},
+    TreeCase{"say 'a' b = c\n", "SAY\n  ELIST\n    STRING \"a\"\n    EQ\n      SIMPLE B\n      SIMPLE C\n"},
+    TreeCase{"a.b.c = 1\n",
+             "ASSIGN\n  COMPOUND\n    STEM A.\n    CLIST\n      SIMPLE B\n      SIMPLE C\n  INTEGER 1\n"},
+    TreeCase{"a.1 = 2\n", "ASSIGN\n  COMPOUND\n    STEM A.\n    INTEGER 1\n  INTEGER 2\n"},
+    TreeCase{"a. = 0\n", "ASSIGN\n  STEM A.\n  INTEGER 0\n"},
+    TreeCase{"a.'x'.1 = 0\n",
+             "ASSIGN\n  COMPOUND\n    STEM A.\n    CLIST\n      STRING \"x\"\n      INTEGER 1\n  INTEGER 0\n"},
+    TreeCase{"nop\n", "NOP\n"},
+    TreeCase{"exit\n", "EXIT\n"},
+    TreeCase{"return\n", "RETURN\n  null\n"},
+    TreeCase{"return a b\n", "RETURN\n  ELIST\n    SIMPLE A\n    SIMPLE B\n"},
+    TreeCase{"'ls' dir\n", "RUN\n  ELIST\n    STRING \"ls\"\n    SIMPLE DIR\n"},
+    TreeCase{"a\n", "RUN\n  SIMPLE A\n"},
+    TreeCase{"call foo\n", "CALL\n  SIMPLE FOO\n  null\n"},
+    TreeCase{"call foo (1)\n", "CALL\n  SIMPLE FOO\n  INTEGER 1\n"},
+    TreeCase{"call 'Ext' a b, c\n",
+             "CALL\n  STRING \"Ext\"\n  PARAM\n    ELIST\n      SIMPLE A\n      SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"call s.1 x\n", "CALL\n  COMPOUND\n    STEM S.\n    INTEGER 1\n  SIMPLE X\n"},
+    TreeCase{"foo: say 'x'\n", "LABEL FOO\n  SAY\n    STRING \"x\"\n"},
+    TreeCase{"foo: procedure\n", "LABEL FOO\n  PROCEDURE\n    null\n"},
+    TreeCase{"foo: procedure expose a b. c.1\n",
+             "LABEL FOO\n  PROCEDURE\n    XLIST\n      XLIST\n        SIMPLE A\n        STEM B.\n"
+             "      COMPOUND\n        STEM C.\n        INTEGER 1\n"},
+    TreeCase{"a: b: nop\n", "LABEL A\n  LABEL B\n    NOP\n"},
+    TreeCase{"if a then say 1\n", "IF\n  SIMPLE A\n  SAY\n    INTEGER 1\n  null\n"},
+    TreeCase{"if a\nthen\nsay 1\nelse\nsay 2\n", "IF\n  SIMPLE A\n  SAY\n    INTEGER 1\n  SAY\n    INTEGER 2\n"},
+    // The ELSE belongs to the nearest IF.
+    TreeCase{"if a then if b then say 1\nelse say 2\n",
+             "IF\n  SIMPLE A\n  IF\n    SIMPLE B\n    SAY\n      INTEGER 1\n    SAY\n      INTEGER 2\n  null\n"},
+    TreeCase{"do 3; nop; end\n", "DO\n  INTEGER 3\n  null\n  NOP\n"},
+    TreeCase{"do forever\nnop\nend\n", "DO\n  FOREVER\n  null\n  NOP\n"},
+    TreeCase{"do while x\nnop\nend\n", "DO\n  null\n  WHILE\n    SIMPLE X\n  NOP\n"},
+    TreeCase{"do n + 1 until x > 2\nnop\nend\n",
+             "DO\n  PLUS\n    SIMPLE N\n    INTEGER 1\n  UNTIL\n    GT\n      SIMPLE X\n      INTEGER 2\n  NOP\n"},
+    TreeCase{"do\nsay 1\nsay 2\nend\n", "DO\n  null\n  null\n  SLIST\n    SAY\n      INTEGER 1\n    SAY\n      INTEGER 2\n"},
+    TreeCase{"do i = 1 to 10 by 2; say i; end\n",
+             "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    TOBYFOR\n      TO\n        SIMPLE I\n        INTEGER 10\n"
+             "      BY\n        SIMPLE I\n        INTEGER 2\n      null\n    null\n    SAY\n      SIMPLE I\n"},
+    // Without BY the step 1 is supplied; FOR has no control variable.
+    TreeCase{"do i = 0 for 3 while i < 9\nnop\nend\n",
+             "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 0\n  DO\n    TOBYFOR\n      null\n      BY\n        SIMPLE I\n        INTEGER 1\n"
+             "      FOR\n        null\n        INTEGER 3\n    WHILE\n      LT\n        SIMPLE I\n        INTEGER 9\n    NOP\n"},
+    TreeCase{"do i = 1 by -1 to 0 for n\nnop\nend\n",
+             "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    TOBYFOR\n      TO\n        SIMPLE I\n        INTEGER 0\n"
+             "      BY\n        SIMPLE I\n        NEG\n          INTEGER 1\n      FOR\n        null\n        SIMPLE N\n    null\n    NOP\n"},
+    TreeCase{"do i = 1\nnop\nend\n", "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    null\n    null\n    NOP\n"},
+    TreeCase{"select\nwhen a = 1 then say 'one';\nwhen a = 2\nthen\nsay 'two';\nend\n",
+             "SELECT\n  SLIST\n    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 1\n      SAY\n        STRING \"one\"\n"
+             "    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 2\n      SAY\n        STRING \"two\"\n  null\n"},
+    TreeCase{"select; when a then nop;; otherwise\nsay 1; say 2\nend\n",
+             "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  SLIST\n    SAY\n      INTEGER 1\n    SAY\n      INTEGER 2\n"},
+    TreeCase{"parse upper var line first rest\n",
+             "PARSE\n  UPPER\n  SIMPLE LINE\n  TLIST\n    TARGET\n      SIMPLE FIRST\n    TARGET\n      SIMPLE REST\n"},
+    TreeCase{"parse var x 'abc' . 5 +(n)\n",
+             "PARSE\n  null\n  SIMPLE X\n  TLIST\n    TLIST\n      TLIST\n        PATTERN\n          STRING \"abc\"\n        DOT\n"
+             "      LITERAL\n        INTEGER 5\n    RELPOS\n      SIMPLE N\n"},
+    TreeCase{"parse var s.k =3 -2 +4 (p) =(q) -(r.1) a.\n",
+             "PARSE\n  null\n  COMPOUND\n    STEM S.\n    SIMPLE K\n  TLIST\n    TLIST\n      TLIST\n        TLIST\n          TLIST\n"
+             "            TLIST\n              ABSOLUTE\n                INTEGER 3\n              RELNEG\n                INTEGER 2\n"
+             "            RELPOS\n              INTEGER 4\n          PATTERN\n            SIMPLE P\n        ABSOLUTE\n          SIMPLE Q\n"
+             "      RELNEG\n        COMPOUND\n          STEM R.\n          INTEGER 1\n    TARGET\n      STEM A.\n"},
+    TreeCase{"parse version v\n",
+             "PARSE\n  null\n  STRING \"QUILLFEN 2.0 18 May 1992\"\n  TARGET\n    SIMPLE V\n"},
+    TreeCase{"parse pull a\n", "PARSE\n  null\n  PULL\n  TARGET\n    SIMPLE A\n"},
+    TreeCase{"parse upper linein a\n", "PARSE\n  UPPER\n  LINEIN\n    null\n  TARGET\n    SIMPLE A\n"},
+    TreeCase{"parse arg a\n", "PARSE\n  null\n  ARG\n  TARGET\n    SIMPLE A\n"},
+    TreeCase{"arg a\n", "PARSE\n  UPPER\n  ARG\n  TARGET\n    SIMPLE A\n"},
+    TreeCase{"parse value x 'y' with a\n",
+             "PARSE\n  null\n  ELIST\n    SIMPLE X\n    STRING \"y\"\n  TARGET\n    SIMPLE A\n"}));
+
+class ExpressionTreeTest : public ::testing::TestWithParam<TreeCase> {};
+
+// The tree of the expression list after "say ".
+TEST_P(ExpressionTreeTest, Builds) {
+    std::string said = statement(std::string("say ") + GetParam().source + "\n");
+    ASSERT_EQ(said.rfind("SAY\n", 0), 0u) << said;
+    std::string expression;
+    for (size_t at = 4; at < said.size();) {
+        size_t end = said.find('\n', at);
+        expression += said.substr(at + 2, end + 1 - at - 2);
+        at = end + 1;
+    }
+    EXPECT_EQ(expression, GetParam().tree) << GetParam().source;
+}
+
+INSTANTIATE_TEST_SUITE_P(Expressions, ExpressionTreeTest, ::testing::Values(
+    TreeCase{"n + 1", "PLUS\n  SIMPLE N\n  INTEGER 1\n"},
+    TreeCase{"(1 + 2) * 3", "MULT\n  PLUS\n    INTEGER 1\n    INTEGER 2\n  INTEGER 3\n"},
+    TreeCase{"1 + 2 * 3", "PLUS\n  INTEGER 1\n  MULT\n    INTEGER 2\n    INTEGER 3\n"},
+    TreeCase{"a - b - c", "MINUS\n  MINUS\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    TreeCase{"a || b + c", "PLUS\n  CONCAT\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    TreeCase{"a ** b ** c", "MULTMULT\n  SIMPLE A\n  MULTMULT\n    SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"-a ** 2", "NEG\n  MULTMULT\n    SIMPLE A\n    INTEGER 2\n"},
+    TreeCase{"-a * 2", "MULT\n  NEG\n    SIMPLE A\n  INTEGER 2\n"},
+    TreeCase{"\\a = b", "EQ\n  NOT\n    SIMPLE A\n  SIMPLE B\n"},
+    TreeCase{"a // b % c / d", "DIV\n  DIVINT\n    DIVREM\n      SIMPLE A\n      SIMPLE B\n    SIMPLE C\n  SIMPLE D\n"},
+    TreeCase{"(a = 1) & (b = 2)", "AND\n  EQ\n    SIMPLE A\n    INTEGER 1\n  EQ\n    SIMPLE B\n    INTEGER 2\n"},
+    TreeCase{"a + 1 = b", "EQ\n  PLUS\n    SIMPLE A\n    INTEGER 1\n  SIMPLE B\n"},
+    // A minus sign after an expression in a list is the operator; a blank joins two terms.
+    TreeCase{"a -1", "MINUS\n  SIMPLE A\n  INTEGER 1\n"},
+    TreeCase{"a (-1)", "ELIST\n  SIMPLE A\n  NEG\n    INTEGER 1\n"},
+    TreeCase{"a \\b", "ELIST\n  SIMPLE A\n  NOT\n    SIMPLE B\n"},
+    TreeCase{"1 2 + 3", "ELIST\n  INTEGER 1\n  PLUS\n    INTEGER 2\n    INTEGER 3\n"},
+    TreeCase{"\"a\"b", "CONCAT\n  STRING \"a\"\n  SIMPLE B\n"},
+    TreeCase{"a >> (b \\== c)", "GTGT\n  SIMPLE A\n  NEQEQ\n    SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"foo(a b, c)", "FUNCTION\n  STRING \"FOO\"\n  PARAM\n    ELIST\n      SIMPLE A\n      SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"'f'(1)", "FUNCTION\n  STRING \"'F'\"\n  INTEGER 1\n"},
+    TreeCase{"lines()", "LINES\n  null\n"},
+    TreeCase{"lines(f) linein(f) length(a b)",
+             "ELIST\n  ELIST\n    LINES\n      SIMPLE F\n    LINEIN\n      SIMPLE F\n  LENGTH\n    ELIST\n      SIMPLE A\n      SIMPLE B\n"},
+    TreeCase{"a.b.c a.", "ELIST\n  COMPOUND\n    STEM A.\n    CLIST\n      SIMPLE B\n      SIMPLE C\n  STEM A.\n"},
+    // Decimal literals keep every digit of the fraction.
+    TreeCase{"1.5", "FLOATING 1.5\n"},
+    TreeCase{"1.05", "FLOATING 1.05\n"},
+    TreeCase{"1.10", "FLOATING 1.1\n"},
+    TreeCase{"3.0", "FLOATING 3\n"},
+    TreeCase{"0.007", "FLOATING 0.007\n"},
+    // Numbers beyond 16 bits keep their digits as a text.
+    TreeCase{"32767", "INTEGER 32767\n"},
+    TreeCase{"40000", "STRING \"40000\"\n"},
+    TreeCase{"00012", "INTEGER 12\n"},
+    TreeCase{"123456789012 + 1", "PLUS\n  STRING \"123456789012\"\n  INTEGER 1\n"},
+    TreeCase{"40000.25", "FLOATING 40000.25\n"},
+    TreeCase{"a.70000", "COMPOUND\n  STEM A.\n  STRING \"70000\"\n"}));
+
+TEST(ParserTest, EmptyOrCommentOnlySourceHasNoTree) {
+    EXPECT_EQ(parseForTest(""), nullptr);
+    EXPECT_EQ(parseForTest("/* nothing */\n/* at all */\n"), nullptr);
+}
+
+TEST(ParserTest, ProgramEndsWithAnExitTheSourceDidNotWrite) {
+    EXPECT_EQ(tree("say n + 1\n"), "SLIST\n  SAY\n    PLUS\n      SIMPLE N\n      INTEGER 1\n  EXIT\n");
+    EXPECT_EQ(tree("say 1; say 2\nexit\n"),
+              "SLIST\n  SLIST\n    SLIST\n      SAY\n        INTEGER 1\n      SAY\n        INTEGER 2\n    EXIT\n  EXIT\n");
+}
+
+TEST(ParserTest, TemplateNumberBeyondSixteenBitsStandsForTheLargest) {
+    EXPECT_EQ(statement("parse var x a 40000 b\n"),
+              "PARSE\n  null\n  SIMPLE X\n  TLIST\n    TLIST\n      TARGET\n        SIMPLE A\n      LITERAL\n        INTEGER 32767\n"
+              "    TARGET\n      SIMPLE B\n");
+}
+
+TEST(ParserTest, ControlVariableLeafIsSharedByToAndBy) {
+    for (const char *source : {"do i = 1 to 3 by 2\nnop\nend\n", "do i = 1 to 3\nnop\nend\n"}) {
+        nnode *root = parseForTest(source);
+        ASSERT_NE(root, nullptr);
+        nnode *controlled = root->left.np;
+        nnode *assigned = controlled->left.np->left.np;
+        nnode *toByFor = controlled->right.np->left.np;
+        EXPECT_EQ(toByFor->left.np->left.np, toByFor->right.np->left.np) << source;
+        EXPECT_NE(toByFor->left.np->left.np, assigned) << source;
+        EXPECT_EQ(toByFor->left.np->left.np->left.string, assigned->left.string) << "one name text for both leaves";
+        releaseTree(root);
+    }
+}
+
+TEST(ParserTest, RepeatedDoClausesAreReportedAndTheLastKept) {
+    testing::internal::CaptureStderr();
+    std::string built = statement("do i = 1 to 5 to 7 by 1 by 2 for 3 for 4\nnop\nend\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "3: More than one FOR in DO repetitor\n3: More than one BY in DO repetitor\n"
+              "3: More than one TO in DO repetitor\n");
+    EXPECT_EQ(built,
+              "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    TOBYFOR\n      TO\n        SIMPLE I\n        INTEGER 7\n"
+              "      BY\n        SIMPLE I\n        INTEGER 2\n      FOR\n        null\n        INTEGER 4\n    null\n    NOP\n");
+}
+
+TEST(ParserTest, CollapseOfNoClausesIsNull) {
+    YYSTYPE *cell = new YYSTYPE;
+    cell->string = newLeafText("I", 1);
+    nnode *variable = leaf(SIMPLE, cell);
+    EXPECT_EQ(CollapseToByFor(variable, nullptr), nullptr);
+    releaseNode(variable);
+}
+
+TEST(ParserTest, TokenNamesForTheTrace) {
+    EXPECT_STREQ(yyptok(0), "$end");
+    EXPECT_STREQ(yyptok(-1), "");
+    EXPECT_STREQ(yyptok(256), "error");
+    EXPECT_STREQ(yyptok(SIMPLE), "SIMPLE");
+    EXPECT_STREQ(yyptok(350), "RPAREN");
+    EXPECT_STREQ(yyptok(1), "'^A'");
+    EXPECT_STREQ(yyptok(31), "'^_'");
+    EXPECT_STREQ(yyptok('a'), "'a'");
+    EXPECT_STREQ(yyptok(255), "'\xff'");
+}
+
+TEST(ParserTest, StackHoldsAHundredAndFiftyStates) {
+    // Each "(" stacks one state after "say": the states 0, SAY, and then the parentheses.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(parseForTest("say " + std::string(200, '(') + "1" + std::string(200, ')') + "\n"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "1: Parser stack overflow\n");
+    nnode *root = parseForTest("say " + std::string(140, '(') + "1" + std::string(140, ')') + "\n");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(formatTree(root), "SLIST\n  SAY\n    INTEGER 1\n  EXIT\n");
+    releaseTree(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GrammarListingTest, CommittedListingMatchesTheTables) {
+    bool generated = false, committed = false;
+    std::string built = readFile(QUILLFEN_GRAMMAR_LISTING, &generated);
+    std::string kept = readFile(std::string(QUILLFEN_SOURCE_DIR) + "/frontend/grammar.listing", &committed);
+    ASSERT_TRUE(generated) << QUILLFEN_GRAMMAR_LISTING;
+    ASSERT_TRUE(committed);
+    EXPECT_TRUE(built == kept) << "the grammar changed: copy " << QUILLFEN_GRAMMAR_LISTING
+                               << " to frontend/grammar.listing and read its diff";
+}
+
+}  // namespace

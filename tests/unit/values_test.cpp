@@ -1,0 +1,470 @@
+// Value library: number recognition, text and numeric views, booleans, assignment, scoping, the
+// name hash, and the fatal reports of the conversions.
+#include "values/values.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "tests/support/process.h"
+
+namespace {
+
+// The flags of a record as a list of their names, so a test can assert all four at once.
+std::string flagsOf(const SYMBOL_ENTRY &entry) {
+    std::string flags;
+    auto add = [&](bool on, const char *name) {
+        if (!on) return;
+        if (!flags.empty()) flags += ' ';
+        flags += name;
+    };
+    add(entry.v.number_ok, "number");
+    add(entry.v.floating_ok, "floating");
+    add(entry.v.string_ok, "string");
+    add(entry.v.hash_ok, "hash");
+    return flags;
+}
+
+// A record that owns its text and releases it, with its saved copies, at the end of the test.
+struct Value {
+    SYMBOL_ENTRY entry{};
+    explicit Value(const char *name = nullptr) { entry.symbolName = name; }
+    ~Value() {
+        while (entry.saved != nullptr) {
+            SYMBOL_ENTRY *saved = entry.saved;
+            std::free(entry.v.string);
+            entry = *saved;
+            std::free(saved);
+        }
+        std::free(entry.v.string);
+    }
+    Value(const Value &) = delete;
+    Value &operator=(const Value &) = delete;
+    SYMBOL_ENTRY *operator&() { return &entry; }
+};
+
+// Every fatal report names this file and line.
+class ValuesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static char name[] = "prog.rex";
+        sourceFileName = name;
+        sourceLineNumber = 3;
+        scope = 0;
+    }
+    void TearDown() override { scope = 0; }
+
+    static std::string mathReport(const std::string &detail) {
+        return "\nMath error in file prog.rex line 3\n(" + detail + ")\n";
+    }
+};
+
+// ---- Number recognition ----
+
+struct NumberCase {
+    const char *text;
+    int16_t type;
+    int16_t number;       // when type is 1
+    long double floating; // when type is 2
+};
+
+const NumberCase numberCases[] = {
+    {"12", 1, 12, 0},
+    {"  12\t", 1, 12, 0},
+    {"\t12  ", 1, 12, 0},
+    {"007", 1, 7, 0},
+    {"32767", 1, 32767, 0},
+    {"32768", 2, 0, 32768.0L},
+    {"1.5", 2, 0, 1.5L},
+    {".5", 2, 0, 0.5L},
+    {"5.", 2, 0, 5.0L},
+    {"1e3", 2, 0, 1000.0L},
+    {"1E+3", 2, 0, 1000.0L},
+    {"1e-12", 2, 0, 1.0L / 1000000000000.0L},
+    {"1e-0012", 2, 0, 1.0L / 1000000000000.0L},
+    {"1e", 2, 0, 1.0L},
+    {"1e+", 2, 0, 1.0L},
+    {".", 2, 0, 0.0L},
+    {"", 1, 0, 0},
+    {"   ", 1, 0, 0},
+    {"0e99999999999999", 2, 0, 0.0L},
+};
+
+TEST_F(ValuesTest, TextsThatAreNumbers) {
+    for (const NumberCase &c : numberCases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        Value value;
+        setString(&value, c.text);
+        value.entry.v.hash_ok = 1;
+        EXPECT_EQ(setType(&value), c.type);
+        EXPECT_EQ(flagsOf(value.entry), c.type == 1 ? "number string" : "floating string");
+        if (c.type == 1) {
+            EXPECT_EQ(value.entry.v.number, c.number);
+        }
+        if (c.type == 2) {
+            EXPECT_EQ(value.entry.v.floating, c.floating);
+        }
+        EXPECT_STREQ(value.entry.v.string, c.text);
+
+        Value again;
+        setString(&again, c.text);
+        int16_t number = -1;
+        long double floating = -1;
+        EXPECT_EQ(getNumber(&again, &number, &floating), c.type);
+        if (c.type == 1) {
+            EXPECT_EQ(number, c.number);
+        }
+        if (c.type == 2) {
+            EXPECT_EQ(floating, c.floating);
+        }
+    }
+}
+
+TEST_F(ValuesTest, HugeExponentsSaturate) {
+    Value large, small;
+    setString(&large, "1e99999999999999999999");
+    setString(&small, "1e-99999999999999999999");
+    EXPECT_EQ(setType(&large), 2);
+    EXPECT_EQ(large.entry.v.floating, std::numeric_limits<long double>::infinity());
+    EXPECT_EQ(setType(&small), 2);
+    EXPECT_EQ(small.entry.v.floating, 0.0L);
+}
+
+const char *const notNumbers[] = {"-5", "+5", "e5", "1 2", "1.2.3", "0x10", "1,5", "1e 5", "abc", "1e5e"};
+
+TEST_F(ValuesTest, TextsThatAreNotNumbersAreTypedAsText) {
+    for (const char *text : notNumbers) {
+        SCOPED_TRACE(std::string("text \"") + text + "\"");
+        Value value;
+        setString(&value, text);
+        EXPECT_EQ(setType(&value), 4);
+        EXPECT_EQ(flagsOf(value.entry), "string");
+        EXPECT_STREQ(value.entry.v.string, text);
+    }
+}
+
+TEST_F(ValuesTest, GetNumberOfTextThatIsNotANumberEndsTheRun) {
+    for (const char *text : notNumbers) {
+        SCOPED_TRACE(std::string("text \"") + text + "\"");
+        ProcessResult run = runInChild([&] {
+            Value value;
+            setString(&value, text);
+            int16_t number;
+            long double floating;
+            getNumber(&value, &number, &floating);
+        });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, mathReport(std::string(text) + " is not a number"));
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// ---- Numeric view of floating values ----
+
+TEST_F(ValuesTest, IntegralFloatingValuesGainTheIntegerView) {
+    const struct {
+        long double floating;
+        int16_t type;
+        int16_t number;
+    } cases[] = {{3.0L, 1, 3}, {-32768.0L, 1, -32768}, {32767.0L, 1, 32767}, {-0.0L, 1, 0},
+                 {3.5L, 2, 0}, {70000.0L, 2, 0}, {32768.0L, 2, 0}, {-32769.0L, 2, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "floating " << static_cast<double>(c.floating));
+        Value value;
+        setFloating(&value, c.floating);
+        int16_t number = -1;
+        long double floating = -1;
+        EXPECT_EQ(getNumber(&value, &number, &floating), c.type);
+        EXPECT_EQ(flagsOf(value.entry), c.type == 1 ? "number floating" : "floating");
+        if (c.type == 1) {
+            EXPECT_EQ(number, c.number);
+        }
+        if (c.type == 2) {
+            EXPECT_EQ(floating, c.floating);
+        }
+    }
+}
+
+// ---- Text view ----
+
+TEST_F(ValuesTest, TextViewsOfNumbers) {
+    const struct {
+        bool integer;
+        int16_t number;
+        long double floating;
+        const char *text;
+    } cases[] = {
+        {true, -32768, 0, "-32768"}, {true, 0, 0, "0"},           {true, 32767, 0, "32767"},
+        {false, 0, 0.1L, "0.1"},     {false, 0, 100000.0L, "100000"}, {false, 0, 1234567.0L, "1.23457e+06"},
+        {false, 0, -2.5L, "-2.5"},   {false, 0, 32768.0L, "32768"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Value value;
+        if (c.integer)
+            setNumber(&value, c.number);
+        else
+            setFloating(&value, c.floating);
+        EXPECT_STREQ(getString(&value), c.text);
+        EXPECT_EQ(flagsOf(value.entry), c.integer ? "number string" : "floating string");
+    }
+}
+
+TEST_F(ValuesTest, FloatingFormWinsWhenBothNumericViewsAreCurrent) {
+    Value value;
+    setNumber(&value, 5);
+    value.entry.v.floating = 2.5L;
+    value.entry.v.floating_ok = 1;
+    EXPECT_STREQ(getString(&value), "2.5");
+    EXPECT_EQ(flagsOf(value.entry), "number floating string");
+}
+
+TEST_F(ValuesTest, TextViewReplacesTheStaleText) {
+    Value value;
+    setString(&value, "old");
+    setNumber(&value, 42);
+    EXPECT_STREQ(value.entry.v.string, "old") << "the stale text stays until the view is rebuilt";
+    EXPECT_STREQ(getString(&value), "42");
+    EXPECT_STREQ(getString(&value), "42");
+}
+
+TEST_F(ValuesTest, RecordWithoutAnyViewHasTheEmptyText) {
+    Value value;
+    EXPECT_STREQ(getString(&value), "");
+    EXPECT_EQ(flagsOf(value.entry), "string");
+}
+
+// ---- Setters ----
+
+TEST_F(ValuesTest, SettersLeaveExactlyTheirView) {
+    Value value;
+    setString(&value, "abc");
+    value.entry.v.hash_ok = 1;
+    setNumber(&value, 7);
+    EXPECT_EQ(flagsOf(value.entry), "number");
+    EXPECT_EQ(value.entry.v.number, 7);
+    setFloating(&value, 1.25L);
+    EXPECT_EQ(flagsOf(value.entry), "floating");
+    EXPECT_EQ(value.entry.v.floating, 1.25L);
+    setString(&value, "xyz");
+    EXPECT_EQ(flagsOf(value.entry), "string");
+    EXPECT_STREQ(value.entry.v.string, "xyz");
+}
+
+TEST_F(ValuesTest, SetStringToItsOwnText) {
+    Value value;
+    setString(&value, "same");
+    setString(&value, value.entry.v.string);
+    EXPECT_STREQ(value.entry.v.string, "same");
+}
+
+// ---- Booleans ----
+
+TEST_F(ValuesTest, TextBooleans) {
+    const struct {
+        const char *text;
+        int16_t truth;
+    } cases[] = {{"1", 1}, {"0", 0}, {" 0 ", 0}, {"\t1\t", 1}, {"10", 0}, {"01", 1}, {"", 0}, {"  ", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        Value value;
+        setString(&value, c.text);
+        value.entry.v.hash_ok = 1;
+        EXPECT_EQ(getBoolean(&value), c.truth);
+        EXPECT_EQ(flagsOf(value.entry), "number string");
+        EXPECT_EQ(value.entry.v.number, c.truth);
+    }
+}
+
+TEST_F(ValuesTest, NumericBooleans) {
+    Value one, zero, floatingOne, floatingZero;
+    setNumber(&one, 1);
+    setNumber(&zero, 0);
+    setFloating(&floatingOne, 1.0L);
+    setFloating(&floatingZero, 0.0L);
+    EXPECT_EQ(getBoolean(&one), 1);
+    EXPECT_EQ(getBoolean(&zero), 0);
+    EXPECT_EQ(getBoolean(&floatingOne), 1);
+    EXPECT_EQ(floatingOne.entry.v.number, 1);
+    EXPECT_EQ(flagsOf(floatingOne.entry), "floating") << "the integer is stored but not made current";
+    EXPECT_EQ(getBoolean(&floatingZero), 0);
+}
+
+TEST_F(ValuesTest, ValuesThatAreNotBooleansEndTheRun) {
+    const struct {
+        const char *name;
+        char kind;  // 't' text, 'n' integer, 'f' floating
+        const char *text;
+        int16_t number;
+        long double floating;
+        const char *detail;
+    } cases[] = {
+        {nullptr, 't', "1 1", 0, 0, "1 1 is not valid for boolean operations"},
+        {nullptr, 't', " 0  x", 0, 0, " 0  x is not valid for boolean operations"},
+        {nullptr, 't', "2", 0, 0, "(null) = 2 is not valid for boolean operations"},
+        {"FLAG", 't', "yes", 0, 0, "FLAG = yes is not valid for boolean operations"},
+        {nullptr, 'n', nullptr, 2, 0, "(null) = 2 is not valid for boolean operations"},
+        {"N", 'n', nullptr, -1, 0, "N = -1 is not valid for boolean operations"},
+        {nullptr, 'f', nullptr, 0, 0.5L, "(null) = 0.5 is not valid for boolean operations"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.detail);
+        ProcessResult run = runInChild([&] {
+            Value value(c.name);
+            if (c.kind == 't') setString(&value, c.text);
+            if (c.kind == 'n') setNumber(&value, c.number);
+            if (c.kind == 'f') setFloating(&value, c.floating);
+            getBoolean(&value);
+        });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, mathReport(c.detail));
+    }
+}
+
+TEST_F(ValuesTest, ReportsWhileTheRunIsEndingReturnHarmlessValues) {
+    // A report made while the run is already ending prints and returns; the value counts as 0.
+    Value word, two;
+    setString(&word, "abc");
+    setNumber(&two, 2);
+    int16_t number = -1;
+    long double floating = -1;
+    wasFatalError = 1;
+    testing::internal::CaptureStdout();
+    int16_t type = getNumber(&word, &number, &floating);
+    int16_t truth = getBoolean(&two);
+    std::string out = testing::internal::GetCapturedStdout();
+    wasFatalError = 0;
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(number, 0);
+    EXPECT_EQ(truth, 0);
+    EXPECT_EQ(out, mathReport("abc is not a number") + mathReport("(null) = 2 is not valid for boolean operations"));
+}
+
+// ---- Assignment ----
+
+TEST_F(ValuesTest, AssignCopiesTheViewsButNotTheIdentity) {
+    Value source("SOURCE"), target("TARGET");
+    setString(&source, "12");
+    setType(&source);
+    setFloating(&target, 9.5L);
+    target.entry.v.hash = 77;
+    target.entry.v.hash_ok = 1;
+    REXXC_Assign(&target, &source);
+    EXPECT_EQ(flagsOf(target.entry), "number string");
+    EXPECT_EQ(target.entry.v.number, 12);
+    EXPECT_STREQ(target.entry.v.string, "12");
+    EXPECT_NE(target.entry.v.string, source.entry.v.string) << "the target owns a copy";
+    EXPECT_STREQ(target.entry.symbolName, "TARGET");
+    EXPECT_EQ(target.entry.v.hash, 77);
+    EXPECT_EQ(target.entry.scopeLevel, 0);
+}
+
+TEST_F(ValuesTest, AssignWithoutTextKeepsTheStaleTextOwned) {
+    Value source, target;
+    setNumber(&source, 5);
+    setString(&target, "old");
+    REXXC_Assign(&target, &source);
+    EXPECT_EQ(flagsOf(target.entry), "number");
+    EXPECT_STREQ(getString(&target), "5");
+}
+
+TEST_F(ValuesTest, AssignReleasesAStaleTargetText) {
+    // Leak checking under the sanitizers shows the stale text released.
+    Value source, target;
+    setString(&source, "new");
+    setString(&target, "stale");
+    setNumber(&target, 1);
+    REXXC_Assign(&target, &source);
+    EXPECT_EQ(flagsOf(target.entry), "string");
+    EXPECT_STREQ(target.entry.v.string, "new");
+}
+
+TEST_F(ValuesTest, AssignToItself) {
+    Value value;
+    setString(&value, "self");
+    REXXC_Assign(&value, &value);
+    EXPECT_STREQ(value.entry.v.string, "self");
+    EXPECT_EQ(flagsOf(value.entry), "string");
+}
+
+// ---- Scoping ----
+
+TEST_F(ValuesTest, VariableFirstReadAtADeeperLevelHoldsItsName) {
+    Value variable("COUNT");
+    setString(&variable, "5");
+    scope = 1;
+    EXPECT_STREQ(getString(&variable), "COUNT");
+    EXPECT_EQ(variable.entry.scopeLevel, 1);
+    ASSERT_NE(variable.entry.saved, nullptr);
+    EXPECT_STREQ(variable.entry.saved->v.string, "5");
+    setNumber(&variable, 9);
+    scope = 0;
+    EXPECT_STREQ(getString(&variable), "5");
+    EXPECT_EQ(variable.entry.scopeLevel, 0);
+    EXPECT_EQ(variable.entry.saved, nullptr);
+}
+
+TEST_F(ValuesTest, SetterAtADeeperLevelSavesTheOldContents) {
+    Value variable("X");
+    setString(&variable, "outer");
+    scope = 2;
+    setNumber(&variable, 3);
+    EXPECT_EQ(variable.entry.scopeLevel, 2);
+    EXPECT_STREQ(getString(&variable), "3");
+    scope = 0;
+    EXPECT_STREQ(getString(&variable), "outer");
+    EXPECT_EQ(flagsOf(variable.entry), "string");
+}
+
+TEST_F(ValuesTest, NamelessValueKeepsItsContentsAtADeeperLevel) {
+    Value value;
+    setString(&value, "7");
+    scope = 1;
+    EXPECT_STREQ(getString(&value), "7");
+    EXPECT_NE(value.entry.v.string, value.entry.saved->v.string) << "each level owns its text";
+}
+
+TEST_F(ValuesTest, UnscopedRecordsAreLeftAloneByReaders) {
+    Value value;
+    setString(&value, "1");
+    value.entry.scopeLevel = -1;
+    scope = 1;
+    EXPECT_EQ(getBoolean(&value), 1);
+    EXPECT_EQ(value.entry.scopeLevel, -1);
+    EXPECT_EQ(value.entry.saved, nullptr);
+}
+
+// ---- Name hash ----
+
+TEST_F(ValuesTest, HashName) {
+    const struct {
+        const char *text;
+        uint16_t hash;
+    } cases[] = {{"", 0},         {"A", 64},   {"AB", 323},         {"ABC", 1358},
+                 {"HELLO", 23978}, {"a.b", 96}, {"a", 96},           {".abc", 0},
+                 {"\xE9", 65512},  {"ABCDEFGHIJ", 36998}, {"COUNTER.I", 23516}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HashName(c.text), c.hash);
+    }
+}
+
+// ---- Memory ----
+
+TEST_F(ValuesTest, ExhaustedMemoryEndsTheRun) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reports impossible allocations itself";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer reports impossible allocations itself";
+#endif
+#endif
+    ProcessResult run = runInChild([] { REXXC_Allocate(SIZE_MAX); });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "\nOut of memory error in file prog.rex line 3\n\n");
+}
+
+}  // namespace
