@@ -146,6 +146,7 @@ void runPasses(int optimize) {
         }
         peepChanged = 0;
         changed |= peep(0, progNode);
+        NumberUnvisitedVariables(progNode);
         if (optimize == 1) {
             FreeDUChains();
             FreeUDChains();

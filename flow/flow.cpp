@@ -1,6 +1,15 @@
 // Flow analysis: basic blocks, reaching definitions, definition-use chains and propagation.
 #include "flow/flow.h"
 
+int blockStackTop = 0;
+
+int AddNewBlock(int) { return 0; }
+void PushBlock(int) {}
+void buildBlocks(nnode *) {}
+void TweakGenSets() {}
+void MakeKillSets() {}
+void FreeAllBasicBlocks() {}
+
 void DumpBlocks(int) {}
 void SolveDataFlow() {}
 void InitializeChainTables() {}

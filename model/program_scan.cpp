@@ -1,6 +1,348 @@
 // Program scan: numbers the tree's blocks and nodes and fills the tables later stages read.
 #include "model/program_scan.h"
 
-nnode *BuildBasicBlocks(nnode *root, int) { return root; }
+#include <cstring>
 
-void FreeBlocks() {}
+#include "flow/flow.h"
+#include "optimize/node_values.h"
+#include "optimize/peep.h"
+#include "values/values.h"
+
+int currentBlock = 1;
+std::vector<nnode *> nodeTable;
+int nodeIndex = 0;
+symbol_table *constantTable = nullptr;
+std::vector<int> compoundTable;
+int compoundIndex = 0;
+std::vector<int> labelPlaceTable;
+int labelIndex = 0;
+std::vector<CallPlace> callTable;
+int callIndex = 0;
+int maxParseTemplates = 0;
+
+namespace {
+
+// The scan's own state within one pass.
+struct ScanState {
+    nnode *root = nullptr;       // the tree being scanned; the initialisation step replaces it
+    int tempParseTemplates = 0;  // template count of the PARSE being scanned
+};
+ScanState scan;
+
+// ---- Initialising assignments (first pass only) ----
+
+nnode *nameLeaf(int16_t op, const char *name) {
+    YYSTYPE *cell = new YYSTYPE{};
+    cell->string = newLeafText(name, static_cast<unsigned>(std::strlen(name)));
+    return leaf(op, cell);
+}
+
+// Puts SLIST(ASSIGN(SIMPLE name, STRING name), root) in front of the program, so that the
+// variable starts with its own name as its value and flow analysis sees one definition of it at
+// the start.
+void prependInitialisation(const char *name) {
+    nnode *assign = triple(ASSIGN, nameLeaf(SIMPLE, name), nameLeaf(STRING, name), nullptr);
+    nnode *statement = triple(SLIST, assign, scan.root, nullptr);
+    assign->block = statement->block = 1;
+    // numNodes runs 4 ahead per initialising statement; it only bounds the flow analysis' sets.
+    numNodes += 4;
+    scan.root = statement;
+}
+
+// Node kinds whose children the initialisation step does not look into: leaves, function calls
+// (a variable used only among a call's arguments gets no initialisation) and constant conditions.
+bool endsInitialisationWalk(int op) {
+    switch (op) {
+        case SIMPLE: case STRING: case FLOATING: case INTEGER: case NOP: case STEM: case FUNCTION:
+        case WHILE_ALWAYS: case WHILE_NEVER: case UNTIL_ALWAYS: case UNTIL_NEVER:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A preorder walk of the tree as it stood when the step began (the new statements stand above
+// it). The walk keeps its own stack: a long program is a deep chain of statement lists.
+void CreateInitNodes(nnode *node, symbol_table *seen) {
+    std::vector<nnode *> pending{node};
+    while (!pending.empty()) {
+        nnode *n = pending.back();
+        pending.pop_back();
+        if (n == nullptr) continue;
+        if (n->op == SIMPLE && find_symbol(seen, n->left.variable) == nullptr) {
+            new_symbol(seen, n->left.variable, 0);
+            prependInitialisation(n->left.variable);
+        }
+        if (endsInitialisationWalk(n->op)) continue;
+        pending.push_back(n->third.np);
+        pending.push_back(n->right.np);
+        if (n->op != LABEL) pending.push_back(n->left.np);  // a label's left is its name
+    }
+}
+
+// ---- The walk ----
+
+void beginBlock() {
+    ++currentBlock;
+    AddNewBlock(numNodes);
+}
+
+void number(nnode *node) {
+    node->block = currentBlock;
+    AddToNodeTable(node);
+}
+
+// Statements after which the statement list begins a new block. A SELECT is a chain of
+// IF/ELSE in disguise and ends its block the same way.
+bool endsBlock(const nnode *statement) {
+    return statement != nullptr && (statement->op == IF || statement->op == DO || statement->op == SELECT);
+}
+
+void markBlocks(nnode *node);
+
+// SLIST: the block of the list, then each side, a new block after an IF, DO or SELECT. A
+// statement list is a left-deep chain of SLIST records and the initialising statements form a
+// right-deep one; both chains are followed with loops so that a long program cannot exhaust the
+// stack.
+void markStatementList(nnode *list) {
+    while (list != nullptr && list->op == SLIST) {
+        std::vector<nnode *> spine;
+        for (nnode *s = list; s != nullptr && s->op == SLIST; s = s->left.np) {
+            s->block = currentBlock;
+            spine.push_back(s);
+        }
+        markBlocks(spine.back()->left.np);
+        list = nullptr;
+        for (size_t i = spine.size(); i-- > 0;) {
+            nnode *s = spine[i];
+            if (endsBlock(s->left.np)) beginBlock();
+            if (i == 0 && s->right.np != nullptr && s->right.np->op == SLIST) {
+                list = s->right.np;  // nothing follows the outermost right side: go on in the loop
+                break;
+            }
+            markBlocks(s->right.np);
+            if (endsBlock(s->right.np)) beginBlock();
+        }
+    }
+}
+
+// The WHEN list of a SELECT, numbered like IF c1 THEN s1 ELSE IF c2 THEN s2 ...: every WHEN after
+// the first begins a block of its own.
+void markWhenList(nnode *list) {
+    if (list != nullptr && list->op == SLIST) {
+        list->block = currentBlock;
+        markWhenList(list->left.np);
+        beginBlock();
+        markBlocks(list->right.np);
+    } else {
+        markBlocks(list);
+    }
+}
+
+void markSelect(nnode *node) {
+    number(node);
+    markWhenList(node->left.np);
+    if (node->right.np != nullptr) {
+        beginBlock();
+        markBlocks(node->right.np);
+    }
+}
+
+void markIf(nnode *node) {
+    number(node);
+    markBlocks(node->left.np);
+    beginBlock();
+    markBlocks(node->right.np);
+    if (node->third.np != nullptr) {
+        beginBlock();
+        markBlocks(node->third.np);
+    }
+}
+
+// The repetitor stays in the DO's block; the condition and the body each begin one (the
+// condition before the body, even for UNTIL).
+void markDo(nnode *node) {
+    number(node);
+    markBlocks(node->left.np);
+    if (node->right.np != nullptr) {
+        beginBlock();
+        markBlocks(node->right.np);
+    }
+    beginBlock();
+    markBlocks(node->third.np);
+}
+
+void markLabel(nnode *node) {
+    beginBlock();
+    node->block = currentBlock;
+    new_symbol(labelTable, node->left.string, currentBlock);  // a repeated label keeps its first block
+    labelPlaceTable.push_back(currentBlock);
+    ++labelIndex;
+    markBlocks(node->right.np);
+}
+
+// The arguments are evaluated before the call; the statement after the call begins a block.
+void markCall(nnode *node) {
+    markBlocks(node->right.np);
+    number(node);
+    markBlocks(node->left.np);
+    callTable.push_back({currentBlock, currentBlock + 1});
+    ++callIndex;
+    beginBlock();
+}
+
+// The result expression stays in the block before the RETURN.
+void markReturn(nnode *node) {
+    markBlocks(node->left.np);
+    beginBlock();
+    node->block = currentBlock;
+}
+
+void markParse(nnode *node) {
+    number(node);
+    markBlocks(node->right.np);
+    scan.tempParseTemplates = 1;
+    markBlocks(node->third.np);
+    if (scan.tempParseTemplates > maxParseTemplates) maxParseTemplates = scan.tempParseTemplates;
+}
+
+// Literals are filed under their value's text, so the integer 5 and the text 5 share a constant.
+void markLiteral(nnode *node) {
+    number(node);
+    SYMBOL_ENTRY *value = NodeToValue(node);
+    new_symbol(constantTable, getString(value), node->index);
+    FreeValue(value);
+}
+
+void markCompound(nnode *node) {
+    number(node);
+    markBlocks(node->left.np);
+    markBlocks(node->right.np);
+    compoundTable.push_back(node->right.np->index);
+    ++compoundIndex;
+}
+
+// Children first, then the node.
+void markOperands(nnode *node) {
+    markBlocks(node->left.np);
+    markBlocks(node->right.np);
+    number(node);
+}
+
+void markOperand(nnode *node) {
+    markBlocks(node->left.np);
+    number(node);
+}
+
+void markBlocks(nnode *node) {
+    if (node == nullptr) return;
+    switch (node->op) {
+        case SLIST: markStatementList(node); break;
+        case IF: markIf(node); break;
+        case DO: markDo(node); break;
+        case SELECT: markSelect(node); break;
+        case TOBYFOR:  // neither blocked nor numbered itself
+            markBlocks(node->left.np);
+            markBlocks(node->right.np);
+            markBlocks(node->third.np);
+            break;
+        case TO:  // the control variable is numbered through the BY node, which shares it
+            beginBlock();
+            number(node);
+            markBlocks(node->right.np);
+            break;
+        case BY: case FOR:
+            beginBlock();
+            number(node);
+            markBlocks(node->right.np);
+            markBlocks(node->left.np);
+            break;
+        case WHEN:
+            number(node);
+            markBlocks(node->left.np);
+            beginBlock();
+            markBlocks(node->right.np);
+            break;
+        case LABEL: markLabel(node); break;
+        case CALL: case FUNCTION: markCall(node); break;
+        case RETURN: markReturn(node); break;
+        case PARSE: markParse(node); break;
+        case TLIST:
+            ++scan.tempParseTemplates;
+            number(node);
+            markBlocks(node->left.np);
+            markBlocks(node->right.np);
+            break;
+        case ASSIGN:  // the value is computed before the target is defined
+            markBlocks(node->right.np);
+            number(node);
+            markBlocks(node->left.np);
+            break;
+        case INTEGER: case FLOATING: case STRING: markLiteral(node); break;
+        case COMPOUND: markCompound(node); break;
+        case ELIST: case CLIST: case PARAM: markOperands(node); break;
+        case SAY: case WHILE: case UNTIL: case LINEIN: case LINES: case LENGTH: case RUN: case TARGET:
+        case NOT: case NEG: case LITERAL: case RELPOS: case RELNEG: case ABSOLUTE: case PATTERN:
+            markOperand(node);
+            break;
+        default:
+            // Every two-operand operator enters both operands, so that their literals reach
+            // constantTable and their compound tails compoundTable. Any other node (leaves,
+            // PROCEDURE with its expose list, EXIT, NOP, ...) is numbered and not entered.
+            if (isBinaryOperator(node->op)) markOperands(node);
+            else number(node);
+            break;
+    }
+}
+
+}  // namespace
+
+void AddToNodeTable(nnode *node) {
+    node->index = nodeIndex;
+    if (static_cast<size_t>(nodeIndex) < nodeTable.size()) nodeTable[nodeIndex] = node;
+    else nodeTable.push_back(node);
+    ++nodeIndex;
+}
+
+void RepointNodeTable(nnode *first, nnode *second) {
+    // Before the exchange entry first->index pointed at `second` and entry second->index at
+    // `first`; an index that was not given in this pass matches neither and is left alone.
+    auto repoint = [](nnode *holder, nnode *formerHolder) {
+        int i = holder->index;
+        if (i >= 0 && i < nodeIndex && nodeTable[i] == formerHolder) nodeTable[i] = holder;
+    };
+    repoint(first, second);
+    repoint(second, first);
+}
+
+nnode *BuildBasicBlocks(nnode *root, int firstPass) {
+    scan.root = root;
+    if (firstPass) {
+        symbol_table *seen = new_symbol_table();
+        CreateInitNodes(scan.root, seen);
+        free_symbol_table(seen);
+    }
+    if (constantTable != nullptr) free_symbol_table(constantTable);
+    AddNewBlock(numNodes);
+    constantTable = new_symbol_table();
+    compoundTable.clear();
+    compoundIndex = 0;
+    markBlocks(scan.root);
+    PushBlock(0);
+    buildBlocks(scan.root);
+    TweakGenSets();
+    MakeKillSets();
+    forCount = 0;
+    return scan.root;
+}
+
+void FreeBlocks() {
+    FreeAllBasicBlocks();
+    blockStackTop = 0;
+    currentBlock = 1;
+    nodeIndex = 0;
+    callTable.clear();
+    callIndex = 0;
+    labelPlaceTable.clear();
+    labelIndex = 0;
+}

@@ -4,9 +4,32 @@
 #include <cstdint>
 
 #include "frontend/tree.h"
+#include "values/values.h"
 
 // Set when the optimizer changes the tree; the driver clears it before every call of peep.
 extern int16_t peepChanged;
 
+// Numbers given so far to simple variables and to stems. Never reset: every pass gives each
+// variable a fresh, larger number, and the last pass's numbers name them in the generated C.
+extern int sCount;
+extern int stemCount;
+
+// FOR clauses met by this pass's walk; the program scan sets it to 0 at the start of a pass.
+extern int forCount;
+
 // Visits the subtree at node (indentation only indents the trace) and returns peepChanged.
-int16_t peep(int16_t indentation, nnode *node);
+int16_t peep(int indentation, nnode *node);
+
+// A folding operator of the value library: (left, right, result record) -> the result record.
+using BinaryOperatorFunction = SYMBOL_ENTRY *(*)(SYMBOL_ENTRY *, SYMBOL_ENTRY *, SYMBOL_ENTRY *);
+
+// One two-operand operator node: visits both operands, then folds two literals with `fold`, or,
+// when `commutative` is 1, moves a literal operand to the left and re-associates a nested
+// application of the same operator. `name` is what the trace prints. Returns peepChanged.
+int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold, int indentation,
+                           nnode *node, int commutative);
+
+// Gives every simple variable and stem of the tree that has no number in this pass yet (those
+// below nodes the walk does not enter) the next number, in tree order, without trace lines.
+// The driver runs it after peep in every pass, so the code generator finds every variable.
+void NumberUnvisitedVariables(nnode *root);

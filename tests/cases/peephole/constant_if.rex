@@ -1,0 +1,6 @@
+if 1 then say 'yes'
+else say 'no'
+if 0 then say 'dead'
+else say 'alive'
+if 0 then say 'gone'
+say 'end'

@@ -1,0 +1,3 @@
+say 'ab' || 'cd'
+say 'Total:' 5
+say 'x' || 3
