@@ -29,6 +29,15 @@ BitSet *checkedSet(int capacity) {
 
 bool isStatementBlock(int block) { return block > 0 && block <= blockIndex; }
 
+void linkToItself(int block) {
+    BasicBlock *record = blockRecord(block);
+    if (record == nullptr) return;
+    for (int s : record->successors)
+        if (s == block) return;
+    record->successors.push_back(block);
+    record->predecessors.push_back(block);
+}
+
 void addToGen(int block, const nnode *definition) { AddElement(blockRecord(block)->gen, definition->index); }
 
 bool hasValidIndex(const nnode *node) {
@@ -207,9 +216,13 @@ int popLinking(int destination) {
     return last;
 }
 
-// Links every pending exit down to (not including) the first marker, without popping it.
-void linkPending(int destination) {
-    for (int i = blockStackTop; i > 0 && blockStack[i] != 0; --i) LinkBlock(blockStack[i], destination);
+// Links every pending exit down to (not including) the first marker, without popping it. A loop
+// whose body is its own first block comes back to it through an edge to itself.
+void linkPending(int destination, bool loopsBack) {
+    for (int i = blockStackTop; i > 0 && blockStack[i] != 0; --i) {
+        if (loopsBack && blockStack[i] == destination) linkToItself(destination);
+        else LinkBlock(blockStack[i], destination);
+    }
 }
 
 // ---- Building ----
@@ -337,7 +350,7 @@ void buildDo(nnode *node) {
         LinkBlock(loop.stepExit, head);
     } else {
         ExtractZero();
-        if (repeats) linkPending(head);
+        if (repeats) linkPending(head, loop.firstTest == 0);
     }
 }
 

@@ -58,6 +58,7 @@ public:
         for (size_t d = 0; d < duTable.size(); ++d) {
             const DefinitionEntry *entry = duTable[d];
             startsAt[entry->item].push_back(static_cast<int>(d));
+            for (const NodeListItem *restart : entry->restarts) startsAt[restart].push_back(static_cast<int>(d));
             byVariable[definedVariable(entry->node)].push_back(static_cast<int>(d));
             if (isOwnNameAssignment(entry->node)) ownNameDefinitions.push_back(static_cast<int>(d));
         }
@@ -178,8 +179,12 @@ void InitializeChainTables() {
 void AddDefinition(nnode *definition) { AddDefinitionAt(definition, definition->block, findItem(definition->block, definition)); }
 
 int AddDefinitionAt(nnode *definition, int block, NodeListItem *item) {
-    if (!indexes.definitions.try_emplace(definition, definitionCount).second) return 0;
-    duTable.push_back(new DefinitionEntry{definition, newHead(), block, item, false});
+    auto [place, isNew] = indexes.definitions.try_emplace(definition, definitionCount);
+    if (!isNew) {
+        if (item != nullptr && item != duTable[place->second]->item) duTable[place->second]->restarts.push_back(item);
+        return 0;
+    }
+    duTable.push_back(new DefinitionEntry{definition, newHead(), block, item, false, {}});
     ++definitionCount;
     return 1;
 }

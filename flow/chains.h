@@ -15,6 +15,7 @@ struct DefinitionEntry {
     int block;              // the block where the definition takes effect
     NodeListItem *item;     // the block-list item after which it holds
     bool handled;           // propagation removed it: its chain is not taken for empty again
+    std::vector<NodeListItem *> restarts;  // later items of its block that make it hold again
 };
 extern std::vector<DefinitionEntry *> duTable;
 extern int definitionCount;
@@ -34,8 +35,8 @@ extern int useCount;
 void InitializeChainTables();
 // Registers a definition node; it takes effect after the item that holds it in its block.
 void AddDefinition(nnode *definition);
-// Registers a definition that takes effect after `item` of `block`; returns 0 and changes
-// nothing when the node is registered already.
+// Registers a definition that takes effect after `item` of `block`; returns 0 when the node is
+// registered already, and then only notes that it holds again after that item.
 int AddDefinitionAt(nnode *definition, int block, NodeListItem *item);
 // Registers a use; 0, and nothing changed, when the node has an entry already.
 int AddUse(nnode *use, int16_t flag);
