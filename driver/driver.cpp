@@ -16,6 +16,7 @@
 #include "frontend/parser.h"
 #include "frontend/scanner.h"
 #include "frontend/tree.h"
+#include "frontend/tree_print.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
@@ -175,7 +176,9 @@ void runCompiler(int argc, char **argv) {
     emitTop();
     xlate(progNode);
     emitBottom();
-    freeall(progNode);
+    // freeall follows only expression operands and IF branches; the end of the run releases
+    // every node once, so that no part of the tree outlives it.
+    releaseTree(progNode);
     std::fclose(yyin);
     std::fclose(sourceFile);
     std::free(sourceFileName);

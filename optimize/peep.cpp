@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/tree_print.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
@@ -26,34 +27,41 @@ struct FoldingOperator {
     const char *name;
     BinaryOperatorFunction fold;
     int commutative;
+    bool associative;  // (a op b) op c = a op (b op c): nested operands may be regrouped
 };
 
 // The operators folded at compile time. Comparisons other than equality are not commutative
-// here: swapping their operands would need the mirrored relation.
+// here: swapping their operands would need the mirrored relation. Equality is commutative but not
+// associative: (x = y) = 0 is not y = (x = 0).
 const FoldingOperator foldingOperators[] = {
-    {EQ, "EQ", REXXC_Equal, 1},
-    {EQEQ, "EQEQ", REXXC_StrictEqual, 1},
-    {NEQ, "NEQ", REXXC_NotEqual, 1},
-    {NEQEQ, "NEQEQ", REXXC_StrictNotEqual, 1},
-    {GT, "GT", REXXC_Greater, 0},
-    {LT, "LT", REXXC_Less, 0},
-    {GTGT, "GTGT", REXXC_StrictGreater, 0},
-    {LTLT, "LTLT", REXXC_StrictLess, 0},
-    {NLT, "NLT", REXXC_NotLess, 0},
-    {NLTLT, "NLTLT", REXXC_StrictNotLess, 0},
-    {NGT, "NGT", REXXC_NotGreater, 0},
-    {NGTGT, "NGTGT", REXXC_StrictNotGreater, 0},
-    {AND, "AND", REXXC_And, 1},
-    {OR, "OR", REXXC_Or, 1},
-    {XOR, "XOR", REXXC_Xor, 1},
-    {PLUS, "PLUS", REXXC_Add, 1},
-    {MULT, "MULT", REXXC_Multiply, 1},
+    {EQ, "EQ", REXXC_Equal, 1, false},
+    {EQEQ, "EQEQ", REXXC_StrictEqual, 1, false},
+    {NEQ, "NEQ", REXXC_NotEqual, 1, false},
+    {NEQEQ, "NEQEQ", REXXC_StrictNotEqual, 1, false},
+    {GT, "GT", REXXC_Greater, 0, false},
+    {LT, "LT", REXXC_Less, 0, false},
+    {GTGT, "GTGT", REXXC_StrictGreater, 0, false},
+    {LTLT, "LTLT", REXXC_StrictLess, 0, false},
+    {NLT, "NLT", REXXC_NotLess, 0, false},
+    {NLTLT, "NLTLT", REXXC_StrictNotLess, 0, false},
+    {NGT, "NGT", REXXC_NotGreater, 0, false},
+    {NGTGT, "NGTGT", REXXC_StrictNotGreater, 0, false},
+    {AND, "AND", REXXC_And, 1, true},
+    {OR, "OR", REXXC_Or, 1, true},
+    {XOR, "XOR", REXXC_Xor, 1, true},
+    {PLUS, "PLUS", REXXC_Add, 1, true},
+    {MULT, "MULT", REXXC_Multiply, 1, true},
 };
 
 const FoldingOperator *findFoldingOperator(int op) {
     for (const FoldingOperator &candidate : foldingOperators)
         if (candidate.op == op) return &candidate;
     return nullptr;
+}
+
+bool isAssociative(int op) {
+    const FoldingOperator *folding = findFoldingOperator(op);
+    return folding != nullptr && folding->associative;
 }
 
 // Exchanges two operand records and keeps nodeTable pointing at the nodes that carry each index
@@ -178,19 +186,20 @@ void peepIf(int indentation, nnode *node) {
     trace(indentation, "IF - eliminating constant conditional");
     peepChanged = 1;
     int truth = literalBoolean(condition);
-    freeall(condition);
+    // Dead branches are released whole: no other node refers into them.
+    releaseTree(condition);
     if (truth) {
         if (elsePart != nullptr) {
             trace(indentation, "IF - eliminating dead ELSE statements");
-            freeall(elsePart);
+            releaseTree(elsePart);
         }
         replaceBy(node, thenPart);
     } else if (elsePart != nullptr) {
         trace(indentation, "IF - eliminating dead IF statements");
-        freeall(thenPart);
+        releaseTree(thenPart);
         replaceBy(node, elsePart);
     } else {
-        freeall(thenPart);
+        releaseTree(thenPart);
         node->op = NOP;
         node->left.np = node->right.np = node->third.np = nullptr;
     }
@@ -205,7 +214,7 @@ void peepLoopCondition(int indentation, nnode *node, const char *expressionLine,
     trace(indentation, eliminatingLine);
     peepChanged = 1;
     int truth = literalBoolean(node->left.np);
-    freeall(node->left.np);
+    releaseTree(node->left.np);
     node->left.np = nullptr;
     if (node->op == WHILE) node->op = truth ? WHILE_ALWAYS : WHILE_NEVER;
     else node->op = truth ? UNTIL_NEVER : UNTIL_ALWAYS;
@@ -348,10 +357,11 @@ int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold
         peepChanged = 1;
     } else if (commutative == 1 && isCompileTimeLiteral(right)) {
         // The literal goes left; if the other operand applies the same operator, this literal
-        // and that operator's right operand trade places, so that two literals meet below.
+        // and that operator's right operand trade places, so that two literals meet below; only
+        // an associative operator may be regrouped so.
         line("swapping operands");
         exchangeOperands(left, right);
-        if (node->right.np->op == op) {
+        if (node->right.np->op == op && isAssociative(op)) {
             line("swapping left and right->right operands");
             exchangeOperands(node->left.np, node->right.np->right.np);
             peep(indentation + 1, node);

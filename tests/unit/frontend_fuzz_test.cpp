@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frontend/parser.h"
+#include "frontend/tree_print.h"
 #include "tests/support/process.h"
 
 namespace {
@@ -93,7 +94,7 @@ Outcome parseInChild(const std::string &source, bool trace, const std::string &e
         dup2(devNull, 1);
         dup2(err, 2);
         yydebug = trace ? 1 : 0;
-        parseForTest(source);
+        if (nnode *tree = parseForTest(source)) releaseTree(tree);
         std::exit(0);
     }
     int status = 0;

@@ -106,27 +106,11 @@ TEST_F(PassLoopTest, InitialisingAssignmentsComeInReverseOrderOfFirstUse) {
               "SLIST(SLIST(ASSIGN(SIMPLE X, INTEGER 1), SAY(SIMPLE Y)), EXIT)))");
 }
 
-// Every node of the tree in preorder (the slots that hold children only).
-void collect(nnode *node, std::vector<nnode *> &out) {
-    if (node == nullptr) return;
-    out.push_back(node);
-    switch (node->op) {
-        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: return;
-        case LABEL: collect(node->right.np, out); return;
-        default:
-            collect(node->left.np, out);
-            collect(node->right.np, out);
-            collect(node->third.np, out);
-    }
-}
-
 // What the code generator needs of every node: a number for each variable and stem, a constant
 // for each literal, a compound number for each compound tail.
 void expectEverythingNamed(nnode *root) {
-    std::vector<nnode *> nodes;
-    collect(root, nodes);
     std::vector<int> tails(compoundTable.begin(), compoundTable.begin() + compoundIndex);
-    for (nnode *node : nodes) {
+    for (nnode *node : tree_notation::preorder(root)) {
         switch (node->op) {
             case SIMPLE: EXPECT_NE(find_symbol(sTable, node->left.variable), nullptr) << node->left.variable; break;
             case STEM: EXPECT_NE(find_symbol(stemTable, node->left.variable), nullptr) << node->left.variable; break;

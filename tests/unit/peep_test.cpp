@@ -109,6 +109,11 @@ const RewriteCase rewriteCases[] = {
     {"GT(SIMPLE A, INTEGER 1)", "GT(SIMPLE A, INTEGER 1)", 0},
     {"PLUS(INTEGER 1, SIMPLE A)", "PLUS(INTEGER 1, SIMPLE A)", 0},
     {"PLUS(PLUS(SIMPLE A, SIMPLE B), INTEGER 1)", "PLUS(SIMPLE B, PLUS(INTEGER 1, SIMPLE A))", 0},
+    {"AND(AND(SIMPLE A, INTEGER 1), INTEGER 1)", "AND(INTEGER 1, SIMPLE A)", 1},
+    {"MULT(MULT(INTEGER 2, SIMPLE A), INTEGER 3)", "MULT(INTEGER 6, SIMPLE A)", 1},
+    // Equality is commutative but not associative: (x = y) = 0 keeps its grouping.
+    {"EQ(EQ(SIMPLE X, SIMPLE Y), INTEGER 0)", "EQ(INTEGER 0, EQ(SIMPLE X, SIMPLE Y))", 0},
+    {"NEQEQ(NEQEQ(SIMPLE X, INTEGER 1), INTEGER 0)", "NEQEQ(INTEGER 0, NEQEQ(INTEGER 1, SIMPLE X))", 0},
     {"MULT(MULT(SIMPLE A, INTEGER 2), PLUS(SIMPLE B, INTEGER 3))",
      "MULT(MULT(INTEGER 2, SIMPLE A), PLUS(INTEGER 3, SIMPLE B))", 0},
     // Operators the walk does not name keep their operands as they are.

@@ -16,25 +16,9 @@ using tree_notation::formatTree;
 
 namespace {
 
-// Every node of the tree in preorder (the slots that hold children only).
-void collect(nnode *node, std::vector<nnode *> &out) {
-    if (node == nullptr) return;
-    out.push_back(node);
-    switch (node->op) {
-        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: return;
-        case LABEL: collect(node->right.np, out); return;
-        default:
-            collect(node->left.np, out);
-            collect(node->right.np, out);
-            collect(node->third.np, out);
-    }
-}
-
 // The first node in preorder that prints as `text`.
 nnode *find(nnode *root, const std::string &text, int occurrence = 1) {
-    std::vector<nnode *> nodes;
-    collect(root, nodes);
-    for (nnode *node : nodes)
+    for (nnode *node : tree_notation::preorder(root))
         if (formatTree(node) == text && --occurrence == 0) return node;
     ADD_FAILURE() << "no " << text << " in " << formatTree(root);
     return nullptr;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "frontend/tree.h"
 
@@ -127,6 +128,26 @@ private:
 };
 
 inline nnode *buildTree(const std::string &text) { return Reader(text).tree(); }
+
+// Every node of the tree in preorder, following only the slots that hold children.
+inline void collectPreorder(nnode *node, std::vector<nnode *> &out) {
+    if (node == nullptr) return;
+    out.push_back(node);
+    switch (node->op) {
+        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: return;
+        case LABEL: collectPreorder(node->right.np, out); return;
+        default:
+            collectPreorder(node->left.np, out);
+            collectPreorder(node->right.np, out);
+            collectPreorder(node->third.np, out);
+    }
+}
+
+inline std::vector<nnode *> preorder(nnode *root) {
+    std::vector<nnode *> nodes;
+    collectPreorder(root, nodes);
+    return nodes;
+}
 
 inline std::string formatTree(const nnode *node) {
     if (node == nullptr) return "-";

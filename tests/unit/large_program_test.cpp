@@ -1,0 +1,68 @@
+// A generated program of 20,000 lines compiles: every table grows with it and no walk over its
+// long statement lists runs out of stack.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "tests/support/process.h"
+
+namespace {
+
+// Ten lines per round, using assignments, folds, IF/ELSE, a controlled DO, SELECT, CALL with
+// arguments, compound variables and a constant condition; 20 routines at the end.
+std::string largeProgram(int lines) {
+    std::ostringstream out;
+    int written = 0;
+    for (int i = 0; written + 10 <= lines - 40; ++i, written += 10) {
+        std::string v = "v" + std::to_string(i);
+        out << v << " = " << i % 100 << " + w" << i % 50 << " * 2\n"
+            << "if " << v << " > 10 then say 'big' " << v << "\n"
+            << "else say 'small' || " << v << "\n"
+            << "do j = 1 to 3\n"
+            << "  t.j = " << v << " + j\n"
+            << "end\n"
+            << "select\n"
+            << "  when " << v << " = 1 then say 'one' 1 + 2;\n"
+            << "  otherwise say " << v << " - 1\n"
+            << "end\n";
+        if (i % 7 == 0) {
+            out << "call sub" << i % 20 << " " << v << ", 1 + 2\n";
+            written += 1;
+        }
+    }
+    out << "exit\n";
+    ++written;
+    for (int r = 0; r < 20 && written + 2 <= lines; ++r, written += 2)
+        out << "sub" << r << ": procedure expose t.\n"
+            << "return t.1 + " << r << "\n";
+    while (written++ < lines) out << "if 0 then say 'never'\n";
+    return out.str();
+}
+
+TEST(LargeProgramTest, TwentyThousandLinesCompile) {
+    std::string source = largeProgram(20000);
+    EXPECT_EQ(std::count(source.begin(), source.end(), '\n'), 20000);
+    for (const char *options : {"", "-o"}) {
+        TemporaryDirectory work;
+        writeFile(work.path() / "large.rex", source);
+        std::vector<std::string> command{QUILLFEN_BINARY};
+        if (*options) command.push_back(options);
+        command.push_back("large.rex");
+        ProcessOptions processOptions;
+        processOptions.directory = work.path();
+        processOptions.timeoutSeconds = 120;
+        auto start = std::chrono::steady_clock::now();
+        ProcessResult result = runProcess(command, processOptions);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(result.status, 0) << options << "\n" << result.out << result.err;
+        EXPECT_EQ(result.err, "") << options;
+        RecordProperty(std::string("seconds") + options, std::to_string(seconds));
+        std::printf("20,000 lines with options '%s': %.2f s\n", options, seconds);
+    }
+}
+
+}  // namespace
