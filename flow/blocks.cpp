@@ -38,7 +38,7 @@ void linkToItself(int block) {
     record->predecessors.push_back(block);
 }
 
-void addToGen(int block, const nnode *definition) { AddElement(blockRecord(block)->gen, definition->index); }
+void addToGen(int block, const nnode *definition) { blockRecord(block)->generated.push_back(definitionId(definition)); }
 
 bool hasValidIndex(const nnode *node) {
     return node->index >= 0 && node->index < nodeIndex && nodeTable[node->index] == node;
@@ -152,8 +152,8 @@ void addDefinitionItem(int block, nnode *definition) {
         flowPass.unsound = true;
         return;
     }
-    addToGen(block, definition);
     AddDefinitionAt(definition, block, item);
+    addToGen(block, definition);
 }
 
 // ---- Where statements begin and end ----
@@ -431,7 +431,7 @@ DefinitionsByVariable genMembership() {
     DefinitionsByVariable byVariable;
     for (int b = 1; b <= blockIndex; ++b)
         for (int d = NextElement(blockRecord(b)->gen, 0); d >= 0; d = NextElement(blockRecord(b)->gen, d + 1))
-            byVariable[definedVariable(nodeTable[d])].push_back({d, b});
+            byVariable[definedVariable(duTable[d]->node)].push_back({d, b});
     return byVariable;
 }
 
@@ -442,12 +442,28 @@ void killAtProcedures() {
         const ItemFacts &facts = *procedure.item->facts;
         BitSet *kill = blockRecord(procedure.block)->kill;
         for (const DefinitionEntry *entry : duTable)
-            if (!namesContain(facts.exposed, definedVariable(entry->node))) AddElement(kill, entry->node->index);
+            if (!namesContain(facts.exposed, definedVariable(entry->node))) AddElement(kill, definitionId(entry->node));
     }
 }
 
 void dumpElements(const BitSet *set) {
-    for (int e = NextElement(set, 0); e >= 0; e = NextElement(set, e + 1)) std::printf("%d ", e);
+    std::vector<int> indexes;
+    for (int d = NextElement(set, 0); d >= 0; d = NextElement(set, d + 1)) indexes.push_back(duTable[d]->node->index);
+    std::sort(indexes.begin(), indexes.end());
+    for (int index : indexes) std::printf("%d ", index);
+}
+
+// Every block's four sets, sized by the definitions of the pass, with the gen set filled.
+void createSets() {
+    for (int b = 1; b <= blockIndex; ++b) {
+        BasicBlock *block = blockRecord(b);
+        block->in = checkedSet(definitionCount);
+        block->out = checkedSet(definitionCount);
+        block->gen = checkedSet(definitionCount);
+        block->kill = checkedSet(definitionCount);
+        for (int d : block->generated) AddElement(block->gen, d);
+        block->generated.clear();
+    }
 }
 
 void releaseList(NodeListItem *item) {
@@ -463,9 +479,8 @@ void releaseList(NodeListItem *item) {
 
 BasicBlock *blockRecord(int block) { return isStatementBlock(block) ? blockTable[block - 1] : nullptr; }
 
-int AddNewBlock(int capacity) {
-    BasicBlock *block = new BasicBlock{blockIndex, nullptr, nullptr, checkedSet(capacity), checkedSet(capacity),
-                                       checkedSet(capacity), checkedSet(capacity), {}, {}};
+int AddNewBlock(int) {
+    BasicBlock *block = new BasicBlock{blockIndex, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, {}};
     if (static_cast<size_t>(blockIndex) < blockTable.size()) blockTable[blockIndex] = block;
     else blockTable.push_back(block);
     return ++blockIndex;
@@ -516,6 +531,7 @@ void ExtractZero() {
 void buildBlocks(nnode *node) {
     findProcedureOnlyReturns(node);
     build(node);
+    createSets();
 }
 
 void TweakGenSets() {
@@ -526,17 +542,17 @@ void TweakGenSets() {
         for (NodeListItem *item = block->nodes; item != nullptr; item = item->next) {
             const nnode *node = item->node;
             if (node->op != ASSIGN || node->left.np->op != SIMPLE) continue;
-            auto [place, isNew] = lastAssignment.try_emplace(node->left.np->left.variable, node->index);
+            auto [place, isNew] = lastAssignment.try_emplace(node->left.np->left.variable, definitionId(node));
             if (!isNew) {
                 RemoveElement(block->gen, place->second);
-                place->second = node->index;
+                place->second = definitionId(node);
             }
         }
         // After a PROCEDURE every variable has its own name again, as an assignment X = 'X' gives it.
         if (block->nodes == nullptr || block->nodes->node->op != PROCEDURE) continue;
         for (const DefinitionEntry *entry : duTable)
             if (isOwnNameAssignment(entry->node) && !lastAssignment.count(definedVariable(entry->node)))
-                AddElement(block->gen, entry->node->index);
+                AddElement(block->gen, definitionId(entry->node));
     }
 }
 
@@ -546,7 +562,7 @@ void MakeKillSets() {
         BasicBlock *block = blockRecord(i);
         std::unordered_set<std::string_view> done;
         for (int d = NextElement(block->gen, 0); d >= 0; d = NextElement(block->gen, d + 1)) {
-            std::string_view variable = definedVariable(nodeTable[d]);
+            std::string_view variable = definedVariable(duTable[d]->node);
             if (!done.insert(variable).second) continue;
             for (auto [e, k] : byVariable[variable])
                 if (k != i) AddElement(block->kill, e);

@@ -22,11 +22,15 @@ struct NodeListItem {
     int16_t context = USE_ANY_VALUE; // chains: what a constant may replace the use with
 };
 
+// The four sets hold definitions by their position in duTable, so that their size follows the
+// number of definitions of the pass rather than the size of the program; block building creates
+// them once it has registered every definition.
 struct BasicBlock {
     int position;                    // block number - 1
     NodeListItem *nodes;             // first item, null when empty
     NodeListItem *last;              // where new items are appended
     BitSet *in, *out, *gen, *kill;
+    std::vector<int> generated;      // definitions found while building, before the sets exist
     std::vector<int> predecessors;   // block numbers, in the order the edges were made
     std::vector<int> successors;
 };
@@ -53,7 +57,8 @@ struct FlowPassFacts {
 };
 extern FlowPassFacts flowPass;
 
-// Creates block blockIndex + 1 with four empty sets of that capacity; returns the new count.
+// Creates block blockIndex + 1 and returns the new count. Its sets come with buildBlocks; the
+// capacity the scan passes (numNodes) bounds the node indexes, not the definitions.
 int AddNewBlock(int capacity);
 // The record of a block number, or null when there is none.
 BasicBlock *blockRecord(int block);
@@ -74,5 +79,6 @@ void TweakGenSets();
 void MakeKillSets();
 // Releases every block of the pass and empties the block table and the stack of pending exits.
 void FreeAllBasicBlocks();
-// Prints the block and every later one: edges and the four sets.
+// Prints the block and every later one: edges and the four sets, each as the indexes of its
+// definition nodes in increasing order.
 void DumpBlocks(int block);

@@ -88,7 +88,7 @@ void UseFinder::startBlock(const BasicBlock *block, std::unordered_map<std::stri
             auto [place, isNew] = live.try_emplace(use.node->left.variable);
             if (!isNew) continue;
             for (int d : byVariable[place->first])
-                if (IsElement(block->in, duTable[d]->node->index)) place->second.push_back({d, false});
+                if (IsElement(block->in, d)) place->second.push_back({d, false});
         }
 }
 
@@ -132,7 +132,7 @@ void UseFinder::traceDefinition(int d) const {
         traceFound(afterDefinition[d], b);
     }
     for (int b = 1; b <= blockIndex; ++b) {
-        if (!IsElement(blockRecord(b)->in, entry->node->index)) continue;
+        if (!IsElement(blockRecord(b)->in, d)) continue;
         Debug(TRACE_DU_CHAINS, 1, "Block %d", b);
         traceFound(fromBlockHead[d], b);
     }

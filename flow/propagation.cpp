@@ -2,6 +2,7 @@
 #include "flow/propagation.h"
 
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -105,17 +106,17 @@ void CopyAvailability::blockEffects(int b) {
                 RemoveElement(gen[b].get(), c);
                 AddElement(kill[b].get(), c);
             }
-        if (isCopy(item->node)) AddElement(gen[b].get(), item->node->index);
+        if (isCopy(item->node)) AddElement(gen[b].get(), definitionId(item->node));
     }
 }
 
 void CopyAvailability::solve() {
     solved = true;
-    capacity = blockRecord(1)->gen->size;
+    capacity = definitionCount;
     all = newSet();
     for (const DefinitionEntry *entry : duTable)
         if (isCopy(entry->node)) {
-            int c = entry->node->index;
+            int c = definitionId(entry->node);
             AddElement(all.get(), c);
             copiesOf[entry->node->left.np->left.variable].push_back(c);
             copiesOf[entry->node->right.np->left.variable].push_back(c);
@@ -130,23 +131,29 @@ void CopyAvailability::solve() {
         blockEffects(b);
         AssignSet(out[b].get(), all.get());
     }
+    // Out sets start full and only shrink; a block is recomputed when a predecessor's has shrunk.
     std::unique_ptr<BitSet> next = newSet();
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (int b = 1; b <= blockIndex; ++b) {
-            const std::vector<int> &predecessors = blockRecord(b)->predecessors;
-            // The program's entry and blocks no path reaches hold no copy.
-            if (b == 1 || predecessors.empty()) EmptySet(in[b].get());
-            else AssignSet(in[b].get(), out[predecessors[0]].get());
-            for (int p : predecessors) IntersectSets(in[b].get(), out[p].get(), in[b].get());
-            DifferenceSets(in[b].get(), kill[b].get(), next.get());
-            UnionSets(next.get(), gen[b].get(), next.get());
-            if (!EqualSets(next.get(), out[b].get())) {
-                AssignSet(out[b].get(), next.get());
-                changed = true;
+    std::deque<int> pending;
+    std::vector<char> queued(static_cast<size_t>(blockIndex) + 1, 1);
+    for (int b = 1; b <= blockIndex; ++b) pending.push_back(b);
+    while (!pending.empty()) {
+        int b = pending.front();
+        pending.pop_front();
+        queued[b] = 0;
+        const std::vector<int> &predecessors = blockRecord(b)->predecessors;
+        // The program's entry and blocks no path reaches hold no copy.
+        if (b == 1 || predecessors.empty()) EmptySet(in[b].get());
+        else AssignSet(in[b].get(), out[predecessors[0]].get());
+        for (int p : predecessors) IntersectSets(in[b].get(), out[p].get(), in[b].get());
+        DifferenceSets(in[b].get(), kill[b].get(), next.get());
+        UnionSets(next.get(), gen[b].get(), next.get());
+        if (EqualSets(next.get(), out[b].get())) continue;
+        AssignSet(out[b].get(), next.get());
+        for (int s : blockRecord(b)->successors)
+            if (!queued[s]) {
+                queued[s] = 1;
+                pending.push_back(s);
             }
-        }
     }
 }
 
@@ -165,7 +172,7 @@ bool CopyAvailability::holdsAt(const DefinitionEntry &copy, const nnode *use) {
     for (const NodeListItem *found = copy.uses->next; found != nullptr; found = found->next) {
         if (found->node != use) continue;
         bool afterCopy = found->block == copy.block && clearBetween(copy.item->next, found->site, source);
-        bool fromHead = IsElement(in[found->block].get(), copy.node->index) &&
+        bool fromHead = IsElement(in[found->block].get(), definitionId(copy.node)) &&
                         clearBetween(blockRecord(found->block)->nodes, found->site, source);
         if (!afterCopy && !fromHead) return false;
     }
