@@ -24,6 +24,7 @@ foreach(mode plain optimised)
   execute_process(COMMAND ${QUILLFEN} ${options} ${name}.rex WORKING_DIRECTORY ${dir}
                   RESULT_VARIABLE compile_status_${mode} OUTPUT_QUIET ERROR_QUIET)
   set(run_${mode} "")
+  set(run_status_${mode} "not run")
   if(compile_status_${mode} EQUAL 0)
     execute_process(COMMAND ${COMPILER} -w ${include_flags} -o ${dir}/program ${dir}/${name}.c ${LIBRARY} -lm
                     RESULT_VARIABLE build_status ERROR_VARIABLE build_errors)
