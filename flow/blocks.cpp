@@ -286,8 +286,11 @@ void buildTest(nnode *test, LoopBlocks &loop) {
     PushBlock(exit);
 }
 
+// The step's value is computed once, when the loop begins: its uses are where the loop is
+// entered, not in the step block, which only the body's end reaches.
 void buildRepetitor(nnode *repetitor, LoopBlocks &loop) {
     nnode *to = repetitor->left.np, *by = repetitor->right.np, *forCount = repetitor->third.np;
+    if (by != nullptr && by->right.np != nullptr) addItem(loop.previous, by->right.np);
     if (to != nullptr) buildTest(to, loop);
     if (forCount != nullptr) buildTest(forCount, loop);
     if (by == nullptr) return;

@@ -175,8 +175,8 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
             search(n->right.np, 1, USE_ANY_VALUE);
             search(n->left.np, 1, USE_ANY_VALUE);
             break;
-        case BY:  // the step, then the control variable, which the step reads and redefines
-            search(n->right.np, 1, USE_ANY_VALUE);
+        case BY:  // the control variable, which the step reads and redefines; the step's value is
+                  // computed once when the loop begins, and is searched there
             use(n->left.np, 0, USE_NO_CONSTANT);
             facts.defines.push_back(n->left.np->left.variable);
             break;
