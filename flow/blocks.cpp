@@ -225,6 +225,8 @@ void linkPending(int destination, bool loopsBack) {
     }
 }
 
+void releaseBlocks();
+
 // ---- Building ----
 
 void build(nnode *node);
@@ -575,6 +577,15 @@ void MakeKillSets() {
 }
 
 void FreeAllBasicBlocks() {
+    // Definitions point into the blocks' lists; without optimisation nothing else releases them.
+    FreeDUChains();
+    FreeUDChains();
+    releaseBlocks();
+}
+
+namespace {
+
+void releaseBlocks() {
     for (int b = 0; b < blockIndex; ++b) {
         BasicBlock *block = blockTable[b];
         releaseList(block->nodes);
@@ -589,6 +600,14 @@ void FreeAllBasicBlocks() {
     blockStackTop = 0;
     flowPass = FlowPassFacts{};
 }
+
+// A fatal error ends the run in the middle of a pass; the blocks go before the table that holds
+// them (statics of one file are destroyed in reverse order).
+struct ReleaseBlocksAtExit {
+    ~ReleaseBlocksAtExit() { releaseBlocks(); }
+} releaseBlocksAtExit;
+
+}  // namespace
 
 void DumpBlocks(int block) {
     for (int n = block; blockRecord(n) != nullptr; ++n) {

@@ -77,7 +77,8 @@ void buildBlocks(nnode *node);
 void TweakGenSets();
 // Puts into every block's kill set the other blocks' definitions of the variables it defines.
 void MakeKillSets();
-// Releases every block of the pass and empties the block table and the stack of pending exits.
+// Releases every block of the pass, the chain tables that point into them, and empties the
+// block table and the stack of pending exits.
 void FreeAllBasicBlocks();
 // Prints the block and every later one: edges and the four sets, each as the indexes of its
 // definition nodes in increasing order.

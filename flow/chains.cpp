@@ -33,6 +33,13 @@ struct ChainIndexes {
 };
 ChainIndexes indexes;
 
+void releaseChainTables();
+
+// A fatal error ends the run in the middle of a pass; the entries go before their tables.
+struct ReleaseChainsAtExit {
+    ~ReleaseChainsAtExit() { releaseChainTables(); }
+} releaseChainsAtExit;
+
 NodeListItem *newHead() { return new NodeListItem; }
 
 void releaseChain(NodeListItem *head) {
@@ -241,6 +248,15 @@ void FreeDUChains() {
     indexes.definitions.clear();
     indexes.reachers.clear();
 }
+
+namespace {
+
+void releaseChainTables() {
+    FreeDUChains();
+    FreeUDChains();
+}
+
+}  // namespace
 
 void FreeUDChains() {
     for (UseEntry *entry : udTable) {
