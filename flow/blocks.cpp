@@ -429,15 +429,14 @@ void build(nnode *node) {
 
 // ---- Kill sets ----
 
-using DefinitionsByVariable = std::unordered_map<std::string_view, std::vector<std::pair<int, int>>>;
-
-// For every variable: each (definition, block) pair of the gen sets.
-DefinitionsByVariable genMembership() {
-    DefinitionsByVariable byVariable;
-    for (int b = 1; b <= blockIndex; ++b)
-        for (int d = NextElement(blockRecord(b)->gen, 0); d >= 0; d = NextElement(blockRecord(b)->gen, d + 1))
-            byVariable[definedVariable(duTable[d]->node)].push_back({d, b});
-    return byVariable;
+// For every variable: the definitions that stand in some gen set, as a sparse set.
+std::unordered_map<std::string_view, SparseElements> genDefinitionsByVariable(const std::vector<int> &genCount) {
+    std::unordered_map<std::string_view, std::vector<int>> byVariable;
+    for (int d = 0; d < definitionCount; ++d)
+        if (genCount[d] > 0) byVariable[definedVariable(duTable[d]->node)].push_back(d);
+    std::unordered_map<std::string_view, SparseElements> sparse;
+    for (const auto &[variable, definitions] : byVariable) sparse[variable] = SparseOf(definitions);
+    return sparse;
 }
 
 // A PROCEDURE makes every variable new except those it exposes: it kills every definition
@@ -562,16 +561,22 @@ void TweakGenSets() {
 }
 
 void MakeKillSets() {
-    DefinitionsByVariable byVariable = genMembership();
+    std::vector<int> genCount(static_cast<size_t>(definitionCount), 0);  // gen sets each definition is in
+    for (int b = 1; b <= blockIndex; ++b)
+        for (int d = NextElement(blockRecord(b)->gen, 0); d >= 0; d = NextElement(blockRecord(b)->gen, d + 1))
+            ++genCount[d];
+    std::unordered_map<std::string_view, SparseElements> byVariable = genDefinitionsByVariable(genCount);
+    std::unordered_set<std::string_view> done;
     for (int i = 1; i <= blockIndex; ++i) {
         BasicBlock *block = blockRecord(i);
-        std::unordered_set<std::string_view> done;
+        done.clear();
         for (int d = NextElement(block->gen, 0); d >= 0; d = NextElement(block->gen, d + 1)) {
             std::string_view variable = definedVariable(duTable[d]->node);
-            if (!done.insert(variable).second) continue;
-            for (auto [e, k] : byVariable[variable])
-                if (k != i) AddElement(block->kill, e);
+            if (done.insert(variable).second) AddSparse(block->kill, byVariable[variable]);
         }
+        // A definition that no other block generates is not killed here.
+        for (int d = NextElement(block->gen, 0); d >= 0; d = NextElement(block->gen, d + 1))
+            if (genCount[d] == 1) RemoveElement(block->kill, d);
     }
     killAtProcedures();
 }

@@ -29,7 +29,6 @@ struct FoundUse {
 struct ChainIndexes {
     std::unordered_map<const nnode *, int> definitions;           // definition node -> duTable position
     std::unordered_map<const nnode *, int> uses;                  // use node -> udTable position
-    std::unordered_map<const nnode *, std::vector<int>> reachers; // use node -> definitions, in table order
 };
 ChainIndexes indexes;
 
@@ -62,15 +61,19 @@ void traceUse(const char *variable, const FoundUse &use) {
 class UseFinder {
 public:
     UseFinder() : afterDefinition(duTable.size()), fromBlockHead(duTable.size()) {
+        for (int b = 1; b <= blockIndex; ++b)
+            for (NodeListItem *item = blockRecord(b)->nodes; item != nullptr; item = item->next)
+                item->facts->starting.clear();
         for (size_t d = 0; d < duTable.size(); ++d) {
             const DefinitionEntry *entry = duTable[d];
-            startsAt[entry->item].push_back(static_cast<int>(d));
-            for (const NodeListItem *restart : entry->restarts) startsAt[restart].push_back(static_cast<int>(d));
+            if (entry->item != nullptr) entry->item->facts->starting.push_back(static_cast<int>(d));
+            for (NodeListItem *restart : entry->restarts) restart->facts->starting.push_back(static_cast<int>(d));
             byVariable[definedVariable(entry->node)].push_back(static_cast<int>(d));
             if (isOwnNameAssignment(entry->node)) ownNameDefinitions.push_back(static_cast<int>(d));
         }
         for (const ProcedureEntry &procedure : flowPass.procedures)
-            for (int d : ownNameDefinitions) startsAt[procedure.item].push_back(d);
+            for (int d : ownNameDefinitions) procedure.item->facts->starting.push_back(d);
+        for (const auto &[variable, definitions] : byVariable) sparseByVariable[variable] = SparseOf(definitions);
     }
 
     void walkBlock(int b);
@@ -80,8 +83,9 @@ public:
 private:
     using Live = std::vector<std::pair<int, bool>>;  // (definition, found after its own item)
     std::vector<std::vector<FoundUse>> afterDefinition, fromBlockHead;
-    std::unordered_map<const NodeListItem *, std::vector<int>> startsAt;
+    std::unordered_map<std::string_view, Live> live;  // reused from block to block
     std::unordered_map<std::string_view, std::vector<int>> byVariable;
+    std::unordered_map<std::string_view, SparseElements> sparseByVariable;
     std::vector<int> ownNameDefinitions;
 
     void startBlock(const BasicBlock *block, std::unordered_map<std::string_view, Live> &live);
@@ -94,29 +98,32 @@ void UseFinder::startBlock(const BasicBlock *block, std::unordered_map<std::stri
         for (const VariableUse &use : item->facts->uses) {
             auto [place, isNew] = live.try_emplace(use.node->left.variable);
             if (!isNew) continue;
-            for (int d : byVariable[place->first])
-                if (IsElement(block->in, d)) place->second.push_back({d, false});
+            auto definitions = sparseByVariable.find(place->first);
+            if (definitions == sparseByVariable.end()) continue;
+            ForEachCommon(block->in, definitions->second, [&](int d) { place->second.push_back({d, false}); });
         }
 }
 
 void UseFinder::walkBlock(int b) {
     const BasicBlock *block = blockRecord(b);
-    std::unordered_map<std::string_view, Live> live;
+    live.clear();
     startBlock(block, live);
     for (NodeListItem *item = block->nodes; item != nullptr; item = item->next) {
         const ItemFacts &facts = *item->facts;
-        for (const VariableUse &use : facts.uses)
-            for (auto [d, after] : live[use.node->left.variable])
+        for (const VariableUse &use : facts.uses) {
+            auto place = live.find(use.node->left.variable);
+            if (place == live.end()) continue;
+            for (auto [d, after] : place->second)
                 (after ? afterDefinition : fromBlockHead)[d].push_back({use.node, use.flag, use.context, b, item});
+        }
         if (facts.definesAll)
             for (auto &[variable, definitions] : live)
                 if (!namesContain(facts.exposed, std::string(variable).c_str())) definitions.clear();
         for (const char *variable : facts.defines)
             if (auto place = live.find(variable); place != live.end()) place->second.clear();
-        if (auto starting = startsAt.find(item); starting != startsAt.end())
-            for (int d : starting->second)
-                if (auto place = live.find(definedVariable(duTable[d]->node)); place != live.end())
-                    place->second.push_back({d, true});
+        for (int d : facts.starting)
+            if (auto place = live.find(definedVariable(duTable[d]->node)); place != live.end())
+                place->second.push_back({d, true});
     }
 }
 
@@ -215,27 +222,27 @@ void BuildDUChains() {
         if (fDebugDUChains) finder.traceDefinition(static_cast<int>(d));
         releaseChain(duTable[d]->uses);
         duTable[d]->uses = finder.chainOf(static_cast<int>(d));
-        for (const NodeListItem *use = duTable[d]->uses->next; use != nullptr; use = use->next) {
-            std::vector<int> &reachers = indexes.reachers[use->node];
-            if (reachers.empty() || reachers.back() != static_cast<int>(d)) reachers.push_back(static_cast<int>(d));
-        }
     }
 }
 
-// Every use in a definition-use chain gets one entry listing every definition that reaches it.
+// Every use in a definition-use chain gets one entry listing every definition that reaches it,
+// in table order: the definitions are taken in table order, and an entry is made at the first
+// one whose chain holds the use. The trace lists each entry as it stands at the end.
 void BuildUDChains() {
-    for (const DefinitionEntry *definition : duTable)
-        for (const NodeListItem *item = definition->uses->next; item != nullptr; item = item->next) {
-            if (!AddUse(item->node, item->flag)) continue;
-            const char *variable = item->node->left.variable;
-            Debug(TRACE_DU_CHAINS, 0, "Looking for definitions of %s (used in %d)", variable, item->node->index);
-            UseEntry *use = udTable.back();
-            for (int d : indexes.reachers[item->node]) {
-                Debug(TRACE_DU_CHAINS, 1, "%s defined in %d", variable, duTable[d]->node->index);
-                appendToChain(use->definitions, duTable[d]->node, 0);
-                use->definitionIds.push_back(d);
-            }
+    for (size_t d = 0; d < duTable.size(); ++d)
+        for (const NodeListItem *item = duTable[d]->uses->next; item != nullptr; item = item->next) {
+            AddUse(item->node, item->flag);
+            UseEntry *use = udTable[indexes.uses[item->node]];
+            if (!use->definitionIds.empty() && use->definitionIds.back() == static_cast<int>(d)) continue;
+            use->definitionIds.push_back(static_cast<int>(d));
+            appendToChain(use->definitions, duTable[d]->node, 0);
         }
+    if (!fDebugDUChains) return;
+    for (const UseEntry *use : udTable) {
+        const char *variable = use->node->left.variable;
+        Debug(TRACE_DU_CHAINS, 0, "Looking for definitions of %s (used in %d)", variable, use->node->index);
+        for (int d : use->definitionIds) Debug(TRACE_DU_CHAINS, 1, "%s defined in %d", variable, duTable[d]->node->index);
+    }
 }
 
 void FreeDUChains() {
@@ -246,7 +253,6 @@ void FreeDUChains() {
     duTable.clear();
     definitionCount = 0;
     indexes.definitions.clear();
-    indexes.reachers.clear();
 }
 
 namespace {

@@ -38,6 +38,7 @@ struct ItemFacts {
     std::vector<nnode *> returns;          // RETURN statements inside a SELECT
     std::vector<nnode *> labels;           // LABEL statements inside a SELECT
     bool holdsProcedure = false;           // a PROCEDURE inside a SELECT
+    std::vector<int> starting;             // chain building: definitions that hold after the item
 };
 
 // Fills facts for the statement or expression that a node-list item holds.
