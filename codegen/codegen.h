@@ -1,16 +1,141 @@
-// C code generator: writes the translated program to the C file.
+// C code generator: translates the program's tree into one C file that links with the runtime.
+//
+// The driver calls emitTop, xlate(progNode) and emitBottom, in this order, after the last pass.
+// The sections below name the entry points of the generator's files; everything else in them is
+// file-local.
 #pragma once
 
 #include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "frontend/tree.h"
 
-// The generated C file, opened by the driver.
+// The generated C file, opened and closed by the driver.
 extern FILE *sourceFile;
 
-// Everything before the first translated statement: header, declarations, main, function head.
+// Everything the generator keeps while it writes one file. resetCodegen() gives a fresh one.
+struct CodegenState {
+    int indentLevel = 0;      // nesting level of the next line, four blanks per level
+    int ifCount = 0;          // number of the last IF begun
+    int nextLoopCounter = 1;  // number the next loop with labels takes
+    int jcounter = 0;         // constBuf slots taken since the statement last gave its slots back
+    int kcounter = 0;         // exprBuf slots, likewise
+    int templateCount = 0;    // next slot of the PARSE template being written
+    int errors = 0;           // internal errors reported; the run then ends with status 1
+
+    // While true, nothing is written and nothing is reported: emitTop translates the program once
+    // this way to learn what the head of REXXC_Function must declare.
+    bool dryRun = false;
+
+    // What a dry run learns, declared by the head of REXXC_Function.
+    std::set<int> counterLoops;  // loop numbers with a FOR part or a bare repetition count
+    std::set<int> limitLoops;    // loops whose TO limit is kept in loopLimitN
+    std::set<int> stepLoops;     // loops whose BY step is kept in loopStepN
+    std::set<int> countLoops;    // loops whose count is kept in loopCountN
+    int maxHolds = 0;            // hold slots one line needs at most
+    int maxTemplateSlots = 0;    // parseTemplate slots one PARSE needs at most
+
+    // Effectful operands of the line being built, already written into hold slots.
+    std::vector<std::string> pendingHolds;  // their "hold[%d] = ...;" lines, in REXX order
+    int holdsInLine = 0;
+
+    // Compound tails numbered by emitTop: only these have a compoundM array.
+    std::set<const nnode *> numberedTails;
+    // Labels whose C label is written: a repeated REXX label is reached at its first place only.
+    std::set<std::string> placedLabels;
+};
+
+extern CodegenState codegen;
+void resetCodegen();
+
+// True when translation reported an internal error: the C file is not usable.
+bool translationFailed();
+
+// ---- writer.cpp: every character of the C file passes through here.
+
+// printf into the stream; returns 0.
+int writef(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
+// One statement line at indentLevel. Returns 0.
+int emitStmt(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// One label line one level out, with an empty line before and after it. Returns 0.
+int emitLabel(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// The text of a result-slot argument while a line is being built. The writer turns the first one
+// of a line into "&constBuf[j++]" and every further one into "REXXC_Slot()": two j++ in one
+// statement are unsequenced, so a line may hold only one.
+extern const char *const RESULT_SLOT;
+
+// Formats into a std::string.
+std::string format(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// ---- names.cpp: the C names of REXX objects and C string literal contents.
+
+// NAME_n for a simple variable, NAME_n_S for a stem (name with its period), by their numbers.
+std::string mangle(const char *name);
+std::string mangleStem(const char *name);
+// The C name a label's NAME_L and NAME_LABEL are made from.
+std::string labelName(const char *name);
+// The "#define NAME_L" line of a label with its number.
+std::string labelDefine(const char *name, int number);
+// The text placed between double quotes so that the C string holds exactly `text`.
+std::string cString(const char *text);
+
+// The faults translation reports; each has one fixed message.
+enum class Fault {
+    BadNodeType,         // an operator with no expression form (its code)
+    UnnumberedVariable,  // a variable or stem the optimizer gave no number (its name)
+    MissingConstant,     // a literal with no entry among the constants (its text)
+    UnnumberedTail,      // a compound variable whose tail has no array (its stem)
+    EmptyTail,           // a compound tail with no element (its number)
+};
+// Reports the fault through yyerror (not during a dry run) and counts it.
+void internalError(Fault fault, ...);
+
+// ---- frame.cpp: the file around the translated statements.
+
 void emitTop();
-// The statements of the tree.
-void xlate(nnode *node);
-// Everything after the last statement.
 void emitBottom();
+
+// ---- statements.cpp
+
+// Translates the statements of the tree (a null node writes nothing).
+void xlate(nnode *node);
+// "j-=%d;" and "k-=%d;" for the slots taken so far, each when not 0; both counters become 0.
+void emitBookkeeping();
+// Writes the hold lines of the expression texts built since the last line, then the line.
+void emitLine(const std::string &text);
+// A test with its bookkeeping: the condition line, then a block that gives back the condition's
+// slots and jumps, and an else block that gives them back too.
+void emitTest(const std::string &condition, const std::string &jump);
+
+// ---- loops.cpp
+
+void translateDo(nnode *node);
+
+// ---- templates.cpp
+
+void translateParse(nnode *node);
+// A DOT, IGNORE, TARGET, PATTERN, ABSOLUTE, LITERAL, RELPOS or RELNEG item of a template.
+void translateTemplateItem(nnode *node);
+// One slot of the template: form 0 text, 1 simple variable, 2 stem, 3 compound variable.
+void templateItem(int index, int kind, int form, const char *operand, int compound);
+
+// ---- expressions.cpp
+
+// The C text of an expression; it takes runtime slots counted in jcounter and kcounter.
+std::string expression(nnode *node);
+// The call of a binary operator: flag 0 stores the result in a slot, 1 yields a C truth value.
+std::string BinaryExpression(const char *name, nnode *left, nnode *right, int flag);
+// One value of an expression list: the elements of a list of several are joined by blanks.
+std::string singleValue(nnode *node);
+// The argument text of a function call or CALL.
+std::string argumentText(nnode *arguments);
+// The number of the constant a literal leaf's value is filed under, or -1 after an error.
+int constantNumber(const nnode *node);
+// The compound number of a tail numbered by emitTop, or -1 after an error; `stem` names the
+// compound's stem in the report.
+int compoundNumber(const nnode *tail, const char *stem);
+// True when evaluating the expression can have effects (routine calls, reading input).
+bool hasEffects(const nnode *node);

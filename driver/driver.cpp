@@ -184,5 +184,6 @@ void runCompiler(int argc, char **argv) {
     std::free(sourceFileName);
     sourceFileName = nullptr;
     std::fflush(stdout);
-    std::exit(0);
+    // A C file with an untranslatable expression in it is not a complete compilation.
+    std::exit(translationFailed() ? 1 : 0);
 }

@@ -48,11 +48,15 @@ nnode *number(const ParserStackEntry &token) {
     return fitsInteger(token.text) ? tokenLeaf(INTEGER, token) : textLeaf(token.text.c_str());
 }
 
-// INTEGER DOT INTEGER: the decimal number as written, with every digit of the fraction.
+// INTEGER DOT INTEGER: the decimal number with every digit of the fraction. The leaf keeps the
+// text as written in its `right` slot, so that the number prints as the source wrote it.
 nnode *decimal(const ParserStackEntry &whole, const ParserStackEntry &fraction) {
+    std::string written = whole.text + "." + fraction.text;
     YYSTYPE *cell = new YYSTYPE;
-    cell->floating = std::strtold((whole.text + "." + fraction.text).c_str(), nullptr);
-    return leaf(FLOATING, cell);
+    cell->floating = std::strtold(written.c_str(), nullptr);
+    nnode *literal = leaf(FLOATING, cell);
+    literal->right.string = newLeafText(written.c_str(), static_cast<unsigned>(written.size()));
+    return literal;
 }
 
 // A syntax error was found and reported: the run ends here.

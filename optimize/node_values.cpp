@@ -49,7 +49,10 @@ SYMBOL_ENTRY *NodeToValue(const nnode *node) {
             break;
         case FLOATING:
             v.floating = node->left.floating;
-            v.string = string("%Lf", node->left.floating);
+            // A decimal literal keeps its text as written; a folded value has none and prints as
+            // the runtime prints the same value.
+            v.string = node->right.string != nullptr ? REXXC_CopyText(node->right.string)
+                                                     : string("%Lg", node->left.floating);
             setFlags(v, FLOATING_OK | STRING_OK | HASH_OK);
             break;
         case STRING:
@@ -77,6 +80,7 @@ nnode *ValueToNode(nnode *node, const SYMBOL_ENTRY *value) {
     } else if (v.floating_ok) {
         node->op = FLOATING;
         node->left.floating = v.floating;
+        node->right.string = nullptr;  // a folded value has no text as written
     } else {
         node->op = STRING;
         node->left.string = REXXC_CopyText(v.string);

@@ -1,7 +1,8 @@
 // File-case runner: compiles one REXX case with quillfen and compares everything it produced
 // with the expectations stored beside the source.
 //
-//   case_runner QUILLFEN DIR/NAME [--update]
+//   case_runner QUILLFEN DIR/NAME [--update] [--cc COMPILER]... [--include DIR]...
+//               [--runtime LIBRARY]... [--cflag FLAG]...
 //
 // A case is DIR/NAME.rex with, beside it:
 //   NAME.opts    options placed before the file name (optional; blank-separated)
@@ -9,9 +10,17 @@
 //   NAME.stderr  the compiler's error stream
 //   NAME.status  the compiler's exit status
 //   NAME.c       the generated C file; when it is absent, no C text may be generated
+//   NAME.run     the standard output of the compiled program (optional)
+//   NAME.input   the compiled program's standard input (optional)
 // The source is copied into an empty directory as NAME.rex and compiled there, so the file name
 // in messages and in the C file is NAME.rex. --update rewrites the expectations from what the
 // compiler printed: review the diff before committing it.
+//
+// Every generated C file that the compiler reported as a success must compile without warnings
+// with each --cc compiler (-Wall -Werror) against the --include directories. With --runtime
+// libraries given, a case with NAME.run is also built by each compiler at -O0 and at -O2 and run;
+// every build must print NAME.run exactly and end with status 0. --cflag options go to every
+// build of a program (the sanitizers, when the runtime library was built with them).
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -54,6 +63,70 @@ bool compare(const std::string &what, const std::string &expected, const std::st
     return false;
 }
 
+struct CCheck {
+    std::vector<std::string> compilers;
+    std::vector<std::string> includes;
+    std::vector<std::string> libraries;
+    std::vector<std::string> buildFlags;
+};
+
+std::vector<std::string> compileCommand(const std::string &compiler, const CCheck &check) {
+    std::vector<std::string> command{compiler, "-std=c11", "-Wall", "-Werror"};
+    for (const std::string &include : check.includes) command.push_back("-I" + include);
+    return command;
+}
+
+// The generated C of a successful compilation must be warning-free C for every compiler.
+bool checkSyntax(const fs::path &work, const std::string &file, const CCheck &check) {
+    bool ok = true;
+    for (const std::string &compiler : check.compilers) {
+        std::vector<std::string> command = compileCommand(compiler, check);
+        command.insert(command.end(), {"-fsyntax-only", file});
+        ProcessOptions options;
+        options.directory = work;
+        ProcessResult result = runProcess(command, options);
+        if (result.status != 0 || !result.err.empty()) {
+            std::cerr << compiler << " rejects or warns about the generated C:\n" << result.err;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Builds the program with every compiler at -O0 and -O2, whose argument orders differ, and
+// compares what each build prints.
+bool checkRuns(const fs::path &work, const std::string &file, const std::string &expected,
+               const std::string &input, const CCheck &check) {
+    bool ok = true;
+    for (const std::string &compiler : check.compilers) {
+        for (const char *level : {"-O0", "-O2"}) {
+            std::string what = "run of the " + fs::path(compiler).filename().string() + " " + level + " build";
+            std::vector<std::string> command = compileCommand(compiler, check);
+            command.insert(command.end(), check.buildFlags.begin(), check.buildFlags.end());
+            command.insert(command.end(), {level, file, "-o", "program"});
+            command.insert(command.end(), check.libraries.begin(), check.libraries.end());
+            command.push_back("-lm");
+            ProcessOptions options;
+            options.directory = work;
+            ProcessResult built = runProcess(command, options);
+            if (built.status != 0) {
+                std::cerr << what << ": the build failed:\n" << built.err;
+                ok = false;
+                continue;
+            }
+            options.input = input;
+            options.timeoutSeconds = 20;
+            ProcessResult run = runProcess({(work / "program").string()}, options);
+            ok = compare(what, expected, run.out) && ok;
+            if (run.status != 0) {
+                std::cerr << what << " ended with status " << run.status << ":\n" << run.err;
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -63,7 +136,16 @@ int main(int argc, char **argv) {
     }
     fs::path compiler = fs::absolute(argv[1]);
     fs::path base = argv[2];
-    bool update = argc > 3 && std::string(argv[3]) == "--update";
+    bool update = false;
+    CCheck check;
+    for (int i = 3; i < argc; ++i) {
+        std::string option = argv[i];
+        if (option == "--update") update = true;
+        else if (i + 1 < argc && option == "--cc") check.compilers.push_back(argv[++i]);
+        else if (i + 1 < argc && option == "--include") check.includes.push_back(argv[++i]);
+        else if (i + 1 < argc && option == "--runtime") check.libraries.push_back(argv[++i]);
+        else if (i + 1 < argc && option == "--cflag") check.buildFlags.push_back(argv[++i]);
+    }
     std::string name = base.filename().string();
     auto expectation = [&](const char *extension) { return fs::path(base.string() + extension); };
 
@@ -108,5 +190,13 @@ int main(int argc, char **argv) {
     ok = compare("error stream", readFile(expectation(".stderr")), result.err) && ok;
     ok = compare("exit status", readFile(expectation(".status")), status) && ok;
     ok = compare("generated C", readFile(expectation(".c")), generated) && ok;
+    if (result.status == 0 && !generated.empty()) {
+        std::string file = name + ".c";
+        ok = checkSyntax(work.path(), file, check) && ok;
+        bool runExpected = false;
+        std::string expectedRun = readFile(expectation(".run"), &runExpected);
+        if (runExpected && !check.libraries.empty())
+            ok = checkRuns(work.path(), file, expectedRun, readFile(expectation(".input")), check) && ok;
+    }
     return ok ? 0 : 1;
 }

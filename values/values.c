@@ -88,10 +88,25 @@ static void pushContents(SYMBOL_ENTRY *entry) {
 
 /* Before reading: a variable new at this depth has its own name as its value. A value of no
    variable keeps its contents, with a text of its own since the saved copy owns the old one. */
+/* A variable that holds no view at all has never been given a value (the program reads it
+   before any assignment reaches it): its value is its own name, as for every unset variable. */
+static void nameUnsetVariable(SYMBOL_ENTRY *entry) {
+    if (entry->v.number_ok || entry->v.floating_ok || entry->v.string_ok || entry->symbolName == NULL) return;
+    free(entry->v.string);
+    entry->v.string = REXXC_CopyText(entry->symbolName);
+    setFlags(&entry->v, STRING_OK);
+}
+
 static void scopeForReading(SYMBOL_ENTRY *entry) {
-    if (entry->scopeLevel == scope || entry->scopeLevel == -1) return;
+    if (entry->scopeLevel == scope || entry->scopeLevel == -1) {
+        nameUnsetVariable(entry);
+        return;
+    }
     popDeeperContents(entry);
-    if (entry->scopeLevel >= scope) return;
+    if (entry->scopeLevel >= scope) {
+        nameUnsetVariable(entry);
+        return;
+    }
     pushContents(entry);
     if (entry->symbolName != NULL) {
         entry->v.string = REXXC_CopyText(entry->symbolName);

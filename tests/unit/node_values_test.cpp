@@ -70,8 +70,14 @@ TEST(NodeValuesTest, CompileTimeLiterals) {
 }
 
 TEST(NodeValuesTest, NodeToValue) {
+    // A folded floating value has no text as written and prints as the runtime prints it; a
+    // decimal literal prints as the source wrote it, every digit and trailing zero kept.
     nnode floatingNode = node(FLOATING);
     floatingNode.left.floating = 2.5L;
+    nnode decimalNode = node(FLOATING);
+    decimalNode.left.floating = 1.1L;
+    char written[] = "1.10";
+    decimalNode.right.string = written;
     const struct {
         nnode leaf;
         int16_t number;
@@ -81,7 +87,8 @@ TEST(NodeValuesTest, NodeToValue) {
     } cases[] = {
         {integerNode(-7), -7, 0, "-7", "number string hash"},
         {integerNode(5), 5, 0, "5", "number string hash"},
-        {floatingNode, 0, 2.5L, "2.500000", "floating string hash"},
+        {floatingNode, 0, 2.5L, "2.5", "floating string hash"},
+        {decimalNode, 0, 1.1L, "1.10", "floating string hash"},
         {textNode(STRING, "abc"), 0, 0, "abc", "string hash"},
         {textNode(STRING, "5"), 0, 0, "5", "string hash"},
         {textNode(SIMPLE, "N"), 0, 0, "N", "string hash"},
@@ -132,12 +139,16 @@ TEST(NodeValuesTest, ValueToNodeTakesTheFirstCurrentView) {
     EXPECT_EQ(target.block, 4);
     EXPECT_EQ(target.index, 9);
 
+    // A folded operator's right operand pointer must not be read as the text as written.
+    nnode operand = node(INTEGER);
+    target.right.np = &operand;
     SYMBOL_ENTRY floatingValue{};
     floatingValue.v.floating = 32768.0L;
     floatingValue.v.floating_ok = 1;
     ValueToNode(&target, &floatingValue);
     EXPECT_EQ(target.op, FLOATING);
     EXPECT_EQ(target.left.floating, 32768.0L);
+    EXPECT_EQ(target.right.string, nullptr);
 
     char text[] = "joined";
     SYMBOL_ENTRY textValue{};

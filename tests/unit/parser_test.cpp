@@ -184,6 +184,17 @@ TEST(ParserTest, TemplateNumberBeyondSixteenBitsStandsForTheLargest) {
               "    TARGET\n      SIMPLE B\n");
 }
 
+TEST(ParserTest, DecimalLiteralKeepsItsTextAsWritten) {
+    for (const char *written : {"1.10", "01.5", "0.260", "40000.25"}) {
+        nnode *root = parseForTest(std::string("say ") + written + "\n");
+        ASSERT_NE(root, nullptr);
+        nnode *literal = root->left.np->left.np;
+        ASSERT_EQ(literal->op, FLOATING) << written;
+        EXPECT_STREQ(literal->right.string, written);
+        releaseTree(root);
+    }
+}
+
 TEST(ParserTest, ControlVariableLeafIsSharedByToAndBy) {
     for (const char *source : {"do i = 1 to 3 by 2\nnop\nend\n", "do i = 1 to 3\nnop\nend\n"}) {
         nnode *root = parseForTest(source);

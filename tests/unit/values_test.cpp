@@ -231,10 +231,23 @@ TEST_F(ValuesTest, TextViewReplacesTheStaleText) {
     EXPECT_STREQ(getString(&value), "42");
 }
 
-TEST_F(ValuesTest, RecordWithoutAnyViewHasTheEmptyText) {
+TEST_F(ValuesTest, NamelessRecordWithoutAnyViewHasTheEmptyText) {
     Value value;
     EXPECT_STREQ(getString(&value), "");
     EXPECT_EQ(flagsOf(value.entry), "string");
+}
+
+// A variable declared by a generated program holds no view until it is assigned; read before
+// that (a variable used only among a function call's arguments), its value is its name.
+TEST_F(ValuesTest, UnsetVariableReadsAsItsName) {
+    Value text("ZED"), typed("ZED"), truth("ONE"), source("Q"), target("T");
+    EXPECT_STREQ(getString(&text), "ZED");
+    EXPECT_EQ(flagsOf(text.entry), "string");
+    EXPECT_EQ(setType(&typed), REXXC_TYPE_STRING);
+    EXPECT_STREQ(typed.entry.v.string, "ZED");
+    REXXC_Assign(&target, &source);
+    EXPECT_STREQ(getString(&target), "Q");
+    EXPECT_EXIT(getBoolean(&truth), ::testing::ExitedWithCode(1), "");
 }
 
 // ---- Setters ----

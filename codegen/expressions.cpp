@@ -1,0 +1,240 @@
+// Expression translation: expressions become calls of the runtime's operators and functions,
+// with the runtime slots they take counted in jcounter and kcounter.
+#include <algorithm>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "codegen/codegen.h"
+#include "model/program_scan.h"
+#include "model/stable.h"
+#include "optimize/node_values.h"
+
+namespace {
+
+// The operator names of the runtime's calls, by operator code.
+const char *operatorCallName(int op) {
+    switch (op) {
+        case EQ: return "Equal";
+        case EQEQ: return "StrictEqual";
+        case NEQ: return "NotEqual";
+        case NEQEQ: return "StrictNotEqual";
+        case GT: return "Greater";
+        case LT: return "Less";
+        case GTGT: return "StrictGreater";
+        case LTLT: return "StrictLess";
+        case NLT: return "NotLess";
+        case NLTLT: return "StrictNotLess";
+        case NGT: return "NotGreater";
+        case NGTGT: return "StrictNotGreater";
+        case XOR: return "Xor";
+        case MINUS: return "Subtract";
+        case PLUS: return "Add";
+        case MULT: return "Multiply";
+        default: return nullptr;
+    }
+}
+
+bool isList(const nnode *node) { return node->op == ELIST || node->op == PARAM; }
+
+void collectElements(nnode *node, std::vector<nnode *> &elements) {
+    if (isList(node)) {
+        collectElements(node->left.np, elements);
+        collectElements(node->right.np, elements);
+    } else {
+        elements.push_back(node);
+    }
+}
+
+// The operand is evaluated in a statement of its own, before the line that uses it, so that
+// operands with effects run in REXX's left-to-right order whatever order C picks.
+std::string hold(const std::string &text) {
+    int slot = codegen.holdsInLine++;
+    codegen.maxHolds = std::max(codegen.maxHolds, codegen.holdsInLine);
+    codegen.pendingHolds.push_back(format("hold[%d] = %s;", slot, text.c_str()));
+    return format("hold[%d]", slot);
+}
+
+// The texts of the elements of a list, in order. Two or more elements with effects are all
+// held, left to right; otherwise the elements are built from the last to the first.
+std::vector<std::string> elementTexts(const std::vector<nnode *> &elements) {
+    std::vector<std::string> texts(elements.size());
+    if (std::count_if(elements.begin(), elements.end(), hasEffects) >= 2) {
+        for (size_t i = 0; i < elements.size(); ++i)
+            texts[i] = hasEffects(elements[i]) ? hold(expression(elements[i])) : expression(elements[i]);
+    } else {
+        for (size_t i = elements.size(); i-- > 0;) texts[i] = expression(elements[i]);
+    }
+    return texts;
+}
+
+std::string listText(nnode *list) {
+    std::vector<nnode *> elements;
+    collectElements(list, elements);
+    std::string text;
+    for (const std::string &element : elementTexts(elements)) text += (text.empty() ? "" : ", ") + element;
+    return text;
+}
+
+// Both operands of a two-operand form: the right one first, as the lists, unless both have
+// effects and must be held in order.
+std::pair<std::string, std::string> operandTexts(nnode *left, nnode *right) {
+    if (hasEffects(left) && hasEffects(right)) {
+        std::string leftText = hold(expression(left));
+        return {leftText, hold(expression(right))};
+    }
+    std::string rightText = expression(right);
+    return {expression(left), rightText};
+}
+
+std::string literalOperand(const nnode *node) {
+    if (node->op == INTEGER) return std::to_string(node->left.number);
+    return "\"" + cString(node->left.string) + "\"";
+}
+
+// A function name written as a string keeps its quotes in the tree; the runtime looks the name
+// up without them.
+std::string withoutQuotes(const char *name) {
+    std::string text = name;
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+bool isLabel(const nnode *name) {
+    bool named = name->op == STRING || name->op == SIMPLE || name->op == STEM;
+    return named && find_symbol(labelTable, name->left.string) != nullptr;
+}
+
+std::string inputCall(nnode *node, const char *fromStandardIn, const char *fromFile) {
+    ++codegen.jcounter;
+    nnode *argument = node->left.np;
+    if (argument == nullptr) return format("CS(%s())", fromStandardIn);
+    if (argument->op == STRING) return format("CS(%s(\"%s\"))", fromFile, cString(argument->left.string).c_str());
+    return format("CS(%s(getString(%s)))", fromFile, singleValue(argument).c_str());
+}
+
+std::string lengthCall(nnode *node) {
+    ++codegen.jcounter;
+    nnode *argument = node->left.np;
+    if (argument == nullptr) return "CN(0)";
+    if (argument->op == STRING) return format("CN(strlen(\"%s\"))", cString(argument->left.string).c_str());
+    return format("CN(strlen(getString(%s)))", singleValue(argument).c_str());
+}
+
+std::string concatenation(nnode *node) {
+    auto [left, right] = operandTexts(node->left.np, node->right.np);
+    ++codegen.jcounter;
+    ++codegen.kcounter;
+    return format("CS(M(REXXC_Concat(exprBuf[k], getString(%s), getString(%s))))", left.c_str(), right.c_str());
+}
+
+std::string functionCall(nnode *node) {
+    std::string arguments = argumentText(node->right.np);
+    nnode *name = node->left.np;
+    ++codegen.jcounter;
+    if (isLabel(name))
+        return format("CS(REXXC_Function(%s_L, NULL, %s))", labelName(name->left.string).c_str(), arguments.c_str());
+    if (name->op == STRING)
+        return format("CS(REXXC_Function(UNKNOWN, \"%s\", %s))", cString(withoutQuotes(name->left.string).c_str()).c_str(),
+                      arguments.c_str());
+    return format("CS(REXXC_Function(UNKNOWN, getString(%s), %s))", expression(name).c_str(), arguments.c_str());
+}
+
+}  // namespace
+
+bool hasEffects(const nnode *node) {
+    if (node == nullptr) return false;
+    switch (node->op) {
+        case FUNCTION:
+        case LINEIN:
+        case LINES: return true;
+        case LENGTH:
+        case NEG:
+        case NOT: return hasEffects(node->left.np);
+        case ELIST:
+        case PARAM:
+        case CONCAT: return hasEffects(node->left.np) || hasEffects(node->right.np);
+        default: return isBinaryOperator(node->op) && (hasEffects(node->left.np) || hasEffects(node->right.np));
+    }
+}
+
+int constantNumber(const nnode *node) {
+    SYMBOL_ENTRY *value = NodeToValue(node);
+    symbol *entry = find_symbol(constantTable, value->v.string);
+    if (entry == nullptr) internalError(Fault::MissingConstant, value->v.string);
+    FreeValue(value);
+    return entry != nullptr ? entry->value : -1;
+}
+
+int compoundNumber(const nnode *tail, const char *stem) {
+    if (codegen.numberedTails.count(tail) != 0) return tail->index;
+    internalError(Fault::UnnumberedTail, stem);
+    return -1;
+}
+
+std::string expression(nnode *node) {
+    switch (node->op) {
+        case INTEGER:
+        case FLOATING:
+        case STRING: return format("&constant%d", constantNumber(node));
+        case SIMPLE: return "&" + mangle(node->left.variable);
+        // A stem's value is its name entry; the stem record itself is no value.
+        case STEM: return format("&%s.name", mangleStem(node->left.variable).c_str());
+        case COMPOUND: {
+            const char *stem = node->left.np->left.variable;
+            return format("REXXC_EvalCompound(&%s, compound%d)", mangleStem(stem).c_str(),
+                          compoundNumber(node->right.np, stem));
+        }
+        case CLIST: return format("compound%d", compoundNumber(node, "a tail"));
+        case ELIST:
+        case PARAM: return listText(node);
+        case LINEIN: return inputCall(node, "REXXC_StandardIn", "REXXC_LineIn");
+        case LINES: return inputCall(node, "REXXC_LinesStdIn", "REXXC_Lines");
+        case LENGTH: return lengthCall(node);
+        case FUNCTION: return functionCall(node);
+        case CONCAT: return concatenation(node);
+        default:
+            if (const char *name = operatorCallName(node->op))
+                return BinaryExpression(name, node->left.np, node->right.np, 0);
+            internalError(Fault::BadNodeType, static_cast<int>(node->op));
+            return "NULL";
+    }
+}
+
+std::string BinaryExpression(const char *name, nnode *left, nnode *right, int flag) {
+    const char *form;
+    std::string leftText, rightText;
+    if (isCompileTimeLiteral(left)) {
+        form = left->op == INTEGER ? "NV" : "SV";
+        rightText = expression(right);
+        leftText = literalOperand(left);
+    } else if (isCompileTimeLiteral(right)) {
+        form = right->op == INTEGER ? "VN" : "VS";
+        leftText = expression(left);
+        rightText = literalOperand(right);
+    } else {
+        form = "";
+        std::tie(leftText, rightText) = operandTexts(left, right);
+    }
+    if (flag == 1) return format("REXXC_%s%s_(%s, %s)", name, form, leftText.c_str(), rightText.c_str());
+    ++codegen.jcounter;
+    return format("REXXC_%s%s(%s, %s, %s)", name, form, leftText.c_str(), rightText.c_str(), RESULT_SLOT);
+}
+
+std::string singleValue(nnode *node) {
+    if (!isList(node)) return expression(node);
+    std::string list = listText(node);
+    ++codegen.jcounter;
+    ++codegen.kcounter;
+    return format("CS(M(REXXC_CreateArgLine(exprBuf[k], %s, NULL)))", list.c_str());
+}
+
+std::string argumentText(nnode *arguments) {
+    if (arguments == nullptr) return "\"\"";
+    if (arguments->op == SIMPLE) return format("getString(&%s)", mangle(arguments->left.variable).c_str());
+    if (arguments->op == STRING) return format("\"%s\"", cString(arguments->left.string).c_str());
+    std::string list = expression(arguments);
+    ++codegen.kcounter;
+    return format("M(REXXC_CreateArgLine(exprBuf[k], %s, NULL))", list.c_str());
+}

@@ -1,0 +1,157 @@
+// DO loop translation: loops become straight-line C with a test at the top label and a jump back
+// from the bottom; no C loop statement is used.
+#include "codegen/codegen.h"
+
+namespace {
+
+// The parts of a repetitor: a TOBYFOR with its TO, BY and FOR parts, FOREVER with none, or a bare
+// repetition count, which counts like a FOR part.
+struct Repetitor {
+    nnode *to = nullptr;     // TO part: control variable and limit
+    nnode *by = nullptr;     // BY part: control variable and step
+    nnode *count = nullptr;  // FOR count or bare count
+};
+
+Repetitor partsOf(nnode *repetitor) {
+    Repetitor parts;
+    if (repetitor->op == TOBYFOR) {
+        parts.to = repetitor->left.np;
+        parts.by = repetitor->right.np;
+        if (nnode *forPart = repetitor->third.np) parts.count = forPart->right.np;
+    } else if (repetitor->op != FOREVER) {
+        parts.count = repetitor;
+    }
+    return parts;
+}
+
+bool isConstant(const nnode *node) { return node->op == INTEGER || node->op == FLOATING || node->op == STRING; }
+
+// REXX evaluates the limit, the step and the count once, when the loop begins, so a body that
+// changes a variable they name does not change the loop. A constant needs no copy; any other
+// expression is kept in a record of the frame, declared by the head of REXXC_Function. The copy
+// is the value plus 0: REXX takes these as numbers, and a number owns no text that a frame
+// left by RETURN or EXIT would lose.
+std::string evaluateOnce(nnode *expressionNode, const char *copy, std::set<int> &copiedLoops, int n) {
+    if (isConstant(expressionNode)) return std::string();
+    copiedLoops.insert(n);
+    std::string value = singleValue(expressionNode);
+    ++codegen.jcounter;
+    emitLine(format("REXXC_Assign(&%s%d, REXXC_AddVN(%s, 0, %s));", copy, n, value.c_str(), RESULT_SLOT));
+    emitBookkeeping();
+    return format("&%s%d", copy, n);
+}
+
+void emitLimitTest(const Repetitor &parts, const std::string &limit, int n) {
+    std::string test = limit.empty() ? BinaryExpression("Greater", parts.to->left.np, parts.to->right.np, 1)
+                                     : format("REXXC_Greater_(%s, %s)", expression(parts.to->left.np).c_str(),
+                                              limit.c_str());
+    emitTest(format("if (%s)", test.c_str()), format("goto DO_%d_BOTTOM;", n));
+}
+
+void emitCountTest(const Repetitor &parts, const std::string &count, int n) {
+    if (parts.count->op == INTEGER) {
+        emitStmt("if (loopCounter%d == %d)", n, parts.count->left.number);
+        ++codegen.indentLevel;
+        emitStmt("goto DO_%d_BOTTOM;", n);
+        --codegen.indentLevel;
+        return;
+    }
+    std::string countText = count.empty() ? expression(parts.count) : count;
+    ++codegen.jcounter;  // the CN wrapper's slot
+    emitTest(format("if (REXXC_Equal_(CN(loopCounter%d), %s))", n, countText.c_str()), format("goto DO_%d_BOTTOM;", n));
+}
+
+void emitStep(const Repetitor &parts, const std::string &step) {
+    nnode *stepNode = parts.by->right.np;
+    std::string variable = mangle(parts.by->left.np->left.variable);
+    if (stepNode->op == INTEGER) {
+        emitStmt("REXXC_IncrementN(&%s, %d);", variable.c_str(), stepNode->left.number);
+        return;
+    }
+    std::string stepText = step.empty() ? expression(stepNode) : step;
+    emitLine(format("REXXC_Increment(&%s, %s);", variable.c_str(), stepText.c_str()));
+}
+
+void emitLoopEnd(int n) {
+    emitStmt("goto DO_%d_TOP;", n);
+    emitLabel("DO_%d_BOTTOM:", n);
+    emitStmt("loopIndex--;");
+}
+
+std::string conditionText(nnode *condition) { return expression(condition->left.np); }
+
+void repetitiveLoop(nnode *repetitor, nnode *condition, nnode *body) {
+    int n = codegen.nextLoopCounter++;
+    Repetitor parts = partsOf(repetitor);
+    if (parts.count != nullptr) {
+        codegen.counterLoops.insert(n);
+        emitStmt("loopCounter%d = 0;", n);
+    }
+    std::string limit = parts.to ? evaluateOnce(parts.to->right.np, "loopLimit", codegen.limitLoops, n) : "";
+    std::string step = parts.by ? evaluateOnce(parts.by->right.np, "loopStep", codegen.stepLoops, n) : "";
+    std::string count = parts.count ? evaluateOnce(parts.count, "loopCount", codegen.countLoops, n) : "";
+    emitStmt("activeLoopStack[loopIndex++] = %d;", n);
+    emitLabel("DO_%d_TOP:", n);
+    if (parts.to != nullptr) emitLimitTest(parts, limit, n);
+    if (parts.count != nullptr) emitCountTest(parts, count, n);
+    int kind = condition ? condition->op : 0;
+    if (kind == WHILE)
+        emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
+    if (kind == WHILE_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
+    xlate(body);
+    if (kind == UNTIL)
+        emitTest(format("if (getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
+    if (kind == UNTIL_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
+    if (parts.count != nullptr) emitStmt("loopCounter%d++;", n);
+    if (parts.by != nullptr) emitStep(parts, step);
+    emitBookkeeping();
+    emitLoopEnd(n);
+}
+
+int beginConditionalLoop() {
+    int n = codegen.nextLoopCounter++;
+    emitStmt("activeLoopStack[loopIndex++] = %d;", n);
+    emitLabel("DO_%d_TOP:", n);
+    return n;
+}
+
+void conditionalLoop(nnode *condition, nnode *body) {
+    switch (condition->op) {
+        case WHILE: {
+            int n = beginConditionalLoop();
+            emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
+            xlate(body);
+            emitLoopEnd(n);
+            break;
+        }
+        case UNTIL: {
+            int n = beginConditionalLoop();
+            xlate(body);
+            emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_TOP;", n));
+            emitLabel("DO_%d_BOTTOM:", n);
+            emitStmt("loopIndex--;");
+            break;
+        }
+        case WHILE_ALWAYS:
+        case UNTIL_ALWAYS: {
+            int n = beginConditionalLoop();
+            xlate(body);
+            emitLoopEnd(n);
+            break;
+        }
+        case UNTIL_NEVER: xlate(body); break;
+        default: break;  // WHILE_NEVER: the body never runs
+    }
+}
+
+}  // namespace
+
+void translateDo(nnode *node) {
+    nnode *repetitor = node->left.np, *condition = node->right.np, *body = node->third.np;
+    if (repetitor != nullptr)
+        repetitiveLoop(repetitor, condition, body);
+    else if (condition != nullptr)
+        conditionalLoop(condition, body);
+    else
+        xlate(body);
+}

@@ -1,0 +1,211 @@
+// Statement translation: each statement of the tree becomes the C lines that do its work inside
+// REXXC_Function.
+#include <vector>
+
+#include "codegen/codegen.h"
+#include "model/stable.h"
+
+namespace {
+
+// Gives back slots one level deeper than the current line.
+void giveBack(int j, int k) {
+    ++codegen.indentLevel;
+    if (j > 0) emitStmt("j-=%d;", j);
+    if (k > 0) emitStmt("k-=%d;", k);
+    --codegen.indentLevel;
+}
+
+void translateSay(nnode *node) {
+    nnode *value = node->left.np;
+    if (value->op == STRING) {
+        emitStmt("puts(\"%s\");", cString(value->left.string).c_str());
+        return;
+    }
+    emitLine(format("REXXC_Say(%s, NULL);", expression(value).c_str()));
+    emitBookkeeping();
+}
+
+void translateRun(nnode *node) {
+    nnode *command = node->left.np;
+    if (command->op == STRING) {
+        emitStmt("system(\"%s\");", cString(command->left.string).c_str());
+        return;
+    }
+    emitLine(format("REXXC_Run(%s, NULL);", singleValue(command).c_str()));
+    emitBookkeeping();
+}
+
+void translateAssign(nnode *node) {
+    nnode *target = node->left.np;
+    std::string value = singleValue(node->right.np);
+    switch (target->op) {
+        case SIMPLE: emitLine(format("REXXC_Assign(&%s, %s);", mangle(target->left.variable).c_str(), value.c_str())); break;
+        case STEM:
+            emitLine(format("REXXC_SetStem(&%s, %s);", mangleStem(target->left.variable).c_str(), value.c_str()));
+            break;
+        case COMPOUND: {
+            const char *stem = target->left.np->left.variable;
+            emitLine(format("REXXC_SetCompound(&%s, %s, compound%d);", mangleStem(stem).c_str(), value.c_str(),
+                            compoundNumber(target->right.np, stem)));
+            break;
+        }
+        default: break;
+    }
+    emitBookkeeping();
+}
+
+void translateIf(nnode *node) {
+    std::string condition = format("if (!getBoolean(%s))", expression(node->left.np).c_str());
+    int n = ++codegen.ifCount;
+    bool hasElse = node->third.np != nullptr;
+    emitTest(condition, format(hasElse ? "goto IF_ELSE_%d_LABEL;" : "goto IF_END_%d_LABEL;", n));
+    xlate(node->right.np);
+    if (hasElse) {
+        emitStmt("goto IF_END_%d_LABEL;\n", n);
+        emitLabel("IF_ELSE_%d_LABEL:", n);
+        xlate(node->third.np);
+    }
+    emitLabel("IF_END_%d_LABEL:", n);
+}
+
+// "break;" leaves the SELECT's do-while at the end of the WHEN that matched. REXX loops are
+// written with labels and jumps, so no C loop stands between a WHEN and its SELECT.
+void translateSelect(nnode *node) {
+    emitStmt("do");
+    emitStmt("{");
+    ++codegen.indentLevel;
+    xlate(node->left.np);
+    xlate(node->right.np);
+    --codegen.indentLevel;
+    emitStmt("}");
+    emitStmt("while (0);");
+}
+
+// The condition's slots are given back on both paths: first thing in the block where it matched,
+// after the block where it did not.
+void translateWhen(nnode *node) {
+    emitLine(format("if (getBoolean(%s))", expression(node->left.np).c_str()));
+    int j = codegen.jcounter, k = codegen.kcounter;
+    codegen.jcounter = codegen.kcounter = 0;
+    emitStmt("{");
+    giveBack(j, k);
+    ++codegen.indentLevel;
+    xlate(node->right.np);
+    emitStmt("break;");
+    --codegen.indentLevel;
+    emitStmt("}");
+    if (j > 0) emitStmt("j-=%d;", j);
+    if (k > 0) emitStmt("k-=%d;", k);
+}
+
+// Calls reach a repeated label at its first place, as in REXX; a second C label of the same
+// name would not compile.
+void translateLabel(nnode *node) {
+    if (codegen.placedLabels.insert(node->left.string).second) {
+        --codegen.indentLevel;
+        emitStmt(" ");
+        emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
+        ++codegen.indentLevel;
+    }
+    xlate(node->right.np);
+}
+
+void translateCall(nnode *node) {
+    std::string arguments = argumentText(node->right.np);
+    nnode *name = node->left.np;
+    bool named = name->op == STRING || name->op == SIMPLE || name->op == STEM;
+    if (named && find_symbol(labelTable, name->left.string) != nullptr)
+        emitLine(format("REXXC_Function(%s_L, NULL, %s);", labelName(name->left.string).c_str(), arguments.c_str()));
+    else if (name->op == STRING)
+        emitLine(format("REXXC_Function(UNKNOWN, \"%s\", %s);", cString(name->left.string).c_str(), arguments.c_str()));
+    else
+        emitLine(format("REXXC_Function(UNKNOWN, getString(%s), %s);", expression(name).c_str(), arguments.c_str()));
+    emitBookkeeping();
+}
+
+void translateReturn(nnode *node) {
+    if (node->left.np != nullptr) {
+        std::string value = singleValue(node->left.np);
+        emitLine(format("returnValue = REXXC_Copy(getString(%s), \"Generating return value\");", value.c_str()));
+        emitBookkeeping();
+    }
+    emitStmt("goto RETURN_LABEL;");
+}
+
+void translateStatement(nnode *node) {
+    switch (node->op) {
+        case SAY: translateSay(node); break;
+        case RUN: translateRun(node); break;
+        case ASSIGN: translateAssign(node); break;
+        case IF: translateIf(node); break;
+        case SELECT: translateSelect(node); break;
+        case WHEN: translateWhen(node); break;
+        case LABEL: translateLabel(node); break;
+        case PROCEDURE:
+            emitStmt("scope++;");
+            emitStmt("killScope = TRUE;");
+            break;
+        case CALL: translateCall(node); break;
+        case RETURN: translateReturn(node); break;
+        case EXIT: emitStmt("goto EXIT_LABEL;"); break;
+        case DO: translateDo(node); break;
+        case PARSE: translateParse(node); break;
+        case DOT:
+        case IGNORE:
+        case LITERAL:
+        case RELPOS:
+        case RELNEG:
+        case ABSOLUTE:
+        case PATTERN:
+        case TARGET: translateTemplateItem(node); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void emitBookkeeping() {
+    if (codegen.jcounter > 0) emitStmt("j-=%d;", codegen.jcounter);
+    if (codegen.kcounter > 0) emitStmt("k-=%d;", codegen.kcounter);
+    codegen.jcounter = codegen.kcounter = 0;
+}
+
+void emitLine(const std::string &text) {
+    for (const std::string &held : codegen.pendingHolds) emitStmt("%s", held.c_str());
+    codegen.pendingHolds.clear();
+    codegen.holdsInLine = 0;
+    emitStmt("%s", text.c_str());
+}
+
+void emitTest(const std::string &condition, const std::string &jump) {
+    emitLine(condition);
+    int j = codegen.jcounter, k = codegen.kcounter;
+    codegen.jcounter = codegen.kcounter = 0;
+    emitStmt("{");
+    giveBack(j, k);
+    ++codegen.indentLevel;
+    emitStmt("%s", jump.c_str());
+    --codegen.indentLevel;
+    emitStmt("}");
+    emitStmt("else");
+    emitStmt("{");
+    giveBack(j, k);
+    emitStmt("}");
+}
+
+// Statement lists and templates are chains as long as the program, so they are walked with a
+// stack of their own instead of by recursion: left part first, then right.
+void xlate(nnode *node) {
+    std::vector<nnode *> pending{node};
+    while (!pending.empty()) {
+        nnode *next = pending.back();
+        pending.pop_back();
+        if (next == nullptr) continue;
+        if (next->op == SLIST || next->op == TLIST) {
+            pending.push_back(next->right.np);
+            pending.push_back(next->left.np);
+        } else {
+            translateStatement(next);
+        }
+    }
+}

@@ -1,0 +1,109 @@
+// PARSE template translation: the template's items fill the slots of parseTemplate, then one call
+// of REXXC_Parse splits the source text by them at run time.
+#include <algorithm>
+
+#include "codegen/codegen.h"
+
+namespace {
+
+// The kind names, by kind number.
+const char *const parseArgTable[] = {"REXXC_PARSE_NULL",          "REXXC_PARSE_ASSIGN",
+                                     "REXXC_PARSE_IGNORE",        "REXXC_PARSE_POSITION",
+                                     "REXXC_PARSE_RELATIVE_PLUS", "REXXC_PARSE_RELATIVE_MINUS",
+                                     "REXXC_PARSE_PATTERN"};
+
+enum Kind { NULL_KIND = 0, ASSIGN_KIND = 1, IGNORE_KIND = 2, POSITION = 3, RELATIVE_PLUS = 4, RELATIVE_MINUS = 5, PATTERN_KIND = 6 };
+enum Form { TEXT_FORM = 0, SIMPLE_FORM = 1, STEM_FORM = 2, COMPOUND_FORM = 3 };
+
+bool isVariable(const nnode *node) { return node->op == SIMPLE || node->op == STEM || node->op == COMPOUND; }
+
+void variableItem(int kind, nnode *variable) {
+    int slot = codegen.templateCount++;
+    if (variable->op == SIMPLE) {
+        templateItem(slot, kind, SIMPLE_FORM, variable->left.variable, 0);
+    } else if (variable->op == STEM) {
+        templateItem(slot, kind, STEM_FORM, variable->left.variable, 0);
+    } else {
+        const char *stem = variable->left.np->left.variable;
+        templateItem(slot, kind, COMPOUND_FORM, stem, compoundNumber(variable->right.np, stem));
+    }
+}
+
+void literalItem(int kind, nnode *literal) {
+    std::string constant = format("constant%d", constantNumber(literal));
+    templateItem(codegen.templateCount++, kind, TEXT_FORM, constant.c_str(), 0);
+}
+
+// Positions: a number, or a variable holding one; anything else takes no slot.
+void positionItem(int kind, nnode *operand) {
+    if (operand->op == INTEGER)
+        literalItem(kind, operand);
+    else if (isVariable(operand))
+        variableItem(kind, operand);
+}
+
+std::string parseCall(nnode *source, const char *upper) {
+    switch (source->op) {
+        case STRING:
+            return format("REXXC_Parse(\"%s\", parseTemplate, %s);", cString(source->left.string).c_str(), upper);
+        case PULL:
+            ++codegen.kcounter;
+            return format("REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, %s);", upper);
+        case ARG: return format("REXXC_Parse(args, parseTemplate, %s);", upper);
+        default: return format("REXXC_Parse(getString(%s), parseTemplate, %s);", singleValue(source).c_str(), upper);
+    }
+}
+
+}  // namespace
+
+void translateParse(nnode *node) {
+    codegen.templateCount = 0;
+    xlate(node->third.np);
+    templateItem(codegen.templateCount, NULL_KIND, TEXT_FORM, nullptr, 0);
+    codegen.maxTemplateSlots = std::max(codegen.maxTemplateSlots, codegen.templateCount + 1);
+    emitLine(parseCall(node->right.np, node->left.np != nullptr ? "TRUE" : "FALSE"));
+    emitBookkeeping();
+}
+
+void translateTemplateItem(nnode *node) {
+    nnode *operand = node->left.np;
+    switch (node->op) {
+        case DOT:
+        case IGNORE: templateItem(codegen.templateCount++, IGNORE_KIND, TEXT_FORM, nullptr, 0); break;
+        case TARGET:
+            if (isVariable(operand)) variableItem(ASSIGN_KIND, operand);
+            break;
+        case PATTERN:
+            if (isVariable(operand))
+                variableItem(PATTERN_KIND, operand);
+            else
+                literalItem(PATTERN_KIND, operand);
+            break;
+        case ABSOLUTE:
+        case LITERAL: positionItem(POSITION, operand); break;
+        case RELPOS: positionItem(RELATIVE_PLUS, operand); break;
+        case RELNEG: positionItem(RELATIVE_MINUS, operand); break;
+        default: break;
+    }
+}
+
+void templateItem(int index, int kind, int form, const char *operand, int compound) {
+    const char *kindName = parseArgTable[kind];
+    switch (form) {
+        case TEXT_FORM:
+            if (kind == NULL_KIND)
+                emitStmt("SETUP_PARSE_END(%d);", index);
+            else if (kind == IGNORE_KIND)
+                emitStmt("SETUP_PARSE_IGNORE(%d);", index);
+            else
+                emitStmt("SETUP_PARSE_LITERAL(%d, %s, &%s);", index, kindName, operand);
+            break;
+        case SIMPLE_FORM: emitStmt("SETUP_PARSE_SIMPLE(%d, %s, %s);", index, kindName, mangle(operand).c_str()); break;
+        case STEM_FORM: emitStmt("SETUP_PARSE_STEM(%d, %s, %s);", index, kindName, mangleStem(operand).c_str()); break;
+        case COMPOUND_FORM:
+            emitStmt("SETUP_PARSE_COMPOUND(%d, %s, %s, compound%d);", index, kindName, mangleStem(operand).c_str(),
+                     compound);
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,87 @@
+// Output writer: the line writers every part of the generated C file goes through.
+#include <cstdarg>
+#include <string>
+
+#include "codegen/codegen.h"
+
+FILE *sourceFile = nullptr;
+
+// A control character: escaped C strings never hold one, so it cannot stand for REXX text.
+const char *const RESULT_SLOT = "\x01";
+
+namespace {
+
+constexpr const char *INDENT = "    ";
+
+std::string formatArgs(const char *format, va_list args) {
+    va_list measuring;
+    va_copy(measuring, args);
+    int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.pop_back();
+    return text;
+}
+
+// The first result slot of a line advances j itself; the others take theirs inside the runtime,
+// which sequences them.
+std::string resolveResultSlots(std::string line) {
+    bool first = true;
+    for (size_t at = line.find(RESULT_SLOT); at != std::string::npos; at = line.find(RESULT_SLOT, at)) {
+        const char *slot = first ? "&constBuf[j++]" : "REXXC_Slot()";
+        line.replace(at, 1, slot);
+        at += std::char_traits<char>::length(slot);
+        first = false;
+    }
+    return line;
+}
+
+void writeIndent(int levels) {
+    for (int i = 0; i < levels; ++i) writef(sourceFile, "%s", INDENT);
+}
+
+}  // namespace
+
+std::string format(const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = formatArgs(format, args);
+    va_end(args);
+    return text;
+}
+
+int writef(FILE *stream, const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stream, format, args);
+    va_end(args);
+    return 0;
+}
+
+int emitStmt(const char *format, ...) {
+    if (codegen.dryRun) return 0;
+    va_list args;
+    va_start(args, format);
+    std::string line = resolveResultSlots(formatArgs(format, args));
+    va_end(args);
+    writeIndent(codegen.indentLevel);
+    // The text goes out as it is: a percent sign from a REXX string is not a format here.
+    std::fwrite(line.data(), 1, line.size(), sourceFile);
+    writef(sourceFile, "\n");
+    return 0;
+}
+
+int emitLabel(const char *format, ...) {
+    if (codegen.dryRun) return 0;
+    va_list args;
+    va_start(args, format);
+    std::string line = formatArgs(format, args);
+    va_end(args);
+    writef(sourceFile, "\n");
+    writeIndent(codegen.indentLevel - 1);
+    std::fwrite(line.data(), 1, line.size(), sourceFile);
+    writef(sourceFile, "\n\n");
+    return 0;
+}

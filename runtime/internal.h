@@ -1,0 +1,58 @@
+/* Runtime internals shared by the runtime's own files; generated programs never see these. */
+#ifndef QUILLFEN_RUNTIME_INTERNAL_H
+#define QUILLFEN_RUNTIME_INTERNAL_H
+
+#include <stdbool.h>
+#include <stddef.h>
+#include <stdint.h>
+
+#include "runtime/quillfen.h"
+
+struct RexxBufferRecord {
+    char *text;      /* null until first filled */
+    size_t capacity; /* bytes allocated for text */
+};
+
+/* Makes room for a text of length bytes (plus its terminator) and returns the buffer's storage.
+   The old contents are kept. */
+char *reserveText(RexxBuffer buffer, size_t length);
+
+/* Replaces the text view of a record that the runtime owns (a value slot, a stem element, a
+   temporary): the record holds exactly this text afterwards. Records of variables go through
+   setString instead, which does their scope step. */
+void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length);
+
+/* Makes a runtime-owned record hold a C integer: the integer view when it fits 16 bits, else the
+   floating view together with the exact text, which the floating view's own text would round. */
+void setWholeNumber(SYMBOL_ENTRY *entry, long number);
+
+/* A record that never takes part in scoping and holds no view yet. */
+SYMBOL_ENTRY unscopedValue(void);
+
+/* Hands a routine's result up to its caller: the runtime keeps it until the next result. */
+char *handUpResult(char *owned);
+
+/* The ways a running program can fail in the runtime itself; their messages are in program.c. */
+typedef enum RuntimeFailure {
+    NO_VALUE_SLOT,   /* constBuf exhausted */
+    NO_TEXT_BUFFER,  /* exprBuf exhausted */
+    NO_STACK,        /* the C stack exhausted */
+    NO_MEMORY,       /* the heap exhausted */
+    NO_RESULT        /* a routine without a result used as a function */
+} RuntimeFailure;
+
+/* Ends the program with the failure's framed report on standard output and status 1. */
+_Noreturn void runtimeFailure(RuntimeFailure failure);
+
+/* The failure's report as runtimeFailure prints it, for the stack guard, which can only write. */
+int formatFailure(RuntimeFailure failure, char *report, size_t size);
+
+/* Catches the fault of an exhausted C stack; nearStackTop is an address in main's caller's reach. */
+void installStackGuard(void *nearStackTop);
+
+/* Points exprBuf at its buffers; part of REXXC_Initialize. */
+void initializeSlots(void);
+
+static inline bool isRexxBlank(char c) { return c == ' ' || c == '\t'; }
+
+#endif

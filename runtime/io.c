@@ -1,0 +1,159 @@
+/* Input lines (standard input and named files) and commands run through the shell. */
+#define _POSIX_C_SOURCE 200809L /* popen, pclose and the wait status macros */
+
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+
+#include "runtime/internal.h"
+
+/* ---- Lines ---- */
+
+/* The last line read by LINEIN; CS copies it before the next one is read. */
+static struct RexxBufferRecord lineBuffer;
+
+/* Reads one line without its newline into the buffer; at the end of the input the line is empty. */
+static char *readLine(FILE *file, RexxBuffer buffer) {
+    size_t length = 0;
+    char *text = reserveText(buffer, 0);
+    if (file != NULL) {
+        int c;
+        while ((c = getc(file)) != EOF && c != '\n') {
+            text = reserveText(buffer, length + 1);
+            text[length++] = (char)c;
+        }
+    }
+    text[length] = '\0';
+    return text;
+}
+
+static char *linesLeft(FILE *file) {
+    if (file == NULL) return "0";
+    int c = getc(file);
+    if (c == EOF) return "0";
+    ungetc(c, file);
+    return "1";
+}
+
+/* Files opened by LINEIN and LINES stay open and keep their read position. */
+typedef struct OpenFile {
+    struct OpenFile *next;
+    FILE *file;
+    char name[];
+} OpenFile;
+
+static OpenFile *openFiles = NULL;
+
+/* The stream of a file name, opened on first use; null when the file cannot be read. The empty
+   name is standard input, the default stream. */
+static FILE *streamNamed(const char *name) {
+    if (name == NULL || *name == '\0') return stdin;
+    for (OpenFile *open = openFiles; open != NULL; open = open->next)
+        if (strcmp(open->name, name) == 0) return open->file;
+    FILE *file = fopen(name, "r");
+    if (file == NULL) return NULL; /* tried again next time: the file may appear */
+    size_t size = strlen(name) + 1;
+    OpenFile *open = malloc(sizeof *open + size);
+    if (open == NULL) runtimeFailure(NO_MEMORY);
+    memcpy(open->name, name, size);
+    open->file = file;
+    open->next = openFiles;
+    openFiles = open;
+    return file;
+}
+
+char *REXXC_Pull(RexxBuffer buffer) { return readLine(stdin, buffer); }
+char *REXXC_StandardIn(void) { return readLine(stdin, &lineBuffer); }
+char *REXXC_LineIn(const char *name) { return readLine(streamNamed(name), &lineBuffer); }
+char *REXXC_LinesStdIn(void) { return linesLeft(stdin); }
+char *REXXC_Lines(const char *name) { return linesLeft(streamNamed(name)); }
+
+/* ---- Commands ---- */
+
+int REXXC_System(const char *command) {
+    /* The command writes to the same standard output, after what the program has said so far. */
+    fflush(stdout);
+    return system(command);
+}
+
+static char statusText[16];
+
+static char *commandStatus(int status) {
+    int code = status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    snprintf(statusText, sizeof statusText, "%d", code);
+    return statusText;
+}
+
+static bool hasLowerCase(const char *text) {
+    for (; *text != '\0'; ++text)
+        if (islower((unsigned char)*text)) return true;
+    return false;
+}
+
+/* Appends text to the line at *length, growing it. */
+static void appendText(struct RexxBufferRecord *line, size_t *length, const char *text, size_t count) {
+    char *start = reserveText(line, *length + count);
+    memcpy(start + *length, text, count);
+    *length += count;
+}
+
+/* "name 'word' 'word' ...": the name in lower case when it has no lower-case letter, then each
+   blank-delimited word of the arguments as one single-quoted shell word. The words reach the
+   external program as its arguments, and no text of the arguments (which may come from the
+   program's input) can change which command the shell runs. */
+static char *externalCommandLine(const char *name, const char *args) {
+    struct RexxBufferRecord line = {NULL, 0};
+    size_t length = 0;
+    bool lower = !hasLowerCase(name);
+    for (const char *c = name; *c != '\0'; ++c) {
+        char letter = lower ? (char)tolower((unsigned char)*c) : *c;
+        appendText(&line, &length, &letter, 1);
+    }
+    const char *c = args;
+    for (;;) {
+        while (*c == ' ' || *c == '\t') ++c;
+        if (*c == '\0') break;
+        appendText(&line, &length, " '", 2);
+        for (; *c != '\0' && *c != ' ' && *c != '\t'; ++c) {
+            if (*c == '\'') appendText(&line, &length, "'\\''", 4);
+            else appendText(&line, &length, c, 1);
+        }
+        appendText(&line, &length, "'", 1);
+    }
+    char *text = reserveText(&line, length);
+    text[length] = '\0';
+    return text;
+}
+
+/* Everything the command writes on its standard output, less one trailing newline. */
+static char *capturedOutput(const char *commandLine) {
+    struct RexxBufferRecord output = {NULL, 0};
+    size_t length = 0;
+    fflush(stdout);
+    FILE *pipe = popen(commandLine, "r");
+    if (pipe != NULL) {
+        size_t got;
+        do {
+            char *text = reserveText(&output, length + 4096);
+            got = fread(text + length, 1, 4096, pipe);
+            length += got;
+        } while (got > 0);
+        pclose(pipe);
+    }
+    char *text = reserveText(&output, length);
+    if (length > 0 && text[length - 1] == '\n') --length;
+    text[length] = '\0';
+    return text;
+}
+
+char *REXXC_Run(SYMBOL_ENTRY *command, const char *args) {
+    if (args == NULL) return commandStatus(REXXC_System(getString(command)));
+    char *commandLine = externalCommandLine(getString(command), args);
+    /* The dispatch made the name with CS just before this call and counts no slot for it. */
+    if (j > 0 && command == &constBuf[j - 1]) --j;
+    char *output = capturedOutput(commandLine);
+    free(commandLine);
+    return handUpResult(output);
+}

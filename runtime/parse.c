@@ -1,0 +1,140 @@
+/* PARSE: splits a text by a template of targets, string patterns and positions. */
+#include <ctype.h>
+#include <string.h>
+
+#include "runtime/internal.h"
+
+/* The text being parsed, copied first: targets may be the very variable it came from. */
+static struct RexxBufferRecord sourceBuffer;
+
+/* The piece of the source that a run of targets receives, as offsets [start, end). */
+typedef struct Segment {
+    size_t start, end;
+} Segment;
+
+/* Where the last pattern matched: breakStart is where it began (the base of relative positions),
+   breakEnd where the data after it begins. */
+typedef struct ParseState {
+    char *text;
+    size_t length;
+    size_t breakStart, breakEnd;
+} ParseState;
+
+static bool isTarget(const RexxParseArgType *slot) {
+    return slot->kind == REXXC_PARSE_ASSIGN || slot->kind == REXXC_PARSE_IGNORE;
+}
+
+/* The record a slot names: a variable or constant, a compound variable, or a stem's own value. */
+static SYMBOL_ENTRY *operandOf(const RexxParseArgType *slot) {
+    if (slot->value != NULL) return slot->value;
+    if (slot->tail != NULL) return REXXC_EvalCompound(slot->stem, slot->tail);
+    return &slot->stem->name;
+}
+
+/* A position or length given by a value: a whole number (a floating view with no fraction counts,
+   as positions in long texts exceed the integer view). */
+static long wholeNumber(SYMBOL_ENTRY *operand) {
+    int16_t type = setType(operand);
+    if (type == REXXC_TYPE_NUMBER) return operand->v.number;
+    long double floating = operand->v.floating;
+    if (type == REXXC_TYPE_FLOATING && floating > -1e18L && floating < 1e18L && floating == (long double)(long)floating)
+        return (long)floating;
+    REXXC_FatalError(1, REXXC_ERR_PARSE, "%s is not a whole number", getString(operand));
+    return 0;
+}
+
+/* ---- Breaking the source at the next pattern ---- */
+
+static size_t clampPosition(long position, size_t length) {
+    if (position < 0) return 0;
+    return (size_t)position > length ? length : (size_t)position;
+}
+
+/* A string pattern found after the last break ends the segment where it begins; one that is not
+   found (or is empty) matches at the end of the source. */
+static Segment breakAtPattern(ParseState *state, const char *pattern) {
+    Segment segment = {state->breakEnd, state->length};
+    const char *found = *pattern != '\0' ? strstr(state->text + state->breakEnd, pattern) : NULL;
+    if (found == NULL) {
+        state->breakStart = state->breakEnd = state->length;
+        return segment;
+    }
+    segment.end = (size_t)(found - state->text);
+    state->breakStart = segment.end;
+    state->breakEnd = segment.end + strlen(pattern);
+    return segment;
+}
+
+/* A position ends the segment that starts where the last pattern began; a position at or before
+   that point leaves the segment running to the end of the source. */
+static Segment breakAtPosition(ParseState *state, size_t position) {
+    Segment segment = {state->breakStart, position > state->breakStart ? position : state->length};
+    state->breakStart = state->breakEnd = position;
+    return segment;
+}
+
+static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
+    long base = (long)state->breakStart;
+    switch (slot->kind) {
+        case REXXC_PARSE_PATTERN: return breakAtPattern(state, getString(operandOf(slot)));
+        case REXXC_PARSE_POSITION: return breakAtPosition(state, clampPosition(wholeNumber(operandOf(slot)) - 1, state->length));
+        case REXXC_PARSE_RELATIVE_PLUS: return breakAtPosition(state, clampPosition(base + wholeNumber(operandOf(slot)), state->length));
+        case REXXC_PARSE_RELATIVE_MINUS: return breakAtPosition(state, clampPosition(base - wholeNumber(operandOf(slot)), state->length));
+        default: break; /* the end of the template */
+    }
+    Segment rest = {state->breakEnd, state->length};
+    return rest;
+}
+
+/* ---- Giving the pieces to the targets ---- */
+
+static void assignPiece(const RexxParseArgType *target, ParseState *state, size_t start, size_t end) {
+    if (target->kind == REXXC_PARSE_IGNORE) return;
+    /* The piece is terminated in place for the moment of the assignment, which copies it. */
+    char saved = state->text[end];
+    state->text[end] = '\0';
+    SYMBOL_ENTRY piece = unscopedValue();
+    piece.v.string = state->text + start;
+    piece.v.string_ok = 1;
+    if (target->value != NULL)
+        setString(target->value, piece.v.string);
+    else if (target->tail != NULL)
+        REXXC_SetCompound(target->stem, &piece, target->tail);
+    else
+        REXXC_SetStem(target->stem, &piece);
+    state->text[end] = saved;
+}
+
+/* Each target but the last takes one blank-delimited word; the last takes the rest, less the one
+   blank that ends the word before it. */
+static void assignWords(const RexxParseArgType *targets, size_t count, ParseState *state, Segment segment) {
+    size_t position = segment.start;
+    for (size_t index = 0; index < count; ++index) {
+        if (index + 1 == count) {
+            assignPiece(&targets[index], state, position, segment.end);
+            break;
+        }
+        while (position < segment.end && isRexxBlank(state->text[position])) ++position;
+        size_t wordStart = position;
+        while (position < segment.end && !isRexxBlank(state->text[position])) ++position;
+        assignPiece(&targets[index], state, wordStart, position);
+        if (position < segment.end) ++position;
+    }
+}
+
+void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper) {
+    if (text == NULL) text = "";
+    ParseState state = {NULL, strlen(text), 0, 0};
+    state.text = reserveText(&sourceBuffer, state.length);
+    memcpy(state.text, text, state.length + 1);
+    if (upper)
+        for (char *c = state.text; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
+
+    for (size_t index = 0;; ++index) {
+        size_t first = index;
+        while (isTarget(&slots[index])) ++index;
+        Segment segment = breakAt(&state, &slots[index]);
+        assignWords(&slots[first], index - first, &state, segment);
+        if (slots[index].kind == REXXC_PARSE_NULL) break;
+    }
+}

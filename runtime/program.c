@@ -1,0 +1,82 @@
+/* The running program: start-up, label lookup, and the fatal reports that end it. */
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "runtime/internal.h"
+
+const char *const rexxErrorList[6] = {"System", "Out of memory", "Math", "Logic function", "Comparison", "Parse"};
+
+/* A running program has no source lines to count: its reports name the program and line 0. */
+int sourceLineNumber = 0;
+int16_t wasFatalError = 0;
+char *sourceFileName = NULL;
+
+static char programName[256] = "program";
+
+void REXXC_InitializeProgram(const char *name) {
+    if (name != NULL && *name != '\0') {
+        const char *base = strrchr(name, '/');
+        snprintf(programName, sizeof programName, "%s", base != NULL ? base + 1 : name);
+    }
+    sourceFileName = programName;
+    initializeSlots();
+    char nearStackTop;
+    installStackGuard(&nearStackTop);
+}
+
+void(REXXC_Initialize)(void) { REXXC_InitializeProgram(NULL); }
+
+int REXXC_LabelIndex(const char *name, char **labels) {
+    if (name == NULL) return -1;
+    for (int index = 0; labels[index] != NULL; ++index)
+        if (strcmp(labels[index], name) == 0) return index;
+    return -1;
+}
+
+/* ---- Fatal reports: the same frame as the compiler's, on standard output ---- */
+
+void REXXC_FatalErrorArg(int16_t exitCode, int16_t category, const char *format, va_list args) {
+    const char *name = (category >= 0 && category < 6) ? rexxErrorList[category] : rexxErrorList[0];
+    printf("\n%s error in file %s line %d\n%s", name, sourceFileName != NULL ? sourceFileName : programName,
+           sourceLineNumber, format != NULL ? "(" : "");
+    if (format != NULL) vprintf(format, args);
+    printf("%s\n", format != NULL ? ")" : "");
+    if (wasFatalError == 0) {
+        wasFatalError = 1;
+        exit(exitCode);
+    }
+}
+
+void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    REXXC_FatalErrorArg(exitCode, category, format, args);
+    va_end(args);
+}
+
+/* ---- The runtime's own failures ---- */
+
+static const struct {
+    int16_t category;
+    const char *message;
+} failures[] = {
+    [NO_VALUE_SLOT] = {REXXC_ERR_SYSTEM, "Recursion too deep: no value slot is left"},
+    [NO_TEXT_BUFFER] = {REXXC_ERR_SYSTEM, "Recursion too deep: no text buffer is left"},
+    [NO_STACK] = {REXXC_ERR_SYSTEM, "Recursion too deep: the program's stack is exhausted"},
+    [NO_MEMORY] = {REXXC_ERR_OUT_OF_MEMORY, "No memory is left"},
+    [NO_RESULT] = {REXXC_ERR_SYSTEM, "Function did not return data"},
+};
+
+int formatFailure(RuntimeFailure failure, char *report, size_t size) {
+    return snprintf(report, size, "\n%s error in file %s line %d\n(%s)\n", rexxErrorList[failures[failure].category],
+                    sourceFileName != NULL ? sourceFileName : programName, sourceLineNumber, failures[failure].message);
+}
+
+_Noreturn void runtimeFailure(RuntimeFailure failure) {
+    REXXC_FatalError(1, failures[failure].category, "%s", failures[failure].message);
+    /* The report returns only while the program is already ending. */
+    fflush(stdout);
+    _Exit(1);
+}

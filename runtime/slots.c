@@ -1,0 +1,199 @@
+/* Temporaries of generated programs: value slots, text buffers, and the texts built in them. */
+#include <stdarg.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "runtime/internal.h"
+
+SYMBOL_ENTRY constBuf[REXXC_VALUE_SLOTS];
+RexxBuffer exprBuf[REXXC_TEXT_SLOTS + 1];
+int j = 0, k = 0;
+
+/* The buffers behind exprBuf. The spare last one lets a statement fill exprBuf[k] even when k has
+   reached the limit: M then reports the exhaustion before anything else is written. */
+static struct RexxBufferRecord textBuffers[REXXC_TEXT_SLOTS + 1];
+
+void initializeSlots(void) {
+    for (int index = 0; index <= REXXC_TEXT_SLOTS; ++index) exprBuf[index] = &textBuffers[index];
+}
+
+/* ---- Slots ---- */
+
+SYMBOL_ENTRY *REXXC_Slot(void) {
+    if (j < 0 || j >= REXXC_VALUE_SLOTS) runtimeFailure(NO_VALUE_SLOT);
+    return &constBuf[j++];
+}
+
+SYMBOL_ENTRY *REXXC_CheckSlot(SYMBOL_ENTRY *slot) {
+    uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
+    if (address < first || address >= (uintptr_t)(constBuf + REXXC_VALUE_SLOTS))
+        runtimeFailure(NO_VALUE_SLOT);
+    return slot;
+}
+
+char *REXXC_TakeBuffer(char *filled) {
+    if (k < 0 || k >= REXXC_TEXT_SLOTS) runtimeFailure(NO_TEXT_BUFFER);
+    ++k;
+    return filled;
+}
+
+SYMBOL_ENTRY unscopedValue(void) {
+    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
+    return entry;
+}
+
+void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
+    /* realloc keeps a slot's storage when it is big enough, so a slot costs no allocation per use. */
+    char *storage = entry->v.string;
+    if (text != storage) storage = realloc(entry->v.string, length + 1);
+    if (storage == NULL) runtimeFailure(NO_MEMORY);
+    memmove(storage, text, length);
+    storage[length] = '\0';
+    entry->v.string = storage;
+    entry->v.number_ok = 0;
+    entry->v.floating_ok = 0;
+    entry->v.string_ok = 1;
+    entry->v.hash_ok = 0;
+}
+
+SYMBOL_ENTRY *REXXC_TextValue(const char *text) {
+    if (text == NULL) runtimeFailure(NO_RESULT);
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    setOwnedText(slot, text, strlen(text));
+    return slot;
+}
+
+void setWholeNumber(SYMBOL_ENTRY *entry, long number) {
+    if (number >= INT16_MIN && number <= INT16_MAX) {
+        entry->v.number = (int16_t)number;
+        entry->v.number_ok = 1;
+        entry->v.floating_ok = 0;
+        entry->v.string_ok = 0; /* a stale text stays with the record until the text view is rebuilt */
+        entry->v.hash_ok = 0;
+        return;
+    }
+    char text[24];
+    int length = snprintf(text, sizeof text, "%ld", number);
+    setOwnedText(entry, text, (size_t)length);
+    entry->v.floating = (long double)number;
+    entry->v.floating_ok = 1;
+}
+
+SYMBOL_ENTRY *REXXC_NumberValue(long number) {
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    setWholeNumber(slot, number);
+    return slot;
+}
+
+/* ---- Text buffers ---- */
+
+char *reserveText(RexxBuffer buffer, size_t length) {
+    if (length >= buffer->capacity) {
+        size_t capacity = buffer->capacity < 64 ? 64 : buffer->capacity;
+        while (capacity <= length) capacity = capacity > SIZE_MAX / 2 ? length + 1 : capacity * 2;
+        char *text = realloc(buffer->text, capacity);
+        if (text == NULL) runtimeFailure(NO_MEMORY);
+        buffer->text = text;
+        buffer->capacity = capacity;
+    }
+    return buffer->text;
+}
+
+static bool insideBuffer(RexxBuffer buffer, const char *text) {
+    uintptr_t address = (uintptr_t)text, first = (uintptr_t)buffer->text;
+    return buffer->text != NULL && address >= first && address < first + buffer->capacity;
+}
+
+/* A buffer whose old text is still being read while the new one is built gets fresh storage;
+   the old storage is released once the new text is complete. */
+static char *startFill(RexxBuffer buffer, size_t length, bool sourcesInside, char **oldStorage) {
+    *oldStorage = NULL;
+    if (!sourcesInside) return reserveText(buffer, length);
+    *oldStorage = buffer->text;
+    buffer->text = NULL;
+    buffer->capacity = 0;
+    return reserveText(buffer, length);
+}
+
+char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right) {
+    size_t leftLength = strlen(left), rightLength = strlen(right);
+    char *oldStorage;
+    char *text = startFill(buffer, leftLength + rightLength, insideBuffer(buffer, left) || insideBuffer(buffer, right), &oldStorage);
+    memmove(text, left, leftLength);
+    memmove(text + leftLength, right, rightLength + 1);
+    free(oldStorage);
+    return text;
+}
+
+char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
+    va_list values;
+    /* First pass: the total length. getString keeps each text until its record changes, and
+       nothing changes them between the passes. */
+    size_t length = 0, separators = 0;
+    bool sourcesInside = false;
+    va_start(values, first);
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separators = 1) {
+        const char *text = getString(value);
+        length += strlen(text) + separators;
+        sourcesInside = sourcesInside || insideBuffer(buffer, text);
+    }
+    va_end(values);
+
+    char *oldStorage;
+    char *line = startFill(buffer, length, sourcesInside, &oldStorage);
+    char *end = line;
+    bool separate = false; /* by position: the same record may stand in the list twice */
+    va_start(values, first);
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
+        const char *text = getString(value);
+        size_t textLength = strlen(text);
+        if (separate) *end++ = ' ';
+        memmove(end, text, textLength);
+        end += textLength;
+    }
+    va_end(values);
+    *end = '\0';
+    free(oldStorage);
+    return line;
+}
+
+void REXXC_Say(SYMBOL_ENTRY *first, ...) {
+    va_list values;
+    bool separate = false;
+    va_start(values, first);
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
+        if (separate) putchar(' ');
+        fputs(getString(value), stdout);
+    }
+    va_end(values);
+    putchar('\n');
+}
+
+/* ---- Results handed up from routines ---- */
+
+static char *pendingResult = NULL;
+
+char *handUpResult(char *owned) {
+    /* The caller copies a result (CS) before any other routine can end, so the previous one is done. */
+    free(pendingResult);
+    pendingResult = owned;
+    return owned;
+}
+
+char *REXXC_Copy(const char *text, const char *use) {
+    if (text == NULL) text = "";
+    size_t size = strlen(text) + 1;
+    char *copy = malloc(size);
+    if (copy == NULL) {
+        REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "%s", use);
+        _Exit(1); /* the report returns only while the program is already ending */
+    }
+    memcpy(copy, text, size);
+    return handUpResult(copy);
+}

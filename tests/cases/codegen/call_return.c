@@ -1,0 +1,144 @@
+/* QUILLFEN: call_return.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define SUB_L               1
+#define F2_L                2
+#define UNKNOWN             3
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"SUB",
+                      "F2",
+                      NULL};
+SYMBOL_ENTRY R_0 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_2 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SUB_4 = {"SUB", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY EXT_1 = {"EXT", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {862, 0, 0.000000, "f2", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {416, 0, 0.000000, "-a", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {3366, 0, 0.000000, "sub", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {26590, 0, 0.000000, "\"SUB\"", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {2150, 0, 0.000000, "SUB", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {908, 0, 0.000000, "ls", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {13602, 0, 0.000000, "text", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {26564, 0, 0.000000, "'EXT'", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {606, 0, 0.000000, "F2", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {2786, 0, 0.000000, "EXT", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    SYMBOL_ENTRY *hold[4];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case SUB_L:
+            goto SUB_LABEL;
+        case F2_L:
+            goto F2_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto SUB_LABEL;
+                case 1:
+                    goto F2_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&R_0, &constant6);
+        REXXC_Assign(&EXT_1, &constant14);
+        REXXC_Assign(&Y_2, &constant8);
+        REXXC_Assign(&X_3, &constant7);
+        REXXC_Assign(&SUB_4, &constant9);
+        REXXC_Function(SUB_L, NULL, "");
+        REXXC_Function(SUB_L, NULL, getString(&X_3));
+        REXXC_Function(SUB_L, NULL, "text");
+        REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &X_3, &Y_2, NULL)));
+        k-=1;
+        REXXC_Function(UNKNOWN, "sub", M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL)));
+        k-=1;
+        REXXC_Function(UNKNOWN, "ls", "-a");
+        REXXC_Function(UNKNOWN, getString(&EXT_1), getString(&X_3));
+        hold[0] = CS(REXXC_Function(SUB_L, NULL, getString(&X_3)));
+        hold[1] = CS(REXXC_Function(F2_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
+        hold[2] = CS(REXXC_Function(UNKNOWN, "EXT", M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
+        hold[3] = CS(REXXC_Function(UNKNOWN, "SUB", M(REXXC_CreateArgLine(exprBuf[k], &constant2, NULL))));
+        REXXC_Assign(&R_0, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], hold[3], NULL))));
+        j-=5;
+        k-=4;
+        returnValue = REXXC_Copy(getString(REXXC_AddVN(&X_3, 1, &constBuf[j++])), "Generating return value");
+        j-=1;
+        goto RETURN_LABEL;
+     
+    SUB_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        goto RETURN_LABEL;
+     
+    F2_LABEL:
+
+        returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

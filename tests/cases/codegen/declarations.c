@@ -1,0 +1,116 @@
+/* QUILLFEN: declarations.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY I_2 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_1 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_0 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+RexxStemType B_1_S;
+RexxStemType A_0_S;
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {4018, 0, 0.000000, "all", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {29514, 0, 0.000000, "70000", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1}, -1, NULL};
+SYMBOL_ENTRY *compound0[] = {&I_2,
+                             &constant0,
+                             NULL};
+SYMBOL_ENTRY *compound1[] = {&I_2,
+                             &constant0,
+                             NULL};
+SYMBOL_ENTRY *compound2[] = {&X_1,
+                             &constant6,
+                             NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    B_1_S.name.v.string = "B.";
+    B_1_S.name.v.string_ok = TRUE;
+    B_1_S.name.v.number_ok = FALSE;
+    B_1_S.name.v.floating_ok = FALSE;
+    A_0_S.name.v.string = "A.";
+    A_0_S.name.v.string_ok = TRUE;
+    A_0_S.name.v.number_ok = FALSE;
+    A_0_S.name.v.floating_ok = FALSE;
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&Y_0, &constant5);
+        REXXC_Assign(&X_1, &constant4);
+        REXXC_Assign(&I_2, &constant3);
+        REXXC_SetCompound(&A_0_S, &constant2, compound0);
+        REXXC_SetStem(&B_1_S, &constant1);
+        REXXC_Assign(&X_1, &constant7);
+        REXXC_Assign(&Y_0, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_EvalCompound(&A_0_S, compound1), REXXC_EvalCompound(&A_0_S, compound2), &A_0_S.name, NULL))));
+        j-=1;
+        k-=1;
+        REXXC_Say(&X_1, &Y_0, NULL);
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,117 @@
+/* QUILLFEN: escapes.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define ASKq_L              1
+#define UNKNOWN             2
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"ASK?",
+                      NULL};
+SYMBOL_ENTRY ASKq_0 = {"ASK?", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY q_1 = {"?", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WHATq_2 = {"WHAT?", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+RexxStemType S_0_S;
+SYMBOL_ENTRY constant0 = {NULL, {10348, 0, 0.000000, "ASK?", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {15492, 0, 0.000000, "echo \"x\\y\"", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {31110, 0, 0.000000, "two\nlines", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {124, 0, 0.000000, "?", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {29930, 0, 0.000000, "what?\?!", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {224, 0, 0.000000, "q", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {20776, 0, 0.000000, "a \"quoted\" \\ text", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {33364, 0, 0.000000, "WHAT?", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY *compound0[] = {&q_1,
+                             NULL};
+SYMBOL_ENTRY *compound1[] = {&q_1,
+                             NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    S_0_S.name.v.string = "S.";
+    S_0_S.name.v.string_ok = TRUE;
+    S_0_S.name.v.number_ok = FALSE;
+    S_0_S.name.v.floating_ok = FALSE;
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case ASKq_L:
+            goto ASKq_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto ASKq_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&ASKq_0, &constant0);
+        REXXC_Assign(&q_1, &constant3);
+        REXXC_Assign(&WHATq_2, &constant7);
+        puts("a \"quoted\" \\ text");
+        puts("two\nlines");
+        system("echo \"x\\y\"");
+        REXXC_Assign(&WHATq_2, &constant4);
+        REXXC_SetCompound(&S_0_S, &constant5, compound0);
+        REXXC_Function(ASKq_L, NULL, "");
+        goto EXIT_LABEL;
+     
+    ASKq_LABEL:
+
+        REXXC_Say(&WHATq_2, REXXC_EvalCompound(&S_0_S, compound1), NULL);
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,163 @@
+/* QUILLFEN: evaluation_order.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define F_L                 1
+#define NEXT_L              2
+#define UNKNOWN             3
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"F",
+                      "NEXT",
+                      NULL};
+SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY F_3 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {56094, 0, 0.000000, "plain", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    SYMBOL_ENTRY *hold[4];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case F_L:
+            goto F_LABEL;
+        case NEXT_L:
+            goto NEXT_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto F_LABEL;
+                case 1:
+                    goto NEXT_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&B_0, &constant4);
+        REXXC_Assign(&A_1, &constant3);
+        REXXC_Assign(&X_2, &constant6);
+        REXXC_Assign(&F_3, &constant5);
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        j-=3;
+        k-=3;
+        hold[0] = CS(REXXC_LineIn(getString(&F_3)));
+        hold[1] = CS(REXXC_LineIn(getString(&F_3)));
+        REXXC_Say(hold[0], hold[1], NULL);
+        j-=2;
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        REXXC_Assign(&X_2, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
+        j-=3;
+        k-=2;
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[3] = CS(M(REXXC_Concat(exprBuf[k], getString(hold[1]), getString(hold[2]))));
+        REXXC_Assign(&X_2, CS(M(REXXC_Concat(exprBuf[k], getString(hold[0]), getString(hold[3])))));
+        j-=5;
+        k-=5;
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        REXXC_Assign(&X_2, CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))));
+        j-=3;
+        k-=3;
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        if (!getBoolean(REXXC_Equal(hold[0], hold[1], &constBuf[j++])))
+        {
+            j-=3;
+            k-=2;
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+            j-=3;
+            k-=2;
+        }
+
+    IF_END_1_LABEL:
+
+        REXXC_Say(CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))), &constant7, REXXC_AddNV(1, &A_1, &constBuf[j++]), REXXC_AddNV(1, &B_0, REXXC_Slot()), NULL);
+        j-=3;
+        k-=1;
+        goto EXIT_LABEL;
+     
+    NEXT_LABEL:
+
+        returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        goto RETURN_LABEL;
+     
+    F_LABEL:
+
+        returnValue = REXXC_Copy(getString(&constant2), "Generating return value");
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,90 @@
+/* QUILLFEN: floating_literals.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY R_1 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {15013, 0, 40000L, "40000", 0, 1, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {48, 0, 1.10000000000000000002L, "1.10", 0, 1, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {49, 0, 0.259999999999999999991L, "0.26", 0, 1, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {244, 0, 1.5L, "01.50", 0, 1, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {48, 0, 1.00000009999999999995L, "1.0000001", 0, 1, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48, 0, 1.0000002L, "1.0000002", 0, 1, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&R_1, &constant0);
+        REXXC_Assign(&R_1, &constant5);
+        REXXC_Say(&R_1, &constant3, &constant2, &constant4, NULL);
+        REXXC_Say(&constant6, &constant7, NULL);
+        REXXC_Say(&constant1, NULL);
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

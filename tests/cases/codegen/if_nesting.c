@@ -1,0 +1,165 @@
+/* QUILLFEN: if_nesting.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY A_3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C2_1 = {"C2", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C1_2 = {"C1", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {50336, 0, 0.000000, "differ", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {14708, 0, 0.000000, "less", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {13992, 0, 0.000000, "same", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {630, 0, 0.000000, "C2", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {624, 0, 0.000000, "C1", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&B_0, &constant4);
+        REXXC_Assign(&C2_1, &constant7);
+        REXXC_Assign(&C1_2, &constant8);
+        REXXC_Assign(&A_3, &constant3);
+        if (!getBoolean(REXXC_GreaterVN(&A_3, 1, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        REXXC_Say(&A_3, NULL);
+
+    IF_END_1_LABEL:
+
+        if (!getBoolean(&C1_2))
+        {
+            goto IF_END_2_LABEL;
+        }
+        else
+        {
+        }
+        if (!getBoolean(&C2_1))
+        {
+            goto IF_ELSE_3_LABEL;
+        }
+        else
+        {
+        }
+        REXXC_Say(&constant1, NULL);
+        goto IF_END_3_LABEL;
+
+
+    IF_ELSE_3_LABEL:
+
+        REXXC_Say(&constant2, NULL);
+
+    IF_END_3_LABEL:
+
+
+    IF_END_2_LABEL:
+
+        if (!getBoolean(REXXC_Equal(&A_3, &B_0, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_ELSE_4_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        puts("same");
+        goto IF_END_4_LABEL;
+
+
+    IF_ELSE_4_LABEL:
+
+        puts("differ");
+        if (!getBoolean(REXXC_Less(&B_0, &A_3, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_END_5_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        puts("less");
+
+    IF_END_5_LABEL:
+
+
+    IF_END_4_LABEL:
+
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,189 @@
+/* QUILLFEN: labels_and_dispatch.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN_L           1
+#define rexx_MAIN_PROGRAM_L 2
+#define rexx_RETURN_L       3
+#define rexx_IF_END_1_L     4
+#define rexx_EXIT_L         5
+#define LOOP_L              6
+#define DO_1_L              7
+#define A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_L 8
+#define UNKNOWN             9
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"UNKNOWN",
+                      "MAIN_PROGRAM",
+                      "RETURN",
+                      "IF_END_1",
+                      "EXIT",
+                      "LOOP",
+                      "DO_1",
+                      "A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN",
+                      NULL};
+SYMBOL_ENTRY UNKNOWN_2 = {"UNKNOWN", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY MAIN_PROGRAM_5 = {"MAIN_PROGRAM", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RETURN_6 = {"RETURN", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY IF_END_1_4 = {"IF_END_1", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY EXIT_3 = {"EXIT", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LOOP_7 = {"LOOP", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY DO_1_1 = {"DO_1", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_0 = {"A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {16502, 0, 0.000000, "UNKNOWN", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {29816, 0, 0.000000, "MAIN_PROGRAM", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {12800, 0, 0.000000, "RETURN", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {46536, 0, 0.000000, "IF_END_1", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {11210, 0, 0.000000, "EXIT", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {11666, 0, 0.000000, "LOOP", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {10704, 0, 0.000000, "DO_1", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {24952, 0, 0.000000, "A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case UNKNOWN_L:
+            goto UNKNOWN_LABEL;
+        case rexx_MAIN_PROGRAM_L:
+            goto rexx_MAIN_PROGRAM_LABEL;
+        case rexx_RETURN_L:
+            goto rexx_RETURN_LABEL;
+        case rexx_IF_END_1_L:
+            goto rexx_IF_END_1_LABEL;
+        case rexx_EXIT_L:
+            goto rexx_EXIT_LABEL;
+        case LOOP_L:
+            goto LOOP_LABEL;
+        case DO_1_L:
+            goto DO_1_LABEL;
+        case A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_L:
+            goto A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto UNKNOWN_LABEL;
+                case 1:
+                    goto rexx_MAIN_PROGRAM_LABEL;
+                case 2:
+                    goto rexx_RETURN_LABEL;
+                case 3:
+                    goto rexx_IF_END_1_LABEL;
+                case 4:
+                    goto rexx_EXIT_LABEL;
+                case 5:
+                    goto LOOP_LABEL;
+                case 6:
+                    goto DO_1_LABEL;
+                case 7:
+                    goto A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_0, &constant7);
+        REXXC_Assign(&DO_1_1, &constant6);
+        REXXC_Assign(&UNKNOWN_2, &constant0);
+        REXXC_Assign(&EXIT_3, &constant4);
+        REXXC_Assign(&IF_END_1_4, &constant3);
+        REXXC_Assign(&MAIN_PROGRAM_5, &constant1);
+        REXXC_Assign(&RETURN_6, &constant2);
+        REXXC_Assign(&LOOP_7, &constant5);
+        REXXC_Function(LOOP_L, NULL, "");
+        REXXC_Function(rexx_RETURN_L, NULL, "");
+        REXXC_Function(rexx_MAIN_PROGRAM_L, NULL, "");
+        REXXC_Function(rexx_IF_END_1_L, NULL, "");
+        REXXC_Function(rexx_EXIT_L, NULL, "");
+        REXXC_Function(UNKNOWN_L, NULL, "");
+        REXXC_Function(DO_1_L, NULL, "");
+        REXXC_Function(A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_L, NULL, "");
+        goto EXIT_LABEL;
+     
+    LOOP_LABEL:
+
+        goto RETURN_LABEL;
+     
+    rexx_RETURN_LABEL:
+
+        goto RETURN_LABEL;
+     
+    rexx_MAIN_PROGRAM_LABEL:
+
+        goto RETURN_LABEL;
+     
+    rexx_IF_END_1_LABEL:
+
+        goto RETURN_LABEL;
+     
+    rexx_EXIT_LABEL:
+
+        goto RETURN_LABEL;
+     
+    UNKNOWN_LABEL:
+
+        goto RETURN_LABEL;
+     
+    DO_1_LABEL:
+
+        goto RETURN_LABEL;
+     
+    A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_LABEL:
+
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,171 @@
+/* QUILLFEN: parse_templates.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY A_7 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_6 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_2 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_3 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_1 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_5 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_0 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+RexxStemType A_0_S;
+SYMBOL_ENTRY constant0 = {NULL, {3594, 0, 0.000000, "lit", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {90, 0, 0.000000, ",", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {27278, 0, 0.000000, "QUILLFEN 2.0 18 May 1992", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {65162, 0, 0.000000, "literal text", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY *compound0[] = {&constant2,
+                             NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    A_0_S.name.v.string = "A.";
+    A_0_S.name.v.string_ok = TRUE;
+    A_0_S.name.v.number_ok = FALSE;
+    A_0_S.name.v.floating_ok = FALSE;
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[12];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&V_0, &constant12);
+        REXXC_Assign(&P_1, &constant10);
+        REXXC_Assign(&M_2, &constant8);
+        REXXC_Assign(&N_3, &constant9);
+        REXXC_Assign(&X_4, &constant13);
+        REXXC_Assign(&S_5, &constant11);
+        REXXC_Assign(&B_6, &constant7);
+        REXXC_Assign(&A_7, &constant6);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_6);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(args, parseTemplate, FALSE);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_6);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(args, parseTemplate, TRUE);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, B_6);
+        SETUP_PARSE_END(3);
+        REXXC_Parse(getString(&S_5), parseTemplate, FALSE);
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant2);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant5);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, X_4);
+        SETUP_PARSE_END(3);
+        REXXC_Parse(getString(&S_5), parseTemplate, FALSE);
+        SETUP_PARSE_IGNORE(0);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, X_4);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(args, parseTemplate, FALSE);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
+        k-=1;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
+        j-=1;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_POSITION, N_3);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_RELATIVE_PLUS, M_2);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_RELATIVE_MINUS, N_3);
+        SETUP_PARSE_LITERAL(4, REXXC_PARSE_POSITION, &constant3);
+        SETUP_PARSE_LITERAL(5, REXXC_PARSE_RELATIVE_PLUS, &constant4);
+        SETUP_PARSE_LITERAL(6, REXXC_PARSE_RELATIVE_MINUS, &constant5);
+        SETUP_PARSE_SIMPLE(7, REXXC_PARSE_PATTERN, P_1);
+        SETUP_PARSE_COMPOUND(8, REXXC_PARSE_ASSIGN, A_0_S, compound0);
+        SETUP_PARSE_STEM(9, REXXC_PARSE_ASSIGN, A_0_S);
+        SETUP_PARSE_IGNORE(10);
+        SETUP_PARSE_END(11);
+        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_7, &B_6, NULL)))), parseTemplate, TRUE);
+        j-=1;
+        k-=1;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_0);
+        SETUP_PARSE_END(1);
+        REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate, FALSE);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant0);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&S_5), parseTemplate, FALSE);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
+        SETUP_PARSE_END(1);
+        REXXC_Parse("literal text", parseTemplate, FALSE);
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,151 @@
+/* QUILLFEN: run_evaluation_order.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define NEXT_L              1
+#define UNKNOWN             2
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"NEXT",
+                      NULL};
+SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {646, 0, 0.000000, "in order", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    SYMBOL_ENTRY *hold[4];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case NEXT_L:
+            goto NEXT_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto NEXT_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&X_0, &constant5);
+        REXXC_Assign(&N_1, &constant3);
+        REXXC_Assign(&N_1, &constant4);
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        j-=3;
+        k-=3;
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        REXXC_Assign(&X_0, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
+        j-=3;
+        k-=2;
+        REXXC_Say(&X_0, NULL);
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[3] = CS(M(REXXC_Concat(exprBuf[k], getString(hold[1]), getString(hold[2]))));
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(hold[0]), getString(hold[3])))), NULL);
+        j-=5;
+        k-=5;
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
+        hold[3] = REXXC_MultiplyNV(2, CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))), &constBuf[j++]);
+        REXXC_Say(hold[2], hold[3], NULL);
+        j-=5;
+        k-=3;
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        if (!getBoolean(REXXC_Less(hold[0], hold[1], &constBuf[j++])))
+        {
+            j-=3;
+            k-=2;
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+            j-=3;
+            k-=2;
+        }
+        puts("in order");
+
+    IF_END_1_LABEL:
+
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        REXXC_Say(CN(strlen(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))))), &N_1, NULL);
+        j-=4;
+        k-=3;
+        goto EXIT_LABEL;
+     
+    NEXT_LABEL:
+
+        REXXC_Assign(&N_1, REXXC_AddNV(1, &N_1, &constBuf[j++]));
+        j-=1;
+        returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,388 @@
+/* QUILLFEN: run_loops.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY LEAVE_BY_CALL_0 = {"LEAVE_BY_CALL", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_3 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_5 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_2 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_6 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_4 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_1 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {13410, 0, 0.000000, "step", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {55800, 0, 0.000000, "LEAVE_BY_CALL", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {3958, 0, 0.000000, "for", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {54816, 0, 0.000000, "while", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {65042, 0, 0.000000, "count", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {53946, 0, 0.000000, "until", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {222, 0, 0.000000, "n", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {54024, 0, 0.000000, "three", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {1000, 0, 0.000000, "by", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long loopCounter9;
+    long loopCounter8;
+    long loopCounter7;
+    long loopCounter6;
+    long loopCounter5;
+    long loopCounter4;
+    SYMBOL_ENTRY loopCount7 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopCount5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopStep3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&LEAVE_BY_CALL_0, &constant2);
+        REXXC_Assign(&X_1, &constant19);
+        REXXC_Assign(&K_2, &constant15);
+        REXXC_Assign(&C_3, &constant12);
+        REXXC_Assign(&S_4, &constant18);
+        REXXC_Assign(&I_5, &constant14);
+        REXXC_Assign(&N_6, &constant16);
+        REXXC_Assign(&N_6, &constant5);
+        REXXC_Assign(&I_5, &constant3);
+        REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_6, 0, &constBuf[j++]));
+        j-=1;
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        if (REXXC_Greater_(&I_5, &loopLimit1))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&N_6, REXXC_AddNV(1, &N_6, &constBuf[j++]));
+        j-=1;
+        REXXC_Say(&constant21, &I_5, &constant23, &N_6, NULL);
+        REXXC_IncrementN(&I_5, 1);
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_Assign(&I_5, &constant4);
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        if (REXXC_GreaterVN_(&I_5, 9))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_Say(&constant25, &I_5, NULL);
+        REXXC_IncrementN(&I_5, 3);
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
+        REXXC_Assign(&S_4, &constant4);
+        REXXC_Assign(&I_5, &constant3);
+        REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
+        j-=1;
+        activeLoopStack[loopIndex++] = 3;
+
+    DO_3_TOP:
+
+        if (REXXC_GreaterVN_(&I_5, 7))
+        {
+            goto DO_3_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&S_4, &constant6);
+        REXXC_Say(&constant0, &I_5, NULL);
+        REXXC_Increment(&I_5, &loopStep3);
+        goto DO_3_TOP;
+
+    DO_3_BOTTOM:
+
+        loopIndex--;
+        REXXC_Assign(&I_5, &constant3);
+        loopCounter4 = 0;
+        activeLoopStack[loopIndex++] = 4;
+
+    DO_4_TOP:
+
+        if (REXXC_GreaterVN_(&I_5, 10))
+        {
+            goto DO_4_BOTTOM;
+        }
+        else
+        {
+        }
+        if (loopCounter4 == 3)
+            goto DO_4_BOTTOM;
+        REXXC_Say(&constant9, &I_5, NULL);
+        loopCounter4++;
+        REXXC_IncrementN(&I_5, 1);
+        goto DO_4_TOP;
+
+    DO_4_BOTTOM:
+
+        loopIndex--;
+        REXXC_Assign(&C_3, &constant4);
+        REXXC_Assign(&I_5, &constant6);
+        loopCounter5 = 0;
+        REXXC_Assign(&loopCount5, REXXC_AddVN(REXXC_AddNV(1, &C_3, &constBuf[j++]), 0, REXXC_Slot()));
+        j-=2;
+        activeLoopStack[loopIndex++] = 5;
+
+    DO_5_TOP:
+
+        if (REXXC_Equal_(CN(loopCounter5), &loopCount5))
+        {
+            j-=1;
+            goto DO_5_BOTTOM;
+        }
+        else
+        {
+            j-=1;
+        }
+        REXXC_Assign(&C_3, &constant17);
+        REXXC_Say(&constant13, &I_5, NULL);
+        loopCounter5++;
+        REXXC_IncrementN(&I_5, 1);
+        goto DO_5_TOP;
+
+    DO_5_BOTTOM:
+
+        loopIndex--;
+        loopCounter6 = 0;
+        activeLoopStack[loopIndex++] = 6;
+
+    DO_6_TOP:
+
+        if (loopCounter6 == 3)
+            goto DO_6_BOTTOM;
+        puts("three");
+        loopCounter6++;
+        goto DO_6_TOP;
+
+    DO_6_BOTTOM:
+
+        loopIndex--;
+        REXXC_Assign(&K_2, &constant4);
+        loopCounter7 = 0;
+        REXXC_Assign(&loopCount7, REXXC_AddVN(&K_2, 0, &constBuf[j++]));
+        j-=1;
+        activeLoopStack[loopIndex++] = 7;
+
+    DO_7_TOP:
+
+        if (REXXC_Equal_(CN(loopCounter7), &loopCount7))
+        {
+            j-=1;
+            goto DO_7_BOTTOM;
+        }
+        else
+        {
+            j-=1;
+        }
+        REXXC_Assign(&K_2, &constant6);
+        puts("k");
+        loopCounter7++;
+        goto DO_7_TOP;
+
+    DO_7_BOTTOM:
+
+        loopIndex--;
+        loopCounter8 = 0;
+        activeLoopStack[loopIndex++] = 8;
+
+    DO_8_TOP:
+
+        if (loopCounter8 == 2)
+            goto DO_8_BOTTOM;
+        loopCounter9 = 0;
+        activeLoopStack[loopIndex++] = 9;
+
+    DO_9_TOP:
+
+        if (loopCounter9 == 2)
+            goto DO_9_BOTTOM;
+        puts("inner");
+        loopCounter9++;
+        goto DO_9_TOP;
+
+    DO_9_BOTTOM:
+
+        loopIndex--;
+        loopCounter8++;
+        goto DO_8_TOP;
+
+    DO_8_BOTTOM:
+
+        loopIndex--;
+        REXXC_Assign(&X_1, &constant1);
+        activeLoopStack[loopIndex++] = 10;
+
+    DO_10_TOP:
+
+        if (!getBoolean(REXXC_LessVN(&X_1, 3, &constBuf[j++])))
+        {
+            j-=1;
+            goto DO_10_BOTTOM;
+        }
+        else
+        {
+            j-=1;
+        }
+        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
+        j-=1;
+        goto DO_10_TOP;
+
+    DO_10_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&constant11, &X_1, NULL);
+        activeLoopStack[loopIndex++] = 11;
+
+    DO_11_TOP:
+
+        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
+        j-=1;
+        if (!getBoolean(REXXC_GreaterVN(&X_1, 5, &constBuf[j++])))
+        {
+            j-=1;
+            goto DO_11_TOP;
+        }
+        else
+        {
+            j-=1;
+        }
+
+    DO_11_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&constant20, &X_1, NULL);
+        activeLoopStack[loopIndex++] = 12;
+
+    DO_12_TOP:
+
+        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
+        j-=1;
+        if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        REXXC_Assign(&LEAVE_BY_CALL_0, &constant3);
+
+    IF_END_1_LABEL:
+
+        if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_END_2_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        goto EXIT_LABEL;
+
+    IF_END_2_LABEL:
+
+        goto DO_12_TOP;
+
+    DO_12_BOTTOM:
+
+        loopIndex--;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,165 @@
+/* QUILLFEN: run_parse.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY A_10 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_9 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_8 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_5 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Q_4 = {"Q", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_11 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY U_3 = {"U", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_7 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_6 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY NEXT_1 = {"NEXT", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LAST_0 = {"LAST", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE_2 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {39586, 0, 0.000000, "one two three", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {90, 0, 0.000000, ",", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {168, 0, 0.000000, "U", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {14480, 0, 0.000000, "more", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {49216, 0, 0.000000, "alpha,beta gamma", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {22732, 0, 0.000000, "pulled", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {11450, 0, 0.000000, "LAST", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {14026, 0, 0.000000, "read", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[5];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&LAST_0, &constant18);
+        REXXC_Assign(&NEXT_1, &constant17);
+        REXXC_Assign(&LINE_2, &constant20);
+        REXXC_Assign(&U_3, &constant10);
+        REXXC_Assign(&Q_4, &constant8);
+        REXXC_Assign(&P_5, &constant7);
+        REXXC_Assign(&Y_6, &constant12);
+        REXXC_Assign(&X_7, &constant11);
+        REXXC_Assign(&C_8, &constant6);
+        REXXC_Assign(&B_9, &constant5);
+        REXXC_Assign(&A_10, &constant4);
+        REXXC_Assign(&S_11, &constant9);
+        REXXC_Assign(&S_11, &constant14);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_10);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, B_9);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, C_8);
+        SETUP_PARSE_END(4);
+        REXXC_Parse(getString(&S_11), parseTemplate, FALSE);
+        REXXC_Say(&A_10, &constant16, &B_9, &constant16, &C_8, NULL);
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant2);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, X_7);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant3);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Y_6);
+        SETUP_PARSE_END(4);
+        REXXC_Parse(getString(&S_11), parseTemplate, FALSE);
+        REXXC_Say(&X_7, &constant16, &Y_6, NULL);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_5);
+        SETUP_PARSE_IGNORE(1);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, Q_4);
+        SETUP_PARSE_END(3);
+        REXXC_Parse("one two three", parseTemplate, FALSE);
+        REXXC_Say(&P_5, &Q_4, NULL);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, U_3);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&S_11), parseTemplate, TRUE);
+        REXXC_Say(&U_3, NULL);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, LINE_2);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
+        k-=1;
+        REXXC_Say(&constant15, &LINE_2, NULL);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, NEXT_1);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
+        j-=1;
+        REXXC_Say(&constant19, &NEXT_1, NULL);
+        REXXC_Say(&constant13, CS(REXXC_LinesStdIn()), NULL);
+        j-=1;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, LAST_0);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
+        j-=1;
+        REXXC_Say(&LAST_0, NULL);
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,98 @@
+/* QUILLFEN: run_repeated_label.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define TWICE_L             1
+#define UNKNOWN             2
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"TWICE",
+                      NULL};
+SYMBOL_ENTRY TWICE_0 = {"TWICE", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {39760, 0, 0.000000, "second place", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {15940, 0, 0.000000, "back", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {27600, 0, 0.000000, "first place", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case TWICE_L:
+            goto TWICE_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto TWICE_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&TWICE_0, &constant1);
+        REXXC_Function(TWICE_L, NULL, "");
+        puts("back");
+        goto EXIT_LABEL;
+     
+    TWICE_LABEL:
+
+        puts("first place");
+        goto RETURN_LABEL;
+        puts("second place");
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

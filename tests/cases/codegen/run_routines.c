@@ -1,0 +1,208 @@
+/* QUILLFEN: run_routines.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define TWICE_L             1
+#define rexx_RETURN_L       2
+#define rexx_EXIT_L         3
+#define KEEP_L              4
+#define FACT_L              5
+#define UNKNOWN             6
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"TWICE",
+                      "RETURN",
+                      "EXIT",
+                      "KEEP",
+                      "FACT",
+                      NULL};
+SYMBOL_ENTRY A_2 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_1 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RETURN_6 = {"RETURN", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY T_0 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_4 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY EXIT_5 = {"EXIT", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY KEEP_3 = {"KEEP", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {12800, 0, 0.000000, "RETURN", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {252, 21, 0.000000, "21", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {62086, 0, 0.000000, "label RETURN", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {1986, 0, 0.000000, "label EXIT", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {11210, 0, 0.000000, "EXIT", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {12034, 0, 0.000000, "KEEP", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case TWICE_L:
+            goto TWICE_LABEL;
+        case rexx_RETURN_L:
+            goto rexx_RETURN_LABEL;
+        case rexx_EXIT_L:
+            goto rexx_EXIT_LABEL;
+        case KEEP_L:
+            goto KEEP_LABEL;
+        case FACT_L:
+            goto FACT_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto TWICE_LABEL;
+                case 1:
+                    goto rexx_RETURN_LABEL;
+                case 2:
+                    goto rexx_EXIT_LABEL;
+                case 3:
+                    goto KEEP_LABEL;
+                case 4:
+                    goto FACT_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&T_0, &constant8);
+        REXXC_Assign(&M_1, &constant6);
+        REXXC_Assign(&A_2, &constant4);
+        REXXC_Assign(&KEEP_3, &constant15);
+        REXXC_Assign(&V_4, &constant10);
+        REXXC_Assign(&EXIT_5, &constant14);
+        REXXC_Assign(&RETURN_6, &constant7);
+        REXXC_Function(rexx_RETURN_L, NULL, "");
+        REXXC_Function(rexx_EXIT_L, NULL, "x");
+        REXXC_Say(CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant2, NULL)))), NULL);
+        j-=1;
+        k-=1;
+        REXXC_Say(CS(REXXC_Function(TWICE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant9, NULL)))), NULL);
+        j-=1;
+        k-=1;
+        REXXC_Assign(&V_4, &constant5);
+        REXXC_Function(KEEP_L, NULL, "");
+        REXXC_Say(&V_4, NULL);
+        goto EXIT_LABEL;
+     
+    rexx_RETURN_LABEL:
+
+        puts("label RETURN");
+        goto RETURN_LABEL;
+     
+    rexx_EXIT_LABEL:
+
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_2);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Say(&constant12, &A_2, NULL);
+        goto RETURN_LABEL;
+     
+    FACT_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, M_1);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(args, parseTemplate, FALSE);
+        if (!getBoolean(REXXC_LessVN(&M_1, 2, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        goto RETURN_LABEL;
+
+    IF_END_1_LABEL:
+
+        returnValue = REXXC_Copy(getString(REXXC_Multiply(&M_1, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&M_1, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
+        j-=3;
+        k-=1;
+        goto RETURN_LABEL;
+     
+    TWICE_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, T_0);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(args, parseTemplate, TRUE);
+        returnValue = REXXC_Copy(getString(REXXC_Add(&T_0, &T_0, &constBuf[j++])), "Generating return value");
+        j-=1;
+        goto RETURN_LABEL;
+     
+    KEEP_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_Assign(&V_4, &constant16);
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

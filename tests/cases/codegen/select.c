@@ -1,0 +1,128 @@
+/* QUILLFEN: select.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {59494, 0, 0.000000, "other", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {824, 0, 0.000000, "xy", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&B_0, &constant4);
+        REXXC_Assign(&A_1, &constant3);
+        do
+        {
+            if (getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
+            {
+                j-=1;
+                puts("one");
+                break;
+            }
+            j-=1;
+            if (getBoolean(REXXC_StrictEqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&A_1), getString(&B_0)))), "xy", &constBuf[j++])))
+            {
+                j-=2;
+                k-=1;
+                puts("xy");
+                break;
+            }
+            j-=2;
+            k-=1;
+            puts("other");
+            do
+            {
+                if (getBoolean(&B_0))
+                {
+                    break;
+                }
+            }
+            while (0);
+        }
+        while (0);
+        do
+        {
+            if (getBoolean(REXXC_GreaterVN(&A_1, 2, &constBuf[j++])))
+            {
+                j-=1;
+                puts("inner");
+                break;
+            }
+            j-=1;
+        }
+        while (0);
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,125 @@
+/* QUILLFEN: single_values.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define R_L                 1
+#define UNKNOWN             2
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"R",
+                      NULL};
+SYMBOL_ENTRY A_3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_2 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_1 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY R_0 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {15828, 0, 0.000000, "echo", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
+    SYMBOL_ENTRY *hold[2];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case R_L:
+            goto R_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto R_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&R_0, &constant4);
+        REXXC_Assign(&C_1, &constant3);
+        REXXC_Assign(&B_2, &constant2);
+        REXXC_Assign(&A_3, &constant1);
+        REXXC_Assign(&X_4, &constant5);
+        REXXC_Assign(&X_4, CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))));
+        j-=1;
+        k-=1;
+        REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &A_3, &B_2, NULL))), NULL);
+        j-=1;
+        k-=1;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, C_1);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))), parseTemplate, FALSE);
+        j-=1;
+        k-=1;
+        hold[0] = CS(REXXC_Lines(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
+        hold[1] = CS(REXXC_LineIn(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
+        REXXC_Say(CN(strlen(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))))), hold[0], hold[1], NULL);
+        j-=6;
+        k-=3;
+        REXXC_Function(R_L, NULL, "");
+        goto EXIT_LABEL;
+     
+    R_LABEL:
+
+        returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))), "Generating return value");
+        j-=1;
+        k-=1;
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,106 @@
+/* QUILLFEN: stem_values.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+RexxStemType B_1_S;
+RexxStemType A_0_S;
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY *compound0[] = {&X_0,
+                             NULL};
+SYMBOL_ENTRY *compound1[] = {&X_0,
+                             NULL};
+SYMBOL_ENTRY *compound2[] = {&X_0,
+                             NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    B_1_S.name.v.string = "B.";
+    B_1_S.name.v.string_ok = TRUE;
+    B_1_S.name.v.number_ok = FALSE;
+    B_1_S.name.v.floating_ok = FALSE;
+    A_0_S.name.v.string = "A.";
+    A_0_S.name.v.string_ok = TRUE;
+    A_0_S.name.v.number_ok = FALSE;
+    A_0_S.name.v.floating_ok = FALSE;
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[3];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&X_0, &constant1);
+        REXXC_SetStem(&A_0_S, &constant0);
+        REXXC_Assign(&X_0, &A_0_S.name);
+        REXXC_Say(REXXC_AddNV(1, &A_0_S.name, &constBuf[j++]), REXXC_EvalCompound(&A_0_S, compound0), NULL);
+        j-=1;
+        REXXC_Function(UNKNOWN, getString(REXXC_EvalCompound(&A_0_S, compound1)), "");
+        SETUP_PARSE_STEM(0, REXXC_PARSE_ASSIGN, A_0_S);
+        SETUP_PARSE_COMPOUND(1, REXXC_PARSE_ASSIGN, B_1_S, compound2);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&X_0), parseTemplate, FALSE);
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,107 @@
+/* QUILLFEN: commands.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY CMD_3 = {"CMD", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {84, 0, 0.000000, "+", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {60694, 0, 0.000000, "before", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {55728, 0, 0.000000, "echo from a literal command", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {2240, 0, 0.000000, "SEQ", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {41706, 0, 0.000000, "echo from a value", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {26934, 0, 0.000000, "echo joined 2", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {11022, 0, 0.000000, "EXPR", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {2730, 0, 0.000000, "CMD", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&X_2, &constant4);
+        REXXC_Assign(&CMD_3, &constant11);
+        puts("before");
+        system("echo from a literal command");
+        REXXC_Assign(&CMD_3, &constant8);
+        REXXC_Run(&CMD_3, NULL);
+        system("echo joined 2");
+        puts("after");
+        REXXC_Say(CS(REXXC_Function(UNKNOWN, "EXPR", M(REXXC_CreateArgLine(exprBuf[k], &constant1, &constant0, &constant2, NULL)))), NULL);
+        j-=1;
+        k-=1;
+        REXXC_Assign(&X_2, CS(REXXC_Function(UNKNOWN, "SEQ", M(REXXC_CreateArgLine(exprBuf[k], &constant2, NULL)))));
+        j-=1;
+        k-=1;
+        REXXC_Say(&X_2, NULL);
+        REXXC_Say(CN(strlen(getString(&X_2))), NULL);
+        j-=1;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

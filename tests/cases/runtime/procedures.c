@@ -1,0 +1,278 @@
+/* QUILLFEN: procedures.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define NEXTVAL_L           1
+#define SHOW_L              2
+#define SETX_L              3
+#define FIB_L               4
+#define DEPTH_L             5
+#define FACT_L              6
+#define UNKNOWN             7
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"NEXTVAL",
+                      "SHOW",
+                      "SETX",
+                      "FIB",
+                      "DEPTH",
+                      "FACT",
+                      NULL};
+SYMBOL_ENTRY A_2 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY D_0 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_5 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SHOW_6 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SETX_3 = {"SETX", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {20708, 0, 0.000000, "NEXTVAL", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {9114, 0, 0.000000, "SETX", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {14268, 0, 0.000000, "show", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {13420, 0, 0.000000, "b  c", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {2598, 0, 0.000000, "FIB", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {40986, 0, 0.000000, "DEPTH", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[3];
+    SYMBOL_ENTRY *hold[3];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case NEXTVAL_L:
+            goto NEXTVAL_LABEL;
+        case SHOW_L:
+            goto SHOW_LABEL;
+        case SETX_L:
+            goto SETX_LABEL;
+        case FIB_L:
+            goto FIB_LABEL;
+        case DEPTH_L:
+            goto DEPTH_LABEL;
+        case FACT_L:
+            goto FACT_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto NEXTVAL_LABEL;
+                case 1:
+                    goto SHOW_LABEL;
+                case 2:
+                    goto SETX_LABEL;
+                case 3:
+                    goto FIB_LABEL;
+                case 4:
+                    goto DEPTH_LABEL;
+                case 5:
+                    goto FACT_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&D_0, &constant7);
+        REXXC_Assign(&B_1, &constant5);
+        REXXC_Assign(&A_2, &constant4);
+        REXXC_Assign(&SETX_3, &constant15);
+        REXXC_Assign(&X_4, &constant11);
+        REXXC_Assign(&N_5, &constant8);
+        REXXC_Assign(&SHOW_6, &constant14);
+        hold[0] = CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant3, NULL))));
+        hold[1] = CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant10, NULL))));
+        REXXC_Say(hold[0], hold[1], NULL);
+        j-=2;
+        k-=2;
+        REXXC_Function(SHOW_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL)));
+        k-=1;
+        REXXC_Assign(&N_5, &constant9);
+        hold[0] = CS(REXXC_Function(NEXTVAL_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
+        hold[1] = CS(REXXC_Function(NEXTVAL_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
+        hold[2] = CS(REXXC_Function(NEXTVAL_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
+        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        j-=3;
+        k-=3;
+        REXXC_Assign(&X_4, &constant6);
+        REXXC_Function(SETX_L, NULL, "");
+        REXXC_Say(&X_4, NULL);
+        REXXC_Say(CS(REXXC_Function(DEPTH_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL)))), NULL);
+        j-=1;
+        k-=1;
+        goto EXIT_LABEL;
+     
+    FACT_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(args, parseTemplate, TRUE);
+        if (!getBoolean(REXXC_LessVN(&N_5, 2, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        goto RETURN_LABEL;
+
+    IF_END_1_LABEL:
+
+        returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_5, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
+        j-=3;
+        k-=1;
+        goto RETURN_LABEL;
+     
+    FIB_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(args, parseTemplate, FALSE);
+        if (!getBoolean(REXXC_LessVN(&N_5, 2, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_END_2_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        goto RETURN_LABEL;
+
+    IF_END_2_LABEL:
+
+        hold[0] = CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]), NULL))));
+        hold[1] = CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++]), NULL))));
+        returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
+        j-=5;
+        k-=2;
+        goto RETURN_LABEL;
+     
+    SHOW_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_2);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_1);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Say(&constant17, &A_2, &constant13, &B_1, NULL);
+        goto RETURN_LABEL;
+     
+    NEXTVAL_LABEL:
+
+        REXXC_Assign(&N_5, REXXC_AddNV(1, &N_5, &constBuf[j++]));
+        j-=1;
+        returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        goto RETURN_LABEL;
+     
+    SETX_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_Say(&X_4, NULL);
+        REXXC_Assign(&X_4, &constant21);
+        goto RETURN_LABEL;
+     
+    DEPTH_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, D_0);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(args, parseTemplate, TRUE);
+        if (!getBoolean(REXXC_EqualNV(100, &D_0, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_END_3_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        returnValue = REXXC_Copy(getString(&D_0), "Generating return value");
+        goto RETURN_LABEL;
+
+    IF_END_3_LABEL:
+
+        returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&D_0, 1, &constBuf[j++]), NULL))))), "Generating return value");
+        j-=2;
+        k-=1;
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

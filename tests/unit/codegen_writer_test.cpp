@@ -1,0 +1,159 @@
+// Code generator pieces: the line writers, C names of variables and labels, C string contents
+// and the per-line result slots.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "codegen/codegen.h"
+#include "model/stable.h"
+
+namespace {
+
+// Captures what the writers put into the C file.
+class WriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetCodegen();
+        sourceFile = std::tmpfile();
+        ASSERT_NE(sourceFile, nullptr);
+    }
+    void TearDown() override {
+        std::fclose(sourceFile);
+        sourceFile = nullptr;
+        resetCodegen();
+    }
+    std::string written() {
+        std::fflush(sourceFile);
+        std::rewind(sourceFile);
+        std::string text;
+        for (int c; (c = std::fgetc(sourceFile)) != EOF;) text += static_cast<char>(c);
+        return text;
+    }
+};
+
+TEST_F(WriterTest, StatementLinesIndentByFourBlanksPerLevel) {
+    codegen.indentLevel = 0;
+    emitStmt("a;");
+    codegen.indentLevel = 2;
+    emitStmt("b%d;", 7);
+    codegen.indentLevel = -1;
+    emitStmt("c;");
+    EXPECT_EQ(written(), "a;\n        b7;\nc;\n");
+}
+
+TEST_F(WriterTest, FormatEndingInNewlineLeavesAnEmptyLine) {
+    emitStmt("#include <setjmp.h>\n");
+    EXPECT_EQ(written(), "#include <setjmp.h>\n\n");
+}
+
+TEST_F(WriterTest, PercentSignFromTheArgumentsIsWrittenOnce) {
+    codegen.indentLevel = 2;
+    emitStmt("puts(\"%s\");", "100% sure %d");
+    EXPECT_EQ(written(), "        puts(\"100% sure %d\");\n");
+}
+
+TEST_F(WriterTest, LabelLinesStandOneLevelOutBetweenEmptyLines) {
+    for (int level : {0, 1, 2}) {
+        codegen.indentLevel = level;
+        emitLabel("L%d:", level);
+    }
+    EXPECT_EQ(written(), "\nL0:\n\n\nL1:\n\n\n    L2:\n\n");
+}
+
+TEST_F(WriterTest, DryRunWritesNothing) {
+    codegen.dryRun = true;
+    emitStmt("a;");
+    emitLabel("B:");
+    EXPECT_EQ(written(), "");
+}
+
+TEST_F(WriterTest, OnlyTheFirstResultSlotOfALineAdvancesJItself) {
+    emitStmt("f(g(1, %s), h(2, %s), %s);", RESULT_SLOT, RESULT_SLOT, RESULT_SLOT);
+    emitStmt("x(%s);", RESULT_SLOT);
+    EXPECT_EQ(written(), "f(g(1, &constBuf[j++]), h(2, REXXC_Slot()), REXXC_Slot());\nx(&constBuf[j++]);\n");
+}
+
+// The program's symbol tables for one test, released afterwards.
+class NamesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetCodegen();
+        sTable = new_symbol_table();
+        stemTable = new_symbol_table();
+    }
+    void TearDown() override {
+        free_symbol_table(sTable);
+        free_symbol_table(stemTable);
+        sTable = stemTable = nullptr;
+        resetCodegen();
+    }
+};
+
+TEST_F(NamesTest, VariablesAndStemsAreNamedByTheirNumbers) {
+    new_symbol(sTable, "COUNT", 12);
+    new_symbol(sTable, "WHAT?", 3);
+    new_symbol(stemTable, "B.", 0);
+    new_symbol(stemTable, "?X.", 41);
+    EXPECT_EQ(mangle("COUNT"), "COUNT_12");
+    EXPECT_EQ(mangle("WHAT?"), "WHATq_3");
+    char stem[] = "B.";
+    EXPECT_EQ(mangleStem(stem), "B_0_S");
+    EXPECT_STREQ(stem, "B.");
+    EXPECT_EQ(mangleStem("?X."), "qX_41_S");
+    EXPECT_EQ(codegen.errors, 0);
+}
+
+TEST_F(NamesTest, UnnumberedVariableIsAnInternalError) {
+    codegen.dryRun = true;  // counted, not printed
+    mangle("NOWHERE");
+    mangleStem("NOSTEM.");
+    EXPECT_EQ(codegen.errors, 2);
+    EXPECT_TRUE(translationFailed());
+}
+
+TEST(CStringTest, EscapesWhatWouldChangeTheCString) {
+    const struct {
+        const char *text;
+        const char *quoted;
+    } cases[] = {
+        {"plain text, 100%", "plain text, 100%"},
+        {"say \"hi\"", "say \\\"hi\\\""},
+        {"back\\slash", "back\\\\slash"},
+        {"two\nlines\tand tab", "two\\nlines\\tand tab"},
+        {"bell\a1", "bell\\0071"},
+        {"\x7f", "\\177"},
+        {"caf\xc3\xa9", "caf\\303\\251"},
+        {"what?" "?!", "what?\\?!"},
+        {"???", "?\\?\\?"},
+        {"one? two?", "one? two?"},
+        {"", ""},
+    };
+    for (const auto &c : cases) EXPECT_EQ(cString(c.text), c.quoted) << c.text;
+}
+
+TEST(LabelNameTest, FrameNamesGetADistinctPrefix) {
+    const struct {
+        const char *label;
+        const char *name;
+    } cases[] = {
+        {"LOOP", "LOOP"},           {"ASK?", "ASKq"},
+        {"MAIN_PROGRAM", "rexx_MAIN_PROGRAM"}, {"RETURN", "rexx_RETURN"},
+        {"EXIT", "rexx_EXIT"},      {"IF_END_1", "rexx_IF_END_1"},
+        {"IF_ELSE_12", "rexx_IF_ELSE_12"}, {"IF_END_", "IF_END_"},
+        {"IF_END_1X", "IF_END_1X"}, {"DO_1", "DO_1"},
+        {"UNKNOWN", "UNKNOWN"},     {"EXIT2", "EXIT2"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(labelName(c.label), c.name) << c.label;
+}
+
+TEST(LabelNameTest, DefineLinePutsTheNumberInTheTwentyNinthColumn) {
+    EXPECT_EQ(labelDefine("LOOP", 1), "#define LOOP_L              1");
+    EXPECT_EQ(labelDefine("RETURN", 2), "#define rexx_RETURN_L       2");
+    // 18 characters of name fill the 28 columns exactly; longer names get one blank.
+    EXPECT_EQ(labelDefine("ABCDEFGHIJKLMNOPQR", 3), "#define ABCDEFGHIJKLMNOPQR_L 3");
+    EXPECT_EQ(labelDefine("ABCDEFGHIJKLMNOPQ", 4), "#define ABCDEFGHIJKLMNOPQ_L 4");
+    EXPECT_EQ(labelDefine("A_VERY_LONG_LABEL_NAME_INDEED", 5), "#define A_VERY_LONG_LABEL_NAME_INDEED_L 5");
+}
+
+}  // namespace
