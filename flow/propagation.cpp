@@ -244,8 +244,8 @@ bool removeUselessAssignments() {
             continue;
         Debug(TRACE_C_PROPAGATION, 0, "Removing useless assignment to %s in %d", assignment->left.np->left.variable,
               assignment->index);
-        freeall(assignment->left.np);
-        freeall(assignment->right.np);
+        releaseTree(assignment->left.np);
+        releaseTree(assignment->right.np);
         assignment->op = NOP;
         assignment->left.np = nullptr;
         assignment->right.np = nullptr;

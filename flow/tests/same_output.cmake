@@ -3,10 +3,11 @@
 # do not compile must fail the same way both times; programs that run past the time limit both
 # times (endless loops) are compared no further.
 #
-#   cmake -DQUILLFEN=exe -DCOMPILER=cc -DINCLUDES="a b" -DLIBRARY=lib.a -DSOURCE=dir/NAME.rex
-#         -DWORK=dir -P same_output.cmake
+#   cmake -DQUILLFEN=exe -DCOMPILER=cc "-DFLAGS=..." -DINCLUDES="a b" -DLIBRARY=lib.a
+#         -DSOURCE=dir/NAME.rex -DWORK=dir -P same_output.cmake
 
 get_filename_component(name ${SOURCE} NAME_WE)
+separate_arguments(compile_flags UNIX_COMMAND "${FLAGS}")
 set(include_flags "")
 foreach(dir ${INCLUDES})
   list(APPEND include_flags -I${dir})
@@ -26,7 +27,7 @@ foreach(mode plain optimised)
   set(run_${mode} "")
   set(run_status_${mode} "not run")
   if(compile_status_${mode} EQUAL 0)
-    execute_process(COMMAND ${COMPILER} -w ${include_flags} -o ${dir}/program ${dir}/${name}.c ${LIBRARY} -lm
+    execute_process(COMMAND ${COMPILER} -w ${compile_flags} ${include_flags} -o ${dir}/program ${dir}/${name}.c ${LIBRARY} -lm
                     RESULT_VARIABLE build_status ERROR_VARIABLE build_errors)
     if(NOT build_status EQUAL 0)
       message(FATAL_ERROR "${mode}: the generated C does not build:\n${build_errors}")
