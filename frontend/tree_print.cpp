@@ -25,12 +25,16 @@ int childSlots(int op) {
     }
 }
 
+}  // namespace
+
 nnode *child(const nnode *n, int slot) {
     if (n->op == LABEL) return n->right.np;
     return slot == 0 ? n->left.np : slot == 1 ? n->right.np : n->third.np;
 }
 
 int childCount(const nnode *n) { return n->op == LABEL ? 1 : childSlots(n->op); }
+
+namespace {
 
 std::string heading(const nnode *n) {
     std::string name = operatorName(n->op) ? operatorName(n->op) : "?" + std::to_string(n->op);

@@ -6,6 +6,12 @@
 
 #include "frontend/tree.h"
 
+// The child slots of a node by the shape of its kind: childCount(n) of them, child(n, 0) to
+// child(n, childCount(n) - 1), each possibly null. Leaves have none (a folded leaf may keep stale
+// pointers in its other slots); a label has one, the labelled statement.
+int childCount(const nnode *n);
+nnode *child(const nnode *n, int slot);
+
 // One node per line, children indented by two blanks under their parent, every child slot of a
 // node kind printed (an empty one as "null"): "SLIST", "  SAY", "    SIMPLE N", ... Leaves show
 // their value: INTEGER 5, FLOATING 1.5, SIMPLE N, STEM A., STRING "text"; LABEL shows its name.

@@ -1,0 +1,636 @@
+// Basic blocks: the control-flow graph of one pass, with the gen and kill sets of every block.
+#include "flow/blocks.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <unordered_map>
+
+#include "flow/chains.h"
+#include "frontend/tree_print.h"
+#include "model/program_scan.h"
+#include "model/stable.h"
+#include "optimize/node_values.h"
+#include "values/fatal.h"
+
+std::vector<BasicBlock *> blockTable;
+int blockIndex = 0;
+std::vector<int> blockStack{0};
+int blockStackTop = 0;
+FlowPassFacts flowPass;
+
+namespace {
+
+BitSet *checkedSet(int capacity) {
+    BitSet *set = NewSet(capacity);
+    if (set == nullptr) REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "flow analysis sets");
+    return set;
+}
+
+bool isStatementBlock(int block) { return block > 0 && block <= blockIndex; }
+
+void linkToItself(int block) {
+    BasicBlock *record = blockRecord(block);
+    if (record == nullptr) return;
+    for (int s : record->successors)
+        if (s == block) return;
+    record->successors.push_back(block);
+    record->predecessors.push_back(block);
+}
+
+void addToGen(int block, const nnode *definition) { blockRecord(block)->generated.push_back(definitionId(definition)); }
+
+bool hasValidIndex(const nnode *node) {
+    return node->index >= 0 && node->index < nodeIndex && nodeTable[node->index] == node;
+}
+
+// ---- Calls ----
+
+// The blocks a call may enter: the label it names when the name is a literal that is a label of
+// the program, otherwise every label.
+std::vector<int> callTargets(const nnode *call) {
+    const nnode *name = call->left.np;
+    if (name != nullptr && name->op == STRING && labelTable != nullptr)
+        if (symbol *label = find_symbol(labelTable, name->left.string)) return {label->value};
+    return labelPlaceTable;
+}
+
+// Blocks whose label is followed by a PROCEDURE that exposes no simple variable: a call that
+// can only enter such blocks leaves every variable of its caller as it was.
+std::unordered_set<int> closedProcedureBlocks(nnode *root) {
+    std::unordered_set<int> blocks;
+    std::vector<nnode *> pending{root};
+    while (!pending.empty()) {
+        nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        if (node->op == LABEL && node->right.np != nullptr && node->right.np->op == PROCEDURE) {
+            ItemFacts facts;
+            analyseItem(node->right.np, facts);
+            if (facts.exposed.empty()) blocks.insert(node->block);
+        }
+        for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
+    }
+    return blocks;
+}
+
+// Marks the blocks after calls that only enter closed procedures: no RETURN leads there, because
+// the caller's variables come back as they were before the call.
+void findProcedureOnlyReturns(nnode *root) {
+    std::unordered_set<int> closed = closedProcedureBlocks(root);
+    flowPass.procedureOnlyReturn.assign(static_cast<size_t>(blockIndex) + 2, 0);
+    std::vector<nnode *> pending{root};
+    while (!pending.empty()) {
+        nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        if (node->op == CALL || node->op == FUNCTION) {
+            std::vector<int> targets = callTargets(node);
+            bool onlyProcedures = !targets.empty() &&
+                                  std::all_of(targets.begin(), targets.end(), [&](int t) { return closed.count(t); });
+            int follow = node->block + 1;
+            if (onlyProcedures && isStatementBlock(follow)) flowPass.procedureOnlyReturn[follow] = 1;
+        }
+        for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
+    }
+}
+
+// A call's block flows into the routines it may enter and, past them, into the block after the
+// call: the caller's values that a procedure leaves alone, and those read before the call by
+// the rest of the statement, reach on there.
+void linkCall(const nnode *call) {
+    for (int target : callTargets(call)) LinkBlock(call->block, target);
+    LinkBlock(call->block, call->block + 1);
+}
+
+void linkReturn(int block) {
+    for (const CallPlace &place : callTable)
+        if (!flowPass.procedureOnlyReturn[place.nextBlock]) LinkBlock(block, place.nextBlock);
+}
+
+// A SELECT is one opaque statement: whatever happens inside it happens at its own block. Calls
+// inside it leave from there and come back there; labels inside it lead there.
+void collapseSelect(int block, const ItemFacts &facts) {
+    for (const nnode *call : facts.calls) {
+        for (int target : callTargets(call)) LinkBlock(block, target);
+        LinkBlock(call->block + 1, block);
+    }
+    for (size_t i = 0; i < facts.returns.size(); ++i) linkReturn(block);
+    for (const nnode *label : facts.labels) LinkBlock(label->block, block);
+    if (facts.holdsProcedure) flowPass.unsound = true;
+}
+
+// An opaque statement may redefine every variable it names: each gets a definition of its own,
+// the first SIMPLE node that names it there.
+void defineMentions(int block, NodeListItem *item) {
+    for (nnode *simple : item->facts->mentions) {
+        if (!hasValidIndex(simple)) {
+            flowPass.unsound = true;
+            continue;
+        }
+        if (AddDefinitionAt(simple, block, item)) addToGen(block, simple);
+    }
+}
+
+// Adds a statement or expression to a block's list, with what follows from its contents.
+NodeListItem *addItem(int block, nnode *node) {
+    NodeListItem *item = AddNodeToBlock(block, node);
+    if (item == nullptr) return nullptr;
+    item->facts = new ItemFacts;
+    analyseItem(node, *item->facts);
+    if (item->facts->select) collapseSelect(block, *item->facts);
+    else
+        for (const nnode *call : item->facts->calls) linkCall(call);
+    if (item->facts->opaque) defineMentions(block, item);
+    if (node->op == PROCEDURE) flowPass.procedures.push_back({block, item});
+    return item;
+}
+
+void addDefinitionItem(int block, nnode *definition) {
+    NodeListItem *item = addItem(block, definition);
+    if (item == nullptr || !hasValidIndex(definition)) {
+        flowPass.unsound = true;
+        return;
+    }
+    AddDefinitionAt(definition, block, item);
+    addToGen(block, definition);
+}
+
+// ---- Where statements begin and end ----
+
+// The smallest block of a call inside the subtree, or 0.
+int firstCallBlock(const nnode *node) {
+    int first = 0;
+    std::vector<const nnode *> pending{node};
+    while (!pending.empty()) {
+        const nnode *n = pending.back();
+        pending.pop_back();
+        if (n == nullptr) continue;
+        if ((n->op == CALL || n->op == FUNCTION) && (first == 0 || n->block < first)) first = n->block;
+        for (int slot = childCount(n); slot-- > 0;) pending.push_back(child(n, slot));
+    }
+    return first;
+}
+
+// The block where an expression's evaluation ends: after the last call it makes.
+int afterCalls(const nnode *expression, int block) {
+    std::vector<const nnode *> pending{expression};
+    while (!pending.empty()) {
+        const nnode *n = pending.back();
+        pending.pop_back();
+        if (n == nullptr) continue;
+        if (n->op == CALL || n->op == FUNCTION) block = std::max(block, n->block + 1);
+        for (int slot = childCount(n); slot-- > 0;) pending.push_back(child(n, slot));
+    }
+    return block;
+}
+
+// The block where control enters a statement: a statement that calls routines begins in the
+// block of its first call, which the scan numbered before the statement's own node.
+int entryBlock(const nnode *statement) {
+    while (statement != nullptr && statement->op == SLIST) statement = statement->left.np;
+    if (statement == nullptr) return 0;
+    switch (statement->op) {
+        case LABEL: case DO: case IF: case PARSE: case SELECT:
+            return statement->block;
+        case RETURN: {
+            int first = statement->left.np != nullptr ? firstCallBlock(statement->left.np) : 0;
+            return first != 0 ? first : statement->block;
+        }
+        default: {
+            int first = firstCallBlock(statement);
+            return first != 0 ? first : statement->block;
+        }
+    }
+}
+
+// ---- Pending exits ----
+
+// Pops the pending exits of a finished level, linking each to the destination.
+int popLinking(int destination) {
+    int last = 0;
+    for (int popped; (popped = PopBlock()) != 0;) {
+        LinkBlock(popped, destination);
+        last = popped;
+    }
+    return last;
+}
+
+// Links every pending exit down to (not including) the first marker, without popping it. A loop
+// whose body is its own first block comes back to it through an edge to itself.
+void linkPending(int destination, bool loopsBack) {
+    for (int i = blockStackTop; i > 0 && blockStack[i] != 0; --i) {
+        if (loopsBack && blockStack[i] == destination) linkToItself(destination);
+        else LinkBlock(blockStack[i], destination);
+    }
+}
+
+void releaseBlocks();
+
+// ---- Building ----
+
+void build(nnode *node);
+
+// A statement list: the exits of each statement lead to the next one. The left-deep chain of a
+// long list, and the right-deep chain of initialising statements, are followed with loops.
+void buildList(nnode *list) {
+    while (list != nullptr && list->op == SLIST) {
+        std::vector<nnode *> spine;
+        for (nnode *s = list; s != nullptr && s->op == SLIST; s = s->left.np) spine.push_back(s);
+        build(spine.back()->left.np);
+        list = nullptr;
+        for (size_t i = spine.size(); i-- > 0;) {
+            nnode *right = spine[i]->right.np;
+            int entry = entryBlock(right);
+            int last = popLinking(entry);
+            PushBlock(0);
+            // A statement that continues the same block keeps it pending.
+            if (last != 0 && last == entry) PushBlock(last);
+            if (i == 0 && right != nullptr && right->op == SLIST) {
+                list = right;
+                break;
+            }
+            build(right);
+        }
+    }
+}
+
+void buildIf(nnode *node) {
+    int test = afterCalls(node->left.np, node->block);
+    addItem(test, node);
+    LinkBlock(test, entryBlock(node->right.np));
+    build(node->right.np);
+    if (node->third.np == nullptr) {
+        PushBlock(test);
+        return;
+    }
+    LinkBlock(test, entryBlock(node->third.np));
+    PushBlock(0);
+    build(node->third.np);
+    ExtractZero();
+}
+
+// The blocks of a loop's repetitor and condition, as block building goes through them.
+struct LoopBlocks {
+    int firstTest = 0;   // where every iteration begins with a test
+    int step = 0;        // the BY block, entered after the body
+    int stepExit = 0;    // where the step ends (after any calls in it)
+    int previous = 0;    // the block that flows into the next part
+};
+
+// TO and FOR: a test that ends the loop, so its block is a pending exit.
+void buildTest(nnode *test, LoopBlocks &loop) {
+    int exit = afterCalls(test->right.np, test->block);
+    if (loop.firstTest == 0) loop.firstTest = test->block;
+    addItem(exit, test);
+    LinkBlock(loop.previous, test->block);
+    loop.previous = exit;
+    PushBlock(exit);
+}
+
+// The step's value is computed once, when the loop begins: its uses are where the loop is
+// entered, not in the step block, which only the body's end reaches.
+void buildRepetitor(nnode *repetitor, LoopBlocks &loop) {
+    nnode *to = repetitor->left.np, *by = repetitor->right.np, *forCount = repetitor->third.np;
+    if (by != nullptr && by->right.np != nullptr) addItem(loop.previous, by->right.np);
+    if (to != nullptr) buildTest(to, loop);
+    if (forCount != nullptr) buildTest(forCount, loop);
+    if (by == nullptr) return;
+    loop.step = by->block;
+    loop.stepExit = afterCalls(by->right.np, by->block);
+    flowPass.controlVariables.insert(by->left.np);
+    if (to != nullptr) flowPass.controlVariables.insert(to->left.np);
+    addDefinitionItem(loop.stepExit, by);
+}
+
+// A WHILE or UNTIL test: added to its block, which is a pending exit of the loop.
+void buildCondition(nnode *condition) {
+    addItem(condition->block, condition);
+    PushBlock(condition->block);
+}
+
+int conditionEntry(const nnode *condition) {
+    int first = firstCallBlock(condition->left.np);
+    return first != 0 ? first : condition->block;
+}
+
+// A DO: the repetitor's tests, the WHILE test, the body and the way back to the first test.
+// A loop without a test block (a bare count, FOREVER, a constant condition, a control variable
+// without TO or FOR) comes back to the first block of its body.
+void buildDo(nnode *node) {
+    nnode *repetitor = node->left.np, *condition = node->right.np, *body = node->third.np;
+    LoopBlocks loop;
+    bool isCount = repetitor != nullptr && repetitor->op != TOBYFOR && repetitor->op != FOREVER;
+    loop.previous = isCount ? afterCalls(repetitor, node->block) : node->block;
+    addItem(loop.previous, node);
+    if (repetitor != nullptr && repetitor->op == TOBYFOR) buildRepetitor(repetitor, loop);
+    if (condition != nullptr && condition->op == WHILE) {
+        if (loop.firstTest == 0) loop.firstTest = conditionEntry(condition);
+        LinkBlock(loop.previous, conditionEntry(condition));
+        buildCondition(condition);
+        loop.previous = condition->block;
+    }
+    int bodyEntry = entryBlock(body);
+    PushBlock(0);
+    if (body != nullptr) {
+        LinkBlock(loop.previous, bodyEntry);
+        build(body);
+    } else {
+        PushBlock(loop.previous);  // an empty body falls through from the header
+        bodyEntry = loop.previous;
+    }
+    int head = loop.firstTest != 0 ? loop.firstTest : bodyEntry;
+    bool repeats = repetitor != nullptr || condition != nullptr;
+    if (condition != nullptr && condition->op == UNTIL) {
+        popLinking(conditionEntry(condition));
+        buildCondition(condition);
+        if (loop.step != 0) {
+            LinkBlock(condition->block, loop.step);
+            LinkBlock(loop.stepExit, head);
+        } else {
+            LinkBlock(condition->block, head);
+        }
+    } else if (loop.step != 0) {
+        popLinking(loop.step);
+        LinkBlock(loop.stepExit, head);
+    } else {
+        ExtractZero();
+        if (repeats) linkPending(head, loop.firstTest == 0);
+    }
+}
+
+void buildReturn(nnode *node) {
+    if (node->left.np != nullptr) {
+        int exit = afterCalls(node->left.np, 0);
+        if (exit != 0) LinkBlock(exit, node->block);
+    }
+    addItem(node->block, node);
+    linkReturn(node->block);
+}
+
+void buildLabel(nnode *node) {
+    popLinking(node->block);
+    PushBlock(0);
+    build(node->right.np);
+}
+
+// A CALL statement, or a function call that is the whole value of an assignment or the source
+// of a PARSE: the arguments are evaluated in the call's block and stay pending there.
+void buildCall(nnode *node) {
+    if (node->right.np != nullptr) build(node->right.np);
+    addItem(node->block, node);
+}
+
+void buildParse(nnode *node) {
+    int exit = afterCalls(node->right.np, node->block);
+    addItem(exit, node);
+    PushBlock(node->block);
+    if (exit != node->block) PushBlock(exit);
+    build(node->right.np);
+    build(node->third.np);
+}
+
+void buildTarget(nnode *node) {
+    if (node->left.np->op == SIMPLE) addDefinitionItem(node->block, node);
+}
+
+void buildAssign(nnode *node) {
+    build(node->right.np);
+    if (node->left.np->op == SIMPLE) {
+        addDefinitionItem(node->block, node);
+    } else {
+        addItem(node->block, node);
+    }
+    PushBlock(node->block);
+}
+
+void build(nnode *node) {
+    if (node == nullptr) return;
+    switch (node->op) {
+        case SLIST: buildList(node); break;
+        case IF: buildIf(node); break;
+        case DO: buildDo(node); break;
+        case RETURN: buildReturn(node); break;
+        case LABEL: buildLabel(node); break;
+        case CALL: case FUNCTION: buildCall(node); break;
+        case PARSE: buildParse(node); break;
+        case TLIST:
+            build(node->left.np);
+            build(node->right.np);
+            break;
+        case TARGET: buildTarget(node); break;
+        case ASSIGN: buildAssign(node); break;
+        default:  // any other statement, and an expression met as a value, an argument or a source
+            addItem(node->block, node);
+            PushBlock(node->block);
+            break;
+    }
+}
+
+// ---- Kill sets ----
+
+// For every variable: the definitions that stand in some gen set, as a sparse set.
+std::unordered_map<std::string_view, SparseElements> genDefinitionsByVariable(const std::vector<int> &genCount) {
+    std::unordered_map<std::string_view, std::vector<int>> byVariable;
+    for (int d = 0; d < definitionCount; ++d)
+        if (genCount[d] > 0) byVariable[definedVariable(duTable[d]->node)].push_back(d);
+    std::unordered_map<std::string_view, SparseElements> sparse;
+    for (const auto &[variable, definitions] : byVariable) sparse[variable] = SparseOf(definitions);
+    return sparse;
+}
+
+// A PROCEDURE makes every variable new except those it exposes: it kills every definition
+// of the others.
+void killAtProcedures() {
+    for (const ProcedureEntry &procedure : flowPass.procedures) {
+        const ItemFacts &facts = *procedure.item->facts;
+        BitSet *kill = blockRecord(procedure.block)->kill;
+        for (const DefinitionEntry *entry : duTable)
+            if (!namesContain(facts.exposed, definedVariable(entry->node))) AddElement(kill, definitionId(entry->node));
+    }
+}
+
+void dumpElements(const BitSet *set) {
+    std::vector<int> indexes;
+    for (int d = NextElement(set, 0); d >= 0; d = NextElement(set, d + 1)) indexes.push_back(duTable[d]->node->index);
+    std::sort(indexes.begin(), indexes.end());
+    for (int index : indexes) std::printf("%d ", index);
+}
+
+// Every block's four sets, sized by the definitions of the pass, with the gen set filled.
+void createSets() {
+    for (int b = 1; b <= blockIndex; ++b) {
+        BasicBlock *block = blockRecord(b);
+        block->in = checkedSet(definitionCount);
+        block->out = checkedSet(definitionCount);
+        block->gen = checkedSet(definitionCount);
+        block->kill = checkedSet(definitionCount);
+        for (int d : block->generated) AddElement(block->gen, d);
+        block->generated.clear();
+    }
+}
+
+void releaseList(NodeListItem *item) {
+    while (item != nullptr) {
+        NodeListItem *next = item->next;
+        delete item->facts;
+        delete item;
+        item = next;
+    }
+}
+
+}  // namespace
+
+BasicBlock *blockRecord(int block) { return isStatementBlock(block) ? blockTable[block - 1] : nullptr; }
+
+int AddNewBlock(int) {
+    BasicBlock *block = new BasicBlock{blockIndex, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, {}};
+    if (static_cast<size_t>(blockIndex) < blockTable.size()) blockTable[blockIndex] = block;
+    else blockTable.push_back(block);
+    return ++blockIndex;
+}
+
+void LinkBlock(int source, int destination) {
+    if (source == destination || !isStatementBlock(source) || !isStatementBlock(destination)) return;
+    std::vector<int> &successors = blockRecord(source)->successors;
+    if (std::find(successors.begin(), successors.end(), destination) != successors.end()) return;
+    successors.push_back(destination);
+    blockRecord(destination)->predecessors.push_back(source);
+}
+
+NodeListItem *AddNodeToBlock(int block, nnode *node) {
+    BasicBlock *record = blockRecord(block);
+    if (record == nullptr) {
+        flowPass.unsound = true;
+        return nullptr;
+    }
+    NodeListItem *item = new NodeListItem;
+    item->node = node;
+    item->previous = record->last;
+    if (record->last != nullptr) record->last->next = item;
+    else record->nodes = item;
+    record->last = item;
+    return item;
+}
+
+void PushBlock(int block) {
+    ++blockStackTop;
+    if (static_cast<size_t>(blockStackTop) < blockStack.size()) blockStack[blockStackTop] = block;
+    else blockStack.push_back(block);
+}
+
+int PopBlock() {
+    if (blockStackTop == 0) return 0;
+    return blockStack[blockStackTop--];
+}
+
+void ExtractZero() {
+    int marker = blockStackTop;
+    while (marker > 0 && blockStack[marker] != 0) --marker;
+    if (marker == 0) return;
+    for (int i = marker; i < blockStackTop; ++i) blockStack[i] = blockStack[i + 1];
+    --blockStackTop;
+}
+
+void buildBlocks(nnode *node) {
+    findProcedureOnlyReturns(node);
+    build(node);
+    createSets();
+}
+
+void TweakGenSets() {
+    std::unordered_map<std::string_view, int> lastAssignment;
+    for (int b = 1; b <= blockIndex; ++b) {
+        BasicBlock *block = blockRecord(b);
+        lastAssignment.clear();
+        for (NodeListItem *item = block->nodes; item != nullptr; item = item->next) {
+            const nnode *node = item->node;
+            if (node->op != ASSIGN || node->left.np->op != SIMPLE) continue;
+            auto [place, isNew] = lastAssignment.try_emplace(node->left.np->left.variable, definitionId(node));
+            if (!isNew) {
+                RemoveElement(block->gen, place->second);
+                place->second = definitionId(node);
+            }
+        }
+        // After a PROCEDURE every variable has its own name again, as an assignment X = 'X' gives it.
+        if (block->nodes == nullptr || block->nodes->node->op != PROCEDURE) continue;
+        for (const DefinitionEntry *entry : duTable)
+            if (isOwnNameAssignment(entry->node) && !lastAssignment.count(definedVariable(entry->node)))
+                AddElement(block->gen, definitionId(entry->node));
+    }
+}
+
+void MakeKillSets() {
+    std::vector<int> genCount(static_cast<size_t>(definitionCount), 0);  // gen sets each definition is in
+    for (int b = 1; b <= blockIndex; ++b)
+        for (int d = NextElement(blockRecord(b)->gen, 0); d >= 0; d = NextElement(blockRecord(b)->gen, d + 1))
+            ++genCount[d];
+    std::unordered_map<std::string_view, SparseElements> byVariable = genDefinitionsByVariable(genCount);
+    std::unordered_set<std::string_view> done;
+    for (int i = 1; i <= blockIndex; ++i) {
+        BasicBlock *block = blockRecord(i);
+        done.clear();
+        for (int d = NextElement(block->gen, 0); d >= 0; d = NextElement(block->gen, d + 1)) {
+            std::string_view variable = definedVariable(duTable[d]->node);
+            if (done.insert(variable).second) AddSparse(block->kill, byVariable[variable]);
+        }
+        // A definition that no other block generates is not killed here.
+        for (int d = NextElement(block->gen, 0); d >= 0; d = NextElement(block->gen, d + 1))
+            if (genCount[d] == 1) RemoveElement(block->kill, d);
+    }
+    killAtProcedures();
+}
+
+void FreeAllBasicBlocks() {
+    // Definitions point into the blocks' lists; without optimisation nothing else releases them.
+    FreeDUChains();
+    FreeUDChains();
+    releaseBlocks();
+}
+
+namespace {
+
+void releaseBlocks() {
+    for (int b = 0; b < blockIndex; ++b) {
+        BasicBlock *block = blockTable[b];
+        releaseList(block->nodes);
+        DeleteSet(block->in);
+        DeleteSet(block->out);
+        DeleteSet(block->gen);
+        DeleteSet(block->kill);
+        delete block;
+        blockTable[b] = nullptr;
+    }
+    blockIndex = 0;
+    blockStackTop = 0;
+    flowPass = FlowPassFacts{};
+}
+
+// A fatal error ends the run in the middle of a pass; the blocks go before the table that holds
+// them (statics of one file are destroyed in reverse order).
+struct ReleaseBlocksAtExit {
+    ~ReleaseBlocksAtExit() { releaseBlocks(); }
+} releaseBlocksAtExit;
+
+}  // namespace
+
+void DumpBlocks(int block) {
+    for (int n = block; blockRecord(n) != nullptr; ++n) {
+        const BasicBlock *record = blockRecord(n);
+        std::printf("\nBlock %d\n", n);
+        std::fputs("Predecessors: ", stdout);
+        for (int p : record->predecessors) std::printf("%d ", p);
+        std::fputs("\nSuccessors  : ", stdout);
+        for (int s : record->successors) std::printf("%d ", s);
+        std::fputs("\n", stdout);
+        std::fputs("Gen         : ", stdout);
+        dumpElements(record->gen);
+        std::fputs("\nKill        : ", stdout);
+        dumpElements(record->kill);
+        std::fputs("\nIn          : ", stdout);
+        dumpElements(record->in);
+        std::fputs("\nOut         : ", stdout);
+        dumpElements(record->out);
+        std::fputs("\n", stdout);
+    }
+}

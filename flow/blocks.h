@@ -1,0 +1,85 @@
+// Basic blocks: the control-flow graph of one pass, with the gen and kill sets of every block.
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "flow/bitset.h"
+#include "flow/uses.h"
+#include "frontend/tree.h"
+
+// One item of a block's node list or of a chain. Block lists leave `flag` unset and own the
+// facts of their item; chain items record where a use was found and what may replace it.
+struct NodeListItem {
+    nnode *node = nullptr;
+    int16_t flag = 0;
+    NodeListItem *previous = nullptr;
+    NodeListItem *next = nullptr;
+    ItemFacts *facts = nullptr;      // block lists: what the item uses and defines
+    int block = 0;                   // chains: the block whose list held the use
+    NodeListItem *site = nullptr;    // chains: the block-list item that held the use
+    int16_t context = USE_ANY_VALUE; // chains: what a constant may replace the use with
+};
+
+// The four sets hold definitions by their position in duTable, so that their size follows the
+// number of definitions of the pass rather than the size of the program; block building creates
+// them once it has registered every definition.
+struct BasicBlock {
+    int position;                    // block number - 1
+    NodeListItem *nodes;             // first item, null when empty
+    NodeListItem *last;              // where new items are appended
+    BitSet *in, *out, *gen, *kill;
+    std::vector<int> generated;      // definitions found while building, before the sets exist
+    std::vector<int> predecessors;   // block numbers, in the order the edges were made
+    std::vector<int> successors;
+};
+
+// Block n is at position n - 1; blockIndex blocks exist in this pass.
+extern std::vector<BasicBlock *> blockTable;
+extern int blockIndex;
+
+// The pending exits: blocks whose control falls through to whatever statement comes next, with
+// 0 as the marker between nested statement lists. Position 0 is never written and reads 0.
+extern std::vector<int> blockStack;
+extern int blockStackTop;
+
+// What block building learnt about the pass beyond the graph itself.
+struct ProcedureEntry {
+    int block;                  // the label's block, which begins with the PROCEDURE
+    NodeListItem *item;         // the PROCEDURE's item there
+};
+struct FlowPassFacts {
+    std::vector<ProcedureEntry> procedures;
+    std::vector<char> procedureOnlyReturn;  // by block number: follows a call that only enters procedures
+    std::unordered_set<const nnode *> controlVariables;  // control variables of DO loops
+    bool unsound = false;       // the graph cannot describe the program: nothing is propagated
+};
+extern FlowPassFacts flowPass;
+
+// Creates block blockIndex + 1 and returns the new count. Its sets come with buildBlocks; the
+// capacity the scan passes (numNodes) bounds the node indexes, not the definitions.
+int AddNewBlock(int capacity);
+// The record of a block number, or null when there is none.
+BasicBlock *blockRecord(int block);
+// Adds the edge source -> destination once; never an edge of a block to itself or to block 0.
+void LinkBlock(int source, int destination);
+// Appends an item for the node to the block's list and returns it.
+NodeListItem *AddNodeToBlock(int block, nnode *node);
+void PushBlock(int block);
+int PopBlock();
+// Removes the topmost 0 marker, so that the exits above it join those below.
+void ExtractZero();
+
+// Builds every block's node list, edges and gen set from the numbered tree.
+void buildBlocks(nnode *node);
+// Keeps only the last assignment of each variable in every block's gen set.
+void TweakGenSets();
+// Puts into every block's kill set the other blocks' definitions of the variables it defines.
+void MakeKillSets();
+// Releases every block of the pass, the chain tables that point into them, and empties the
+// block table and the stack of pending exits.
+void FreeAllBasicBlocks();
+// Prints the block and every later one: edges and the four sets, each as the indexes of its
+// definition nodes in increasing order.
+void DumpBlocks(int block);

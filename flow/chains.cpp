@@ -1,0 +1,275 @@
+// Definition-use and use-definition chains: which uses each definition reaches, and back.
+#include "flow/chains.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "optimize/debug_trace.h"
+
+std::vector<DefinitionEntry *> duTable;
+int definitionCount = 0;
+std::vector<UseEntry *> udTable;
+int useCount = 0;
+
+namespace {
+
+// One use as the search found it: the node, its flag and context, and where it stood.
+struct FoundUse {
+    nnode *node;
+    int16_t flag;
+    int16_t context;
+    int block;
+    NodeListItem *site;
+};
+
+// The chain tables' indexes, so that no lookup rescans a table.
+struct ChainIndexes {
+    std::unordered_map<const nnode *, int> definitions;           // definition node -> duTable position
+    std::unordered_map<const nnode *, int> uses;                  // use node -> udTable position
+};
+ChainIndexes indexes;
+
+void releaseChainTables();
+
+// A fatal error ends the run in the middle of a pass; the entries go before their tables.
+struct ReleaseChainsAtExit {
+    ~ReleaseChainsAtExit() { releaseChainTables(); }
+} releaseChainsAtExit;
+
+NodeListItem *newHead() { return new NodeListItem; }
+
+void releaseChain(NodeListItem *head) {
+    while (head != nullptr) {
+        NodeListItem *next = head->next;
+        delete head;
+        head = next;
+    }
+}
+
+void traceUse(const char *variable, const FoundUse &use) {
+    Debug(TRACE_DU_CHAINS, 2, "%s used in %d (%s)", variable, use.node->index,
+          use.flag == 1 ? "Can propagate" : "Cannot propagate");
+}
+
+// The uses each definition reaches: one walk over every block's list, carrying for each
+// variable the definitions that are live at that point. A definition reaches the uses after
+// it in its own block (after every PROCEDURE too, for an assignment of a variable's own name),
+// and from the head of every block whose in set holds it, until the variable is redefined.
+class UseFinder {
+public:
+    UseFinder() : afterDefinition(duTable.size()), fromBlockHead(duTable.size()) {
+        for (int b = 1; b <= blockIndex; ++b)
+            for (NodeListItem *item = blockRecord(b)->nodes; item != nullptr; item = item->next)
+                item->facts->starting.clear();
+        for (size_t d = 0; d < duTable.size(); ++d) {
+            const DefinitionEntry *entry = duTable[d];
+            if (entry->item != nullptr) entry->item->facts->starting.push_back(static_cast<int>(d));
+            for (NodeListItem *restart : entry->restarts) restart->facts->starting.push_back(static_cast<int>(d));
+            byVariable[definedVariable(entry->node)].push_back(static_cast<int>(d));
+            if (isOwnNameAssignment(entry->node)) ownNameDefinitions.push_back(static_cast<int>(d));
+        }
+        for (const ProcedureEntry &procedure : flowPass.procedures)
+            for (int d : ownNameDefinitions) procedure.item->facts->starting.push_back(d);
+        for (const auto &[variable, definitions] : byVariable) sparseByVariable[variable] = SparseOf(definitions);
+    }
+
+    void walkBlock(int b);
+    void traceDefinition(int d) const;
+    NodeListItem *chainOf(int d) const;
+
+private:
+    using Live = std::vector<std::pair<int, bool>>;  // (definition, found after its own item)
+    std::vector<std::vector<FoundUse>> afterDefinition, fromBlockHead;
+    std::unordered_map<std::string_view, Live> live;  // reused from block to block
+    std::unordered_map<std::string_view, std::vector<int>> byVariable;
+    std::unordered_map<std::string_view, SparseElements> sparseByVariable;
+    std::vector<int> ownNameDefinitions;
+
+    void startBlock(const BasicBlock *block, std::unordered_map<std::string_view, Live> &live);
+    void traceFound(const std::vector<FoundUse> &found, int block) const;
+};
+
+// Only variables used in the block need following; they start with the definitions in the in set.
+void UseFinder::startBlock(const BasicBlock *block, std::unordered_map<std::string_view, Live> &live) {
+    for (const NodeListItem *item = block->nodes; item != nullptr; item = item->next)
+        for (const VariableUse &use : item->facts->uses) {
+            auto [place, isNew] = live.try_emplace(use.node->left.variable);
+            if (!isNew) continue;
+            auto definitions = sparseByVariable.find(place->first);
+            if (definitions == sparseByVariable.end()) continue;
+            ForEachCommon(block->in, definitions->second, [&](int d) { place->second.push_back({d, false}); });
+        }
+}
+
+void UseFinder::walkBlock(int b) {
+    const BasicBlock *block = blockRecord(b);
+    live.clear();
+    startBlock(block, live);
+    for (NodeListItem *item = block->nodes; item != nullptr; item = item->next) {
+        const ItemFacts &facts = *item->facts;
+        for (const VariableUse &use : facts.uses) {
+            auto place = live.find(use.node->left.variable);
+            if (place == live.end()) continue;
+            for (auto [d, after] : place->second)
+                (after ? afterDefinition : fromBlockHead)[d].push_back({use.node, use.flag, use.context, b, item});
+        }
+        if (facts.definesAll)
+            for (auto &[variable, definitions] : live)
+                if (!namesContain(facts.exposed, std::string(variable).c_str())) definitions.clear();
+        for (const char *variable : facts.defines)
+            if (auto place = live.find(variable); place != live.end()) place->second.clear();
+        for (int d : facts.starting)
+            if (auto place = live.find(definedVariable(duTable[d]->node)); place != live.end())
+                place->second.push_back({d, true});
+    }
+}
+
+void UseFinder::traceFound(const std::vector<FoundUse> &found, int block) const {
+    for (const FoundUse &use : found)
+        if (use.block == block) traceUse(use.node->left.variable, use);
+}
+
+void UseFinder::traceDefinition(int d) const {
+    const DefinitionEntry *entry = duTable[d];
+    Debug(TRACE_DU_CHAINS, 0, "Looking for uses of %s (defined in %d)", definedVariable(entry->node),
+          entry->node->index);
+    std::vector<int> own{entry->block};
+    if (isOwnNameAssignment(entry->node))
+        for (const ProcedureEntry &procedure : flowPass.procedures) own.push_back(procedure.block);
+    std::sort(own.begin(), own.end());
+    own.erase(std::unique(own.begin(), own.end()), own.end());
+    for (int b : own) {
+        Debug(TRACE_DU_CHAINS, 1, "Block %d (post definition)", b);
+        traceFound(afterDefinition[d], b);
+    }
+    for (int b = 1; b <= blockIndex; ++b) {
+        if (!IsElement(blockRecord(b)->in, d)) continue;
+        Debug(TRACE_DU_CHAINS, 1, "Block %d", b);
+        traceFound(fromBlockHead[d], b);
+    }
+}
+
+NodeListItem *UseFinder::chainOf(int d) const {
+    NodeListItem *head = newHead(), *last = head;
+    for (const auto *found : {&afterDefinition[d], &fromBlockHead[d]})
+        for (const FoundUse &use : *found) {
+            NodeListItem *item = appendToChain(last, use.node, use.flag);
+            last = item;
+            item->block = use.block;
+            item->site = use.site;
+            item->context = use.context;
+        }
+    return head;
+}
+
+NodeListItem *findItem(int block, const nnode *node) {
+    if (const BasicBlock *record = blockRecord(block))
+        for (NodeListItem *item = record->nodes; item != nullptr; item = item->next)
+            if (item->node == node) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+NodeListItem *appendToChain(NodeListItem *chain, nnode *node, int16_t flag) {
+    NodeListItem *last = chain;
+    while (last->next != nullptr) last = last->next;
+    NodeListItem *item = new NodeListItem;
+    item->node = node;
+    item->flag = flag;
+    item->previous = last;
+    last->next = item;
+    return item;
+}
+
+void InitializeChainTables() {
+    FreeDUChains();
+    FreeUDChains();
+}
+
+void AddDefinition(nnode *definition) { AddDefinitionAt(definition, definition->block, findItem(definition->block, definition)); }
+
+int AddDefinitionAt(nnode *definition, int block, NodeListItem *item) {
+    auto [place, isNew] = indexes.definitions.try_emplace(definition, definitionCount);
+    if (!isNew) {
+        if (item != nullptr && item != duTable[place->second]->item) duTable[place->second]->restarts.push_back(item);
+        return 0;
+    }
+    duTable.push_back(new DefinitionEntry{definition, newHead(), block, item, false, {}});
+    ++definitionCount;
+    return 1;
+}
+
+int AddUse(nnode *use, int16_t flag) {
+    if (!indexes.uses.try_emplace(use, useCount).second) return 0;
+    udTable.push_back(new UseEntry{use, flag, newHead(), {}});
+    ++useCount;
+    return 1;
+}
+
+int definitionId(const nnode *definition) {
+    auto place = indexes.definitions.find(definition);
+    return place == indexes.definitions.end() ? -1 : place->second;
+}
+
+void BuildDUChains() {
+    UseFinder finder;
+    for (int b = 1; b <= blockIndex; ++b) finder.walkBlock(b);
+    for (size_t d = 0; d < duTable.size(); ++d) {
+        if (fDebugDUChains) finder.traceDefinition(static_cast<int>(d));
+        releaseChain(duTable[d]->uses);
+        duTable[d]->uses = finder.chainOf(static_cast<int>(d));
+    }
+}
+
+// Every use in a definition-use chain gets one entry listing every definition that reaches it,
+// in table order: the definitions are taken in table order, and an entry is made at the first
+// one whose chain holds the use. The trace lists each entry as it stands at the end.
+void BuildUDChains() {
+    for (size_t d = 0; d < duTable.size(); ++d)
+        for (const NodeListItem *item = duTable[d]->uses->next; item != nullptr; item = item->next) {
+            AddUse(item->node, item->flag);
+            UseEntry *use = udTable[indexes.uses[item->node]];
+            if (!use->definitionIds.empty() && use->definitionIds.back() == static_cast<int>(d)) continue;
+            use->definitionIds.push_back(static_cast<int>(d));
+            appendToChain(use->definitions, duTable[d]->node, 0);
+        }
+    if (!fDebugDUChains) return;
+    for (const UseEntry *use : udTable) {
+        const char *variable = use->node->left.variable;
+        Debug(TRACE_DU_CHAINS, 0, "Looking for definitions of %s (used in %d)", variable, use->node->index);
+        for (int d : use->definitionIds) Debug(TRACE_DU_CHAINS, 1, "%s defined in %d", variable, duTable[d]->node->index);
+    }
+}
+
+void FreeDUChains() {
+    for (DefinitionEntry *entry : duTable) {
+        releaseChain(entry->uses);
+        delete entry;
+    }
+    duTable.clear();
+    definitionCount = 0;
+    indexes.definitions.clear();
+}
+
+namespace {
+
+void releaseChainTables() {
+    FreeDUChains();
+    FreeUDChains();
+}
+
+}  // namespace
+
+void FreeUDChains() {
+    for (UseEntry *entry : udTable) {
+        releaseChain(entry->definitions);
+        delete entry;
+    }
+    udTable.clear();
+    useCount = 0;
+    indexes.uses.clear();
+}

@@ -1,0 +1,265 @@
+// Constant and copy propagation: one use replaced per pass, and useless assignments removed.
+#include "flow/propagation.h"
+
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "flow/blocks.h"
+#include "flow/chains.h"
+#include "frontend/tree_print.h"
+#include "optimize/debug_trace.h"
+#include "values/fatal.h"
+
+namespace {
+
+bool isComparison(int op) { return op >= EQ && op <= NGTGT; }
+
+bool isIntegerOrText(const nnode *value, int16_t number, const char *text) {
+    return (value->op == INTEGER && value->left.number == number) ||
+           (value->op == STRING && std::strcmp(value->left.string, text) == 0);
+}
+
+// Whether a value may replace a use in its context. A copy is never folded, so it fits
+// everywhere; a constant must fold where the peephole optimizer will fold it.
+bool fitsContext(int16_t context, const nnode *value) {
+    if (value->op == SIMPLE) return true;
+    switch (context) {
+        case USE_ANY_VALUE: return true;
+        case USE_NUMBER: return value->op == INTEGER || value->op == FLOATING;
+        case USE_BOOLEAN: return isIntegerOrText(value, 0, "0") || isIntegerOrText(value, 1, "1");
+        case USE_INTEGER_ONLY: return value->op == INTEGER;
+        default: return false;
+    }
+}
+
+// Values that can be dropped with their assignment: computing them has no effect and cannot
+// fail (no call, no input, no arithmetic or logical operator that rejects its operands).
+bool isRemovableValue(const nnode *value) {
+    std::vector<const nnode *> pending{value};
+    while (!pending.empty()) {
+        const nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        switch (node->op) {
+            case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: case COMPOUND: case CLIST:
+            case ELIST: case CONCAT: case LENGTH:
+                break;
+            default:
+                if (!isComparison(node->op)) return false;
+                break;
+        }
+        for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
+    }
+    return true;
+}
+
+bool isValueLeaf(const nnode *value) {
+    return value != nullptr &&
+           (value->op == INTEGER || value->op == FLOATING || value->op == STRING || value->op == SIMPLE);
+}
+
+bool redefines(const NodeListItem *item, const char *variable) {
+    return item->facts->definesAll || namesContain(item->facts->defines, variable);
+}
+
+// Available copies: a copy Y = X still holds at a point when every path to it passes the copy
+// and neither X nor Y is redefined after it. Solved forward with intersections over the
+// predecessors, once per pass and only when a copy is about to be propagated.
+class CopyAvailability {
+public:
+    bool holdsAt(const DefinitionEntry &copy, const nnode *use);
+
+private:
+    bool solved = false;
+    int capacity = 0;
+    std::vector<std::unique_ptr<BitSet>> in, out, gen, kill;
+    std::unordered_map<std::string_view, std::vector<int>> copiesOf;  // variable -> copies naming it
+    std::unique_ptr<BitSet> all;
+
+    std::unique_ptr<BitSet> newSet() {
+        BitSet *set = NewSet(capacity);
+        if (set == nullptr) REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "flow analysis sets");
+        return std::unique_ptr<BitSet>(set);
+    }
+    void solve();
+    void blockEffects(int b);
+    bool clearBetween(const NodeListItem *from, const NodeListItem *site, const char *source) const;
+};
+
+bool isCopy(const nnode *definition) {
+    return definition->op == ASSIGN && definition->left.np->op == SIMPLE && definition->right.np != nullptr &&
+           definition->right.np->op == SIMPLE;
+}
+
+void CopyAvailability::blockEffects(int b) {
+    for (const NodeListItem *item = blockRecord(b)->nodes; item != nullptr; item = item->next) {
+        const ItemFacts &facts = *item->facts;
+        if (facts.definesAll) {
+            EmptySet(gen[b].get());
+            AssignSet(kill[b].get(), all.get());
+        }
+        for (const char *variable : facts.defines)
+            for (int c : copiesOf[variable]) {
+                RemoveElement(gen[b].get(), c);
+                AddElement(kill[b].get(), c);
+            }
+        if (isCopy(item->node)) AddElement(gen[b].get(), definitionId(item->node));
+    }
+}
+
+void CopyAvailability::solve() {
+    solved = true;
+    capacity = definitionCount;
+    all = newSet();
+    for (const DefinitionEntry *entry : duTable)
+        if (isCopy(entry->node)) {
+            int c = definitionId(entry->node);
+            AddElement(all.get(), c);
+            copiesOf[entry->node->left.np->left.variable].push_back(c);
+            copiesOf[entry->node->right.np->left.variable].push_back(c);
+        }
+    for (int b = 0; b <= blockIndex; ++b) {
+        in.push_back(newSet());
+        out.push_back(newSet());
+        gen.push_back(newSet());
+        kill.push_back(newSet());
+    }
+    for (int b = 1; b <= blockIndex; ++b) {
+        blockEffects(b);
+        AssignSet(out[b].get(), all.get());
+    }
+    // Out sets start full and only shrink; a block is recomputed when a predecessor's has shrunk.
+    std::unique_ptr<BitSet> next = newSet();
+    std::deque<int> pending;
+    std::vector<char> queued(static_cast<size_t>(blockIndex) + 1, 1);
+    for (int b = 1; b <= blockIndex; ++b) pending.push_back(b);
+    while (!pending.empty()) {
+        int b = pending.front();
+        pending.pop_front();
+        queued[b] = 0;
+        const std::vector<int> &predecessors = blockRecord(b)->predecessors;
+        // The program's entry and blocks no path reaches hold no copy.
+        if (b == 1 || predecessors.empty()) EmptySet(in[b].get());
+        else AssignSet(in[b].get(), out[predecessors[0]].get());
+        for (int p : predecessors) IntersectSets(in[b].get(), out[p].get(), in[b].get());
+        DifferenceSets(in[b].get(), kill[b].get(), next.get());
+        UnionSets(next.get(), gen[b].get(), next.get());
+        if (EqualSets(next.get(), out[b].get())) continue;
+        AssignSet(out[b].get(), next.get());
+        for (int s : blockRecord(b)->successors)
+            if (!queued[s]) {
+                queued[s] = 1;
+                pending.push_back(s);
+            }
+    }
+}
+
+// No item from `from` up to and including the use's own item redefines the copy's source.
+bool CopyAvailability::clearBetween(const NodeListItem *from, const NodeListItem *site, const char *source) const {
+    for (const NodeListItem *item = from; item != nullptr; item = item->next) {
+        if (redefines(item, source)) return false;
+        if (item == site) return true;
+    }
+    return false;
+}
+
+bool CopyAvailability::holdsAt(const DefinitionEntry &copy, const nnode *use) {
+    if (!solved) solve();
+    const char *source = copy.node->right.np->left.variable;
+    for (const NodeListItem *found = copy.uses->next; found != nullptr; found = found->next) {
+        if (found->node != use) continue;
+        bool afterCopy = found->block == copy.block && clearBetween(copy.item->next, found->site, source);
+        bool fromHead = IsElement(in[found->block].get(), definitionId(copy.node)) &&
+                        clearBetween(blockRecord(found->block)->nodes, found->site, source);
+        if (!afterCopy && !fromHead) return false;
+    }
+    return true;
+}
+
+// A use fits its definition's value everywhere the search found it.
+bool fitsEverywhere(const DefinitionEntry &definition, const nnode *use, const nnode *value) {
+    for (const NodeListItem *found = definition.uses->next; found != nullptr; found = found->next)
+        if (found->node == use && !fitsContext(found->context, value)) return false;
+    return true;
+}
+
+void unlinkFirstUse(DefinitionEntry &definition, const nnode *use) {
+    for (NodeListItem *item = definition.uses->next; item != nullptr; item = item->next) {
+        if (item->node != use) continue;
+        item->previous->next = item->next;
+        if (item->next != nullptr) item->next->previous = item->previous;
+        delete item;
+        return;
+    }
+}
+
+// The use takes the value's kind and value; its block and index stay.
+void replaceUse(nnode *use, const nnode *value) {
+    use->op = value->op;
+    if (value->op == STRING || value->op == SIMPLE)
+        use->left.string = newLeafText(value->left.string, static_cast<unsigned>(std::strlen(value->left.string)));
+    else
+        use->left = value->left;
+}
+
+// The use may take the value of its only reaching assignment.
+bool canPropagate(const UseEntry &use, CopyAvailability &copies) {
+    if (use.flag == 0 || use.definitionIds.size() != 1 || use.node->op != SIMPLE) return false;
+    if (flowPass.controlVariables.count(use.node)) return false;  // shared by the loop's TO and BY
+    const DefinitionEntry &definition = *duTable[use.definitionIds[0]];
+    const nnode *assignment = definition.node, *value = assignment->right.np;
+    if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || !isValueLeaf(value)) return false;
+    if (value->op == SIMPLE && std::strcmp(value->left.variable, use.node->left.variable) == 0) return false;
+    if (!fitsEverywhere(definition, use.node, value)) return false;
+    return value->op != SIMPLE || copies.holdsAt(definition, use.node);
+}
+
+bool propagateOne() {
+    CopyAvailability copies;
+    for (const UseEntry *use : udTable) {
+        if (!canPropagate(*use, copies)) continue;
+        DefinitionEntry &definition = *duTable[use->definitionIds[0]];
+        const nnode *value = definition.node->right.np;
+        Debug(TRACE_C_PROPAGATION, 0, "Propagating %s assignment: %d ==> %d", use->node->left.variable, value->index,
+              use->node->index);
+        replaceUse(use->node, value);
+        unlinkFirstUse(definition, use->node);
+        return true;
+    }
+    return false;
+}
+
+// Assignments whose value reaches no use become NOPs. Parsed targets stay (a template splits
+// its text by its items), and so do loop steps, the placeholders of an opaque statement, and
+// assignments whose value has an effect or may fail.
+bool removeUselessAssignments() {
+    bool removed = false;
+    for (DefinitionEntry *entry : duTable) {
+        nnode *assignment = entry->node;
+        if (entry->handled || entry->uses->next != nullptr) continue;
+        if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || !isRemovableValue(assignment->right.np))
+            continue;
+        Debug(TRACE_C_PROPAGATION, 0, "Removing useless assignment to %s in %d", assignment->left.np->left.variable,
+              assignment->index);
+        releaseTree(assignment->left.np);
+        releaseTree(assignment->right.np);
+        assignment->op = NOP;
+        assignment->left.np = nullptr;
+        assignment->right.np = nullptr;
+        entry->handled = true;
+        removed = true;
+    }
+    return removed;
+}
+
+}  // namespace
+
+int16_t CPropagation() {
+    if (flowPass.unsound || blockIndex == 0) return 0;
+    bool propagated = propagateOne();
+    bool removed = removeUselessAssignments();
+    return propagated || removed ? 1 : 0;
+}

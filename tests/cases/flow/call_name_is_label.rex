@@ -1,0 +1,6 @@
+sub = 5
+call sub
+say sub
+exit
+sub: say "in"
+return

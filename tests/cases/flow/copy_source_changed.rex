@@ -1,0 +1,5 @@
+parse arg x
+y = x
+x = x + 1
+say y
+say x

@@ -1,0 +1,3 @@
+parse arg x
+y = x
+say y

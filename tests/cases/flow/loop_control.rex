@@ -1,0 +1,3 @@
+do i = 1 to 3
+say i
+end

@@ -1,0 +1,4 @@
+say f(1)
+exit
+f: x = 5
+return x

@@ -1,0 +1,3 @@
+if c then x = 1
+else x = 2
+say x
