@@ -134,7 +134,6 @@ void runPasses(int optimize) {
         labelTable = new_symbol_table();
         sTable = new_symbol_table();
         stemTable = new_symbol_table();
-        if (!labelTable || !sTable || !stemTable) REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "symbol tables");
         InitializeChainTables();
         progNode = BuildBasicBlocks(progNode, firstPass);
         firstPass = 0;
