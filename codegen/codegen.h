@@ -24,6 +24,7 @@ struct CodegenState {
     int kcounter = 0;         // exprBuf slots, likewise
     int templateCount = 0;    // next slot of the PARSE template being written
     int errors = 0;           // internal errors reported; the run then ends with status 1
+    bool afterLabel = false;  // the last line written is a C label, which must label a statement
 
     // While true, nothing is written and nothing is reported: emitTop translates the program once
     // this way to learn what the head of REXXC_Function must declare.

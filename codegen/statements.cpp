@@ -105,6 +105,7 @@ void translateLabel(nnode *node) {
         --codegen.indentLevel;
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
+        codegen.afterLabel = true;
         ++codegen.indentLevel;
     }
     xlate(node->right.np);

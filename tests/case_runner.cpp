@@ -16,8 +16,9 @@
 // in messages and in the C file is NAME.rex. --update rewrites the expectations from what the
 // compiler printed: review the diff before committing it.
 //
-// Every generated C file that the compiler reported as a success must compile without warnings
-// with each --cc compiler (-Wall -Werror) against the --include directories. With --runtime
+// Every generated C file that the compiler reported as a success must compile with each --cc
+// compiler at -std=c11 -Wall -Wextra -pedantic against the --include directories, without a
+// single diagnostic. With --runtime
 // libraries given, a case with NAME.run is also built by each compiler at -O0 and at -O2 and run;
 // every build must print NAME.run exactly and end with status 0. --cflag options go to every
 // build of a program (the sanitizers, when the runtime library was built with them).
@@ -71,7 +72,7 @@ struct CCheck {
 };
 
 std::vector<std::string> compileCommand(const std::string &compiler, const CCheck &check) {
-    std::vector<std::string> command{compiler, "-std=c11", "-Wall", "-Werror"};
+    std::vector<std::string> command{compiler, "-std=c11", "-Wall", "-Wextra", "-pedantic"};
     for (const std::string &include : check.includes) command.push_back("-I" + include);
     return command;
 }
@@ -109,8 +110,8 @@ bool checkRuns(const fs::path &work, const std::string &file, const std::string 
             ProcessOptions options;
             options.directory = work;
             ProcessResult built = runProcess(command, options);
-            if (built.status != 0) {
-                std::cerr << what << ": the build failed:\n" << built.err;
+            if (built.status != 0 || !built.err.empty()) {
+                std::cerr << what << ": the build failed or warned:\n" << built.err;
                 ok = false;
                 continue;
             }
