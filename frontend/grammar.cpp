@@ -146,6 +146,7 @@ const GrammarRule grammarRules[] = {
     // Simple statements.
     {"simplestatement : NOP",                       [](V) { return node(NOP); }},
     {"simplestatement : EXIT",                      [](V) { return node(EXIT); }},
+    {"simplestatement : EXIT expressionlist",       [](V v) { return node(EXIT, v[1].value.np); }},
     {"simplestatement : SIMPLE EQ expressionlist",  [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), v[2].value.np); }},
     {"simplestatement : STEM compound EQ expressionlist",
                                                     [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), v[3].value.np); }},

@@ -1561,6 +1561,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant109), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_26_LABEL:
@@ -1568,6 +1570,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&LABEL_64), getString(&constant29))))), getString(&WHAT_65))))), "Generating return value");
         j-=2;
         k-=2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     TALLY_LABEL:
@@ -1580,6 +1584,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(args, parseTemplate, TRUE);
         returnValue = REXXC_Copy(getString(REXXC_Add(&A_63, &B_62, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 
