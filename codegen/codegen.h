@@ -35,6 +35,7 @@ struct CodegenState {
     std::set<int> limitLoops;    // loops whose TO limit is kept in loopLimitN
     std::set<int> stepLoops;     // loops whose BY step is kept in loopStepN
     std::set<int> countLoops;    // loops whose count is kept in loopCountN
+    std::set<int> downLoops;     // loops whose direction loopDownN holds, set from the step at entry
     int maxHolds = 0;            // hold slots one line needs at most
     int maxTemplateSlots = 0;    // parseTemplate slots one PARSE needs at most
 
