@@ -90,11 +90,30 @@ char *REXXC_Lines(const char *name);
 
 /* ---- Stems and compound variables ---- */
 
+/* An element's value and the generation of its stem's elements in which it was last set: one of
+   an older generation is unset (the stem was set since) and is refreshed by the runtime. */
+typedef struct RexxStemElement {
+    SYMBOL_ENTRY value;
+    unsigned generation;
+} RexxStemElement;
+
+/* The elements of one procedure depth whose tail is the decimal form of a whole number from 0 up
+   (the stem used as an array), by that number; the others live in the stem's hash table. Entries
+   are null for numbers not met yet. */
+typedef struct RexxStemNumbers {
+    int16_t level;       /* the procedure depth of these elements */
+    unsigned generation; /* the current generation */
+    RexxStemElement **elements;
+    size_t size;
+} RexxStemNumbers;
+
 /* A stem: name is its own value (its name, such as "A.", until "a. = v" gives it a value that
-   every unset element then has); table holds the elements and is made on first use. */
+   every unset element then has); table holds the elements and is made on first use, and numbers
+   is the number index of its current depth (null before first use). */
 typedef struct RexxStemType {
     SYMBOL_ENTRY name;
     struct RexxStemTable *table;
+    RexxStemNumbers *numbers;
 } RexxStemType;
 
 /* A tail is the NULL-terminated array of the values whose texts, joined by periods, name the element. */
@@ -238,6 +257,34 @@ static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
         (REXXC_IncrementN)(variable, step);
 }
 
+/* The element of a tail of one value whose integer view is current and whose text is not (the
+   text would be built from the number, so the tail is its decimal form), when the stem's number
+   index at the current depth holds it; null otherwise. */
+static inline RexxStemElement *REXXC_NumberedElement(const RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    const SYMBOL_ENTRY *part = tail[0];
+    const RexxStemNumbers *numbers = stem->numbers;
+    if (numbers == NULL || numbers->level != scope || tail[1] != NULL || !REXXC_HasInteger(part) ||
+        part->v.string_ok || part->v.number < 0 || (size_t)part->v.number >= numbers->size)
+        return NULL;
+    return numbers->elements[part->v.number];
+}
+
+static inline SYMBOL_ENTRY *REXXC_InlineEvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    RexxStemElement *element = REXXC_NumberedElement(stem, tail);
+    if (element != NULL && element->generation == stem->numbers->generation) return &element->value;
+    return (REXXC_EvalCompound)(stem, tail);
+}
+
+static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
+    RexxStemElement *element = REXXC_NumberedElement(stem, tail);
+    if (element == NULL) {
+        (REXXC_SetCompound)(stem, value, tail);
+        return;
+    }
+    REXXC_InlineAssign(&element->value, value);
+    element->generation = stem->numbers->generation;
+}
+
 /* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison. */
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
@@ -284,6 +331,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define getBoolean(entry) REXXC_InlineBoolean(entry)
 #define REXXC_Assign(target, source) REXXC_InlineAssign(target, source)
 #define REXXC_IncrementN(variable, step) REXXC_InlineIncrementN(variable, step)
+#define REXXC_EvalCompound(stem, tail) REXXC_InlineEvalCompound(stem, tail)
+#define REXXC_SetCompound(stem, value, tail) REXXC_InlineSetCompound(stem, value, tail)
 
 /* Each name the code generator writes goes to its wrapper: NV, VN, plain and truth forms (the plain
    forms take their result slot as "&constBuf[j++]", which the wrappers check before writing). */
