@@ -129,14 +129,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_1_TOP:
 
-        if (!getBoolean(REXXC_NotEqualSV("", &REST_8, &constBuf[j++])))
+        if (!REXXC_NotEqualSV_("", &REST_8))
         {
-            j-=1;
             goto DO_1_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_7);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_8);

@@ -140,14 +140,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_1_TOP:
 
-        if (!getBoolean(REXXC_NotEqualSV("", &REST_11, &constBuf[j++])))
+        if (!REXXC_NotEqualSV_("", &REST_11))
         {
-            j-=1;
             goto DO_1_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_9);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_11);
@@ -161,14 +159,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         loopIndex--;
         REXXC_Say(&COUNT_10, NULL);
-        if (!getBoolean(REXXC_Greater(&A_17, &B_16, &constBuf[j++])))
+        if (!REXXC_Greater_(&A_17, &B_16))
         {
-            j-=1;
             goto IF_ELSE_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         puts("wrong");
         goto IF_END_1_LABEL;
@@ -182,27 +178,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         do
         {
-            if (getBoolean(REXXC_EqualVS(&A_17, "pear", &constBuf[j++])))
+            if (REXXC_EqualVS_(&A_17, "pear"))
             {
-                j-=1;
                 puts("pear");
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_NotEqualVS(&A_17, "apple", &constBuf[j++])))
+            if (REXXC_NotEqualVS_(&A_17, "apple"))
             {
-                j-=1;
                 puts("not apple");
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVS(&A_17, "apple", &constBuf[j++])))
+            if (REXXC_EqualVS_(&A_17, "apple"))
             {
-                j-=1;
                 puts("apple");
                 break;
             }
-            j-=1;
             puts("none");
         }
         while (0);
