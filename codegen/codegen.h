@@ -130,6 +130,10 @@ void templateItem(int index, int kind, int form, const char *operand, int compou
 std::string expression(nnode *node);
 // The call of a binary operator: flag 0 stores the result in a slot, 1 yields a C truth value.
 std::string BinaryExpression(const char *name, nnode *left, nnode *right, int flag);
+// The C truth value of a condition: a comparison is written in its truth form, which gives 0 or 1
+// without a result slot (its operands may still take slots); any other expression is read with
+// getBoolean.
+std::string truthValue(nnode *node);
 // One value of an expression list: the elements of a list of several are joined by blanks.
 std::string singleValue(nnode *node);
 // The argument text of a function call or CALL.

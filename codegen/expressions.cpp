@@ -35,6 +35,15 @@ const char *operatorCallName(int op) {
     }
 }
 
+// The operators whose truth form answers a condition directly.
+bool isComparison(int op) {
+    switch (op) {
+        case EQ: case EQEQ: case NEQ: case NEQEQ: case GT: case LT: case GTGT: case LTLT:
+        case NLT: case NLTLT: case NGT: case NGTGT: return true;
+        default: return false;
+    }
+}
+
 bool isList(const nnode *node) { return node->op == ELIST || node->op == PARAM; }
 
 void collectElements(nnode *node, std::vector<nnode *> &elements) {
@@ -220,6 +229,11 @@ std::string BinaryExpression(const char *name, nnode *left, nnode *right, int fl
     if (flag == 1) return format("REXXC_%s%s_(%s, %s)", name, form, leftText.c_str(), rightText.c_str());
     ++codegen.jcounter;
     return format("REXXC_%s%s(%s, %s, %s)", name, form, leftText.c_str(), rightText.c_str(), RESULT_SLOT);
+}
+
+std::string truthValue(nnode *node) {
+    if (isComparison(node->op)) return BinaryExpression(operatorCallName(node->op), node->left.np, node->right.np, 1);
+    return format("getBoolean(%s)", expression(node).c_str());
 }
 
 std::string singleValue(nnode *node) {

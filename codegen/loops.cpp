@@ -105,7 +105,7 @@ void emitLoopEnd(int n) {
     emitStmt("loopIndex--;");
 }
 
-std::string conditionText(nnode *condition) { return expression(condition->left.np); }
+std::string conditionText(nnode *condition) { return truthValue(condition->left.np); }
 
 void repetitiveLoop(nnode *repetitor, nnode *condition, nnode *body) {
     int n = codegen.nextLoopCounter++;
@@ -124,11 +124,11 @@ void repetitiveLoop(nnode *repetitor, nnode *condition, nnode *body) {
     if (parts.count != nullptr) emitCountTest(parts, count, n);
     int kind = condition ? condition->op : 0;
     if (kind == WHILE)
-        emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
+        emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == WHILE_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
     xlate(body);
     if (kind == UNTIL)
-        emitTest(format("if (getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
+        emitTest(format("if (%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == UNTIL_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
     if (parts.count != nullptr) emitStmt("loopCounter%d++;", n);
     if (parts.by != nullptr) emitStep(parts, step);
@@ -147,7 +147,7 @@ void conditionalLoop(nnode *condition, nnode *body) {
     switch (condition->op) {
         case WHILE: {
             int n = beginConditionalLoop();
-            emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
+            emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
             xlate(body);
             emitLoopEnd(n);
             break;
@@ -155,7 +155,7 @@ void conditionalLoop(nnode *condition, nnode *body) {
         case UNTIL: {
             int n = beginConditionalLoop();
             xlate(body);
-            emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_TOP;", n));
+            emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_TOP;", n));
             emitLabel("DO_%d_BOTTOM:", n);
             emitStmt("loopIndex--;");
             break;

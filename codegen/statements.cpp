@@ -55,7 +55,7 @@ void translateAssign(nnode *node) {
 }
 
 void translateIf(nnode *node) {
-    std::string condition = format("if (!getBoolean(%s))", expression(node->left.np).c_str());
+    std::string condition = format("if (!%s)", truthValue(node->left.np).c_str());
     int n = ++codegen.ifCount;
     bool hasElse = node->third.np != nullptr;
     emitTest(condition, format(hasElse ? "goto IF_ELSE_%d_LABEL;" : "goto IF_END_%d_LABEL;", n));
@@ -84,7 +84,7 @@ void translateSelect(nnode *node) {
 // The condition's slots are given back on both paths: first thing in the block where it matched,
 // after the block where it did not.
 void translateWhen(nnode *node) {
-    emitLine(format("if (getBoolean(%s))", expression(node->left.np).c_str()));
+    emitLine(format("if (%s)", truthValue(node->left.np).c_str()));
     int j = codegen.jcounter, k = codegen.kcounter;
     codegen.jcounter = codegen.kcounter = 0;
     emitStmt("{");

@@ -229,14 +229,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_8_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&X_5, 5, &constBuf[j++])))
+        if (!REXXC_LessVN_(&X_5, 5))
         {
-            j-=1;
             goto DO_8_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
@@ -251,14 +249,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_GreaterVN(&X_5, 9, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_5, 9))
         {
-            j-=1;
             goto DO_9_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_9_BOTTOM:

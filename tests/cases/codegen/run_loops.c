@@ -302,14 +302,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_10_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&X_1, 3, &constBuf[j++])))
+        if (!REXXC_LessVN_(&X_1, 3))
         {
-            j-=1;
             goto DO_10_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
@@ -325,14 +323,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 5, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 5))
         {
-            j-=1;
             goto DO_11_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_11_BOTTOM:
@@ -345,27 +341,23 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 8))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&LEAVE_BY_CALL_0, &constant3);
 
     IF_END_1_LABEL:
 
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 8))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto EXIT_LABEL;
 

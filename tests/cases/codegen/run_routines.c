@@ -158,14 +158,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, M_1);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, FALSE);
-        if (!getBoolean(REXXC_LessVN(&M_1, 2, &constBuf[j++])))
+        if (!REXXC_LessVN_(&M_1, 2))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
         if (fn == MAIN_PROGRAM_L)

@@ -166,14 +166,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, TRUE);
-        if (!getBoolean(REXXC_LessVN(&N_5, 2, &constBuf[j++])))
+        if (!REXXC_LessVN_(&N_5, 2))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
@@ -196,14 +194,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, FALSE);
-        if (!getBoolean(REXXC_LessVN(&N_5, 2, &constBuf[j++])))
+        if (!REXXC_LessVN_(&N_5, 2))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
@@ -256,14 +252,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, D_0);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, TRUE);
-        if (!getBoolean(REXXC_EqualNV(100, &D_0, &constBuf[j++])))
+        if (!REXXC_EqualNV_(100, &D_0))
         {
-            j-=1;
             goto IF_END_3_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&D_0), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
