@@ -8,6 +8,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 #include "driver/diagnostics.h"
 #include "frontend/grammar.h"
@@ -19,12 +20,12 @@ int yydebug = 0;
 
 namespace {
 
-constexpr int STACK_SIZE = 150;
 constexpr int NO_TOKEN = -1;
 constexpr int ERROR_COLUMN = 1;  // the error token, code 256
 
+// The stack grows with the nesting of the program: entries [0, top] are in use.
 struct ParserState {
-    ParserStackEntry stack[STACK_SIZE];
+    std::vector<ParserStackEntry> stack;
     int top = -1;
     int lookahead = NO_TOKEN;
     bool recovering = false;  // the error token was shifted: a further error discards tokens
@@ -49,18 +50,14 @@ int tableBug(const char *format, int number) {
     return 1;
 }
 
-bool push(int state, YYSTYPE value, const char *text, bool holdsNode = false) {
-    if (parser.top + 1 >= STACK_SIZE) {
-        yyerror("Parser stack overflow");
-        return false;
-    }
+void push(int state, YYSTYPE value, const char *text, bool holdsNode = false) {
+    if (parser.top + 1 == static_cast<int>(parser.stack.size())) parser.stack.emplace_back();
     ParserStackEntry &entry = parser.stack[++parser.top];
     entry.state = state;
     entry.value = value;
     entry.text = text;
     entry.holdsNode = holdsNode;
     trace("state %d (%d), char %s (%d)\n", state, state, yyptok(parser.lookahead), parser.lookahead);
-    return true;
 }
 
 void readToken() {
@@ -80,10 +77,10 @@ int actionFor(int state) {
     return action;
 }
 
-bool shift(int target) {
+void shift(int target) {
     trace("shift %d (%d)\n", target, target);
     parser.lookahead = NO_TOKEN;
-    return push(target, yylval, scannerTokenText());
+    push(target, yylval, scannerTokenText());
 }
 
 // Runs a production's action on the top entries, pops them and pushes the state it leads to.
@@ -98,7 +95,8 @@ int reduce(int rule) {
     parser.top -= length;
     int target = parseGotos[uncovered * parseNonterminalCount + parseRuleLhs[rule]];
     if (target < 0) return tableBug("state %d\n", uncovered);
-    return push(target, value, "", true) ? 0 : 1;
+    push(target, value, "", true);
+    return 0;
 }
 
 // After a syntax error: uncovers the nearest state that shifts the error token and shifts it.
@@ -117,7 +115,8 @@ int recover() {
         int action = parseActions[state * PARSE_TERMINAL_COUNT + ERROR_COLUMN];
         if (action > 0 && action != PARSE_ERROR && action != PARSE_ACCEPT) {
             trace("shift %d (%d)\n", action, action);
-            return push(action, YYSTYPE{}, "") ? 0 : 1;
+            push(action, YYSTYPE{}, "");
+            return 0;
         }
         ParserStackEntry &popped = parser.stack[parser.top];
         if (popped.holdsNode && popped.value.np != nullptr) releaseTree(popped.value.np);
@@ -132,10 +131,11 @@ int recover() {
 }  // namespace
 
 int yyparse() {
+    parser.stack.clear();
     parser.top = -1;
     parser.lookahead = NO_TOKEN;
     parser.recovering = false;
-    if (!push(0, YYSTYPE{}, "")) return 1;
+    push(0, YYSTYPE{}, "");
     for (;;) {
         int state = parser.stack[parser.top].state;
         if (state < 0 || state >= parseStateCount) return tableBug("state %d\n", state);
@@ -144,7 +144,7 @@ int yyparse() {
         int abandoned = 0;
         if (action == PARSE_ACCEPT) return 0;
         if (action == PARSE_ERROR) abandoned = recover();
-        else if (action > 0) abandoned = shift(action) ? 0 : 1;
+        else if (action > 0) shift(action);
         else abandoned = reduce(-action);
         if (abandoned) return 1;
     }
