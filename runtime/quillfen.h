@@ -50,6 +50,10 @@ SYMBOL_ENTRY *REXXC_CheckSlot(SYMBOL_ENTRY *slot);
 
 /* Fill a buffer and return its text. Either source text may live in the buffer itself. */
 char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right);
+/* The value of left || right, built once, straight into the next value slot. */
+SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right);
+/* variable = variable || value, appended in place (value may be the variable itself). */
+void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value);
 /* The texts of the values up to the terminating NULL, one blank between them. */
 char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...);
 

@@ -140,9 +140,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_8);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_8), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&WORD_7))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&REST_8))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &WORD_7), &constant10), REXXC_Join(REXXC_Join(&constant9, &REST_8), &constant10), NULL);
         j-=4;
-        k-=4;
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -154,18 +153,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&C_4))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_Assign(&S_6, &constant22);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&C_4))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_Assign(&S_6, &constant2);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant5);
@@ -174,9 +171,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(5);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&C_4))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_Assign(&S_6, &constant19);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
@@ -185,40 +181,35 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, Y_3);
         SETUP_PARSE_END(5);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&Y_3))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &Y_3), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_Assign(&S_6, &constant4);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_IGNORE(1);
         SETUP_PARSE_IGNORE(2);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=2;
-        k-=2;
         REXXC_Assign(&S_6, &constant13);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=4;
-        k-=4;
         REXXC_Assign(&S_6, &constant3);
         SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, T_0_S, compound0);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_COMPOUND(2, REXXC_PARSE_ASSIGN, T_0_S, compound1);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(REXXC_EvalCompound(&T_0_S, compound2)))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(REXXC_EvalCompound(&T_0_S, compound3)))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound2)), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound3)), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_Assign(&V_2, &constant1);
         REXXC_Function(CUT_L, NULL, getString(&V_2));
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&V_2))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&W_0))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &V_2), &constant10), REXXC_Join(REXXC_Join(&constant9, &W_0), &constant10), NULL);
         j-=4;
-        k-=4;
         goto EXIT_LABEL;
      
     CUT_LABEL:
