@@ -79,14 +79,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_1_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&K_0, 4, &constBuf[j++])))
+        if (!REXXC_LessVN_(&K_0, 4))
         {
-            j-=1;
             goto DO_1_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant6, &K_0, NULL);
         REXXC_IncrementN(&K_0, 1);
@@ -102,14 +100,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_2_TOP:
 
         REXXC_Say(&constant6, &K_0, NULL);
-        if (getBoolean(REXXC_GreaterVN(&K_0, 2, &constBuf[j++])))
+        if (REXXC_GreaterVN_(&K_0, 2))
         {
-            j-=1;
             goto DO_2_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_IncrementN(&K_0, 1);
         goto DO_2_TOP;
@@ -123,14 +119,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_3_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&K_0, 5, &constBuf[j++])))
+        if (!REXXC_LessVN_(&K_0, 5))
         {
-            j-=1;
             goto DO_3_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         puts("never");
         REXXC_IncrementN(&K_0, 1);

@@ -79,20 +79,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&A_1, &constant1);
         do
         {
-            if (getBoolean(REXXC_EqualVN(&A_1, 2, &constBuf[j++])))
+            if (REXXC_EqualVN_(&A_1, 2))
             {
-                j-=1;
                 break;
             }
-            j-=1;
-            if (!getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
+            if (!REXXC_EqualVN_(&A_1, 1))
             {
-                j-=1;
                 goto IF_END_1_LABEL;
             }
             else
             {
-                j-=1;
             }
             puts("one");
 
@@ -103,17 +99,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
-            if (getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&A_1, 1))
             {
-                j-=1;
-                if (!getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
+                if (!REXXC_EqualVN_(&A_1, 1))
                 {
-                    j-=1;
                     goto IF_END_2_LABEL;
                 }
                 else
                 {
-                    j-=1;
                 }
                 REXXC_Say(&constant9, &A_1, NULL);
 
@@ -121,25 +114,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
                 break;
             }
-            j-=1;
         }
         while (0);
         do
         {
-            if (getBoolean(REXXC_EqualVN(&A_1, 3, &constBuf[j++])))
+            if (REXXC_EqualVN_(&A_1, 3))
             {
-                j-=1;
                 break;
             }
-            j-=1;
-            if (!getBoolean(REXXC_EqualVN(&A_1, 2, &constBuf[j++])))
+            if (!REXXC_EqualVN_(&A_1, 2))
             {
-                j-=1;
                 goto IF_ELSE_3_LABEL;
             }
             else
             {
-                j-=1;
             }
             puts("two");
             goto IF_END_3_LABEL;
@@ -147,14 +135,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         IF_ELSE_3_LABEL:
 
-            if (!getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
+            if (!REXXC_EqualVN_(&A_1, 1))
             {
-                j-=1;
                 goto IF_END_4_LABEL;
             }
             else
             {
-                j-=1;
             }
             puts("else one");
 
@@ -168,12 +154,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
-            if (getBoolean(REXXC_EqualVN(&A_1, 3, &constBuf[j++])))
+            if (REXXC_EqualVN_(&A_1, 3))
             {
-                j-=1;
                 break;
             }
-            j-=1;
             REXXC_Assign(&I_0, &constant1);
             activeLoopStack[loopIndex++] = 1;
 
@@ -186,14 +170,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             else
             {
             }
-            if (!getBoolean(REXXC_EqualVN(&I_0, 2, &constBuf[j++])))
+            if (!REXXC_EqualVN_(&I_0, 2))
             {
-                j-=1;
                 goto IF_END_5_LABEL;
             }
             else
             {
-                j-=1;
             }
             REXXC_Say(&constant8, &I_0, NULL);
 
