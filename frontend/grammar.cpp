@@ -241,6 +241,7 @@ const GrammarRule grammarRules[] = {
                                                     [](V v) { return node(FUNCTION, tokenLeaf(STRING, v[0]), v[2].value.np); }},
     {"expression : LINES RPAREN",                   [](V) { return node(LINES); }},
     {"expression : LINES expressionlist RPAREN",    [](V v) { return node(LINES, v[1].value.np); }},
+    {"expression : LINEIN RPAREN",                  [](V) { return node(LINEIN); }},
     {"expression : LINEIN expressionlist RPAREN",   [](V v) { return node(LINEIN, v[1].value.np); }},
     {"expression : LENGTH expressionlist RPAREN",   [](V v) { return node(LENGTH, v[1].value.np); }},
     {"expressionlist : expression %prec JUXTAPOSITION",
