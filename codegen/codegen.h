@@ -24,6 +24,7 @@ struct CodegenState {
     int kcounter = 0;         // exprBuf slots, likewise
     int templateCount = 0;    // next slot of the PARSE template being written
     int errors = 0;           // internal errors reported; the run then ends with status 1
+    bool afterLabel = false;  // the last line written is a C label, which must label a statement
 
     // While true, nothing is written and nothing is reported: emitTop translates the program once
     // this way to learn what the head of REXXC_Function must declare.
@@ -34,6 +35,7 @@ struct CodegenState {
     std::set<int> limitLoops;    // loops whose TO limit is kept in loopLimitN
     std::set<int> stepLoops;     // loops whose BY step is kept in loopStepN
     std::set<int> countLoops;    // loops whose count is kept in loopCountN
+    std::set<int> downLoops;     // loops whose direction loopDownN holds, set from the step at entry
     int maxHolds = 0;            // hold slots one line needs at most
     int maxTemplateSlots = 0;    // parseTemplate slots one PARSE needs at most
 

@@ -98,7 +98,7 @@ std::pair<std::string, std::string> operandTexts(nnode *left, nnode *right) {
 
 std::string literalOperand(const nnode *node) {
     if (node->op == INTEGER) return std::to_string(node->left.number);
-    return "\"" + cString(node->left.string) + "\"";
+    return format("\"%s\"", cString(node->left.string).c_str());
 }
 
 // A function name written as a string keeps its quotes in the tree; the runtime looks the name
@@ -186,7 +186,7 @@ std::string expression(nnode *node) {
         case INTEGER:
         case FLOATING:
         case STRING: return format("&constant%d", constantNumber(node));
-        case SIMPLE: return "&" + mangle(node->left.variable);
+        case SIMPLE: return format("&%s", mangle(node->left.variable).c_str());
         // A stem's value is its name entry; the stem record itself is no value.
         case STEM: return format("&%s.name", mangleStem(node->left.variable).c_str());
         case COMPOUND: {

@@ -117,6 +117,7 @@ void translateLabel(nnode *node) {
         --codegen.indentLevel;
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
+        codegen.afterLabel = true;
         ++codegen.indentLevel;
     }
     xlate(node->right.np);
@@ -135,13 +136,27 @@ void translateCall(nnode *node) {
     emitBookkeeping();
 }
 
+// A RETURN with a value that ends the main program ends it like EXIT with that value.
 void translateReturn(nnode *node) {
     if (node->left.np != nullptr) {
         std::string value = singleValue(node->left.np);
         emitLine(format("returnValue = REXXC_Copy(getString(%s), \"Generating return value\");", value.c_str()));
         emitBookkeeping();
+        emitStmt("if (fn == MAIN_PROGRAM_L)");
+        emitStmt("    REXXC_Exit(returnValue);");
     }
     emitStmt("goto RETURN_LABEL;");
+}
+
+// EXIT alone leaves through the frame's exit point with status 0; with a value, the runtime ends
+// the program with the status it gives. The program ends there, so its slots need no giving back.
+void translateExit(nnode *node) {
+    if (node->left.np == nullptr) {
+        emitStmt("goto EXIT_LABEL;");
+        return;
+    }
+    emitLine(format("REXXC_Exit(getString(%s));", singleValue(node->left.np).c_str()));
+    codegen.jcounter = codegen.kcounter = 0;
 }
 
 void translateStatement(nnode *node) {
@@ -159,7 +174,7 @@ void translateStatement(nnode *node) {
             break;
         case CALL: translateCall(node); break;
         case RETURN: translateReturn(node); break;
-        case EXIT: emitStmt("goto EXIT_LABEL;"); break;
+        case EXIT: translateExit(node); break;
         case DO: translateDo(node); break;
         case PARSE: translateParse(node); break;
         case DOT:

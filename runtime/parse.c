@@ -65,21 +65,28 @@ static Segment breakAtPattern(ParseState *state, const char *pattern) {
     return segment;
 }
 
-/* A position ends the segment that starts where the last pattern began; a position at or before
-   that point leaves the segment running to the end of the source. */
-static Segment breakAtPosition(ParseState *state, size_t position) {
-    Segment segment = {state->breakStart, position > state->breakStart ? position : state->length};
+/* A position ends the segment that starts at `start`; a position at or before that point leaves
+   the segment running to the end of the source. */
+static Segment breakAtPosition(ParseState *state, size_t start, size_t position) {
+    Segment segment = {start, position > start ? position : state->length};
     state->breakStart = state->breakEnd = position;
     return segment;
 }
 
+/* After a string pattern, an absolute position's segment begins after the matched text, while a
+   relative position counts from where the match began and so does its segment ('c' p +1 gives
+   p the c itself). After a position the two points are the same. */
 static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
-    long base = (long)state->breakStart;
+    size_t base = state->breakStart;
+    long offset = (long)base;
     switch (slot->kind) {
         case REXXC_PARSE_PATTERN: return breakAtPattern(state, getString(operandOf(slot)));
-        case REXXC_PARSE_POSITION: return breakAtPosition(state, clampPosition(wholeNumber(operandOf(slot)) - 1, state->length));
-        case REXXC_PARSE_RELATIVE_PLUS: return breakAtPosition(state, clampPosition(base + wholeNumber(operandOf(slot)), state->length));
-        case REXXC_PARSE_RELATIVE_MINUS: return breakAtPosition(state, clampPosition(base - wholeNumber(operandOf(slot)), state->length));
+        case REXXC_PARSE_POSITION:
+            return breakAtPosition(state, state->breakEnd, clampPosition(wholeNumber(operandOf(slot)) - 1, state->length));
+        case REXXC_PARSE_RELATIVE_PLUS:
+            return breakAtPosition(state, base, clampPosition(offset + wholeNumber(operandOf(slot)), state->length));
+        case REXXC_PARSE_RELATIVE_MINUS:
+            return breakAtPosition(state, base, clampPosition(offset - wholeNumber(operandOf(slot)), state->length));
         default: break; /* the end of the template */
     }
     Segment rest = {state->breakEnd, state->length};

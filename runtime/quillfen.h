@@ -83,6 +83,11 @@ char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
 char *REXXC_Function(int fn, char *labelName, char *args);
 
+/* Ends the program for EXIT with a value, or RETURN with one from the main program. A whole number
+   in the range of a C int is the exit status, as the shell sees it (modulo 256: -1 gives 255);
+   any other text gives status 0. */
+_Noreturn void REXXC_Exit(const char *value);
+
 /* ---- Input ----
    Lines are read without their newline; at the end of the input the line is empty. The texts
    returned live until the next line is read. LINES answers "1" while lines are left, else "0". */

@@ -1445,12 +1445,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
         }
         returnValue = REXXC_Copy(getString(&constant109), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_26_LABEL:
 
         returnValue = REXXC_Copy(getString(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65)), "Generating return value");
         j-=2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     TALLY_LABEL:
@@ -1463,6 +1467,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(args, parseTemplate, TRUE);
         returnValue = REXXC_Copy(getString(REXXC_Add(&A_63, &B_62, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

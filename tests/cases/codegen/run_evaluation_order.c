@@ -136,6 +136,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_1, REXXC_AddNV(1, &N_1, &constBuf[j++]));
         j-=1;
         returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -91,6 +91,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     SYMBOL_ENTRY loopCount5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopStep3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    int loopDown3;
      
     switch (fn)
     {
@@ -160,11 +161,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&I_5, &constant3);
         REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
         j-=1;
+        loopDown3 = REXXC_LessVN_(&loopStep3, 0);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
-        if (REXXC_GreaterVN_(&I_5, 7))
+        if (loopDown3 ? REXXC_LessVN_(&I_5, 7) : REXXC_GreaterVN_(&I_5, 7))
         {
             goto DO_3_BOTTOM;
         }

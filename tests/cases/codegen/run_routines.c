@@ -166,6 +166,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
         }
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
@@ -173,6 +175,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(REXXC_Multiply(&M_1, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&M_1, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     TWICE_LABEL:
@@ -184,6 +188,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(args, parseTemplate, TRUE);
         returnValue = REXXC_Copy(getString(REXXC_Add(&T_0, &T_0, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     KEEP_LABEL:

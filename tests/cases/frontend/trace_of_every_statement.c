@@ -274,6 +274,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         scope++;
         killScope = TRUE;
         returnValue = REXXC_Copy(getString(&X_27), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -100,6 +100,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         killScope = TRUE;
         returnValue = REXXC_Copy(getString(REXXC_AddNV(1, &constant2, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

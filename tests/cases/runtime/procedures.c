@@ -174,6 +174,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
         }
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
@@ -181,6 +183,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_5, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     FIB_LABEL:
@@ -198,6 +202,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
         }
         returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
@@ -207,6 +213,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
         j-=5;
         k-=2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     SHOW_LABEL:
@@ -225,6 +233,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_5, REXXC_AddNV(1, &N_5, &constBuf[j++]));
         j-=1;
         returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     SETX_LABEL:
@@ -250,6 +260,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
         }
         returnValue = REXXC_Copy(getString(&D_0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
@@ -257,6 +269,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&D_0, 1, &constBuf[j++]), NULL))))), "Generating return value");
         j-=2;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 
