@@ -49,9 +49,11 @@ SYMBOL_ENTRY constant17 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, 
 SYMBOL_ENTRY constant18 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant19 = {NULL, {27988, 0, 0.000000, "one two. three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant20 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {58570, 0, 0.000000, "alpha beta gamma delta", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {2634, 0, 0.000000, "CUT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {37138, 0, 0.000000, "NO LOWER CASE", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {58570, 0, 0.000000, "alpha beta gamma delta", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {38708, 0, 0.000000, "UPPER CASE 123 words", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {2634, 0, 0.000000, "CUT", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant7,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant8,
@@ -116,7 +118,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&W_0, &constant16);
-        REXXC_Assign(&CUT_1, &constant23);
+        REXXC_Assign(&CUT_1, &constant25);
         REXXC_Assign(&V_2, &constant15);
         REXXC_Assign(&Y_3, &constant17);
         REXXC_Assign(&C_4, &constant12);
@@ -124,7 +126,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&S_6, &constant14);
         REXXC_Assign(&WORD_7, &constant18);
         REXXC_Assign(&REST_8, &constant20);
-        REXXC_Assign(&REST_8, &constant21);
+        REXXC_Assign(&REST_8, &constant22);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -147,7 +149,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
-        REXXC_Assign(&S_6, &constant22);
+        REXXC_Assign(&S_6, &constant23);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
@@ -155,7 +157,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        REXXC_Assign(&S_6, &constant22);
+        REXXC_Assign(&S_6, &constant23);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
@@ -198,6 +200,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=4;
+        REXXC_Assign(&S_6, &constant24);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
+        j-=4;
+        REXXC_Assign(&S_6, &constant21);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
+        SETUP_PARSE_END(3);
+        REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
+        j-=6;
         REXXC_Assign(&S_6, &constant3);
         SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, T_0_S, compound0);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
