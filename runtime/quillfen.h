@@ -308,7 +308,7 @@ static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *val
         return (REXXC_##name)(left, right, REXXC_CheckSlot(result));                                                   \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
-        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};                                        \
+        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
         if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {                                                       \
             REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result);                               \
             if (result.v.number_ok && (result.v.number == 0 || result.v.number == 1)) return result.v.number;          \
