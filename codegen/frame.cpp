@@ -16,7 +16,7 @@
 
 namespace {
 
-const char *const ENTRY_INITIALISER = "{0, 0, 0.0, NULL, 0, 0, 0, 0}";
+const char *const ENTRY_INITIALISER = "{0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}";
 
 // A fixed line of the frame and the level it stands at.
 struct FrameLine {
@@ -76,7 +76,7 @@ void emitConstants() {
         SYMBOL_ENTRY *value = NodeToValue(literal);
         const SYMBOL_VALUE &v = value->v;
         unsigned hash = literal->op == STRING ? (v.hash << 1) & 0xFFFFu : v.hash;
-        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %d, %s, \"%s\", %d, %d, %d, %d}, -1, NULL};", number, hash,
+        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %d, %s, \"%s\", %d, %d, %d, %d, 0, 0}, -1, NULL};", number, hash,
                  v.number, floatingInitialiser(v).c_str(), cString(v.string).c_str(), v.number_ok, v.floating_ok,
                  v.string_ok, v.hash_ok);
         FreeValue(value);
@@ -171,6 +171,7 @@ void surveyProgram() {
     codegen.limitLoops = survey.limitLoops;
     codegen.stepLoops = survey.stepLoops;
     codegen.countLoops = survey.countLoops;
+    codegen.downLoops = survey.downLoops;
     codegen.maxHolds = survey.maxHolds;
     codegen.maxTemplateSlots = survey.maxTemplateSlots;
 }
@@ -188,6 +189,7 @@ void emitLoopRecords() {
         if (codegen.stepLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopStep%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
         if (codegen.countLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopCount%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
     }
+    for (auto n = codegen.downLoops.rbegin(); n != codegen.downLoops.rend(); ++n) emitStmt("int loopDown%d;", *n);
 }
 
 // The dispatch on the label number, and for UNKNOWN on the label name, into the program's labels.

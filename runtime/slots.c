@@ -35,13 +35,8 @@ char *REXXC_TakeBuffer(char *filled) {
 }
 
 void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
-    /* realloc keeps a slot's storage when it is big enough, so a slot costs no allocation per use. */
-    char *storage = entry->v.string;
-    if (text != storage) storage = realloc(entry->v.string, length + 1);
-    if (storage == NULL) runtimeFailure(NO_MEMORY);
-    memmove(storage, text, length);
-    storage[length] = '\0';
-    entry->v.string = storage;
+    /* A slot keeps its block while the texts fit it, so a slot costs no allocation per use. */
+    REXXC_ReplaceText(&entry->v, text, length);
     entry->v.number_ok = 0;
     entry->v.floating_ok = 0;
     entry->v.string_ok = 1;

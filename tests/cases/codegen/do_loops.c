@@ -16,28 +16,28 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY I_9 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY J_6 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_8 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY S_7 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_5 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {15810, 0, 0.000000, "deep", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {14648, 0, 0.000000, "once", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {64258, 0, 0.000000, "group", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY I_9 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_6 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_8 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_7 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_5 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {15810, 0, 0.000000, "deep", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {14648, 0, 0.000000, "once", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {64258, 0, 0.000000, "group", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -74,9 +74,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     long loopCounter6;
     long loopCounter5;
     long loopCounter3;
-    SYMBOL_ENTRY loopCount7 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
-    SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
-    SYMBOL_ENTRY loopStep2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopCount7 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopStep2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    int loopDown2;
      
     switch (fn)
     {
@@ -121,11 +122,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
         j-=1;
+        loopDown2 = REXXC_LessVN_(&loopStep2, 0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
-        if (REXXC_Greater_(&I_9, &loopLimit2))
+        if (loopDown2 ? REXXC_Less_(&I_9, &loopLimit2) : REXXC_Greater_(&I_9, &loopLimit2))
         {
             goto DO_2_BOTTOM;
         }
@@ -227,14 +229,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_8_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&X_5, 5, &constBuf[j++])))
+        if (!REXXC_LessVN_(&X_5, 5))
         {
-            j-=1;
             goto DO_8_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
@@ -249,14 +249,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_GreaterVN(&X_5, 9, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_5, 9))
         {
-            j-=1;
             goto DO_9_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_9_BOTTOM:

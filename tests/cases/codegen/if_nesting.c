@@ -16,19 +16,19 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY A_3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY C2_1 = {"C2", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY C1_2 = {"C1", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {50336, 0, 0.000000, "differ", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {14708, 0, 0.000000, "less", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {13992, 0, 0.000000, "same", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {630, 0, 0.000000, "C2", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {624, 0, 0.000000, "C1", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY A_3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C2_1 = {"C2", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C1_2 = {"C1", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {50336, 0, 0.000000, "differ", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {14708, 0, 0.000000, "less", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {13992, 0, 0.000000, "same", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {630, 0, 0.000000, "C2", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {624, 0, 0.000000, "C1", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -79,14 +79,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&C2_1, &constant7);
         REXXC_Assign(&C1_2, &constant8);
         REXXC_Assign(&A_3, &constant3);
-        if (!getBoolean(REXXC_GreaterVN(&A_3, 1, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&A_3, 1))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&A_3, NULL);
 
@@ -119,14 +117,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
-        if (!getBoolean(REXXC_Equal(&A_3, &B_0, &constBuf[j++])))
+        if (!REXXC_Equal_(&A_3, &B_0))
         {
-            j-=1;
             goto IF_ELSE_4_LABEL;
         }
         else
         {
-            j-=1;
         }
         puts("same");
         goto IF_END_4_LABEL;
@@ -135,14 +131,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     IF_ELSE_4_LABEL:
 
         puts("differ");
-        if (!getBoolean(REXXC_Less(&B_0, &A_3, &constBuf[j++])))
+        if (!REXXC_Less_(&B_0, &A_3))
         {
-            j-=1;
             goto IF_END_5_LABEL;
         }
         else
         {
-            j-=1;
         }
         puts("less");
 

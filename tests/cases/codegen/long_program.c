@@ -20,187 +20,187 @@ jmp_buf env;
 char *labelTable[] = {"DESCRIBE",
                       "TALLY",
                       NULL};
-SYMBOL_ENTRY REST1_116 = {"REST1", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST2_112 = {"REST2", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST3_108 = {"REST3", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE12_75 = {"VALUE12", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE10_83 = {"VALUE10", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE11_79 = {"VALUE11", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE8_90 = {"LINE8", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE9_86 = {"LINE9", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LABEL_64 = {"LABEL", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE2_114 = {"LINE2", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE3_110 = {"LINE3", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE1_118 = {"LINE1", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE6_98 = {"LINE6", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE7_94 = {"LINE7", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE4_106 = {"LINE4", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE5_102 = {"LINE5", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY A_63 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_62 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_120 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY K_71 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY V_70 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_69 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_68 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Z_67 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST4_105 = {"FIRST4", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST5_101 = {"FIRST5", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST6_97 = {"FIRST6", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY WHAT_65 = {"WHAT", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST7_93 = {"FIRST7", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST1_117 = {"FIRST1", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST2_113 = {"FIRST2", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST3_109 = {"FIRST3", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST8_89 = {"FIRST8", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST9_85 = {"FIRST9", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE12_74 = {"LINE12", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE10_82 = {"LINE10", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE11_78 = {"LINE11", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE8_91 = {"VALUE8", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE9_87 = {"VALUE9", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE6_99 = {"VALUE6", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE7_95 = {"VALUE7", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE4_107 = {"VALUE4", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE5_103 = {"VALUE5", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE2_115 = {"VALUE2", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE3_111 = {"VALUE3", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY VALUE1_121 = {"VALUE1", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY DESCRIBE_119 = {"DESCRIBE", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRSTARG_66 = {"FIRSTARG", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST12_73 = {"FIRST12", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST10_81 = {"FIRST10", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST11_77 = {"FIRST11", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TOTAL_123 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST12_72 = {"REST12", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST10_80 = {"REST10", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST11_76 = {"REST11", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST8_88 = {"REST8", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST9_84 = {"REST9", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST4_104 = {"REST4", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY COUNT_122 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST5_100 = {"REST5", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST6_96 = {"REST6", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST7_92 = {"REST7", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST1_116 = {"REST1", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST2_112 = {"REST2", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST3_108 = {"REST3", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE12_75 = {"VALUE12", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE10_83 = {"VALUE10", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE11_79 = {"VALUE11", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE8_90 = {"LINE8", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE9_86 = {"LINE9", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LABEL_64 = {"LABEL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE2_114 = {"LINE2", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE3_110 = {"LINE3", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE1_118 = {"LINE1", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE6_98 = {"LINE6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE7_94 = {"LINE7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE4_106 = {"LINE4", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE5_102 = {"LINE5", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_63 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_62 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_120 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_71 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_70 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_69 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_68 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Z_67 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST4_105 = {"FIRST4", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST5_101 = {"FIRST5", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST6_97 = {"FIRST6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WHAT_65 = {"WHAT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST7_93 = {"FIRST7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST1_117 = {"FIRST1", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST2_113 = {"FIRST2", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST3_109 = {"FIRST3", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST8_89 = {"FIRST8", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST9_85 = {"FIRST9", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE12_74 = {"LINE12", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE10_82 = {"LINE10", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE11_78 = {"LINE11", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE8_91 = {"VALUE8", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE9_87 = {"VALUE9", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE6_99 = {"VALUE6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE7_95 = {"VALUE7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE4_107 = {"VALUE4", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE5_103 = {"VALUE5", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE2_115 = {"VALUE2", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE3_111 = {"VALUE3", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE1_121 = {"VALUE1", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY DESCRIBE_119 = {"DESCRIBE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRSTARG_66 = {"FIRSTARG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST12_73 = {"FIRST12", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST10_81 = {"FIRST10", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST11_77 = {"FIRST11", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_123 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST12_72 = {"REST12", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST10_80 = {"REST10", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST11_76 = {"REST11", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST8_88 = {"REST8", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST9_84 = {"REST9", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST4_104 = {"REST4", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY COUNT_122 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST5_100 = {"REST5", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST6_96 = {"REST6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST7_92 = {"REST7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType NAMES_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {35976, 0, 0.000000, "REST1", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {35982, 0, 0.000000, "REST2", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {35980, 0, 0.000000, "REST3", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {22910, 0, 0.000000, "VALUE12", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {22906, 0, 0.000000, "VALUE10", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {22904, 0, 0.000000, "VALUE11", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {53478, 0, 0.000000, "under", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {14886, 0, 0.000000, "over", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {46514, 0, 0.000000, "LINE8", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {46512, 0, 0.000000, "LINE9", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {45274, 0, 0.000000, "LABEL", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {46502, 0, 0.000000, "LINE2", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {46500, 0, 0.000000, "LINE3", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {46496, 0, 0.000000, "LINE1", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {46510, 0, 0.000000, "LINE6", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {46508, 0, 0.000000, "LINE7", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {46506, 0, 0.000000, "LINE4", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {46504, 0, 0.000000, "LINE5", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {118, 0, 0.000000, ":", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {213, 80, 0.000000, "80", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {14680, 0, 0.000000, "item", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {255, 36, 0.000000, "36", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {249, 24, 0.000000, "24", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {248, 25, 0.000000, "25", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {240, 11, 0.000000, "11", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {250, 27, 0.000000, "27", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant44 = {NULL, {252, 35, 0.000000, "35", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant45 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant46 = {NULL, {250, 33, 0.000000, "33", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant47 = {NULL, {252, 21, 0.000000, "21", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant48 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant49 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant50 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant51 = {NULL, {229, 40, 0.000000, "40", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant52 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant53 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant54 = {NULL, {225, 50, 0.000000, "50", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant55 = {NULL, {249, 18, 0.000000, "18", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant56 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant57 = {NULL, {35076, 0, 0.000000, "FIRST4", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant58 = {NULL, {237, 60, 0.000000, "60", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant59 = {NULL, {35078, 0, 0.000000, "FIRST5", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant60 = {NULL, {224, 45, 0.000000, "45", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant61 = {NULL, {35072, 0, 0.000000, "FIRST6", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant62 = {NULL, {8330, 0, 0.000000, "WHAT", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant63 = {NULL, {35074, 0, 0.000000, "FIRST7", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant64 = {NULL, {228, 55, 0.000000, "55", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant65 = {NULL, {35086, 0, 0.000000, "FIRST1", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant66 = {NULL, {35080, 0, 0.000000, "FIRST2", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant67 = {NULL, {35082, 0, 0.000000, "FIRST3", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant68 = {NULL, {27278, 0, 0.000000, "QUILLFEN 2.0 18 May 1992", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant69 = {NULL, {35100, 0, 0.000000, "FIRST8", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant70 = {NULL, {35102, 0, 0.000000, "FIRST9", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant71 = {NULL, {55008, 0, 0.000000, "LINE12", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant72 = {NULL, {55012, 0, 0.000000, "LINE10", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant73 = {NULL, {55014, 0, 0.000000, "LINE11", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant74 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant75 = {NULL, {56754, 0, 0.000000, "small", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant76 = {NULL, {981, 180, 0.000000, "180", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant77 = {NULL, {17068, 0, 0.000000, "three times", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant78 = {NULL, {981, 240, 0.000000, "240", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant79 = {NULL, {1021, 120, 0.000000, "120", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant80 = {NULL, {46112, 0, 0.000000, "exactly", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant81 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant82 = {NULL, {5716, 0, 0.000000, "VALUE8", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant83 = {NULL, {965, 200, 0.000000, "200", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant84 = {NULL, {1005, 160, 0.000000, "160", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant85 = {NULL, {5718, 0, 0.000000, "VALUE9", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant86 = {NULL, {12152, 0, 0.000000, "echo done", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant87 = {NULL, {5704, 0, 0.000000, "VALUE6", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant88 = {NULL, {5706, 0, 0.000000, "VALUE7", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant89 = {NULL, {5708, 0, 0.000000, "VALUE4", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant90 = {NULL, {973, 220, 0.000000, "220", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant91 = {NULL, {997, 140, 0.000000, "140", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant92 = {NULL, {5710, 0, 0.000000, "VALUE5", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant93 = {NULL, {5696, 0, 0.000000, "VALUE2", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant94 = {NULL, {993, 150, 0.000000, "150", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant95 = {NULL, {5698, 0, 0.000000, "VALUE3", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant96 = {NULL, {5702, 0, 0.000000, "VALUE1", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant97 = {NULL, {13928, 0, 0.000000, "DESCRIBE", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant98 = {NULL, {40172, 0, 0.000000, "FIRSTARG", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant99 = {NULL, {9304, 0, 0.000000, "FIRST12", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant100 = {NULL, {9308, 0, 0.000000, "FIRST10", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant101 = {NULL, {9310, 0, 0.000000, "FIRST11", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant102 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant103 = {NULL, {59288, 0, 0.000000, "large", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant104 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant105 = {NULL, {12864, 0, 0.000000, "REST12", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant106 = {NULL, {12868, 0, 0.000000, "REST10", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant107 = {NULL, {12870, 0, 0.000000, "REST11", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant108 = {NULL, {56620, 0, 0.000000, "a b c", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant109 = {NULL, {16428, 0, 0.000000, "nothing", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant110 = {NULL, {7382, 0, 0.000000, "Report generator", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant111 = {NULL, {35994, 0, 0.000000, "REST8", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant112 = {NULL, {35992, 0, 0.000000, "REST9", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant113 = {NULL, {35970, 0, 0.000000, "REST4", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant114 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant115 = {NULL, {35968, 0, 0.000000, "REST5", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant116 = {NULL, {35974, 0, 0.000000, "REST6", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant117 = {NULL, {35972, 0, 0.000000, "REST7", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {35976, 0, 0.000000, "REST1", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {35982, 0, 0.000000, "REST2", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {35980, 0, 0.000000, "REST3", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {22910, 0, 0.000000, "VALUE12", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {22906, 0, 0.000000, "VALUE10", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {22904, 0, 0.000000, "VALUE11", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {53478, 0, 0.000000, "under", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {14886, 0, 0.000000, "over", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {46514, 0, 0.000000, "LINE8", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {46512, 0, 0.000000, "LINE9", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {45274, 0, 0.000000, "LABEL", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {46502, 0, 0.000000, "LINE2", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {46500, 0, 0.000000, "LINE3", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {46496, 0, 0.000000, "LINE1", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {46510, 0, 0.000000, "LINE6", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {46508, 0, 0.000000, "LINE7", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {46506, 0, 0.000000, "LINE4", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {46504, 0, 0.000000, "LINE5", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {118, 0, 0.000000, ":", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {213, 80, 0.000000, "80", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {14680, 0, 0.000000, "item", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {255, 36, 0.000000, "36", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {249, 24, 0.000000, "24", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {248, 25, 0.000000, "25", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {240, 11, 0.000000, "11", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {250, 27, 0.000000, "27", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {252, 35, 0.000000, "35", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {250, 33, 0.000000, "33", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant47 = {NULL, {252, 21, 0.000000, "21", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant51 = {NULL, {229, 40, 0.000000, "40", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant52 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant53 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant54 = {NULL, {225, 50, 0.000000, "50", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant55 = {NULL, {249, 18, 0.000000, "18", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant56 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant57 = {NULL, {35076, 0, 0.000000, "FIRST4", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant58 = {NULL, {237, 60, 0.000000, "60", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant59 = {NULL, {35078, 0, 0.000000, "FIRST5", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant60 = {NULL, {224, 45, 0.000000, "45", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant61 = {NULL, {35072, 0, 0.000000, "FIRST6", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant62 = {NULL, {8330, 0, 0.000000, "WHAT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant63 = {NULL, {35074, 0, 0.000000, "FIRST7", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant64 = {NULL, {228, 55, 0.000000, "55", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant65 = {NULL, {35086, 0, 0.000000, "FIRST1", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant66 = {NULL, {35080, 0, 0.000000, "FIRST2", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant67 = {NULL, {35082, 0, 0.000000, "FIRST3", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant68 = {NULL, {27278, 0, 0.000000, "QUILLFEN 2.0 18 May 1992", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant69 = {NULL, {35100, 0, 0.000000, "FIRST8", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant70 = {NULL, {35102, 0, 0.000000, "FIRST9", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant71 = {NULL, {55008, 0, 0.000000, "LINE12", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant72 = {NULL, {55012, 0, 0.000000, "LINE10", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant73 = {NULL, {55014, 0, 0.000000, "LINE11", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant74 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant75 = {NULL, {56754, 0, 0.000000, "small", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant76 = {NULL, {981, 180, 0.000000, "180", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant77 = {NULL, {17068, 0, 0.000000, "three times", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant78 = {NULL, {981, 240, 0.000000, "240", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant79 = {NULL, {1021, 120, 0.000000, "120", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant80 = {NULL, {46112, 0, 0.000000, "exactly", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant81 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant82 = {NULL, {5716, 0, 0.000000, "VALUE8", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant83 = {NULL, {965, 200, 0.000000, "200", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant84 = {NULL, {1005, 160, 0.000000, "160", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant85 = {NULL, {5718, 0, 0.000000, "VALUE9", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant86 = {NULL, {12152, 0, 0.000000, "echo done", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant87 = {NULL, {5704, 0, 0.000000, "VALUE6", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant88 = {NULL, {5706, 0, 0.000000, "VALUE7", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant89 = {NULL, {5708, 0, 0.000000, "VALUE4", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant90 = {NULL, {973, 220, 0.000000, "220", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant91 = {NULL, {997, 140, 0.000000, "140", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant92 = {NULL, {5710, 0, 0.000000, "VALUE5", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant93 = {NULL, {5696, 0, 0.000000, "VALUE2", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant94 = {NULL, {993, 150, 0.000000, "150", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant95 = {NULL, {5698, 0, 0.000000, "VALUE3", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant96 = {NULL, {5702, 0, 0.000000, "VALUE1", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant97 = {NULL, {13928, 0, 0.000000, "DESCRIBE", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant98 = {NULL, {40172, 0, 0.000000, "FIRSTARG", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant99 = {NULL, {9304, 0, 0.000000, "FIRST12", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant100 = {NULL, {9308, 0, 0.000000, "FIRST10", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant101 = {NULL, {9310, 0, 0.000000, "FIRST11", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant102 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant103 = {NULL, {59288, 0, 0.000000, "large", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant104 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant105 = {NULL, {12864, 0, 0.000000, "REST12", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant106 = {NULL, {12868, 0, 0.000000, "REST10", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant107 = {NULL, {12870, 0, 0.000000, "REST11", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant108 = {NULL, {56620, 0, 0.000000, "a b c", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant109 = {NULL, {16428, 0, 0.000000, "nothing", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant110 = {NULL, {7382, 0, 0.000000, "Report generator", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant111 = {NULL, {35994, 0, 0.000000, "REST8", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant112 = {NULL, {35992, 0, 0.000000, "REST9", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant113 = {NULL, {35970, 0, 0.000000, "REST4", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant114 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant115 = {NULL, {35968, 0, 0.000000, "REST5", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant116 = {NULL, {35974, 0, 0.000000, "REST6", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant117 = {NULL, {35972, 0, 0.000000, "REST7", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant18,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant18,
@@ -403,14 +403,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE1_121)))), compound0);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE1_121, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE1_121, 10))
         {
-            j-=1;
             goto IF_ELSE_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE1_121, NULL);
         goto IF_END_1_LABEL;
@@ -438,14 +436,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(1, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(1, &COUNT_122))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_2_LABEL:
@@ -458,20 +454,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 20, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 20))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 5, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 5))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -489,14 +481,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE2_115)))), compound3);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE2_115, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE2_115, 10))
         {
-            j-=1;
             goto IF_ELSE_3_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE2_115, NULL);
         goto IF_END_3_LABEL;
@@ -524,14 +514,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(2, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(2, &COUNT_122))
         {
-            j-=1;
             goto IF_END_4_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_4_LABEL:
@@ -544,20 +532,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 40, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 40))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 10, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 10))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -575,14 +559,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE3_111)))), compound6);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE3_111, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE3_111, 10))
         {
-            j-=1;
             goto IF_ELSE_5_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE3_111, NULL);
         goto IF_END_5_LABEL;
@@ -610,14 +592,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(3, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(3, &COUNT_122))
         {
-            j-=1;
             goto IF_END_6_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_6_LABEL:
@@ -630,20 +610,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 60, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 60))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 15, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 15))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -661,14 +637,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE4_107)))), compound9);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE4_107, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE4_107, 10))
         {
-            j-=1;
             goto IF_ELSE_7_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE4_107, NULL);
         goto IF_END_7_LABEL;
@@ -696,14 +670,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(4, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(4, &COUNT_122))
         {
-            j-=1;
             goto IF_END_8_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_8_LABEL:
@@ -716,20 +688,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 80, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 80))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 20, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 20))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -747,14 +715,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE5_103)))), compound12);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE5_103, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE5_103, 10))
         {
-            j-=1;
             goto IF_ELSE_9_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE5_103, NULL);
         goto IF_END_9_LABEL;
@@ -782,14 +748,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(5, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(5, &COUNT_122))
         {
-            j-=1;
             goto IF_END_10_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_10_LABEL:
@@ -802,20 +766,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 100, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 100))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 25, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 25))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -833,14 +793,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE6_99)))), compound15);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE6_99, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE6_99, 10))
         {
-            j-=1;
             goto IF_ELSE_11_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE6_99, NULL);
         goto IF_END_11_LABEL;
@@ -868,14 +826,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(6, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(6, &COUNT_122))
         {
-            j-=1;
             goto IF_END_12_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_12_LABEL:
@@ -888,20 +844,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 120, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 120))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 30, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 30))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -919,14 +871,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE7_95)))), compound18);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE7_95, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE7_95, 10))
         {
-            j-=1;
             goto IF_ELSE_13_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE7_95, NULL);
         goto IF_END_13_LABEL;
@@ -954,14 +904,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(7, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(7, &COUNT_122))
         {
-            j-=1;
             goto IF_END_14_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_14_LABEL:
@@ -974,20 +922,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 140, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 140))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 35, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 35))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1005,14 +949,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE8_91)))), compound21);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE8_91, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE8_91, 10))
         {
-            j-=1;
             goto IF_ELSE_15_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE8_91, NULL);
         goto IF_END_15_LABEL;
@@ -1040,14 +982,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(8, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(8, &COUNT_122))
         {
-            j-=1;
             goto IF_END_16_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_16_LABEL:
@@ -1060,20 +1000,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 160, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 160))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 40, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 40))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1091,14 +1027,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE9_87)))), compound24);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE9_87, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE9_87, 10))
         {
-            j-=1;
             goto IF_ELSE_17_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE9_87, NULL);
         goto IF_END_17_LABEL;
@@ -1126,14 +1060,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(9, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(9, &COUNT_122))
         {
-            j-=1;
             goto IF_END_18_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_18_LABEL:
@@ -1146,20 +1078,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 180, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 180))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 45, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 45))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1177,14 +1105,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE10_83)))), compound27);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE10_83, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE10_83, 10))
         {
-            j-=1;
             goto IF_ELSE_19_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE10_83, NULL);
         goto IF_END_19_LABEL;
@@ -1212,14 +1138,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(10, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(10, &COUNT_122))
         {
-            j-=1;
             goto IF_END_20_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_20_LABEL:
@@ -1232,20 +1156,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 200, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 200))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 50, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 50))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1263,14 +1183,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE11_79)))), compound30);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE11_79, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE11_79, 10))
         {
-            j-=1;
             goto IF_ELSE_21_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE11_79, NULL);
         goto IF_END_21_LABEL;
@@ -1298,14 +1216,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(11, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(11, &COUNT_122))
         {
-            j-=1;
             goto IF_END_22_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_22_LABEL:
@@ -1318,20 +1234,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 220, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 220))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 55, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 55))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1349,14 +1261,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE12_75)))), compound33);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE12_75, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE12_75, 10))
         {
-            j-=1;
             goto IF_ELSE_23_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE12_75, NULL);
         goto IF_END_23_LABEL;
@@ -1384,14 +1294,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(12, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(12, &COUNT_122))
         {
-            j-=1;
             goto IF_END_24_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_24_LABEL:
@@ -1404,20 +1312,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 240, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 240))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 60, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 60))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1435,14 +1339,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_13_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&COUNT_122, 100, &constBuf[j++])))
+        if (!REXXC_LessVN_(&COUNT_122, 100))
         {
-            j-=1;
             goto DO_13_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(7, &COUNT_122, &constBuf[j++]));
         j-=1;
@@ -1457,14 +1359,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&COUNT_122, REXXC_MultiplyNV(2, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_GreaterVN(&COUNT_122, 200, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&COUNT_122, 200))
         {
-            j-=1;
             goto DO_14_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_14_BOTTOM:
@@ -1509,14 +1409,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&COUNT_122, REXXC_SubtractVN(&COUNT_122, 1, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_LessVN(&COUNT_122, 150, &constBuf[j++])))
+        if (!REXXC_LessVN_(&COUNT_122, 150))
         {
-            j-=1;
             goto IF_END_25_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto EXIT_LABEL;
 
@@ -1551,16 +1449,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, LABEL_64);
         SETUP_PARSE_END(2);
         REXXC_Parse(args, parseTemplate, FALSE);
-        if (!getBoolean(REXXC_EqualSV("", &WHAT_65, &constBuf[j++])))
+        if (!REXXC_EqualSV_("", &WHAT_65))
         {
-            j-=1;
             goto IF_END_26_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant109), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_26_LABEL:
@@ -1568,6 +1466,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&LABEL_64), getString(&constant29))))), getString(&WHAT_65))))), "Generating return value");
         j-=2;
         k-=2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     TALLY_LABEL:
@@ -1580,6 +1480,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(args, parseTemplate, TRUE);
         returnValue = REXXC_Copy(getString(REXXC_Add(&A_63, &B_62, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -18,15 +18,15 @@
 jmp_buf env;
 char *labelTable[] = {"NEXT",
                       NULL};
-SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {646, 0, 0.000000, "in order", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {646, 0, 0.000000, "in order", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -109,15 +109,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         k-=3;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        if (!getBoolean(REXXC_Less(hold[0], hold[1], &constBuf[j++])))
+        if (!REXXC_Less_(hold[0], hold[1]))
         {
-            j-=3;
+            j-=2;
             k-=2;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=3;
+            j-=2;
             k-=2;
         }
         puts("in order");
@@ -136,6 +136,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_1, REXXC_AddNV(1, &N_1, &constBuf[j++]));
         j-=1;
         returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -26,31 +26,31 @@ char *labelTable[] = {"TWICE",
                       "KEEP",
                       "FACT",
                       NULL};
-SYMBOL_ENTRY A_2 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY M_1 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RETURN_6 = {"RETURN", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY T_0 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY V_4 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY EXIT_5 = {"EXIT", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY KEEP_3 = {"KEEP", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {12800, 0, 0.000000, "RETURN", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {252, 21, 0.000000, "21", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {62086, 0, 0.000000, "label RETURN", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {1986, 0, 0.000000, "label EXIT", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {11210, 0, 0.000000, "EXIT", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {12034, 0, 0.000000, "KEEP", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY A_2 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_1 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RETURN_6 = {"RETURN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY T_0 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_4 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY EXIT_5 = {"EXIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY KEEP_3 = {"KEEP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {12800, 0, 0.000000, "RETURN", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {252, 21, 0.000000, "21", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {62086, 0, 0.000000, "label RETURN", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {1986, 0, 0.000000, "label EXIT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {11210, 0, 0.000000, "EXIT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {12034, 0, 0.000000, "KEEP", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -158,16 +158,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, M_1);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, FALSE);
-        if (!getBoolean(REXXC_LessVN(&M_1, 2, &constBuf[j++])))
+        if (!REXXC_LessVN_(&M_1, 2))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
@@ -175,6 +175,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(REXXC_Multiply(&M_1, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&M_1, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     TWICE_LABEL:
@@ -186,6 +188,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(args, parseTemplate, TRUE);
         returnValue = REXXC_Copy(getString(REXXC_Add(&T_0, &T_0, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     KEEP_LABEL:

@@ -16,16 +16,16 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {59494, 0, 0.000000, "other", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {824, 0, 0.000000, "xy", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {59494, 0, 0.000000, "other", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {824, 0, 0.000000, "xy", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -76,21 +76,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&A_1, &constant3);
         do
         {
-            if (getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&A_1, 1))
             {
-                j-=1;
                 puts("one");
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_StrictEqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&A_1), getString(&B_0)))), "xy", &constBuf[j++])))
+            if (REXXC_StrictEqualVS_(CS(M(REXXC_Concat(exprBuf[k], getString(&A_1), getString(&B_0)))), "xy"))
             {
-                j-=2;
+                j-=1;
                 k-=1;
                 puts("xy");
                 break;
             }
-            j-=2;
+            j-=1;
             k-=1;
             puts("other");
             do
@@ -105,13 +103,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&A_1, 2, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&A_1, 2))
             {
-                j-=1;
                 puts("inner");
                 break;
             }
-            j-=1;
         }
         while (0);
         goto EXIT_LABEL;

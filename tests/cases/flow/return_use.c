@@ -18,9 +18,9 @@
 jmp_buf env;
 char *labelTable[] = {"F",
                       NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -79,6 +79,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     F_LABEL:
 
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

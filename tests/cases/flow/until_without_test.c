@@ -16,10 +16,10 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY X_1 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY X_1 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -73,14 +73,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 2, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 2))
         {
-            j-=1;
             goto DO_1_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_1_BOTTOM:

@@ -18,50 +18,50 @@
 jmp_buf env;
 char *labelTable[] = {"SUB",
                       NULL};
-SYMBOL_ENTRY A_22 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_23 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY C_19 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY F_20 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_26 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_21 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY P_17 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Q_16 = {"Q", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY R_15 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY T_14 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY V_18 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_27 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_25 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SUB_24 = {"SUB", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_22 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_23 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_19 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY F_20 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_26 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_21 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_17 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Q_16 = {"Q", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY R_15 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY T_14 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_18 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_27 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_25 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SUB_24 = {"SUB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType S_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {15828, 0, 0.000000, "echo", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {4076, 0, 0.000000, "big", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {59494, 0, 0.000000, "other", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {27278, 0, 0.000000, "QUILLFEN 2.0 18 May 1992", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {238, 0, 0.000000, "v", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {246, 0, 0.000000, "z", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {56754, 0, 0.000000, "small", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {2150, 0, 0.000000, "SUB", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {1902, 0, 0.000000, "1 2", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {15828, 0, 0.000000, "echo", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {4076, 0, 0.000000, "big", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {59494, 0, 0.000000, "other", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {27278, 0, 0.000000, "QUILLFEN 2.0 18 May 1992", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {238, 0, 0.000000, "v", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {246, 0, 0.000000, "z", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {56754, 0, 0.000000, "small", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {2150, 0, 0.000000, "SUB", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {1902, 0, 0.000000, "1 2", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&I_26,
                              &constant3,
                              NULL};
@@ -143,14 +143,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=2;
         REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &X_27, &constant21, &B_23, NULL)));
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&X_27, 1, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_27, 1))
         {
-            j-=1;
             goto IF_ELSE_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         puts("big");
         goto IF_END_1_LABEL;
@@ -177,14 +175,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         if (loopCounter1 == 2)
             goto DO_1_BOTTOM;
-        if (!getBoolean(REXXC_LessVN(&I_26, 9, &constBuf[j++])))
+        if (!REXXC_LessVN_(&I_26, 9))
         {
-            j-=1;
             goto DO_1_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&I_26, NULL);
         loopCounter1++;
@@ -227,12 +223,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_EqualVN(&X_27, 0, &constBuf[j++])))
+            if (REXXC_EqualVN_(&X_27, 0))
             {
-                j-=1;
                 break;
             }
-            j-=1;
             puts("other");
         }
         while (0);
@@ -280,6 +274,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         scope++;
         killScope = TRUE;
         returnValue = REXXC_Copy(getString(&X_27), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

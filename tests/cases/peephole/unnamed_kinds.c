@@ -18,14 +18,14 @@
 jmp_buf env;
 char *labelTable[] = {"SUB",
                       NULL};
-SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SUB_0 = {"SUB", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {2150, 0, 0.000000, "SUB", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SUB_0 = {"SUB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {2150, 0, 0.000000, "SUB", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -80,13 +80,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_1, &constant4);
         do
         {
-            if (getBoolean(REXXC_EqualVN(&N_1, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&N_1, 1))
             {
-                j-=1;
                 puts("one");
                 break;
             }
-            j-=1;
             REXXC_Say(REXXC_SubtractVN(&N_1, 1, &constBuf[j++]), NULL);
             j-=1;
         }
@@ -102,6 +100,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         killScope = TRUE;
         returnValue = REXXC_Copy(getString(REXXC_AddNV(1, &constant2, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 
