@@ -128,14 +128,13 @@ std::string lengthCall(nnode *node) {
     nnode *argument = node->left.np;
     if (argument == nullptr) return "CN(0)";
     if (argument->op == STRING) return format("CN(strlen(\"%s\"))", cString(argument->left.string).c_str());
-    return format("CN(strlen(getString(%s)))", singleValue(argument).c_str());
+    return format("CN(REXXC_TextLength(%s))", singleValue(argument).c_str());
 }
 
 std::string concatenation(nnode *node) {
     auto [left, right] = operandTexts(node->left.np, node->right.np);
     ++codegen.jcounter;
-    ++codegen.kcounter;
-    return format("CS(M(REXXC_Concat(exprBuf[k], getString(%s), getString(%s))))", left.c_str(), right.c_str());
+    return format("REXXC_Join(%s, %s)", left.c_str(), right.c_str());
 }
 
 std::string functionCall(nnode *node) {

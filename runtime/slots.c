@@ -116,6 +116,25 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right) {
     return text;
 }
 
+SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
+    /* Reading the right text leaves the left one in place: each belongs to its own record. */
+    const char *leftText = getString(left);
+    size_t leftLength = REXXC_TextLength(left);
+    const char *rightText = getString(right);
+    size_t rightLength = REXXC_TextLength(right);
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    setOwnedText(slot, leftText, leftLength);
+    REXXC_AppendText(slot, rightText, rightLength);
+    return slot;
+}
+
+void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
+    const char *text = getString(value);
+    REXXC_AppendText(variable, text, REXXC_TextLength(value));
+}
+
 char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
     va_list values;
     /* First pass: the total length. getString keeps each text until its record changes, and

@@ -56,11 +56,49 @@ char *REXXC_CopyText(const char *text) {
     return memcpy(REXXC_Allocate(size), text, size);
 }
 
+/* ---- Text blocks ----
+   Short texts come and go with every procedure call (a variable's text at each depth) and every
+   word a PARSE cuts, so released blocks of up to POOLED_LIMIT bytes are kept by size, linked
+   through their first bytes, and handed out again before the heap is asked. A record's capacity
+   never exceeds its block, so a block filed under its capacity holds at least that much. */
+enum { POOL_STEP = 16, POOLED_LIMIT = 64, POOL_CLASSES = POOLED_LIMIT / POOL_STEP, POOL_DEPTH = 256 };
+
+static struct TextPool {
+    void *head;
+    unsigned count;
+} textPool[POOL_CLASSES];
+
+static char *allocateText(size_t size) {
+    if (size % POOL_STEP == 0 && size != 0 && size <= POOLED_LIMIT) {
+        struct TextPool *pool = &textPool[size / POOL_STEP - 1];
+        if (pool->head != NULL) {
+            void *block = pool->head;
+            memcpy(&pool->head, block, sizeof pool->head);
+            --pool->count;
+            return block;
+        }
+    }
+    return REXXC_Allocate(size);
+}
+
+/* Releases the record's block (its text view and stale text alike). */
+static void releaseText(SYMBOL_VALUE *value) {
+    size_t size = value->capacity - value->capacity % POOL_STEP;
+    if (value->string != NULL && size != 0 && size <= POOLED_LIMIT && textPool[size / POOL_STEP - 1].count < POOL_DEPTH) {
+        struct TextPool *pool = &textPool[size / POOL_STEP - 1];
+        memcpy(value->string, &pool->head, sizeof pool->head);
+        pool->head = value->string;
+        ++pool->count;
+        return;
+    }
+    free(value->string);
+}
+
 /* The record's text becomes a fresh copy of text; the old block belongs to someone else. */
 static void ownCopy(SYMBOL_VALUE *value, const char *text) {
     value->length = strlen(text);
     value->capacity = value->length + 1;
-    value->string = memcpy(REXXC_Allocate(value->capacity), text, value->capacity);
+    value->string = memcpy(allocateText(value->capacity), text, value->capacity);
 }
 
 /* The length of the text view (or of the stale text the record still owns). */
@@ -103,7 +141,7 @@ static void releaseSavedCopy(SYMBOL_ENTRY *copy) {
 static void popDeeperContents(SYMBOL_ENTRY *entry) {
     while (entry->scopeLevel > scope && entry->saved != NULL) {
         SYMBOL_ENTRY *saved = entry->saved;
-        free(entry->v.string);
+        releaseText(&entry->v);
         *entry = *saved;
         releaseSavedCopy(saved);
     }
@@ -120,7 +158,7 @@ static void pushContents(SYMBOL_ENTRY *entry) {
    before any assignment reaches it): its value is its own name, as for every unset variable. */
 static inline void nameUnsetVariable(SYMBOL_ENTRY *entry) {
     if (entry->v.number_ok || entry->v.floating_ok || entry->v.string_ok || entry->symbolName == NULL) return;
-    free(entry->v.string);
+    releaseText(&entry->v);
     ownCopy(&entry->v, entry->symbolName);
     setFlags(&entry->v, STRING_OK);
 }
@@ -181,9 +219,9 @@ void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
         return;
     }
     size_t size = blockSize(length);
-    char *copy = memcpy(REXXC_Allocate(size), text, length); /* before the release */
+    char *copy = memcpy(allocateText(size), text, length); /* before the release */
     copy[length] = '\0';
-    free(old);
+    releaseText(value);
     value->string = copy;
     value->length = length;
     value->capacity = size;

@@ -130,13 +130,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=2;
         REXXC_Assign(&X_5, REXXC_SubtractNV(5, &constant3, &constBuf[j++]));
         j-=1;
-        REXXC_Assign(&X_5, CS(M(REXXC_Concat(exprBuf[k], getString(&constant0), getString(&B_3)))));
+        REXXC_Assign(&X_5, REXXC_Join(&constant0, &B_3));
         j-=1;
-        k-=1;
-        REXXC_Assign(&X_5, CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&A_4), getString(&B_3))))), getString(CS(M(REXXC_Concat(exprBuf[k], getString(&C_2), getString(&D_1)))))))));
+        REXXC_Assign(&X_5, REXXC_Join(REXXC_Join(&A_4, &B_3), REXXC_Join(&C_2, &D_1)));
         j-=3;
-        k-=3;
-        REXXC_Assign(&X_5, CS(M(REXXC_CreateArgLine(exprBuf[k], CN(strlen("abc")), CN(strlen(getString(&A_4))), CN(strlen(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_4, &B_3, NULL)))))), NULL))));
+        REXXC_Assign(&X_5, CS(M(REXXC_CreateArgLine(exprBuf[k], CN(strlen("abc")), CN(REXXC_TextLength(&A_4)), CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_4, &B_3, NULL))))), NULL))));
         j-=5;
         k-=2;
         hold[0] = CS(REXXC_LinesStdIn());
