@@ -9,6 +9,7 @@
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/node_values.h"
+#include "runtime/builtins.h"
 
 namespace {
 
@@ -129,9 +130,61 @@ std::string concatenation(nnode *node) {
     return format("CS(M(REXXC_Concat(exprBuf[k], getString(%s), getString(%s))))", left.c_str(), right.c_str());
 }
 
+// ---- Built-in functions ----
+
+struct BuiltinName {
+    const char *name;
+    bool effects;  // reads or writes streams, or the clock or the random generator
+};
+
+// The built-in functions by their numbers, from the runtime's list.
+#define QUILLFEN_BUILTIN_NAME(name, fewest, most) {#name, false},
+BuiltinName builtinNames[] = {REXXC_BUILTIN_FUNCTIONS(QUILLFEN_BUILTIN_NAME)};
+#undef QUILLFEN_BUILTIN_NAME
+
+bool markEffects() {
+    for (int function : {REXXC_BUILTIN_CHARIN, REXXC_BUILTIN_CHAROUT, REXXC_BUILTIN_CHARS, REXXC_BUILTIN_DATE,
+                         REXXC_BUILTIN_LINEIN, REXXC_BUILTIN_LINEOUT, REXXC_BUILTIN_LINES, REXXC_BUILTIN_RANDOM,
+                         REXXC_BUILTIN_STREAM, REXXC_BUILTIN_TIME})
+        builtinNames[function].effects = true;
+    return true;
+}
+const bool effectsMarked = markEffects();
+
+// The arguments of a call, first to last; an omitted one is null. A single argument is the node
+// itself; several are the operands of a chain of PARAM nodes that grows to the left.
+std::vector<nnode *> callArguments(nnode *arguments) {
+    std::vector<nnode *> list;
+    if (arguments == nullptr) return list;
+    nnode *link = arguments;
+    for (; link != nullptr && link->op == PARAM; link = link->left.np) list.push_back(link->right.np);
+    list.push_back(link);
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+
+bool argumentsHaveEffects(nnode *arguments) {
+    std::vector<nnode *> list = callArguments(arguments);
+    return std::any_of(list.begin(), list.end(), hasEffects);
+}
+
+// One value per argument, held in REXX order when two or more of them have effects.
+std::string argumentVector(const std::vector<nnode *> &arguments) {
+    bool holdAll = std::count_if(arguments.begin(), arguments.end(), hasEffects) >= 2;
+    std::string text;
+    for (nnode *argument : arguments) {
+        std::string value = argument == nullptr ? "NULL" : singleValue(argument);
+        if (holdAll && hasEffects(argument)) value = hold(value);
+        text += (text.empty() ? "" : ", ") + value;
+    }
+    return text;
+}
+
 std::string functionCall(nnode *node) {
-    std::string arguments = argumentText(node->right.np);
     nnode *name = node->left.np;
+    int builtin = builtinFunction(name);
+    if (builtin >= 0) return builtinCall(builtin, node->right.np);
+    std::string arguments = argumentText(node->right.np);
     ++codegen.jcounter;
     if (isLabel(name))
         return format("CS(REXXC_Function(%s_L, NULL, %s))", labelName(name->left.string).c_str(), arguments.c_str());
@@ -143,10 +196,30 @@ std::string functionCall(nnode *node) {
 
 }  // namespace
 
+int builtinFunction(const nnode *name) {
+    if (name == nullptr || isLabel(name) || (name->op != STRING && name->op != SIMPLE)) return -1;
+    std::string text = withoutQuotes(name->left.string);
+    for (int function = 0; function < REXXC_BUILTIN_COUNT; ++function)
+        if (text == builtinNames[function].name) return function;
+    return -1;
+}
+
+std::string builtinCall(int function, nnode *arguments) {
+    std::vector<nnode *> list = callArguments(arguments);
+    std::string values = argumentVector(list);
+    ++codegen.jcounter;
+    if (list.empty()) return format("REXXC_Builtin(REXXC_BUILTIN_%s, 0, NULL)", builtinNames[function].name);
+    return format("REXXC_Builtin(REXXC_BUILTIN_%s, %zu, (SYMBOL_ENTRY *[]){%s})", builtinNames[function].name,
+                  list.size(), values.c_str());
+}
+
 bool hasEffects(const nnode *node) {
     if (node == nullptr) return false;
     switch (node->op) {
-        case FUNCTION:
+        case FUNCTION: {
+            int builtin = builtinFunction(node->left.np);
+            return builtin < 0 || builtinNames[builtin].effects || argumentsHaveEffects(node->right.np);
+        }
         case LINEIN:
         case LINES: return true;
         case LENGTH:

@@ -228,7 +228,7 @@ const GrammarRule grammarRules[] = {
     {"expression : NOT expression",                 [](V v) { return node(NOT, v[1].value.np); }},
     {"expression : MINUS expression %prec NEG",     [](V v) { return node(NEG, v[1].value.np); }},
     {"expression : LPAREN expression RPAREN",       [](V v) { return v[1].value.np; }},
-    {"expression : FUNCTION LPAREN parameters RPAREN",
+    {"expression : FUNCTION LPAREN arguments RPAREN",
                                                     [](V v) { return node(FUNCTION, tokenLeaf(STRING, v[0]), v[2].value.np); }},
     {"expression : LINES RPAREN",                   [](V) { return node(LINES); }},
     {"expression : LINES expressionlist RPAREN",    [](V v) { return node(LINES, v[1].value.np); }},
@@ -238,9 +238,14 @@ const GrammarRule grammarRules[] = {
                                                     first},
     {"expressionlist : expressionlist expression %prec JUXTAPOSITION",
                                                     [](V v) { return node(ELIST, v[0].value.np, v[1].value.np); }},
+    // Arguments of a call, separated by commas. An omitted argument, as in substr(s, , 3), is a
+    // null operand of its PARAM node; "f()" has no arguments at all, and "f(,)" two omitted ones.
     {"parameters : expressionlist",                 first},
-    {"parameters : parameters COMMA expressionlist",
-                                                    [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
+    {"parameters : parameters COMMA argument",      [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
+    {"arguments : argument",                        first},
+    {"arguments : arguments COMMA argument",        [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
+    {"argument :",                                  nothing},
+    {"argument : expressionlist",                   first},
 };
 
 const PrecedenceLevel precedenceLevels[] = {
