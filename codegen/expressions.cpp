@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "model/builtin_names.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/node_values.h"
-#include "runtime/builtins.h"
 
 namespace {
 
@@ -132,25 +132,6 @@ std::string concatenation(nnode *node) {
 
 // ---- Built-in functions ----
 
-struct BuiltinName {
-    const char *name;
-    bool effects;  // reads or writes streams, or the clock or the random generator
-};
-
-// The built-in functions by their numbers, from the runtime's list.
-#define QUILLFEN_BUILTIN_NAME(name, fewest, most) {#name, false},
-BuiltinName builtinNames[] = {REXXC_BUILTIN_FUNCTIONS(QUILLFEN_BUILTIN_NAME)};
-#undef QUILLFEN_BUILTIN_NAME
-
-bool markEffects() {
-    for (int function : {REXXC_BUILTIN_CHARIN, REXXC_BUILTIN_CHAROUT, REXXC_BUILTIN_CHARS, REXXC_BUILTIN_DATE,
-                         REXXC_BUILTIN_LINEIN, REXXC_BUILTIN_LINEOUT, REXXC_BUILTIN_LINES, REXXC_BUILTIN_RANDOM,
-                         REXXC_BUILTIN_STREAM, REXXC_BUILTIN_TIME})
-        builtinNames[function].effects = true;
-    return true;
-}
-const bool effectsMarked = markEffects();
-
 // The arguments of a call, first to last; an omitted one is null. A single argument is the node
 // itself; several are the operands of a chain of PARAM nodes that grows to the left.
 std::vector<nnode *> callArguments(nnode *arguments) {
@@ -197,19 +178,16 @@ std::string functionCall(nnode *node) {
 }  // namespace
 
 int builtinFunction(const nnode *name) {
-    if (name == nullptr || isLabel(name) || (name->op != STRING && name->op != SIMPLE)) return -1;
-    std::string text = withoutQuotes(name->left.string);
-    for (int function = 0; function < REXXC_BUILTIN_COUNT; ++function)
-        if (text == builtinNames[function].name) return function;
-    return -1;
+    if (name == nullptr || isLabel(name) || name->op != STRING) return -1;
+    return BuiltinNumber(name->left.string);
 }
 
 std::string builtinCall(int function, nnode *arguments) {
     std::vector<nnode *> list = callArguments(arguments);
     std::string values = argumentVector(list);
     ++codegen.jcounter;
-    if (list.empty()) return format("REXXC_Builtin(REXXC_BUILTIN_%s, 0, NULL)", builtinNames[function].name);
-    return format("REXXC_Builtin(REXXC_BUILTIN_%s, %zu, (SYMBOL_ENTRY *[]){%s})", builtinNames[function].name,
+    if (list.empty()) return format("REXXC_Builtin(REXXC_BUILTIN_%s, 0, NULL)", BuiltinName(function));
+    return format("REXXC_Builtin(REXXC_BUILTIN_%s, %zu, (SYMBOL_ENTRY *[]){%s})", BuiltinName(function),
                   list.size(), values.c_str());
 }
 
@@ -218,7 +196,7 @@ bool hasEffects(const nnode *node) {
     switch (node->op) {
         case FUNCTION: {
             int builtin = builtinFunction(node->left.np);
-            return builtin < 0 || builtinNames[builtin].effects || argumentsHaveEffects(node->right.np);
+            return builtin < 0 || BuiltinHasEffects(builtin) || argumentsHaveEffects(node->right.np);
         }
         case LINEIN:
         case LINES: return true;

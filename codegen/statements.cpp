@@ -110,23 +110,9 @@ void translateLabel(nnode *node) {
     xlate(node->right.np);
 }
 
-// A built-in function called as a routine leaves its result in RESULT, when the program has
-// that variable.
-void translateBuiltinCall(int function, nnode *arguments) {
-    std::string call = builtinCall(function, arguments);
-    if (find_symbol(sTable, "RESULT") != nullptr) emitLine(format("REXXC_Assign(&%s, %s);", mangle("RESULT").c_str(), call.c_str()));
-    else emitLine(call + ";");
-    emitBookkeeping();
-}
-
 void translateCall(nnode *node) {
-    nnode *name = node->left.np;
-    int builtin = builtinFunction(name);
-    if (builtin >= 0) {
-        translateBuiltinCall(builtin, node->right.np);
-        return;
-    }
     std::string arguments = argumentText(node->right.np);
+    nnode *name = node->left.np;
     bool named = name->op == STRING || name->op == SIMPLE || name->op == STEM;
     if (named && find_symbol(labelTable, name->left.string) != nullptr)
         emitLine(format("REXXC_Function(%s_L, NULL, %s);", labelName(name->left.string).c_str(), arguments.c_str()));

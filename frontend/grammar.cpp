@@ -59,6 +59,14 @@ nnode *decimal(const ParserStackEntry &whole, const ParserStackEntry &fraction) 
     return literal;
 }
 
+// lines(...), linein(...) and length(...) with one argument keep their own node, and so does
+// lines() with none; any other argument list calls the built-in function of that name.
+nnode *ownFunction(int16_t op, const char *name, nnode *arguments) {
+    bool single = arguments != nullptr && arguments->op != PARAM;
+    if (single || (op == LINES && arguments == nullptr)) return node(op, arguments);
+    return node(FUNCTION, textLeaf(name), arguments);
+}
+
 // A syntax error was found and reported: the run ends here.
 nnode *stopAtSyntaxError(V) {
     std::printf("SYNTAX ERROR: Line %d\n", sourceLineNumber);
@@ -230,10 +238,9 @@ const GrammarRule grammarRules[] = {
     {"expression : LPAREN expression RPAREN",       [](V v) { return v[1].value.np; }},
     {"expression : FUNCTION LPAREN arguments RPAREN",
                                                     [](V v) { return node(FUNCTION, tokenLeaf(STRING, v[0]), v[2].value.np); }},
-    {"expression : LINES RPAREN",                   [](V) { return node(LINES); }},
-    {"expression : LINES expressionlist RPAREN",    [](V v) { return node(LINES, v[1].value.np); }},
-    {"expression : LINEIN expressionlist RPAREN",   [](V v) { return node(LINEIN, v[1].value.np); }},
-    {"expression : LENGTH expressionlist RPAREN",   [](V v) { return node(LENGTH, v[1].value.np); }},
+    {"expression : LINES arguments RPAREN",         [](V v) { return ownFunction(LINES, "LINES", v[1].value.np); }},
+    {"expression : LINEIN arguments RPAREN",        [](V v) { return ownFunction(LINEIN, "LINEIN", v[1].value.np); }},
+    {"expression : LENGTH arguments RPAREN",        [](V v) { return ownFunction(LENGTH, "LENGTH", v[1].value.np); }},
     {"expressionlist : expression %prec JUXTAPOSITION",
                                                     first},
     {"expressionlist : expressionlist expression %prec JUXTAPOSITION",

@@ -57,6 +57,13 @@ char padArgument(const BuiltinCall *call, int n, char fallback);
    omitted). */
 char optionArgument(const BuiltinCall *call, int n, const char *letters, char fallback);
 
+/* Whether the text is a hexadecimal (base 16) or binary (base 2) string: digits in groups of two
+   or four, the first group possibly shorter, with blanks between the groups. */
+bool isPackedDigits(const char *text, int base);
+/* The digits of argument 1, such a string, without its blanks (in the core's scratch buffer,
+   until the next use); any other text is reported. */
+const char *digitsArgument(const BuiltinCall *call, int base, size_t *count);
+
 /* ---- Results ---- */
 
 void resultText(const BuiltinCall *call, const char *text, size_t length);
@@ -74,6 +81,7 @@ RexxBuffer builtinScratch(void);
 #define REXXC_DIGITS 9
 typedef struct RexxNumber {
     bool negative;
+    bool inexact;                   /* a digit that is not 0 was rounded away */
     int length;                     /* digits kept */
     char digits[REXXC_DIGITS + 1];  /* '0' to '9', not terminated */
     long exponent;

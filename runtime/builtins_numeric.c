@@ -28,6 +28,7 @@ static void collectDigit(DigitCollector *collector, char digit, bool afterPoint)
     else {
         if (collector->dropped == 0) collector->next = digit;
         ++collector->dropped;
+        number->inexact = number->inexact || digit != '0';
     }
 }
 
@@ -68,7 +69,7 @@ static const char *readExponent(const char *c, long *exponent) {
 }
 
 bool readRexxNumber(const char *text, RexxNumber *number) {
-    DigitCollector collector = {{false, 0, {0}, 0}, 0, 0, 0};
+    DigitCollector collector = {{false, false, 0, {0}, 0}, 0, 0, 0};
     const char *c = skipRexxBlanks(text);
     if (*c == '+' || *c == '-') {
         collector.number.negative = *c == '-';
@@ -161,8 +162,8 @@ void resultNumber(const BuiltinCall *call, const RexxNumber *number) {
 static RexxNumber roundToDecimals(RexxNumber number, long decimals) {
     if (number.exponent >= -decimals || number.length == 0) return number;
     long keep = number.length - (-decimals - number.exponent);
-    RexxNumber rounded = {number.negative, 0, {0}, -decimals};
-    if (keep < 0) return (RexxNumber){false, 0, {0}, 0};
+    RexxNumber rounded = {number.negative, true, 0, {0}, -decimals};
+    if (keep < 0) return (RexxNumber){false, true, 0, {0}, 0};
     memcpy(rounded.digits, number.digits, (size_t)keep);
     rounded.length = (int)keep;
     roundUp(&rounded, number.digits[keep]);
@@ -219,7 +220,7 @@ static int compareNumbers(const RexxNumber *a, const RexxNumber *b) {
 static void extreme(const BuiltinCall *call, int wanted) {
     RexxNumber best = numberArgument(call, 1);
     for (int n = 2; n <= call->argc; ++n) {
-        if (!argumentGiven(call, n)) builtinError(call, TOO_FEW_ARGUMENTS, n);
+        if (!argumentGiven(call, n)) builtinError(call, TOO_FEW_ARGUMENTS, call->argc);
         RexxNumber candidate = numberArgument(call, n);
         if (compareNumbers(&candidate, &best) == wanted) best = candidate;
     }
@@ -267,27 +268,9 @@ static bool allCharacters(const char *text, int (*test)(int)) {
 
 static int isSymbolCharacter(int c) { return isalnum(c) || strchr(".!?_@#$", c) != NULL; }
 
-/* A binary or hexadecimal string, with blanks between its groups. */
-static bool isPackedDigits(const char *text, int base) {
-    size_t group = base == 16 ? 2 : 4, length = strlen(text), run = 0, total = 0;
-    if (length > 0 && (isRexxBlank(text[0]) || isRexxBlank(text[length - 1]))) return false;
-    for (size_t i = 0; i < length; ++i) {
-        if (isRexxBlank(text[i])) {
-            if (run == 0 || (total != run && run % group != 0)) return false;
-            run = 0;
-            continue;
-        }
-        bool digit = base == 16 ? isxdigit((unsigned char)text[i]) : (text[i] == '0' || text[i] == '1');
-        if (!digit) return false;
-        ++run;
-        ++total;
-    }
-    return run == 0 || total == run || run % group == 0;
-}
-
 static bool isWholeNumber(const char *text) {
     RexxNumber number;
-    if (!readRexxNumber(text, &number)) return false;
+    if (!readRexxNumber(text, &number) || number.inexact) return false;
     for (int i = 0; i < number.length; ++i)
         if (number.exponent + (number.length - 1 - i) < 0 && number.digits[i] != '0') return false;
     return true;
@@ -354,50 +337,17 @@ void builtinC2D(const BuiltinCall *call) {
     resultLargeWhole(call, bytesValue((const unsigned char *)text, strlen(text), length));
 }
 
-/* Hexadecimal digits of a text, read as bytes: "1F" gives the byte 0x1F, "F" 0x0F. */
-static size_t hexBytes(const BuiltinCall *call, unsigned char **bytes) {
-    const char *text = textArgument(call, 1, "");
-    size_t count = 0, length = strlen(text);
-    char *digits = REXXC_Allocate(length + 1);
-    for (size_t i = 0; i < length; ++i) {
-        if (isRexxBlank(text[i])) continue;
-        if (!isxdigit((unsigned char)text[i])) {
-            free(digits);
-            builtinError(call, NOT_HEXADECIMAL, 1, text);
-        }
-        digits[count++] = text[i];
-    }
-    if (!isPackedDigits(text, 16)) {
-        free(digits);
-        builtinError(call, NOT_HEXADECIMAL, 1, text);
-    }
-    size_t byteCount = (count + 1) / 2;
-    *bytes = REXXC_Allocate(byteCount + 1);
-    for (size_t b = 0, i = 0; b < byteCount; ++b) {
-        char pair[3] = {count % 2 == 1 && b == 0 ? '0' : digits[i++], 0, 0};
-        pair[1] = digits[i++];
-        (*bytes)[b] = (unsigned char)strtol(pair, NULL, 16);
-    }
-    free(digits);
-    return count;
-}
-
-/* X2D with a length reads the last `length` hexadecimal digits as a signed number. */
+/* X2D reads the hexadecimal digits as an unsigned number; with a length, the last `length` of
+   them (zeros before them when there are fewer) as a signed one. */
 void builtinX2D(const BuiltinCall *call) {
-    unsigned char *bytes;
-    size_t digits = hexBytes(call, &bytes);
+    size_t count;
+    const char *digits = digitsArgument(call, 16, &count);
     long length = wholeArgument(call, 2, NONNEGATIVE, -1);
+    size_t first = length >= 0 && (size_t)length < count ? count - (size_t)length : 0;
     long double value = 0;
-    for (size_t d = 0; d < digits; ++d) {
-        size_t fromEnd = digits - 1 - d;
-        if (length >= 0 && fromEnd >= (size_t)length) continue;
-        unsigned char byte = bytes[(d + (digits % 2)) / 2];
-        int digit = (d + digits) % 2 == 1 ? byte >> 4 : byte & 15;
-        value = value * 16 + digit;
-    }
-    free(bytes);
-    long used = length >= 0 && (size_t)length < digits ? length : (long)digits;
-    if (length > 0 && used == length && value >= powerOf(16, (size_t)length) / 2) value -= powerOf(16, (size_t)length);
+    for (size_t i = first; i < count; ++i) value = value * 16 + (isdigit((unsigned char)digits[i]) ? digits[i] - '0' : toupper((unsigned char)digits[i]) - 'A' + 10);
+    bool signBit = length > 0 && (size_t)length <= count && strchr("89ABCDEFabcdef", digits[first]) != NULL;
+    if (signBit) value -= powerOf(16, (size_t)length);
     resultLargeWhole(call, value);
 }
 

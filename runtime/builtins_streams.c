@@ -134,10 +134,7 @@ void builtinLINEIN(const BuiltinCall *call) {
     FILE *file = readerOf(stream);
     if (file != NULL && line > 0) seekLine(stream, file, line);
     size_t length = 0;
-    if (count > 0 && file != NULL) {
-        if (readLine(file, builtinScratch(), &length)) stream->state = READY;
-        else stream->state = NOTREADY;
-    }
+    if (count > 0 && file != NULL) stream->state = readLine(file, builtinScratch(), &length) ? READY : NOTREADY;
     resultText(call, count > 0 && file != NULL ? builtinScratch()->text : "", length);
 }
 
@@ -175,7 +172,9 @@ static struct RexxBufferRecord lineBuffer;
 char *REXXC_LineIn(const char *name) {
     size_t length;
     Stream *stream = streamNamed(name);
-    stream->state = readLine(readerOf(stream), &lineBuffer, &length) ? READY : NOTREADY;
+    FILE *file = readerOf(stream);
+    bool read = readLine(file, &lineBuffer, &length);
+    if (file != NULL) stream->state = read ? READY : NOTREADY;
     return lineBuffer.text;
 }
 
@@ -191,7 +190,7 @@ void builtinCHARIN(const BuiltinCall *call) {
     size_t length = 0;
     reserveText(buffer, (size_t)count);
     for (int c; file != NULL && (long)length < count && (c = getc(file)) != EOF;) buffer->text[length++] = (char)c;
-    stream->state = (long)length == count ? READY : NOTREADY;
+    if (file != NULL) stream->state = (long)length == count ? READY : NOTREADY;
     resultText(call, buffer->text, length);
 }
 

@@ -151,7 +151,7 @@ void builtinCOMPARE(const BuiltinCall *call) {
    (option N) or that is in it (option M), or 0. */
 void builtinVERIFY(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, ""), *reference = textArgument(call, 2, "");
-    char option = optionArgument(call, 3, "NM", 'N');
+    char option = optionArgument(call, 3, "MN", 'N');
     long start = wholeArgument(call, 4, POSITIVE, 1);
     size_t length = strlen(text);
     long position = 0;
@@ -438,31 +438,31 @@ static int digitValue(char c, int base) {
     return value < base ? value : -1;
 }
 
-/* The digits of a hexadecimal (base 16) or binary (base 2) string, without the blanks that may
-   separate its groups (two or four digits long, the first one shorter); false when the string
-   is not one. */
-static bool packedDigits(const char *text, int base, TextBuilder *digits) {
-    size_t group = base == 16 ? 2 : 4, length = strlen(text), run = 0;
+bool isPackedDigits(const char *text, int base) {
+    size_t group = base == 16 ? 2 : 4, length = strlen(text), run = 0, total = 0;
     if (length > 0 && (isRexxBlank(text[0]) || isRexxBlank(text[length - 1]))) return false;
     for (size_t i = 0; i < length; ++i) {
         if (isRexxBlank(text[i])) {
             /* a group after the first must be whole */
-            if (run == 0 || (digits->length != run && run % group != 0)) return false;
+            if (run == 0 || (total != run && run % group != 0)) return false;
             run = 0;
             continue;
         }
         if (digitValue(text[i], base) < 0) return false;
-        appendBytes(digits, text + i, 1);
         ++run;
+        ++total;
     }
-    return run == 0 || digits->length == run || run % group == 0;
+    return run == 0 || total == run || run % group == 0;
 }
 
-static TextBuilder checkedDigits(const BuiltinCall *call, int base) {
+const char *digitsArgument(const BuiltinCall *call, int base, size_t *count) {
     const char *text = textArgument(call, 1, "");
+    if (!isPackedDigits(text, base)) builtinError(call, base == 16 ? NOT_HEXADECIMAL : NOT_BINARY, 1, text);
     TextBuilder digits = startText();
-    if (!packedDigits(text, base, &digits)) builtinError(call, base == 16 ? NOT_HEXADECIMAL : NOT_BINARY, 1, text);
-    return digits;
+    for (const char *c = text; *c != '\0'; ++c)
+        if (!isRexxBlank(*c)) appendBytes(&digits, c, 1);
+    *count = digits.length;
+    return digits.buffer->text;
 }
 
 /* Hexadecimal digits into characters, two to a character, with a leading 0 when they are odd in
@@ -480,16 +480,17 @@ static void hexToCharacters(const BuiltinCall *call, const char *hex, size_t cou
 }
 
 void builtinX2C(const BuiltinCall *call) {
-    TextBuilder digits = checkedDigits(call, 16);
-    hexToCharacters(call, digits.buffer->text, digits.length);
+    size_t count;
+    const char *digits = digitsArgument(call, 16, &count);
+    hexToCharacters(call, digits, count);
 }
 
 void builtinX2B(const BuiltinCall *call) {
-    TextBuilder digits = checkedDigits(call, 16);
-    size_t count = digits.length;
+    size_t count;
+    const char *digits = digitsArgument(call, 16, &count);
     char *bits = REXXC_Allocate(count * 4 + 1);
     for (size_t i = 0; i < count; ++i) {
-        int value = digitValue(digits.buffer->text[i], 16);
+        int value = digitValue(digits[i], 16);
         for (int bit = 0; bit < 4; ++bit) bits[i * 4 + bit] = (char)('0' + ((value >> (3 - bit)) & 1));
     }
     resultText(call, bits, count * 4);
@@ -497,13 +498,14 @@ void builtinX2B(const BuiltinCall *call) {
 }
 
 void builtinB2X(const BuiltinCall *call) {
-    TextBuilder digits = checkedDigits(call, 2);
-    size_t count = digits.length, groups = (count + 3) / 4;
+    size_t count;
+    const char *digits = digitsArgument(call, 2, &count);
+    size_t groups = (count + 3) / 4;
     char *hex = REXXC_Allocate(groups + 1);
     size_t first = count % 4 == 0 ? 4 : count % 4, at = 0;
     for (size_t g = 0; g < groups; ++g) {
         int value = 0;
-        for (size_t bit = 0; bit < (g == 0 ? first : 4); ++bit) value = value * 2 + (digits.buffer->text[at++] - '0');
+        for (size_t bit = 0; bit < (g == 0 ? first : 4); ++bit) value = value * 2 + (digits[at++] - '0');
         hex[g] = hexDigits[value];
     }
     resultText(call, hex, count == 0 ? 0 : groups);
