@@ -32,7 +32,11 @@ nnode *child(const nnode *n, int slot) {
     return slot == 0 ? n->left.np : slot == 1 ? n->right.np : n->third.np;
 }
 
-int childCount(const nnode *n) { return n->op == LABEL ? 1 : childSlots(n->op); }
+int childCount(const nnode *n) {
+    if (n->op == LABEL) return 1;
+    if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written
+    return childSlots(n->op);
+}
 
 namespace {
 

@@ -131,7 +131,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant17}), &constant34});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant19}), &constant34});
         hold[2] = CN(strlen(getString(REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant23}))));
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant32}), &constant34});
+        hold[3] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant32}), &constant26});
         hold[4] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant18}), &constant34});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], NULL);
         j-=10;
@@ -186,28 +186,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             goto DO_1_BOTTOM;
         REXXC_Assign(&N_0, REXXC_Builtin(REXXC_BUILTIN_RANDOM, 2, (SYMBOL_ENTRY *[]){&constant5, &constant11}));
         j-=1;
-        if (!getBoolean(REXXC_LessVN(&N_0, 1, &constBuf[j++])))
+        if (!REXXC_LessVN_(&N_0, 1))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&BAD_1, REXXC_AddNV(1, &BAD_1, &constBuf[j++]));
         j-=1;
 
     IF_END_1_LABEL:
 
-        if (!getBoolean(REXXC_GreaterVN(&N_0, 6, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&N_0, 6))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&BAD_1, REXXC_AddNV(1, &BAD_1, &constBuf[j++]));
         j-=1;

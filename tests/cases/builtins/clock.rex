@@ -1,6 +1,6 @@
 /* DATE, TIME and RANDOM: the shapes of their results, and seeded random numbers */
 say length(date('S')) datatype(date('S'), 'W') words(date()) length(date('E')) length(date('U')) length(date('O'))
-say datatype(date('B'), 'W') datatype(date('D'), 'W') length(date('I')) datatype(date('T'), 'W') datatype(date('C'), 'W')
+say datatype(date('B'), 'W') datatype(date('D'), 'W') length(date('I')) datatype(date('T'), 'N') datatype(date('C'), 'W')
 say wordpos(date('W'), 'Monday Tuesday Wednesday Thursday Friday Saturday Sunday') > 0
 say wordpos(date('M'), 'January February March April May June July August September October November December') > 0
 say (substr(date('S'), 1, 4) = word(date(), 3)) (substr(date('S'), 7, 2) + 0 = word(date(), 1))
