@@ -158,8 +158,7 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : SIMPLE EQ expressionlist",  [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), v[2].value.np); }},
     {"simplestatement : STEM compound EQ expressionlist",
                                                     [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), v[3].value.np); }},
-    {"simplestatement : CALL name parameters",      [](V v) { return node(CALL, v[1].value.np, v[2].value.np); }},
-    {"simplestatement : CALL name",                 [](V v) { return node(CALL, v[1].value.np); }},
+    {"simplestatement : CALL name arguments",       [](V v) { return node(CALL, v[1].value.np, v[2].value.np); }},
     {"simplestatement : RETURN expressionlist",     [](V v) { return node(RETURN, v[1].value.np); }},
     {"simplestatement : RETURN",                    [](V) { return node(RETURN); }},
     {"simplestatement : SAY expressionlist",        [](V v) { return node(SAY, v[1].value.np); }},
@@ -255,9 +254,8 @@ const GrammarRule grammarRules[] = {
     {"expressionlist : expressionlist expression %prec JUXTAPOSITION",
                                                     [](V v) { return node(ELIST, v[0].value.np, v[1].value.np); }},
     // Arguments of a call, separated by commas. An omitted argument, as in substr(s, , 3), is a
-    // null operand of its PARAM node; "f()" has no arguments at all, and "f(,)" two omitted ones.
-    {"parameters : expressionlist",                 first},
-    {"parameters : parameters COMMA argument",      [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
+    // null operand of its PARAM node; "f()" and "call f" have no arguments at all, and "f(,)"
+    // two omitted ones.
     {"arguments : argument",                        first},
     {"arguments : arguments COMMA argument",        [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
     {"argument :",                                  nothing},

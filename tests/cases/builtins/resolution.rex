@@ -9,6 +9,8 @@ say left('abc', 2) right('abc') Right('xyz')
 say 'SUBSTR'('abcdef', 3) 'LENGTH'('four') LENGTH('five!')
 say '[' || substr('abc', 2, , '.') || ']' '[' || overlay('a', 'b', , , ) || ']' '[' || substr('abc', 1, 5, ) || ']'
 say (date() = date('N')) (length(time()) = length(time('n')))
+call charout , 'no argument before the comma: '
+call lineout , result
 exit
 right: parse arg text
   return 'own right of' text
