@@ -88,10 +88,13 @@ void ResolveBuiltinCalls(nnode *root) {
     std::unordered_set<std::string> labels;
     for (const nnode *node : nodes)
         if (node->op == LABEL) labels.insert(node->left.string);
+    // The calls are all found before any is rewritten: a rewrite releases the call's name node.
+    std::vector<nnode *> calls;
     for (nnode *node : nodes) {
         if (node->op != CALL) continue;
         const nnode *name = node->left.np;
         bool named = name->op == STRING || (name->op == SIMPLE && labels.count(name->left.string) == 0);
-        if (named && BuiltinNumber(name->left.string) >= 0) assignResult(node);
+        if (named && BuiltinNumber(name->left.string) >= 0) calls.push_back(node);
     }
+    for (nnode *call : calls) assignResult(call);
 }
