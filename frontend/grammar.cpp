@@ -59,11 +59,12 @@ nnode *decimal(const ParserStackEntry &whole, const ParserStackEntry &fraction) 
     return literal;
 }
 
-// lines(...), linein(...) and length(...) with one argument keep their own node, and so does
-// lines() with none; any other argument list calls the built-in function of that name.
+// lines(...), linein(...) and length(...) with one argument keep their own node, and so do
+// lines() and linein() with none (standard input); any other argument list calls the built-in
+// function of that name.
 nnode *ownFunction(int16_t op, const char *name, nnode *arguments) {
     bool single = arguments != nullptr && arguments->op != PARAM;
-    if (single || (op == LINES && arguments == nullptr)) return node(op, arguments);
+    if (single || (op != LENGTH && arguments == nullptr)) return node(op, arguments);
     return node(FUNCTION, textLeaf(name), arguments);
 }
 

@@ -41,7 +41,13 @@ int childCount(const nnode *n) {
 namespace {
 
 std::string heading(const nnode *n) {
-    std::string name = operatorName(n->op) ? operatorName(n->op) : "?" + std::to_string(n->op);
+    std::string name;
+    if (operatorName(n->op) != nullptr) {
+        name = operatorName(n->op);
+    } else {
+        name = "?";
+        name += std::to_string(n->op);
+    }
     switch (n->op) {
         case INTEGER: return name + " " + std::to_string(n->left.number);
         case FLOATING: {

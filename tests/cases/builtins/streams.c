@@ -177,7 +177,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         hold[0] = CS(REXXC_LinesStdIn());
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINEIN, 0, NULL);
+        hold[1] = CS(REXXC_StandardIn());
         hold[2] = CS(REXXC_LineIn(""));
         hold[3] = CS(REXXC_Lines("<stdin>"));
         hold[4] = REXXC_Builtin(REXXC_BUILTIN_CHARIN, 0, NULL);
@@ -187,11 +187,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], hold[7], NULL);
         j-=10;
         k-=2;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_LINEIN, 0, NULL);
+        hold[0] = CS(REXXC_StandardIn());
         hold[1] = CS(REXXC_LinesStdIn());
-        hold[2] = CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant18), getString(REXXC_Builtin(REXXC_BUILTIN_LINEIN, 0, NULL)))))), getString(&constant20))));
+        hold[2] = CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant18), getString(CS(REXXC_StandardIn())))))), getString(&constant20))));
         hold[3] = CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant18), getString(REXXC_Builtin(REXXC_BUILTIN_CHARIN, 0, NULL)))))), getString(&constant20))));
-        hold[4] = CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant18), getString(REXXC_Builtin(REXXC_BUILTIN_LINEIN, 0, NULL)))))), getString(&constant20))));
+        hold[4] = CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant18), getString(CS(REXXC_StandardIn())))))), getString(&constant20))));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], NULL);
         j-=11;
         k-=6;
