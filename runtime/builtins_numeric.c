@@ -137,14 +137,19 @@ static size_t plainNumber(const RexxNumber *number, long decimals, char *out) {
    shown with an exponent even where REXX never uses one, rather than as a text of any length. */
 static bool printsInFull(long integerDigits, long decimals) { return integerDigits <= 1000 && decimals <= 1000; }
 
-/* REXX's form of a number: without exponent while it needs at most REXXC_DIGITS places before
-   the period and twice that after it, else one digit, the others after a period, and "E+n". */
+/* Whether REXX shows the number without exponent, as regina does: while it needs at most
+   REXXC_DIGITS places before the period and its first digit stands at most six places after it
+   (0.000001 is plain, 0.0000001 is 1E-7). */
+static bool printsPlain(const RexxNumber *number) {
+    long integerDigits = number->length + number->exponent;
+    return number->length == 0 || (integerDigits <= REXXC_DIGITS && integerDigits > -6);
+}
+
+/* REXX's form of a number: plain, or one digit, the others after a period, and "E+n". */
 static size_t rexxNumberText(const RexxNumber *number, char *out, size_t size) {
     if (number->length == 0) return (size_t)snprintf(out, size, "0");
-    long integerDigits = number->length + number->exponent;
-    if (integerDigits <= REXXC_DIGITS && -number->exponent <= 2 * REXXC_DIGITS)
-        return plainNumber(number, number->exponent < 0 ? -number->exponent : 0, out);
-    long exponent = integerDigits - 1;
+    if (printsPlain(number)) return plainNumber(number, number->exponent < 0 ? -number->exponent : 0, out);
+    long exponent = number->length + number->exponent - 1;
     return (size_t)snprintf(out, size, "%s%c%s%.*sE%c%ld", number->negative ? "-" : "", number->digits[0],
                             number->length > 1 ? "." : "", number->length - 1, number->digits + 1,
                             exponent < 0 ? '-' : '+', labs(exponent));
@@ -236,12 +241,17 @@ void builtinFORMAT(const BuiltinCall *call) {
     RexxNumber number = numberArgument(call, 1);
     long before = wholeArgument(call, 2, NONNEGATIVE, -1);
     long after = wholeArgument(call, 3, NONNEGATIVE, -1);
+    /* A number that REXX shows with an exponent keeps it: its mantissa, one digit before the
+       period, is what is rounded and aligned. */
+    bool exponential = !printsPlain(&number);
+    long exponent = number.length + number.exponent - 1;
+    if (exponential) number.exponent = 1 - number.length;
     if (after >= 0) number = roundToDecimals(number, after);
     long decimals = after >= 0 ? after : number.exponent < 0 ? -number.exponent : 0;
     long integerDigits = number.length + number.exponent;
-    bool plain = integerDigits <= REXXC_DIGITS && printsInFull(integerDigits, decimals);
-    char *text = REXXC_Allocate((size_t)((integerDigits > 0 ? integerDigits : 1) + decimals + 64));
-    size_t length = plain ? plainNumber(&number, decimals, text) : rexxNumberText(&number, text, 64);
+    char *text = REXXC_Allocate((size_t)((integerDigits > 0 ? integerDigits : 1) + decimals + 32));
+    size_t length = plainNumber(&number, decimals, text);
+    if (exponential) length += (size_t)sprintf(text + length, "E%c%ld", exponent < 0 ? '-' : '+', labs(exponent));
     const char *point = strpbrk(text, ".E");
     long whole = point != NULL ? point - text : (long)length;
     if (before >= 0 && before < whole) {

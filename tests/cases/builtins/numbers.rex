@@ -12,3 +12,6 @@ say datatype('12', 'W') datatype('1.0', 'w') datatype('1.5', 'W') datatype('abc'
 say datatype('0110', 'B') datatype('01 0110', 'B') datatype('012', 'B') datatype('', 'B') datatype('abc', 'L') datatype('aBc', 'L')
 say datatype('aBc', 'M') datatype('ABC', 'U') datatype('a.b?!', 'S') datatype('a b', 'S') datatype('1f 0A', 'X') datatype('g', 'X')
 say datatype('12.5', 'N') datatype('x', 'Number')
+say format('1e12') format('1.5e-20', 3, 2) format('1.5e-20') format('-1.23456e15', , 1) format('1e-19', , 0)
+say format('0.0000001') format('0.00000012') format('0.0000001', , 7) '[' || format('0.0000001', 2) || ']'
+say abs('0.0000001') abs('0.000001') trunc('0.0000001', 8) trunc('1e12') max('1e10', 1) min('-1e-7', 0)
