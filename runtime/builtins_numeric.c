@@ -355,55 +355,43 @@ void builtinX2D(const BuiltinCall *call) {
     long length = wholeArgument(call, 2, NONNEGATIVE, -1);
     size_t first = length >= 0 && (size_t)length < count ? count - (size_t)length : 0;
     long double value = 0;
-    for (size_t i = first; i < count; ++i) value = value * 16 + (isdigit((unsigned char)digits[i]) ? digits[i] - '0' : toupper((unsigned char)digits[i]) - 'A' + 10);
+    for (size_t i = first; i < count; ++i) {
+        int digit = isdigit((unsigned char)digits[i]) ? digits[i] - '0' : toupper((unsigned char)digits[i]) - 'A' + 10;
+        value = value * 16 + digit;
+    }
     bool signBit = length > 0 && (size_t)length <= count && strchr("89ABCDEFabcdef", digits[first]) != NULL;
     if (signBit) value -= powerOf(16, (size_t)length);
     resultLargeWhole(call, value);
 }
 
-/* The whole number argument as the digits of the base, `places` of them (two's complement for a
-   negative number; the leftmost cut off) or as few as it needs when places is -1. */
-static void wholeToDigits(const BuiltinCall *call, int bitsPerDigit, char *out, size_t *count) {
-    long places = wholeArgument(call, 2, NONNEGATIVE, -1);
-    long value = wholeArgument(call, 1, places < 0 ? NONNEGATIVE : ANY_WHOLE, 0);
-    uint64_t bits = (uint64_t)value;
-    unsigned mask = (1u << bitsPerDigit) - 1;
-    size_t n = 0;
-    char digits[80];
-    do {
-        digits[n++] = "0123456789ABCDEF"[bits & mask];
-        bits >>= bitsPerDigit;
-    } while ((places < 0 && bits != 0) || (places >= 0 && (long)n < places && n < sizeof digits));
-    if (places == 0) n = 0;
-    if (places < 0 && bitsPerDigit == 8 && n == 0) digits[n++] = 0;
-    for (size_t i = 0; i < n; ++i) out[i] = digits[n - 1 - i];
-    *count = n;
+/* Digit i (0 the rightmost) of the whole number in base 2 to the power `bits`, in two's
+   complement: a negative number has all bits set beyond its 64. */
+static unsigned digitOf(long value, int bits, size_t i) {
+    size_t shift = i * (size_t)bits;
+    if (shift >= 64) return value < 0 ? (1u << bits) - 1 : 0;
+    return (unsigned)(((uint64_t)value >> shift) & ((1u << bits) - 1));
 }
 
-void builtinD2X(const BuiltinCall *call) {
-    char digits[80];
-    size_t count;
-    wholeToDigits(call, 4, digits, &count);
-    resultText(call, digits, count);
-}
-
-void builtinD2C(const BuiltinCall *call) {
-    char digits[80];
-    size_t count;
+/* D2X and D2C: the whole number's digits in base 2 to the power `bits`, as the table spells
+   them (none: as bytes). With a length, that many of them (two's complement for a negative
+   number; the leftmost cut off); without, as many as it needs, and at least one. */
+static void wholeDigits(const BuiltinCall *call, int bits, const char *table) {
     long places = wholeArgument(call, 2, NONNEGATIVE, -1);
     long value = wholeArgument(call, 1, places < 0 ? NONNEGATIVE : ANY_WHOLE, 0);
-    uint64_t bits = (uint64_t)value;
-    count = 0;
-    char reversed[80];
-    do {
-        reversed[count++] = (char)(bits & 0xFF);
-        bits >>= 8;
-        if (value < 0 && count >= 8) bits = UINT64_MAX;
-    } while ((places < 0 && bits != 0) || (places >= 0 && (long)count < places && count < sizeof reversed));
-    if (places == 0) count = 0;
-    for (size_t i = 0; i < count; ++i) digits[i] = reversed[count - 1 - i];
-    resultText(call, digits, count);
+    size_t count = places >= 0 ? (size_t)places : 1;
+    if (places < 0)
+        while (count * (size_t)bits < 64 && ((uint64_t)value >> (count * (size_t)bits)) != 0) ++count;
+    char *out = REXXC_Allocate(count + 1);
+    for (size_t i = 0; i < count; ++i) {
+        unsigned digit = digitOf(value, bits, count - 1 - i);
+        out[i] = table != NULL ? table[digit] : (char)digit;
+    }
+    resultText(call, out, count);
+    free(out);
 }
+
+void builtinD2X(const BuiltinCall *call) { wholeDigits(call, 4, "0123456789ABCDEF"); }
+void builtinD2C(const BuiltinCall *call) { wholeDigits(call, 8, NULL); }
 
 /* ---- RANDOM ---- */
 
