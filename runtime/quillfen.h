@@ -4,6 +4,7 @@
 
 #include <stddef.h>
 
+#include "builtins.h"
 #include "values/values.h"
 #include "values/views.h"
 
@@ -82,6 +83,12 @@ char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
 
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
 char *REXXC_Function(int fn, char *labelName, char *args);
+
+/* ---- Built-in functions ----
+   The function numbered as in builtins.h, with its argc arguments (argv[0] is the first; an
+   omitted argument is a null pointer, argv may be null when argc is 0). The result is a value in
+   the next value slot. A bad call ends the program with REXX's report on the error stream. */
+SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
 
 /* Ends the program for EXIT with a value, or RETURN with one from the main program. A whole number
    in the range of a C int is the exit status, as the shell sees it (modulo 256: -1 gives 255);
