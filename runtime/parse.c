@@ -156,18 +156,9 @@ static bool parseInPlace(const char *text, const RexxParseArgType *slots, int up
     return true;
 }
 
-/* The source's length, known without measuring when a target holds the very text (parse var s
-   w s). */
-static size_t sourceLength(const char *text, const RexxParseArgType *slots) {
-    for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot)
-        if (slot->kind == REXXC_PARSE_ASSIGN && slot->value != NULL && slot->value->v.string == text)
-            return textLengthOf(slot->value, text);
-    return strlen(text);
-}
-
 void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper) {
     if (text == NULL) text = "";
-    ParseState state = {text, sourceLength(text, slots), 0, 0};
+    ParseState state = {text, strlen(text), 0, 0};
     if (!parseInPlace(text, slots, upper)) {
         char *copy = reserveText(&sourceBuffer, state.length);
         memcpy(copy, text, state.length + 1);
