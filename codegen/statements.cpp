@@ -149,6 +149,7 @@ void translateStatement(nnode *node) {
         case RETURN: translateReturn(node); break;
         case EXIT: emitStmt("goto EXIT_LABEL;"); break;
         case DO: translateDo(node); break;
+        case LEAVE: case ITERATE: translateLoopJump(node); break;
         case PARSE: translateParse(node); break;
         case DOT:
         case IGNORE:

@@ -213,8 +213,8 @@ TEST(ParserTest, RepeatedDoClausesAreReportedAndTheLastKept) {
     testing::internal::CaptureStderr();
     std::string built = statement("do i = 1 to 5 to 7 by 1 by 2 for 3 for 4\nnop\nend\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "3: More than one FOR in DO repetitor\n3: More than one BY in DO repetitor\n"
-              "3: More than one TO in DO repetitor\n");
+              "1: More than one FOR in DO repetitor\n1: More than one BY in DO repetitor\n"
+              "1: More than one TO in DO repetitor\n");
     EXPECT_EQ(built,
               "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    TOBYFOR\n      TO\n        SIMPLE I\n        INTEGER 7\n"
               "      BY\n        SIMPLE I\n        INTEGER 2\n      FOR\n        null\n        INTEGER 4\n    null\n    NOP\n");
