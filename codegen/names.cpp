@@ -14,11 +14,19 @@ namespace {
 constexpr size_t DEFINE_COLUMN = 28;
 
 // REXX names reach the generator in upper case, so a lower-case letter cannot collide with
-// anything a REXX name becomes.
+// anything a REXX name becomes: each name character that C does not allow becomes its own one.
 std::string identifierOf(const char *name) {
     std::string identifier = name;
-    for (char &c : identifier)
-        if (c == '?') c = 'q';
+    for (char &c : identifier) {
+        switch (c) {
+            case '?': c = 'q'; break;
+            case '!': c = 'x'; break;
+            case '@': c = 'a'; break;
+            case '#': c = 'h'; break;
+            case '$': c = 'd'; break;
+            default: break;
+        }
+    }
     return identifier;
 }
 
