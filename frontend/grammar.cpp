@@ -87,6 +87,13 @@ std::vector<OpenGroup> openGroups;
 
 bool repeats(const nnode *loop) { return loop->left.np != nullptr || loop->right.np != nullptr; }
 
+// BY 1, the step of a control variable whose DO writes no BY.
+nnode *stepOfOne(nnode *controlVariable) {
+    YYSTYPE *one = new YYSTYPE;
+    one->number = 1;
+    return node(BY, controlVariable, leaf(INTEGER, one));
+}
+
 // dohead : DO repetitor conditional EOS
 nnode *doHeader(V v) {
     nnode *loop = node(DO, v[1].value.np, v[2].value.np);
@@ -95,12 +102,12 @@ nnode *doHeader(V v) {
 }
 
 // dohead : DO SIMPLE EQ expression rcontrol conditional EOS: the assignment of the start value,
-// then the loop.
+// then the loop. A control variable without TO, BY or FOR still steps by 1 (do k = 1 while k < 4).
 nnode *controlledDoHeader(V v) {
     nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), v[3].value.np);
     nnode *controlVariable = tokenLeaf(SIMPLE, v[1]);
     nnode *repetitor = CollapseToByFor(controlVariable, v[4].value.np);
-    if (repetitor == nullptr) releaseNode(controlVariable);
+    if (repetitor == nullptr) repetitor = node(TOBYFOR, nullptr, stepOfOne(controlVariable));
     nnode *loop = node(DO, repetitor, v[5].value.np);
     openGroups.push_back({v[0].where, v[1].value.string, v[1].text, repeats(loop), loop});
     return node(SLIST, assignment, loop);
@@ -213,6 +220,7 @@ const GrammarRule grammarRules[] = {
     // Simple statements.
     {"simplestatement : NOP",                       [](V) { return node(NOP); }},
     {"simplestatement : EXIT",                      [](V) { return node(EXIT); }},
+    {"simplestatement : EXIT expressionlist",       [](V v) { return node(EXIT, v[1].value.np); }},
     {"simplestatement : SIMPLE EQ expressionlist",  [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), v[2].value.np); }},
     {"simplestatement : STEM compound EQ expressionlist",
                                                     [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), v[3].value.np); }},
@@ -396,11 +404,7 @@ nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses) {
         link = earlier;
     }
     nnode *by = slots[1].clause;
-    if (by == nullptr) {
-        YYSTYPE *one = new YYSTYPE;
-        one->number = 1;
-        by = node(BY, controlVariable, leaf(INTEGER, one));
-    }
+    if (by == nullptr) by = stepOfOne(controlVariable);
     clauses->left.np = slots[0].clause;
     clauses->right.np = by;
     clauses->third.np = slots[2].clause;

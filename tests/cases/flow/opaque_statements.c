@@ -77,13 +77,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         do
         {
-            if (getBoolean(REXXC_EqualVN(&Y_4, 4, &constBuf[j++])))
+            if (REXXC_EqualVN_(&Y_4, 4))
             {
-                j-=1;
                 REXXC_Assign(&Z_3, &X_5);
                 break;
             }
-            j-=1;
         }
         while (0);
         REXXC_Say(&X_5, &Z_3, NULL);

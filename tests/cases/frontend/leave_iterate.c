@@ -130,27 +130,23 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        if (!getBoolean(REXXC_EqualNV(3, &I_16, &constBuf[j++])))
+        if (!REXXC_EqualNV_(3, &I_16))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_1_NEXT;
 
     IF_END_1_LABEL:
 
-        if (!getBoolean(REXXC_GreaterVN(&I_16, 6, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&I_16, 6))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_1_BOTTOM;
 
@@ -192,28 +188,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        if (!getBoolean(REXXC_EqualNV(2, &K_14, &constBuf[j++])))
+        if (!REXXC_EqualNV_(2, &K_14))
         {
-            j-=1;
             goto IF_END_3_LABEL;
         }
         else
         {
-            j-=1;
         }
         loopIndex -= 1;
         goto DO_2_NEXT;
 
     IF_END_3_LABEL:
 
-        if (!getBoolean(REXXC_EqualNV(3, &J_15, &constBuf[j++])))
+        if (!REXXC_EqualNV_(3, &J_15))
         {
-            j-=1;
             goto IF_END_4_LABEL;
         }
         else
         {
-            j-=1;
         }
         loopIndex -= 1;
         goto DO_2_BOTTOM;
@@ -244,28 +236,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&N_13, REXXC_AddNV(1, &N_13, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_LessVN(&N_13, 3, &constBuf[j++])))
+        if (!REXXC_LessVN_(&N_13, 3))
         {
-            j-=1;
             goto IF_END_5_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_4_NEXT;
 
     IF_END_5_LABEL:
 
         REXXC_Say(&constant23, &N_13, NULL);
-        if (!getBoolean(REXXC_EqualNV(4, &N_13, &constBuf[j++])))
+        if (!REXXC_EqualNV_(4, &N_13))
         {
-            j-=1;
             goto IF_END_6_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_4_BOTTOM;
 
@@ -286,14 +274,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&M_12, REXXC_AddNV(10, &M_12, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(31, &M_12, &constBuf[j++])))
+        if (!REXXC_EqualNV_(31, &M_12))
         {
-            j-=1;
             goto IF_END_7_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_5_NEXT;
 
@@ -303,14 +289,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_5_NEXT:
 
-        if (!getBoolean(REXXC_GreaterVN(&M_12, 50, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&M_12, 50))
         {
-            j-=1;
             goto DO_5_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_5_BOTTOM:
@@ -321,25 +305,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_6_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&W_11, 30, &constBuf[j++])))
+        if (!REXXC_LessVN_(&W_11, 30))
         {
-            j-=1;
             goto DO_6_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&W_11, REXXC_AddNV(7, &W_11, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_LessVN(&W_11, 20, &constBuf[j++])))
+        if (!REXXC_LessVN_(&W_11, 20))
         {
-            j-=1;
             goto IF_END_8_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_6_TOP;
 

@@ -114,27 +114,23 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        if (!getBoolean(REXXC_EqualNV(3, &I_11, &constBuf[j++])))
+        if (!REXXC_EqualNV_(3, &I_11))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_1_NEXT;
 
     IF_END_1_LABEL:
 
-        if (!getBoolean(REXXC_GreaterVN(&I_11, 6, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&I_11, 6))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_1_BOTTOM;
 
@@ -176,28 +172,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        if (!getBoolean(REXXC_EqualNV(2, &K_9, &constBuf[j++])))
+        if (!REXXC_EqualNV_(2, &K_9))
         {
-            j-=1;
             goto IF_END_3_LABEL;
         }
         else
         {
-            j-=1;
         }
         loopIndex -= 1;
         goto DO_2_NEXT;
 
     IF_END_3_LABEL:
 
-        if (!getBoolean(REXXC_EqualNV(3, &J_12, &constBuf[j++])))
+        if (!REXXC_EqualNV_(3, &J_12))
         {
-            j-=1;
             goto IF_END_4_LABEL;
         }
         else
         {
-            j-=1;
         }
         loopIndex -= 1;
         goto DO_2_BOTTOM;
@@ -228,28 +220,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&N_13, REXXC_AddNV(1, &N_13, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_LessVN(&N_13, 3, &constBuf[j++])))
+        if (!REXXC_LessVN_(&N_13, 3))
         {
-            j-=1;
             goto IF_END_5_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_4_NEXT;
 
     IF_END_5_LABEL:
 
         REXXC_Say(&constant16, &N_13, NULL);
-        if (!getBoolean(REXXC_EqualNV(4, &N_13, &constBuf[j++])))
+        if (!REXXC_EqualNV_(4, &N_13))
         {
-            j-=1;
             goto IF_END_6_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_4_BOTTOM;
 
@@ -270,14 +258,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&M_14, REXXC_AddNV(10, &M_14, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(31, &M_14, &constBuf[j++])))
+        if (!REXXC_EqualNV_(31, &M_14))
         {
-            j-=1;
             goto IF_END_7_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_5_NEXT;
 
@@ -287,14 +273,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_5_NEXT:
 
-        if (!getBoolean(REXXC_GreaterVN(&M_14, 50, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&M_14, 50))
         {
-            j-=1;
             goto DO_5_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_5_BOTTOM:
@@ -305,25 +289,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_6_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&W_15, 30, &constBuf[j++])))
+        if (!REXXC_LessVN_(&W_15, 30))
         {
-            j-=1;
             goto DO_6_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&W_15, REXXC_AddNV(7, &W_15, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_LessVN(&W_15, 20, &constBuf[j++])))
+        if (!REXXC_LessVN_(&W_15, 20))
         {
-            j-=1;
             goto IF_END_8_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto DO_6_TOP;
 

@@ -93,27 +93,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
-            if (getBoolean(REXXC_EqualVN(&I_0, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&I_0, 1))
             {
-                j-=1;
                 puts("one");
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&I_0, 2, &constBuf[j++])))
+            if (REXXC_EqualVN_(&I_0, 2))
             {
-                j-=1;
                 puts("two");
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&I_0, 3, &constBuf[j++])))
+            if (REXXC_EqualVN_(&I_0, 3))
             {
-                j-=1;
                 puts("three");
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &I_0, NULL);
         }
         while (0);
@@ -137,13 +131,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
-            if (getBoolean(REXXC_EqualVN(&I_0, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&I_0, 1))
             {
-                j-=1;
                 puts("first");
                 break;
             }
-            j-=1;
             puts("otherwise on the next lines");
             puts("with two statements");
         }
@@ -156,24 +148,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_EqualNV(1, &constant2, &constBuf[j++])))
+            if (REXXC_EqualNV_(1, &constant2))
             {
-                j-=1;
                 puts("never");
                 break;
             }
-            j-=1;
         }
         while (0);
         do
         {
-            if (getBoolean(REXXC_EqualNV(1, &constant2, &constBuf[j++])))
+            if (REXXC_EqualNV_(1, &constant2))
             {
-                j-=1;
                 puts("never");
                 break;
             }
-            j-=1;
         }
         while (0);
         loopCounter3 = 0;
