@@ -120,22 +120,15 @@ nnode *doGroup(nnode *header, nnode *body) {
     return header;
 }
 
-std::string quoted(const std::string &text) {
-    std::string inBackticks(1, '`');
-    inBackticks.append(text);
-    inBackticks.push_back('`');
-    return inBackticks;
-}
-
 // doend : END SIMPLE: the name must be the control variable of the DO it ends.
 nnode *namedEnd(V v) {
     const OpenGroup &group = openGroups.back();
-    std::string end = quoted("end " + v[1].text);
+    std::string end = inBackticks("end " + v[1].text);
     std::string line = std::to_string(group.where.line);
     if (group.controlVariable.empty())
         syntaxErrorAt(v[1].where, end + " names a control variable, but the `do` on line " + line + " has none");
     if (group.controlVariable != v[1].value.string)
-        syntaxErrorAt(v[1].where, end + " does not match the control variable " + quoted(group.written) +
+        syntaxErrorAt(v[1].where, end + " does not match the control variable " + inBackticks(group.written) +
                                       " of the `do` on line " + line);
     return nullptr;
 }
@@ -148,9 +141,9 @@ nnode *loopJump(V v, int16_t op, bool named) {
     for (auto group = openGroups.rbegin(); group != openGroups.rend(); ++group)
         if (group->repeats && (!named || group->controlVariable == v[1].value.string))
             return node(op, named ? tokenLeaf(STRING, v[1]) : nullptr);
-    if (!named) syntaxErrorAt(v[0].where, quoted(keyword) + " is valid only inside a repetitive `do` loop");
-    syntaxErrorAt(v[1].where, quoted(std::string(keyword) + " " + v[1].text) +
-                                  ": no enclosing loop has the control variable " + quoted(v[1].text));
+    if (!named) syntaxErrorAt(v[0].where, inBackticks(keyword) + " is valid only inside a repetitive `do` loop");
+    syntaxErrorAt(v[1].where, inBackticks(std::string(keyword) + " " + v[1].text) +
+                                  ": no enclosing loop has the control variable " + inBackticks(v[1].text));
 }
 
 template <int16_t OP>
@@ -412,3 +405,10 @@ nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses) {
 }
 
 void resetOpenGroups() { openGroups.clear(); }
+
+std::string inBackticks(const std::string &text) {
+    std::string quoted(1, '`');
+    quoted.append(text);
+    quoted.push_back('`');
+    return quoted;
+}

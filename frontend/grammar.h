@@ -59,5 +59,8 @@ extern const int shiftPreferenceCount;
 // for a null chain.
 nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses);
 
+// Source text as the located messages quote it: `text`.
+std::string inBackticks(const std::string &text);
+
 // Forgets the DO groups that a parse left open (a parse that ended at a syntax error).
 void resetOpenGroups();

@@ -114,13 +114,6 @@ int reduce(int rule) {
 
 // ---- What a syntax error expected ------------------------------------------------------------
 
-std::string inBackticks(const std::string &text) {
-    std::string quoted(1, '`');
-    quoted.append(text);
-    quoted.push_back('`');
-    return quoted;
-}
-
 // The action of a state on a token, with the state's default reduction where it has no entry.
 int tableAction(int state, int token) {
     int action = parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)];
@@ -249,6 +242,9 @@ std::string expectation(int state) {
     if (token == FUNCTION && contains(accepted, SIMPLE) && !contains(accepted, FUNCTION))
         return "expected a name, not the function call " + inBackticks(shortened(scannerTokenText()) + "(") +
                ": write a blank before the `(`";
+    if (contains(accepted, SAY) && contains(accepted, IF))
+        return std::string(contains(accepted, END) ? "expected a statement or `end`" : "expected a statement") +
+               ", not " + found;
     if (!words.empty() && words.size() <= 3 && !clauseEnd) return "expected " + joined(words) + ", not " + found;
     if (contains(accepted, THEN)) return "expected `then`, not " + found;
     if (expression && !clauseEnd) return "expected an expression, not " + found;
