@@ -49,9 +49,13 @@ struct ScannerState {
 
 ScannerState scanner;
 
+// Only a name or a number can fill the buffer: comments and strings are read past it.
 [[noreturn]] void bufferOverflow(const char *what) {
     std::fflush(stdout);
     std::fprintf(stderr, "yylex: %s\n", what);
+    if (scanner.filled > 0)
+        reportAt(scanner.positions[0], "this name or number is too long: names and numbers have at most %d characters",
+                 BUFFER_SIZE - 1);
     std::exit(1);
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 std::string describe(int token) {
     std::string text = operatorName(token) ? operatorName(token) : std::to_string(token);
-    if (token == INTEGER) text += ":" + std::to_string(yylval.number);
-    if (token == STRING || token == SIMPLE || token == STEM || token == FUNCTION) text += ":" + std::string(yylval.string);
+    if (token == INTEGER) text.append(":").append(std::to_string(yylval.number));
+    if (token == STRING || token == SIMPLE || token == STEM || token == FUNCTION) text.append(":").append(yylval.string);
     return text;
 }
 
@@ -28,7 +28,7 @@ std::string scan(const std::string &source, bool withLines = false) {
     for (int token; (token = yylex()) != 0;) {
         if (!result.empty()) result += ' ';
         result += describe(token);
-        if (withLines) result += "@" + std::to_string(yylineno);
+        if (withLines) result.append("@").append(std::to_string(yylineno));
     }
     std::fclose(yyin);
     yyin = nullptr;
@@ -205,13 +205,18 @@ TEST(ScannerTest, InsertedCharactersAreScannedFirst) {
     std::fclose(yyin);
 }
 
-// The buffer limits end the process: checked in a child.
-void expectScanExit(const std::string &source, const std::string &message) {
-    EXPECT_EXIT(scan(source), ::testing::ExitedWithCode(1), "^yylex: " + message + "\n$") << source;
+// The buffer limits end the process: checked in a child. The report names where the long
+// token starts.
+void expectScanExit(const std::string &source, const std::string &message, const std::string &where = "1:1") {
+    static char name[] = "prog.rex";
+    sourceFileName = name;
+    std::string expected = std::string("^yylex: ").append(message).append("\nprog.rex:").append(where);
+    expected += ": this name or number is too long: names and numbers have at most 99 characters\n";
+    EXPECT_EXIT(scan(source), ::testing::ExitedWithCode(1), expected) << source;
 }
 
 TEST(ScannerDeathTest, LongNameOverflowsTheTokenBuffer) {
-    expectScanExit("x = " + std::string(150, 'n') + "\n", "Token buffer overflow");
+    expectScanExit("x = " + std::string(150, 'n') + "\n", "Token buffer overflow", "1:5");
     expectScanExit(std::string(100, 'n'), "Token buffer overflow");
     EXPECT_EQ(scan(std::string(99, 'n')), "SIMPLE:" + std::string(99, 'N') + " EOS");
 }
