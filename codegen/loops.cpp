@@ -185,10 +185,7 @@ void conditionalLoop(nnode *condition, nnode *body) {
             // The body runs once and has no labels, unless a LEAVE or ITERATE needs its end.
             codegen.openLoops.push_back({"", 0, false, false, false});
             xlate(body);
-            if (int n = codegen.openLoops.back().number) {
-                emitLabel("DO_%d_BOTTOM:", n);
-                emitStmt(";");
-            }
+            if (int n = codegen.openLoops.back().number) emitLabel("DO_%d_BOTTOM:", n);
             codegen.openLoops.pop_back();
             break;
         }

@@ -58,9 +58,10 @@ SYMBOL_ENTRY constant29 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 0, 0}, -1, 
 SYMBOL_ENTRY constant30 = {NULL, {14648, 0, 0.000000, "once", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant31 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant32 = {NULL, {14118, 0, 0.000000, "pair", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {932, 0, 0.000000, "ok", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -116,7 +117,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&K_14, &constant13);
         REXXC_Assign(&J_15, &constant12);
         REXXC_Assign(&I_16, &constant11);
-        REXXC_Assign(&TOTAL_17, &constant34);
+        REXXC_Assign(&TOTAL_17, &constant35);
         REXXC_Assign(&TOTAL_17, &constant0);
         REXXC_Assign(&I_16, &constant2);
         activeLoopStack[loopIndex++] = 1;
@@ -396,7 +397,72 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_11_BOTTOM:
 
-        ;
+        REXXC_Assign(&I_16, &constant2);
+        activeLoopStack[loopIndex++] = 12;
+
+    DO_12_TOP:
+
+        if (REXXC_GreaterVN_(&I_16, 2))
+        {
+            goto DO_12_BOTTOM;
+        }
+        else
+        {
+        }
+        if (!REXXC_EqualNV_(1, &I_16))
+        {
+            goto IF_ELSE_9_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_13_BOTTOM;
+
+    DO_13_BOTTOM:
+
+        goto IF_END_9_LABEL;
+
+
+    IF_ELSE_9_LABEL:
+
+        REXXC_Say(&I_16, NULL);
+
+    IF_END_9_LABEL:
+
+        REXXC_IncrementN(&I_16, 1);
+        goto DO_12_TOP;
+
+    DO_12_BOTTOM:
+
+        loopIndex--;
+        do
+        {
+            if (REXXC_EqualNV_(1, &constant2))
+            {
+                activeLoopStack[loopIndex++] = 14;
+
+            DO_14_TOP:
+
+                goto DO_14_NEXT;
+
+            DO_14_NEXT:
+
+                if (!REXXC_EqualNV_(1, &constant2))
+                {
+                    goto DO_14_TOP;
+                }
+                else
+                {
+                }
+
+            DO_14_BOTTOM:
+
+                loopIndex--;
+                break;
+            }
+        }
+        while (0);
+        puts("ok");
         puts("end");
         goto EXIT_LABEL;
 

@@ -51,8 +51,9 @@ SYMBOL_ENTRY constant22 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 0, 0}, -1, 
 SYMBOL_ENTRY constant23 = {NULL, {14648, 0, 0.000000, "once", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant24 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant25 = {NULL, {14118, 0, 0.000000, "pair", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {932, 0, 0.000000, "ok", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -380,7 +381,72 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_11_BOTTOM:
 
-        ;
+        REXXC_Assign(&I_11, &constant2);
+        activeLoopStack[loopIndex++] = 12;
+
+    DO_12_TOP:
+
+        if (REXXC_GreaterVN_(&I_11, 2))
+        {
+            goto DO_12_BOTTOM;
+        }
+        else
+        {
+        }
+        if (!REXXC_EqualNV_(1, &I_11))
+        {
+            goto IF_ELSE_9_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_13_BOTTOM;
+
+    DO_13_BOTTOM:
+
+        goto IF_END_9_LABEL;
+
+
+    IF_ELSE_9_LABEL:
+
+        REXXC_Say(&I_11, NULL);
+
+    IF_END_9_LABEL:
+
+        REXXC_IncrementN(&I_11, 1);
+        goto DO_12_TOP;
+
+    DO_12_BOTTOM:
+
+        loopIndex--;
+        do
+        {
+            if (REXXC_EqualNV_(1, &constant2))
+            {
+                activeLoopStack[loopIndex++] = 14;
+
+            DO_14_TOP:
+
+                goto DO_14_NEXT;
+
+            DO_14_NEXT:
+
+                if (!REXXC_EqualNV_(1, &constant2))
+                {
+                    goto DO_14_TOP;
+                }
+                else
+                {
+                }
+
+            DO_14_BOTTOM:
+
+                loopIndex--;
+                break;
+            }
+        }
+        while (0);
+        puts("ok");
         puts("end");
         goto EXIT_LABEL;
 

@@ -56,4 +56,16 @@ do until 1 = 1
   iterate
   say 'never'
 end
+do i = 1 to 2
+  if i = 1 then do until 1 = 1
+    leave
+  end
+  else say i
+end
+select
+  when 1 = 1 then do until 1 = 1
+    iterate
+  end
+end
+say "ok"
 say 'end'
