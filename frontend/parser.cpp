@@ -237,7 +237,10 @@ std::string expectation(int state) {
         if (const ParserStackEntry *block = openBlock())
             return "expected `end` for the `" + std::string(block->symbol == SELECT ? "select" : "do") + "` on line " +
                    std::to_string(block->where.line);
-    if (isComparisonOrLogic(token) && parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
+    // A comparison right after a comparison's right operand: the operators do not associate.
+    bool afterOperand = parser.stack[parser.top].symbol >= GRAMMAR_NONTERMINAL;
+    if (afterOperand && isComparisonOrLogic(token) &&
+        parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
         return "two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`";
     if (token == FUNCTION && contains(accepted, SIMPLE) && !contains(accepted, FUNCTION))
         return "expected a name, not the function call " + inBackticks(shortened(scannerTokenText()) + "(") +
