@@ -378,7 +378,9 @@ Rule pattern(int order, const char *text, Action action, int16_t token = 0) {
 }
 Rule literal(int order, const char *text, int16_t token) { return {order, compileLiteral(text), yield, token}; }
 
-// The rules in the order that breaks ties between equally long matches.
+// The rules in the order that breaks ties between equally long matches. Quoted strings (11 to
+// 20) and comments (21) have no rule here: a token that starts with a quote or "/*" is read by
+// quotedString or skipComment, which no buffer limits.
 const std::vector<Rule> rules = {
     pattern(1, R"([ \t\f]+)", skip),
     pattern(2, R"(,[ \t\f]*\n)", skip),
