@@ -108,18 +108,6 @@ void linkReturn(int block) {
         if (!flowPass.procedureOnlyReturn[place.nextBlock]) LinkBlock(block, place.nextBlock);
 }
 
-// A SELECT is one opaque statement: whatever happens inside it happens at its own block. Calls
-// inside it leave from there and come back there; labels inside it lead there.
-void collapseSelect(int block, const ItemFacts &facts) {
-    for (const nnode *call : facts.calls) {
-        for (int target : callTargets(call)) LinkBlock(block, target);
-        LinkBlock(call->block + 1, block);
-    }
-    for (size_t i = 0; i < facts.returns.size(); ++i) linkReturn(block);
-    for (const nnode *label : facts.labels) LinkBlock(label->block, block);
-    if (facts.holdsProcedure) flowPass.unsound = true;
-}
-
 // An opaque statement may redefine every variable it names: each gets a definition of its own,
 // the first SIMPLE node that names it there.
 void defineMentions(int block, NodeListItem *item) {
@@ -138,9 +126,7 @@ NodeListItem *addItem(int block, nnode *node) {
     if (item == nullptr) return nullptr;
     item->facts = new ItemFacts;
     analyseItem(node, *item->facts);
-    if (item->facts->select) collapseSelect(block, *item->facts);
-    else
-        for (const nnode *call : item->facts->calls) linkCall(call);
+    for (const nnode *call : item->facts->calls) linkCall(call);
     if (item->facts->opaque) defineMentions(block, item);
     if (node->op == PROCEDURE) flowPass.procedures.push_back({block, item});
     return item;
@@ -270,6 +256,44 @@ void buildIf(nnode *node) {
     ExtractZero();
 }
 
+// The loops whose body is being built, innermost last, with the blocks of the LEAVE and ITERATE
+// statements that act on each.
+struct OpenLoop {
+    const char *controlVariable;  // null for a loop without one
+    std::vector<int> leaves, iterates;
+};
+std::vector<OpenLoop> openLoops;
+
+const char *controlVariableOf(const nnode *repetitor) {
+    if (repetitor == nullptr || repetitor->op != TOBYFOR || repetitor->right.np == nullptr) return nullptr;
+    return repetitor->right.np->left.np->left.variable;
+}
+
+// LEAVE and ITERATE end their block without falling through to the next statement; the loop
+// they act on links their block when it is complete.
+void buildLoopJump(nnode *node) {
+    addItem(node->block, node);
+    const char *name = node->left.np != nullptr ? node->left.np->left.string : nullptr;
+    for (auto loop = openLoops.rbegin(); loop != openLoops.rend(); ++loop) {
+        if (name != nullptr && (loop->controlVariable == nullptr || std::string_view(loop->controlVariable) != name))
+            continue;
+        (node->op == LEAVE ? loop->leaves : loop->iterates).push_back(node->block);
+        return;
+    }
+    flowPass.unsound = true;  // no loop to act on: the graph would miss its edges
+}
+
+// A LEAVE leads to whatever follows the loop, an ITERATE to where the next iteration begins.
+// An ITERATE's block is a pending exit as well, since that beginning may end the loop.
+void linkLoopJumps(const OpenLoop &loop, int next) {
+    for (int block : loop.iterates) {
+        if (block == next) linkToItself(block);
+        else if (next != 0) LinkBlock(block, next);
+        PushBlock(block);
+    }
+    for (int block : loop.leaves) PushBlock(block);
+}
+
 // The blocks of a loop's repetitor and condition, as block building goes through them.
 struct LoopBlocks {
     int firstTest = 0;   // where every iteration begins with a test
@@ -323,6 +347,9 @@ void buildDo(nnode *node) {
     bool isCount = repetitor != nullptr && repetitor->op != TOBYFOR && repetitor->op != FOREVER;
     loop.previous = isCount ? afterCalls(repetitor, node->block) : node->block;
     addItem(loop.previous, node);
+    // A count of 0 leaves the loop before its body and before any condition is tested. (TO,
+    // FOR and WHILE tests are pending exits of their own.)
+    if (isCount) PushBlock(loop.previous);
     if (repetitor != nullptr && repetitor->op == TOBYFOR) buildRepetitor(repetitor, loop);
     if (condition != nullptr && condition->op == WHILE) {
         if (loop.firstTest == 0) loop.firstTest = conditionEntry(condition);
@@ -332,6 +359,8 @@ void buildDo(nnode *node) {
     }
     int bodyEntry = entryBlock(body);
     PushBlock(0);
+    bool repeats = repetitor != nullptr || condition != nullptr;
+    if (repeats) openLoops.push_back({controlVariableOf(repetitor), {}, {}});
     if (body != nullptr) {
         LinkBlock(loop.previous, bodyEntry);
         build(body);
@@ -340,7 +369,9 @@ void buildDo(nnode *node) {
         bodyEntry = loop.previous;
     }
     int head = loop.firstTest != 0 ? loop.firstTest : bodyEntry;
-    bool repeats = repetitor != nullptr || condition != nullptr;
+    int next = condition != nullptr && condition->op == UNTIL ? conditionEntry(condition)
+               : loop.step != 0                               ? loop.step
+                                                              : head;
     if (condition != nullptr && condition->op == UNTIL) {
         popLinking(conditionEntry(condition));
         buildCondition(condition);
@@ -357,6 +388,47 @@ void buildDo(nnode *node) {
         ExtractZero();
         if (repeats) linkPending(head, loop.firstTest == 0);
     }
+    if (repeats) {
+        linkLoopJumps(openLoops.back(), next);
+        openLoops.pop_back();
+    }
+}
+
+// The WHEN clauses of a SELECT in the order they are tested: the list is left-deep.
+std::vector<nnode *> whenClauses(nnode *list) {
+    std::vector<nnode *> whens;
+    for (; list != nullptr && list->op == SLIST; list = list->left.np) whens.push_back(list->right.np);
+    if (list != nullptr) whens.push_back(list);
+    std::reverse(whens.begin(), whens.end());
+    return whens;
+}
+
+// A SELECT tests its WHEN conditions in turn, like IF c1 THEN s1 ELSE IF c2 THEN s2 ... ELSE
+// the OTHERWISE list: each test leads to its statement and to the next test, and the exits of
+// every branch are pending together at the end. Without OTHERWISE the last test falls through.
+void buildSelect(nnode *node) {
+    int previousTest = 0;
+    PushBlock(0);
+    for (nnode *when : whenClauses(node->left.np)) {
+        int entry = conditionEntry(when);
+        if (previousTest != 0) LinkBlock(previousTest, entry);
+        int test = afterCalls(when->left.np, when->block);
+        addItem(test, when);
+        LinkBlock(test, entryBlock(when->right.np));
+        PushBlock(0);
+        build(when->right.np);
+        ExtractZero();
+        previousTest = test;
+    }
+    if (node->right.np == nullptr) {
+        PushBlock(previousTest);
+    } else {
+        LinkBlock(previousTest, entryBlock(node->right.np));
+        PushBlock(0);
+        build(node->right.np);
+        ExtractZero();
+    }
+    ExtractZero();
 }
 
 void buildReturn(nnode *node) {
@@ -375,10 +447,14 @@ void buildLabel(nnode *node) {
 }
 
 // A CALL statement, or a function call that is the whole value of an assignment or the source
-// of a PARSE: the arguments are evaluated in the call's block and stay pending there.
+// of a PARSE: the arguments are evaluated in the call's block and stay pending there. Control
+// comes back from the routine to the block after the call, which is where the statement ends:
+// that block is a pending exit too, or what the routine changed would not reach on from a call
+// that ends a loop's body or a branch.
 void buildCall(nnode *node) {
     if (node->right.np != nullptr) build(node->right.np);
     addItem(node->block, node);
+    PushBlock(node->block + 1);
 }
 
 void buildParse(nnode *node) {
@@ -410,6 +486,7 @@ void build(nnode *node) {
         case SLIST: buildList(node); break;
         case IF: buildIf(node); break;
         case DO: buildDo(node); break;
+        case SELECT: buildSelect(node); break;
         case RETURN: buildReturn(node); break;
         case LABEL: buildLabel(node); break;
         case CALL: case FUNCTION: buildCall(node); break;
@@ -420,6 +497,7 @@ void build(nnode *node) {
             break;
         case TARGET: buildTarget(node); break;
         case ASSIGN: buildAssign(node); break;
+        case LEAVE: case ITERATE: buildLoopJump(node); break;
         default:  // any other statement, and an expression met as a value, an argument or a source
             addItem(node->block, node);
             PushBlock(node->block);

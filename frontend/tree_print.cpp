@@ -21,6 +21,7 @@ int childSlots(int op) {
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
         case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
         case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
+        case LEAVE: case ITERATE:
             return 1;
         default:
             return 0;
@@ -43,7 +44,13 @@ int childCount(const nnode *n) {
 namespace {
 
 std::string heading(const nnode *n) {
-    std::string name = operatorName(n->op) ? operatorName(n->op) : "?" + std::to_string(n->op);
+    std::string name;
+    if (operatorName(n->op) != nullptr) {
+        name = operatorName(n->op);
+    } else {
+        name = "?";
+        name += std::to_string(n->op);
+    }
     switch (n->op) {
         case INTEGER: return name + " " + std::to_string(n->left.number);
         case FLOATING: {

@@ -103,7 +103,10 @@ static void adoptStem(RexxStemType *stem) {
     table->stemNameLength = strlen(initial);
     table->stemNameHash = continueHash(FNV_START, initial, table->stemNameLength);
     for (SYMBOL_ENTRY *entry = &stem->name; entry != NULL; entry = entry->saved) {
-        if (entry->v.string == initial) entry->v.string = REXXC_CopyText(initial);
+        if (entry->v.string == initial) {
+            entry->v.string = REXXC_CopyText(initial);
+            entry->v.capacity = 0;
+        }
         entry->symbolName = table->stemName;
     }
     table->frame = newFrame(0, NULL);
@@ -125,13 +128,13 @@ static inline StemFrame *currentFrame(RexxStemType *stem) {
 static const char *tailText(SYMBOL_ENTRY **tail, size_t *length) {
     if (tail[0] != NULL && tail[1] == NULL) {
         const char *text = getString(tail[0]);
-        *length = strlen(text);
+        *length = textLengthOf(tail[0], text);
         return text;
     }
     size_t used = 0;
     for (SYMBOL_ENTRY **part = tail; *part != NULL; ++part) {
         const char *text = getString(*part);
-        size_t textLength = strlen(text);
+        size_t textLength = textLengthOf(*part, text);
         char *built = reserveText(&tailBuffer, used + textLength + 1);
         if (part != tail) built[used++] = '.';
         memcpy(built + used, text, textLength);

@@ -1,4 +1,4 @@
-/* QUILLFEN: bad_node_type.rex */
+/* QUILLFEN: first_line_empty.rex */
 
 
 #include <stdio.h>
@@ -16,13 +16,7 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -69,12 +63,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&B_0, &constant1);
-        REXXC_Assign(&A_1, &constant0);
-        REXXC_Assign(&X_2, &constant2);
-        REXXC_Assign(&X_2, NULL);
-        REXXC_Say(NULL, NULL);
-        puts("after");
+        REXXC_Say(&constant0, NULL);
         goto EXIT_LABEL;
 
     RETURN_LABEL:
