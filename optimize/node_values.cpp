@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "driver/diagnostics.h"
@@ -77,13 +78,15 @@ nnode *ValueToNode(nnode *node, const SYMBOL_ENTRY *value) {
     if (v.number_ok) {
         node->op = INTEGER;
         node->left.number = v.number;
-    } else if (v.floating_ok) {
+    } else if (v.string_ok) {
+        // A number that is no 16-bit integer keeps the text it prints as, which holds it exactly
+        // with its scale; as a text literal it folds on.
+        node->op = STRING;
+        node->left.string = REXXC_CopyText(v.string);
+    } else {
         node->op = FLOATING;
         node->left.floating = v.floating;
         node->right.string = nullptr;  // a folded value has no text as written
-    } else {
-        node->op = STRING;
-        node->left.string = REXXC_CopyText(v.string);
     }
     return node;
 }

@@ -27,35 +27,43 @@ static inline bool REXXC_IsSmallInteger(long double floating) {
     return floating >= -32768.0L && floating <= 32767.0L && (long double)(int16_t)floating == floating;
 }
 
-/* The numeric value of a record whose numeric view setType would answer without changing the
-   record: a current integer view, or a current floating view that is no small integer. */
-static inline bool REXXC_ReadyNumber(const SYMBOL_ENTRY *entry, long double *number) {
-    if (!REXXC_InScope(entry)) return false;
-    if (entry->v.number_ok) {
-        *number = entry->v.number;
-        return true;
-    }
-    if (!entry->v.floating_ok || REXXC_IsSmallInteger(entry->v.floating)) return false;
-    *number = entry->v.floating;
-    return true;
-}
-
-/* The operations with two operands, as the operators and the runtime's forms name them. Each
-   strict comparison computes what its plain twin computes, so it shares its code. */
+/* The operations with two operands, as the operators and the runtime's forms name them. */
 typedef enum RexxOperation {
     REXXC_OP_ADD,
     REXXC_OP_SUBTRACT,
     REXXC_OP_MULTIPLY,
+    REXXC_OP_DIVIDE,
+    REXXC_OP_INTEGER_DIVIDE,
+    REXXC_OP_REMAINDER,
+    REXXC_OP_POWER,
     REXXC_OP_EQUAL,
     REXXC_OP_NOT_EQUAL,
     REXXC_OP_GREATER,
     REXXC_OP_NOT_GREATER,
     REXXC_OP_LESS,
     REXXC_OP_NOT_LESS,
-    REXXC_OP_XOR /* a logical operator: its operands are read as booleans, never as numbers */
+    /* The strict comparisons compare the texts byte by byte; never numbers. */
+    REXXC_OP_STRICT_EQUAL,
+    REXXC_OP_STRICT_NOT_EQUAL,
+    REXXC_OP_STRICT_GREATER,
+    REXXC_OP_STRICT_NOT_GREATER,
+    REXXC_OP_STRICT_LESS,
+    REXXC_OP_STRICT_NOT_LESS,
+    /* The logical operators read their operands as booleans, never as numbers. */
+    REXXC_OP_AND,
+    REXXC_OP_OR,
+    REXXC_OP_XOR
 } RexxOperation;
 
-/* Arithmetic and comparisons; the operators of values.h and REXXC_Subtract are these. */
+/* The operations that read their operands as numbers: arithmetic and the plain comparisons. */
+static inline bool REXXC_IsNumericOperation(RexxOperation operation) { return operation <= REXXC_OP_NOT_LESS; }
+
+/* The comparisons that compare numbers as numbers. */
+static inline bool REXXC_IsPlainComparison(RexxOperation operation) {
+    return operation >= REXXC_OP_EQUAL && operation <= REXXC_OP_NOT_LESS;
+}
+
+/* Arithmetic and comparisons; the operators of values.h are these. */
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Compare(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 
@@ -69,17 +77,10 @@ static inline SYMBOL_ENTRY *REXXC_NumberResult(SYMBOL_ENTRY *result, int16_t num
     return result;
 }
 
-static inline SYMBOL_ENTRY *REXXC_FloatingResult(SYMBOL_ENTRY *result, long double floating) {
-    result->v.floating = floating;
-    result->v.number_ok = 0;
-    result->v.floating_ok = 1;
-    result->v.string_ok = 0;
-    result->v.hash_ok = 0;
-    return result;
-}
-
-/* The result of two integer views: arithmetic stays an integer while it fits 16 bits and becomes
-   the exact floating value when it does not; a comparison gives 0 or 1. Not for REXXC_OP_XOR. */
+/* The result of two integer views, or null when the decimal arithmetic must compute it (an
+   inexact division, a power). Sums, differences, products and quotients that fit 16 bits stay
+   integers, wider whole results go through REXXC_WholeResult (which rounds them to the
+   precision); a comparison gives 0 or 1. Only for numeric operations. */
 static inline SYMBOL_ENTRY *REXXC_IntegerOperation(RexxOperation operation, int16_t left, int16_t right, SYMBOL_ENTRY *result) {
     int32_t exact = 0;
     result->scopeLevel = -1;
@@ -87,35 +88,28 @@ static inline SYMBOL_ENTRY *REXXC_IntegerOperation(RexxOperation operation, int1
         case REXXC_OP_ADD: exact = (int32_t)left + right; break;
         case REXXC_OP_SUBTRACT: exact = (int32_t)left - right; break;
         case REXXC_OP_MULTIPLY: exact = (int32_t)left * right; break;
+        case REXXC_OP_DIVIDE:
+            if (right == 0 || left % right != 0) return NULL;
+            exact = (int32_t)left / right;
+            break;
+        case REXXC_OP_INTEGER_DIVIDE:
+            if (right == 0) return NULL;
+            exact = (int32_t)left / right; /* C truncates towards zero, as REXX does */
+            break;
+        case REXXC_OP_REMAINDER:
+            if (right == 0) return NULL;
+            exact = (int32_t)left % right; /* with the sign of the dividend, as REXX has it */
+            break;
         case REXXC_OP_EQUAL: return REXXC_NumberResult(result, left == right);
         case REXXC_OP_NOT_EQUAL: return REXXC_NumberResult(result, left != right);
         case REXXC_OP_GREATER: return REXXC_NumberResult(result, left > right);
         case REXXC_OP_NOT_GREATER: return REXXC_NumberResult(result, left <= right);
         case REXXC_OP_LESS: return REXXC_NumberResult(result, left < right);
         case REXXC_OP_NOT_LESS: return REXXC_NumberResult(result, left >= right);
-        case REXXC_OP_XOR: break;
+        default: return NULL;
     }
     if (exact >= INT16_MIN && exact <= INT16_MAX) return REXXC_NumberResult(result, (int16_t)exact);
-    return REXXC_FloatingResult(result, (long double)exact);
-}
-
-/* The result of two numeric values of which at least one is floating: arithmetic gives the
-   floating result (never turned back into an integer), a comparison 0 or 1. Not for REXXC_OP_XOR. */
-static inline SYMBOL_ENTRY *REXXC_FloatingOperation(RexxOperation operation, long double left, long double right, SYMBOL_ENTRY *result) {
-    result->scopeLevel = -1;
-    switch (operation) {
-        case REXXC_OP_ADD: return REXXC_FloatingResult(result, left + right);
-        case REXXC_OP_SUBTRACT: return REXXC_FloatingResult(result, left - right);
-        case REXXC_OP_MULTIPLY: return REXXC_FloatingResult(result, left * right);
-        case REXXC_OP_EQUAL: return REXXC_NumberResult(result, left == right);
-        case REXXC_OP_NOT_EQUAL: return REXXC_NumberResult(result, left != right);
-        case REXXC_OP_GREATER: return REXXC_NumberResult(result, left > right);
-        case REXXC_OP_NOT_GREATER: return REXXC_NumberResult(result, left <= right);
-        case REXXC_OP_LESS: return REXXC_NumberResult(result, left < right);
-        case REXXC_OP_NOT_LESS: return REXXC_NumberResult(result, left >= right);
-        case REXXC_OP_XOR: break;
-    }
-    return REXXC_NumberResult(result, 0);
+    return REXXC_WholeResult(result, exact);
 }
 
 #endif
