@@ -55,7 +55,7 @@ void translateAssign(nnode *node) {
 }
 
 void translateIf(nnode *node) {
-    std::string condition = format("if (!getBoolean(%s))", expression(node->left.np).c_str());
+    std::string condition = format("if (!%s)", truthValue(node->left.np).c_str());
     int n = ++codegen.ifCount;
     bool hasElse = node->third.np != nullptr;
     emitTest(condition, format(hasElse ? "goto IF_ELSE_%d_LABEL;" : "goto IF_END_%d_LABEL;", n));
@@ -84,7 +84,7 @@ void translateSelect(nnode *node) {
 // The condition's slots are given back on both paths: first thing in the block where it matched,
 // after the block where it did not.
 void translateWhen(nnode *node) {
-    emitLine(format("if (getBoolean(%s))", expression(node->left.np).c_str()));
+    emitLine(format("if (%s)", truthValue(node->left.np).c_str()));
     int j = codegen.jcounter, k = codegen.kcounter;
     codegen.jcounter = codegen.kcounter = 0;
     emitStmt("{");
@@ -105,6 +105,7 @@ void translateLabel(nnode *node) {
         --codegen.indentLevel;
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
+        codegen.afterLabel = true;
         ++codegen.indentLevel;
     }
     xlate(node->right.np);
@@ -123,13 +124,27 @@ void translateCall(nnode *node) {
     emitBookkeeping();
 }
 
+// A RETURN with a value that ends the main program ends it like EXIT with that value.
 void translateReturn(nnode *node) {
     if (node->left.np != nullptr) {
         std::string value = singleValue(node->left.np);
         emitLine(format("returnValue = REXXC_Copy(getString(%s), \"Generating return value\");", value.c_str()));
         emitBookkeeping();
+        emitStmt("if (fn == MAIN_PROGRAM_L)");
+        emitStmt("    REXXC_Exit(returnValue);");
     }
     emitStmt("goto RETURN_LABEL;");
+}
+
+// EXIT alone leaves through the frame's exit point with status 0; with a value, the runtime ends
+// the program with the status it gives. The program ends there, so its slots need no giving back.
+void translateExit(nnode *node) {
+    if (node->left.np == nullptr) {
+        emitStmt("goto EXIT_LABEL;");
+        return;
+    }
+    emitLine(format("REXXC_Exit(getString(%s));", singleValue(node->left.np).c_str()));
+    codegen.jcounter = codegen.kcounter = 0;
 }
 
 void translateStatement(nnode *node) {
@@ -147,7 +162,7 @@ void translateStatement(nnode *node) {
             break;
         case CALL: translateCall(node); break;
         case RETURN: translateReturn(node); break;
-        case EXIT: emitStmt("goto EXIT_LABEL;"); break;
+        case EXIT: translateExit(node); break;
         case DO: translateDo(node); break;
         case PARSE: translateParse(node); break;
         case DOT:

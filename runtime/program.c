@@ -1,4 +1,5 @@
 /* The running program: start-up, label lookup, and the fatal reports that end it. */
+#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -33,6 +34,34 @@ int REXXC_LabelIndex(const char *name, char **labels) {
     for (int index = 0; labels[index] != NULL; ++index)
         if (strcmp(labels[index], name) == 0) return index;
     return -1;
+}
+
+/* ---- The end of the program ---- */
+
+/* The whole number a text holds, with its sign, when it lies in the range of a C int. */
+static bool wholeIntegerOf(const char *text, long *whole) {
+    while (isRexxBlank(*text)) ++text;
+    bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    SYMBOL_ENTRY value = unscopedValue();
+    value.v.string = (char *)text;
+    value.v.string_ok = 1;
+    long double magnitude;
+    switch (setType(&value)) {
+        case REXXC_TYPE_NUMBER: magnitude = value.v.number; break;
+        case REXXC_TYPE_FLOATING: magnitude = value.v.floating; break;
+        default: return false;
+    }
+    long double number = negative ? -magnitude : magnitude;
+    if (number < INT_MIN || number > INT_MAX || number != (long double)(long)number) return false;
+    *whole = (long)number;
+    return true;
+}
+
+_Noreturn void REXXC_Exit(const char *value) {
+    long whole = 0;
+    if (value == NULL || !wholeIntegerOf(value, &whole)) whole = 0;
+    exit((int)((unsigned long)whole & 255u));
 }
 
 /* ---- Fatal reports: the same frame as the compiler's, on standard output ---- */

@@ -12,14 +12,16 @@
 //   NAME.c       the generated C file; when it is absent, no C text may be generated
 //   NAME.run     the standard output of the compiled program (optional)
 //   NAME.input   the compiled program's standard input (optional)
+//   NAME.exit    the compiled program's exit status (optional; 0 when absent)
 // The source is copied into an empty directory as NAME.rex and compiled there, so the file name
 // in messages and in the C file is NAME.rex. --update rewrites the expectations from what the
 // compiler printed: review the diff before committing it.
 //
-// Every generated C file that the compiler reported as a success must compile without warnings
-// with each --cc compiler (-Wall -Werror) against the --include directories. With --runtime
+// Every generated C file that the compiler reported as a success must compile with each --cc
+// compiler at -std=c11 -Wall -Wextra -pedantic against the --include directories, without a
+// single diagnostic. With --runtime
 // libraries given, a case with NAME.run is also built by each compiler at -O0 and at -O2 and run;
-// every build must print NAME.run exactly and end with status 0. --cflag options go to every
+// every build must print NAME.run exactly and end with the status of NAME.exit. --cflag options go to every
 // build of a program (the sanitizers, when the runtime library was built with them).
 #include <filesystem>
 #include <iostream>
@@ -71,7 +73,7 @@ struct CCheck {
 };
 
 std::vector<std::string> compileCommand(const std::string &compiler, const CCheck &check) {
-    std::vector<std::string> command{compiler, "-std=c11", "-Wall", "-Werror"};
+    std::vector<std::string> command{compiler, "-std=c11", "-Wall", "-Wextra", "-pedantic"};
     for (const std::string &include : check.includes) command.push_back("-I" + include);
     return command;
 }
@@ -96,7 +98,7 @@ bool checkSyntax(const fs::path &work, const std::string &file, const CCheck &ch
 // Builds the program with every compiler at -O0 and -O2, whose argument orders differ, and
 // compares what each build prints.
 bool checkRuns(const fs::path &work, const std::string &file, const std::string &expected,
-               const std::string &input, const CCheck &check) {
+               const std::string &input, int expectedStatus, const CCheck &check) {
     bool ok = true;
     for (const std::string &compiler : check.compilers) {
         for (const char *level : {"-O0", "-O2"}) {
@@ -109,8 +111,8 @@ bool checkRuns(const fs::path &work, const std::string &file, const std::string 
             ProcessOptions options;
             options.directory = work;
             ProcessResult built = runProcess(command, options);
-            if (built.status != 0) {
-                std::cerr << what << ": the build failed:\n" << built.err;
+            if (built.status != 0 || !built.err.empty()) {
+                std::cerr << what << ": the build failed or warned:\n" << built.err;
                 ok = false;
                 continue;
             }
@@ -118,8 +120,9 @@ bool checkRuns(const fs::path &work, const std::string &file, const std::string 
             options.timeoutSeconds = 20;
             ProcessResult run = runProcess({(work / "program").string()}, options);
             ok = compare(what, expected, run.out) && ok;
-            if (run.status != 0) {
-                std::cerr << what << " ended with status " << run.status << ":\n" << run.err;
+            if (run.status != expectedStatus) {
+                std::cerr << what << " ended with status " << run.status << ", not " << expectedStatus << ":\n"
+                          << run.err;
                 ok = false;
             }
         }
@@ -195,8 +198,11 @@ int main(int argc, char **argv) {
         ok = checkSyntax(work.path(), file, check) && ok;
         bool runExpected = false;
         std::string expectedRun = readFile(expectation(".run"), &runExpected);
+        bool exitExpected = false;
+        std::string exitStatus = readFile(expectation(".exit"), &exitExpected);
+        int expectedStatus = exitExpected ? std::stoi(exitStatus) : 0;
         if (runExpected && !check.libraries.empty())
-            ok = checkRuns(work.path(), file, expectedRun, readFile(expectation(".input")), check) && ok;
+            ok = checkRuns(work.path(), file, expectedRun, readFile(expectation(".input")), expectedStatus, check) && ok;
     }
     return ok ? 0 : 1;
 }

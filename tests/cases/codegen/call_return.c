@@ -118,6 +118,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         k-=4;
         returnValue = REXXC_Copy(getString(REXXC_AddVN(&X_3, 1, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     SUB_LABEL:
@@ -129,6 +131,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     F2_LABEL:
 
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -121,15 +121,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         k-=3;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        if (!getBoolean(REXXC_Equal(hold[0], hold[1], &constBuf[j++])))
+        if (!REXXC_Equal_(hold[0], hold[1]))
         {
-            j-=3;
+            j-=2;
             k-=2;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=3;
+            j-=2;
             k-=2;
         }
 
@@ -143,11 +143,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     NEXT_LABEL:
 
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     F_LABEL:
 
         returnValue = REXXC_Copy(getString(&constant2), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

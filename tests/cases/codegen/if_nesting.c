@@ -79,14 +79,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&C2_1, &constant7);
         REXXC_Assign(&C1_2, &constant8);
         REXXC_Assign(&A_3, &constant3);
-        if (!getBoolean(REXXC_GreaterVN(&A_3, 1, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&A_3, 1))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&A_3, NULL);
 
@@ -119,14 +117,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
-        if (!getBoolean(REXXC_Equal(&A_3, &B_0, &constBuf[j++])))
+        if (!REXXC_Equal_(&A_3, &B_0))
         {
-            j-=1;
             goto IF_ELSE_4_LABEL;
         }
         else
         {
-            j-=1;
         }
         puts("same");
         goto IF_END_4_LABEL;
@@ -135,14 +131,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     IF_ELSE_4_LABEL:
 
         puts("differ");
-        if (!getBoolean(REXXC_Less(&B_0, &A_3, &constBuf[j++])))
+        if (!REXXC_Less_(&B_0, &A_3))
         {
-            j-=1;
             goto IF_END_5_LABEL;
         }
         else
         {
-            j-=1;
         }
         puts("less");
 

@@ -403,14 +403,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE1_121)))), compound0);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE1_121, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE1_121, 10))
         {
-            j-=1;
             goto IF_ELSE_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE1_121, NULL);
         goto IF_END_1_LABEL;
@@ -438,14 +436,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(1, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(1, &COUNT_122))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_2_LABEL:
@@ -458,20 +454,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 20, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 20))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 5, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 5))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -489,14 +481,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE2_115)))), compound3);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE2_115, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE2_115, 10))
         {
-            j-=1;
             goto IF_ELSE_3_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE2_115, NULL);
         goto IF_END_3_LABEL;
@@ -524,14 +514,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(2, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(2, &COUNT_122))
         {
-            j-=1;
             goto IF_END_4_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_4_LABEL:
@@ -544,20 +532,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 40, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 40))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 10, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 10))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -575,14 +559,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE3_111)))), compound6);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE3_111, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE3_111, 10))
         {
-            j-=1;
             goto IF_ELSE_5_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE3_111, NULL);
         goto IF_END_5_LABEL;
@@ -610,14 +592,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(3, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(3, &COUNT_122))
         {
-            j-=1;
             goto IF_END_6_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_6_LABEL:
@@ -630,20 +610,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 60, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 60))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 15, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 15))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -661,14 +637,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE4_107)))), compound9);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE4_107, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE4_107, 10))
         {
-            j-=1;
             goto IF_ELSE_7_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE4_107, NULL);
         goto IF_END_7_LABEL;
@@ -696,14 +670,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(4, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(4, &COUNT_122))
         {
-            j-=1;
             goto IF_END_8_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_8_LABEL:
@@ -716,20 +688,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 80, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 80))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 20, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 20))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -747,14 +715,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE5_103)))), compound12);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE5_103, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE5_103, 10))
         {
-            j-=1;
             goto IF_ELSE_9_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE5_103, NULL);
         goto IF_END_9_LABEL;
@@ -782,14 +748,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(5, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(5, &COUNT_122))
         {
-            j-=1;
             goto IF_END_10_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_10_LABEL:
@@ -802,20 +766,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 100, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 100))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 25, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 25))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -833,14 +793,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE6_99)))), compound15);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE6_99, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE6_99, 10))
         {
-            j-=1;
             goto IF_ELSE_11_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE6_99, NULL);
         goto IF_END_11_LABEL;
@@ -868,14 +826,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(6, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(6, &COUNT_122))
         {
-            j-=1;
             goto IF_END_12_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_12_LABEL:
@@ -888,20 +844,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 120, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 120))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 30, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 30))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -919,14 +871,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE7_95)))), compound18);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE7_95, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE7_95, 10))
         {
-            j-=1;
             goto IF_ELSE_13_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE7_95, NULL);
         goto IF_END_13_LABEL;
@@ -954,14 +904,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(7, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(7, &COUNT_122))
         {
-            j-=1;
             goto IF_END_14_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_14_LABEL:
@@ -974,20 +922,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 140, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 140))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 35, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 35))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1005,14 +949,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE8_91)))), compound21);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE8_91, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE8_91, 10))
         {
-            j-=1;
             goto IF_ELSE_15_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE8_91, NULL);
         goto IF_END_15_LABEL;
@@ -1040,14 +982,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(8, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(8, &COUNT_122))
         {
-            j-=1;
             goto IF_END_16_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_16_LABEL:
@@ -1060,20 +1000,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 160, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 160))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 40, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 40))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1091,14 +1027,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE9_87)))), compound24);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE9_87, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE9_87, 10))
         {
-            j-=1;
             goto IF_ELSE_17_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE9_87, NULL);
         goto IF_END_17_LABEL;
@@ -1126,14 +1060,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(9, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(9, &COUNT_122))
         {
-            j-=1;
             goto IF_END_18_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_18_LABEL:
@@ -1146,20 +1078,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 180, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 180))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 45, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 45))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1177,14 +1105,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE10_83)))), compound27);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE10_83, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE10_83, 10))
         {
-            j-=1;
             goto IF_ELSE_19_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE10_83, NULL);
         goto IF_END_19_LABEL;
@@ -1212,14 +1138,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(10, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(10, &COUNT_122))
         {
-            j-=1;
             goto IF_END_20_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_20_LABEL:
@@ -1232,20 +1156,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 200, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 200))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 50, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 50))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1263,14 +1183,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE11_79)))), compound30);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE11_79, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE11_79, 10))
         {
-            j-=1;
             goto IF_ELSE_21_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE11_79, NULL);
         goto IF_END_21_LABEL;
@@ -1298,14 +1216,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(11, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(11, &COUNT_122))
         {
-            j-=1;
             goto IF_END_22_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_22_LABEL:
@@ -1318,20 +1234,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 220, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 220))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 55, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 55))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1349,14 +1261,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE12_75)))), compound33);
         j-=1;
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE12_75, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE12_75, 10))
         {
-            j-=1;
             goto IF_ELSE_23_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE12_75, NULL);
         goto IF_END_23_LABEL;
@@ -1384,14 +1294,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_EqualNV(12, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(12, &COUNT_122))
         {
-            j-=1;
             goto IF_END_24_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_24_LABEL:
@@ -1404,20 +1312,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 240, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 240))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 60, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 60))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
@@ -1435,14 +1339,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_13_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&COUNT_122, 100, &constBuf[j++])))
+        if (!REXXC_LessVN_(&COUNT_122, 100))
         {
-            j-=1;
             goto DO_13_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&COUNT_122, REXXC_AddNV(7, &COUNT_122, &constBuf[j++]));
         j-=1;
@@ -1457,14 +1359,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&COUNT_122, REXXC_MultiplyNV(2, &COUNT_122, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_GreaterVN(&COUNT_122, 200, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&COUNT_122, 200))
         {
-            j-=1;
             goto DO_14_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_14_BOTTOM:
@@ -1509,14 +1409,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&COUNT_122, REXXC_SubtractVN(&COUNT_122, 1, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_LessVN(&COUNT_122, 150, &constBuf[j++])))
+        if (!REXXC_LessVN_(&COUNT_122, 150))
         {
-            j-=1;
             goto IF_END_25_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto EXIT_LABEL;
 
@@ -1551,16 +1449,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, LABEL_64);
         SETUP_PARSE_END(2);
         REXXC_Parse(args, parseTemplate, FALSE);
-        if (!getBoolean(REXXC_EqualSV("", &WHAT_65, &constBuf[j++])))
+        if (!REXXC_EqualSV_("", &WHAT_65))
         {
-            j-=1;
             goto IF_END_26_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant109), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_26_LABEL:
@@ -1568,6 +1466,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&LABEL_64), getString(&constant29))))), getString(&WHAT_65))))), "Generating return value");
         j-=2;
         k-=2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     TALLY_LABEL:
@@ -1580,6 +1480,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(args, parseTemplate, TRUE);
         returnValue = REXXC_Copy(getString(REXXC_Add(&A_63, &B_62, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -109,15 +109,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         k-=3;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        if (!getBoolean(REXXC_Less(hold[0], hold[1], &constBuf[j++])))
+        if (!REXXC_Less_(hold[0], hold[1]))
         {
-            j-=3;
+            j-=2;
             k-=2;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=3;
+            j-=2;
             k-=2;
         }
         puts("in order");
@@ -136,6 +136,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_1, REXXC_AddNV(1, &N_1, &constBuf[j++]));
         j-=1;
         returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

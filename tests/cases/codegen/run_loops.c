@@ -91,6 +91,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     SYMBOL_ENTRY loopCount5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopStep3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    int loopDown3;
      
     switch (fn)
     {
@@ -160,11 +161,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&I_5, &constant3);
         REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
         j-=1;
+        loopDown3 = REXXC_LessVN_(&loopStep3, 0);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
-        if (REXXC_GreaterVN_(&I_5, 7))
+        if (loopDown3 ? REXXC_LessVN_(&I_5, 7) : REXXC_GreaterVN_(&I_5, 7))
         {
             goto DO_3_BOTTOM;
         }
@@ -300,14 +302,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_10_TOP:
 
-        if (!getBoolean(REXXC_LessVN(&X_1, 3, &constBuf[j++])))
+        if (!REXXC_LessVN_(&X_1, 3))
         {
-            j-=1;
             goto DO_10_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
@@ -323,14 +323,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 5, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 5))
         {
-            j-=1;
             goto DO_11_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_11_BOTTOM:
@@ -343,27 +341,23 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 8))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&LEAVE_BY_CALL_0, &constant3);
 
     IF_END_1_LABEL:
 
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 8))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto EXIT_LABEL;
 

@@ -76,21 +76,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&A_1, &constant3);
         do
         {
-            if (getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&A_1, 1))
             {
-                j-=1;
                 puts("one");
                 break;
             }
-            j-=1;
-            if (getBoolean(REXXC_StrictEqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&A_1), getString(&B_0)))), "xy", &constBuf[j++])))
+            if (REXXC_StrictEqualVS_(CS(M(REXXC_Concat(exprBuf[k], getString(&A_1), getString(&B_0)))), "xy"))
             {
-                j-=2;
+                j-=1;
                 k-=1;
                 puts("xy");
                 break;
             }
-            j-=2;
+            j-=1;
             k-=1;
             puts("other");
             do
@@ -105,13 +103,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
-            if (getBoolean(REXXC_GreaterVN(&A_1, 2, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&A_1, 2))
             {
-                j-=1;
                 puts("inner");
                 break;
             }
-            j-=1;
         }
         while (0);
         goto EXIT_LABEL;

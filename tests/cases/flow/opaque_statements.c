@@ -73,13 +73,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&Y_5, &constant0);
         do
         {
-            if (getBoolean(REXXC_EqualVN(&Y_5, 4, &constBuf[j++])))
+            if (REXXC_EqualVN_(&Y_5, 4))
             {
-                j-=1;
                 REXXC_Assign(&Z_3, &X_4);
                 break;
             }
-            j-=1;
         }
         while (0);
         REXXC_Say(&X_4, &Z_3, NULL);

@@ -79,6 +79,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     F_LABEL:
 
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -101,6 +101,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         puts("called");
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

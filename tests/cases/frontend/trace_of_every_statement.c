@@ -143,14 +143,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=2;
         REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &X_27, &constant21, &B_23, NULL)));
         k-=1;
-        if (!getBoolean(REXXC_GreaterVN(&X_27, 1, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_27, 1))
         {
-            j-=1;
             goto IF_ELSE_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         puts("big");
         goto IF_END_1_LABEL;
@@ -177,14 +175,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         if (loopCounter1 == 2)
             goto DO_1_BOTTOM;
-        if (!getBoolean(REXXC_LessVN(&I_26, 9, &constBuf[j++])))
+        if (!REXXC_LessVN_(&I_26, 9))
         {
-            j-=1;
             goto DO_1_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&I_26, NULL);
         loopCounter1++;
@@ -227,12 +223,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
-            if (getBoolean(REXXC_EqualVN(&X_27, 0, &constBuf[j++])))
+            if (REXXC_EqualVN_(&X_27, 0))
             {
-                j-=1;
                 break;
             }
-            j-=1;
             puts("other");
         }
         while (0);
@@ -280,6 +274,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         scope++;
         killScope = TRUE;
         returnValue = REXXC_Copy(getString(&X_27), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

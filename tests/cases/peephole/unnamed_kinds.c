@@ -80,13 +80,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_1, &constant4);
         do
         {
-            if (getBoolean(REXXC_EqualVN(&N_1, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&N_1, 1))
             {
-                j-=1;
                 puts("one");
                 break;
             }
-            j-=1;
             REXXC_Say(REXXC_SubtractVN(&N_1, 1, &constBuf[j++]), NULL);
             j-=1;
         }
@@ -102,6 +100,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         killScope = TRUE;
         returnValue = REXXC_Copy(getString(REXXC_AddNV(1, &constant2, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -105,6 +105,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int loopIndex = 0;
     RexxParseArgType parseTemplate[4];
     long loopCounter1;
+    int loopDown2;
      
     switch (fn)
     {
@@ -149,11 +150,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(&S_15, REXXC_EqualNV(1, &S_15, &constBuf[j++]), NULL);
         j-=1;
         REXXC_Assign(&X_14, &constant23);
+        loopDown2 = REXXC_LessVN_(&constant32, 0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
-        if (REXXC_Greater_(&X_14, &constant27))
+        if (loopDown2 ? REXXC_Less_(&X_14, &constant27) : REXXC_Greater_(&X_14, &constant27))
         {
             goto DO_2_BOTTOM;
         }
@@ -215,14 +217,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_4_TOP:
 
-        if (!getBoolean(REXXC_StrictNotEqualSV("", &S_15, &constBuf[j++])))
+        if (!REXXC_StrictNotEqualSV_("", &S_15))
         {
-            j-=1;
             goto DO_4_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_8);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_15);

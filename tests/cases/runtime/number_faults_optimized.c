@@ -96,6 +96,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int loopIndex = 0;
     RexxParseArgType parseTemplate[4];
     long loopCounter1;
+    int loopDown2;
      
     switch (fn)
     {
@@ -132,11 +133,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(&S_37, REXXC_EqualNV(1, &S_37, &constBuf[j++]), NULL);
         j-=1;
         REXXC_Assign(&X_38, &constant16);
+        loopDown2 = REXXC_LessVN_(&constant25, 0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
-        if (REXXC_Greater_(&X_38, &constant20))
+        if (loopDown2 ? REXXC_Less_(&X_38, &constant20) : REXXC_Greater_(&X_38, &constant20))
         {
             goto DO_2_BOTTOM;
         }
@@ -193,14 +195,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_4_TOP:
 
-        if (!getBoolean(REXXC_StrictNotEqualSV("", &S_37, &constBuf[j++])))
+        if (!REXXC_StrictNotEqualSV_("", &S_37))
         {
-            j-=1;
             goto DO_4_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_43);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_37);

@@ -266,14 +266,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, TRUE);
         REXXC_SetCompound(&S_3_S, &N_2, compound29);
-        if (!getBoolean(REXXC_GreaterVN(&N_2, 0, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&N_2, 0))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Function(R_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_2, 1, &constBuf[j++]), NULL)));
         j-=1;
