@@ -60,6 +60,12 @@ nnode *decimal(const ParserStackEntry &whole, const ParserStackEntry &fraction) 
     return literal;
 }
 
+nnode *zeroLeaf() {
+    YYSTYPE *cell = new YYSTYPE;
+    cell->number = 0;
+    return leaf(INTEGER, cell);
+}
+
 // A syntax error was found and reported: the run ends here.
 nnode *stopAtSyntaxError(V) {
     std::printf("SYNTAX ERROR: Line %d\n", sourceLineNumber);
@@ -250,6 +256,9 @@ const GrammarRule grammarRules[] = {
     {"parameters : expressionlist",                 first},
     {"parameters : parameters COMMA expressionlist",
                                                     [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
+    // The prefix plus is 0 + operand, as REXX defines it (+'1e3' is 1000). Listed last so that
+    // the numbers of the other productions stay as they were.
+    {"expression : PLUS expression %prec NEG",      [](V v) { return node(PLUS, zeroLeaf(), v[1].value.np); }},
 };
 
 const PrecedenceLevel precedenceLevels[] = {

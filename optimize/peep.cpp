@@ -113,6 +113,11 @@ void peepStem(int indentation, nnode *node) {
 // form) the result record owns; the node's former operands have been released.
 void becomeValue(nnode *node, SYMBOL_ENTRY *value) {
     ValueToNode(node, value);
+    if (node->op == STRING) {  // the leaf's text joins the tree's text store, as every leaf text
+        char *text = node->left.string;
+        node->left.string = newLeafText(text, static_cast<unsigned>(std::strlen(text)));
+        std::free(text);
+    }
     node->right.np = nullptr;
     node->third.np = nullptr;
     std::free(value->v.string);

@@ -185,6 +185,7 @@ static void addStep(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) {
     SYMBOL_ENTRY sum = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
     REXXC_Add(variable, step, &sum);
     REXXC_Assign(variable, &sum);
+    free(sum.v.string); /* a decimal sum holds its printed text */
 }
 
 /* A current integer variable and an integer step that stay within 16 bits: the sum replaces the
