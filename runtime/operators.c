@@ -94,14 +94,26 @@ static inline SYMBOL_ENTRY *operate(RexxOperation operation, Operator full, SYMB
 /* The operand forms: one side is a C integer (N) or a C text (S), the other a value (V). */
 typedef enum { INTEGER_LEFT, INTEGER_RIGHT, TEXT_LEFT, TEXT_RIGHT } OperandForm;
 
-/* The case answered without an operand record, or null: a C integer and a current integer view
-   whose result is an exact integer. */
-static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form, long number, SYMBOL_ENTRY *value,
-                                      SYMBOL_ENTRY *result) {
-    if (!REXXC_IsNumericOperation(operation) || (form != INTEGER_LEFT && form != INTEGER_RIGHT)) return NULL;
-    if (!fitsInteger(number) || !REXXC_HasInteger(value)) return NULL;
-    return form == INTEGER_LEFT ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
-                                : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+/* The cases answered without an operand record, or null: a C integer and a current integer
+   view whose result is an exact integer; a remembered literal and a value that are both whole
+   numbers below the precision's limit. */
+static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form, long number, const char *text,
+                                      SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
+    if (!REXXC_IsNumericOperation(operation)) return NULL;
+    bool left = form == INTEGER_LEFT || form == TEXT_LEFT;
+    if (form == INTEGER_LEFT || form == INTEGER_RIGHT) {
+        if (!fitsInteger(number) || !REXXC_HasInteger(value)) return NULL;
+        return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
+                    : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+    }
+    const struct LiteralView *view = viewOf(text);
+    int64_t literalWhole, valueWhole;
+    if (!rememberedText(view, text) || !REXXC_WholeValue(value, &valueWhole)) return NULL;
+    SYMBOL_ENTRY literal = {NULL, view->value, -1, NULL};
+    literal.v.string = (char *)text;
+    if (!REXXC_WholeValue(&literal, &literalWhole)) return NULL;
+    return left ? REXXC_WholeOperation(operation, literalWhole, valueWhole, result)
+                : REXXC_WholeOperation(operation, valueWhole, literalWhole, result);
 }
 
 static SYMBOL_ENTRY *generalForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
@@ -123,7 +135,7 @@ static SYMBOL_ENTRY *generalForm(RexxOperation operation, Operator full, Operand
 
 static inline SYMBOL_ENTRY *applyForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
                                       SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY *quick = quickForm(operation, form, number, value, result);
+    SYMBOL_ENTRY *quick = quickForm(operation, form, number, text, value, result);
     return quick != NULL ? quick : generalForm(operation, full, form, number, text, value, result);
 }
 
@@ -191,6 +203,12 @@ static void addStep(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) {
 /* A current integer variable and an integer step that stay within 16 bits: the sum replaces the
    views at once, as REXXC_Assign of the integer sum would (the stale text stays with the record). */
 void REXXC_IncrementN(SYMBOL_ENTRY *variable, long step) {
+    int64_t whole;
+    if (fitsInteger(step) && REXXC_WholeValue(variable, &whole) && !REXXC_HasInteger(variable) &&
+        whole + step > -REXXC_WholeLimit && whole + step < REXXC_WholeLimit) {
+        REXXC_WholeViews(variable, whole + step);
+        return;
+    }
     if (fitsInteger(step) && REXXC_HasInteger(variable)) {
         int32_t sum = (int32_t)variable->v.number + (int32_t)step;
         if (fitsInteger(sum)) {

@@ -251,11 +251,15 @@ static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source
     target->v.hash_ok = 0;
 }
 
-/* The sum replaces the views, as REXXC_Assign of the sum would, while it is an integer that fits
-   16 bits. */
+/* The sum replaces the views, as REXXC_Assign of the sum would, while it is a whole number below
+   the precision's limit. */
 static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
+    int64_t whole;
     if (REXXC_FitsInteger(step) && REXXC_HasInteger(variable) && REXXC_FitsInteger(variable->v.number + step))
         REXXC_NumberResult(variable, (int16_t)(variable->v.number + step));
+    else if (REXXC_FitsInteger(step) && REXXC_WholeValue(variable, &whole) && whole + step > -REXXC_WholeLimit &&
+             whole + step < REXXC_WholeLimit)
+        REXXC_WholeViews(variable, whole + step);
     else
         (REXXC_IncrementN)(variable, step);
 }

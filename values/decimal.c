@@ -7,6 +7,7 @@
 #include <string.h>
 
 int REXXC_Digits = REXXC_DEFAULT_DIGITS;
+int64_t REXXC_WholeLimit = 1000000000;
 
 /* Intermediate results: the products of two coefficients and the aligned sums need up to 38
    decimal digits. */
@@ -18,6 +19,8 @@ __extension__ typedef unsigned __int128 Wide;
 bool REXXC_SetDigits(long digits) {
     if (digits < 1 || digits > REXXC_MAX_DIGITS) return false;
     REXXC_Digits = (int)digits;
+    REXXC_WholeLimit = 1;
+    while (digits-- > 0) REXXC_WholeLimit *= 10;
     return true;
 }
 

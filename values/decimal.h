@@ -27,6 +27,8 @@ enum {
 
 /* The precision: the significant digits every result is rounded to (NUMERIC DIGITS). */
 extern int REXXC_Digits;
+/* 10^REXXC_Digits: whole numbers of smaller magnitude are exact results as they stand. */
+extern int64_t REXXC_WholeLimit;
 
 /* Sets the precision; false (and nothing changes) unless digits is 1 to REXXC_MAX_DIGITS. */
 bool REXXC_SetDigits(long digits);

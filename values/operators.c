@@ -50,12 +50,14 @@ static void reportFailure(RexxDecimalStatus status, RexxOperation operation, SYM
     }
 }
 
-/* Two integer views are computed at once while the result stays an exact integer; everything
-   else is decimal arithmetic on the numbers the operands hold. */
+/* Two whole numbers below the precision's limit are computed at once while the result stays an
+   exact whole number; everything else is decimal arithmetic on the numbers the operands hold. */
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {
-        SYMBOL_ENTRY *integer = REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);
-        if (integer != NULL) return integer;
+    int64_t leftWhole, rightWhole;
+    bool numbers = REXXC_TypeOf(left) != REXXC_TYPE_STRING && REXXC_TypeOf(right) != REXXC_TYPE_STRING;
+    if (numbers && REXXC_WholeValue(left, &leftWhole) && REXXC_WholeValue(right, &rightWhole)) {
+        SYMBOL_ENTRY *whole = REXXC_WholeOperation(operation, leftWhole, rightWhole, result);
+        if (whole != NULL) return whole;
     }
     RexxDecimal leftNumber, rightNumber, number = {0, 0};
     REXXC_GetDecimal(left, &leftNumber);
@@ -118,22 +120,25 @@ static int strictOrder(const char *left, const char *right) {
    number, the two texts compare with strcmpg. Strict ones compare the texts exactly. */
 SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
     int order = 0;
+    int64_t leftWhole, rightWhole;
     if (!REXXC_IsNumericOperation(relation)) {
         const char *leftText = getString(left);
         order = strictOrder(leftText, getString(right));
     } else if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {
         return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
+    } else if (REXXC_TypeOf(left) == REXXC_TYPE_STRING) {
+        const char *leftText = left->v.string;
+        order = strcmpg(leftText, getString(right));
+    } else if (REXXC_TypeOf(right) == REXXC_TYPE_STRING) {
+        const char *leftText = getString(left);
+        order = strcmpg(leftText, right->v.string);
+    } else if (REXXC_WholeValue(left, &leftWhole) && REXXC_WholeValue(right, &rightWhole)) {
+        return REXXC_WholeOperation(relation, leftWhole, rightWhole, result);
     } else {
         RexxDecimal leftNumber, rightNumber;
-        if (!REXXC_DecimalOf(left, &leftNumber)) {
-            const char *leftText = left->v.string;
-            order = strcmpg(leftText, getString(right));
-        } else if (!REXXC_DecimalOf(right, &rightNumber)) {
-            const char *leftText = getString(left);
-            order = strcmpg(leftText, right->v.string);
-        } else {
-            order = REXXC_CompareDecimals(leftNumber, rightNumber);
-        }
+        REXXC_DecimalOf(left, &leftNumber);
+        REXXC_DecimalOf(right, &rightNumber);
+        order = REXXC_CompareDecimals(leftNumber, rightNumber);
     }
     result->scopeLevel = -1;
     return REXXC_NumberResult(result, holds(relation, order));

@@ -228,6 +228,9 @@ static size_t formatWhole(long long number, char *text) {
    trailing zeros after the point. */
 static size_t formatFloating(long double floating, char *text) {
     RexxDecimal number;
+    if (floating > -(long double)REXXC_WholeLimit && floating < (long double)REXXC_WholeLimit &&
+        (long double)(int64_t)floating == floating)
+        return formatWhole((int64_t)floating, text);
     if (REXXC_DecimalFromFloating(floating, &number)) return REXXC_FormatDecimal(number, text);
     return (size_t)snprintf(text, REXXC_NUMBER_TEXT_SIZE, "%Lg", floating);
 }
@@ -327,6 +330,11 @@ bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number) {
         return true;
     }
     if (value->string_ok && REXXC_ReadDecimal(textOf(entry), number)) return true;
+    int64_t whole;
+    if (REXXC_WholeValue(entry, &whole)) {
+        *number = (RexxDecimal){whole, 0};
+        return true;
+    }
     return REXXC_DecimalFromFloating(value->floating, number);
 }
 
@@ -345,10 +353,10 @@ SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
     int64_t whole = 0;
     char text[REXXC_NUMBER_TEXT_SIZE];
     size_t length = REXXC_FormatDecimal(number, text);
-    /* A whole number that prints as its digits is the integer view alone. */
-    if (number.exponent >= 0 && REXXC_DecimalToWhole(number, &whole) && whole >= INT16_MIN && whole <= INT16_MAX &&
-        isWholeForm(text))
-        return REXXC_NumberResult(result, (int16_t)whole);
+    /* A whole number that prints as its digits needs no text. */
+    if (number.exponent >= 0 && REXXC_DecimalToWhole(number, &whole) && whole > -REXXC_WholeLimit &&
+        whole < REXXC_WholeLimit && isWholeForm(text))
+        return REXXC_WholeNumberResult(result, whole);
     replaceText(&result->v, text, length);
     result->v.floating = REXXC_DecimalToFloating(number);
     setFlags(&result->v, FLOATING_OK | STRING_OK);
@@ -356,7 +364,7 @@ SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
 }
 
 SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole) {
-    return REXXC_DecimalResult(result, (RexxDecimal){whole, 0});
+    return REXXC_DecimalResult(result, REXXC_RoundDecimal((RexxDecimal){whole, 0}));
 }
 
 /* ---- Boolean view ----

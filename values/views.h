@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "values/values.h"
+#include "values/decimal.h"
 
 /* Records whose contents belong to the current depth, or to none, need no scope step. Every fast
    path below is taken only then, so it answers exactly what the full operation would. */
@@ -20,6 +21,33 @@ static inline bool REXXC_HasInteger(const SYMBOL_ENTRY *entry) {
 
 static inline int16_t REXXC_TypeOf(SYMBOL_ENTRY *entry) {
     return REXXC_HasInteger(entry) ? REXXC_TYPE_NUMBER : setType(entry);
+}
+
+/* A text written without point or exponent: its number has no decimal places. */
+static inline bool REXXC_IsWholeText(const char *text) {
+    for (; *text != '\0'; ++text)
+        if (*text == '.' || *text == 'e' || *text == 'E') return false;
+    return true;
+}
+
+/* The number of a record that holds a whole number below the precision's limit exactly: the
+   integer view, or a floating view that is whole, beside no text or a text without decimal
+   places. Such numbers are computed as 64-bit integers; the fast paths take only records in
+   scope, so they answer what the full operation would. */
+static inline bool REXXC_WholeValue(const SYMBOL_ENTRY *entry, int64_t *whole) {
+    if (!REXXC_InScope(entry)) return false;
+    if (entry->v.number_ok) {
+        *whole = entry->v.number;
+        return true;
+    }
+    if (!entry->v.floating_ok) return false;
+    long double floating = entry->v.floating;
+    if (!(floating > -(long double)REXXC_WholeLimit && floating < (long double)REXXC_WholeLimit)) return false;
+    int64_t truncated = (int64_t)floating;
+    if ((long double)truncated != floating) return false;
+    if (entry->v.string_ok && !REXXC_IsWholeText(entry->v.string)) return false;
+    *whole = truncated;
+    return true;
 }
 
 /* A floating view that setType turns into the integer view as well. */
@@ -75,6 +103,61 @@ static inline SYMBOL_ENTRY *REXXC_NumberResult(SYMBOL_ENTRY *result, int16_t num
     result->v.string_ok = 0;
     result->v.hash_ok = 0;
     return result;
+}
+
+/* The views of a whole number below the precision's limit: the integer view when it fits 16
+   bits, else the floating view alone. Name, scope level and the stale text stay as they were. */
+static inline SYMBOL_ENTRY *REXXC_WholeViews(SYMBOL_ENTRY *entry, int64_t whole) {
+    if (whole >= INT16_MIN && whole <= INT16_MAX) return REXXC_NumberResult(entry, (int16_t)whole);
+    entry->v.floating = (long double)whole;
+    entry->v.number_ok = 0;
+    entry->v.floating_ok = 1;
+    entry->v.string_ok = 0;
+    entry->v.hash_ok = 0;
+    return entry;
+}
+
+/* A whole result: the integer view when it fits 16 bits, the floating view alone (no text: it
+   prints as its digits) below the precision's limit, else rounded by REXXC_WholeResult. */
+static inline SYMBOL_ENTRY *REXXC_WholeNumberResult(SYMBOL_ENTRY *result, int64_t whole) {
+    result->scopeLevel = -1;
+    if (whole <= -REXXC_WholeLimit || whole >= REXXC_WholeLimit) return REXXC_WholeResult(result, whole);
+    return REXXC_WholeViews(result, whole);
+}
+
+/* The result of two whole numbers below the precision's limit, or null when the decimal
+   arithmetic must compute it (an inexact division, a power, a product beyond 62 bits). */
+static inline SYMBOL_ENTRY *REXXC_WholeOperation(RexxOperation operation, int64_t left, int64_t right, SYMBOL_ENTRY *result) {
+    int64_t exact = 0;
+    const int64_t half = (int64_t)1 << 31;
+    switch (operation) {
+        case REXXC_OP_ADD: exact = left + right; break;
+        case REXXC_OP_SUBTRACT: exact = left - right; break;
+        case REXXC_OP_MULTIPLY:
+            if (left <= -half || left >= half || right <= -half || right >= half) return NULL;
+            exact = left * right;
+            break;
+        case REXXC_OP_DIVIDE:
+            if (right == 0 || left % right != 0) return NULL;
+            exact = left / right;
+            break;
+        case REXXC_OP_INTEGER_DIVIDE:
+            if (right == 0) return NULL;
+            exact = left / right;
+            break;
+        case REXXC_OP_REMAINDER:
+            if (right == 0) return NULL;
+            exact = left % right;
+            break;
+        case REXXC_OP_EQUAL: exact = left == right; break;
+        case REXXC_OP_NOT_EQUAL: exact = left != right; break;
+        case REXXC_OP_GREATER: exact = left > right; break;
+        case REXXC_OP_NOT_GREATER: exact = left <= right; break;
+        case REXXC_OP_LESS: exact = left < right; break;
+        case REXXC_OP_NOT_LESS: exact = left >= right; break;
+        default: return NULL;
+    }
+    return REXXC_WholeNumberResult(result, exact);
 }
 
 /* The result of two integer views, or null when the decimal arithmetic must compute it (an
