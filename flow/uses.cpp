@@ -125,8 +125,7 @@ void ItemSearch::searchProcedure(nnode *n) {
     }
 }
 
-// Everything below an opaque node: its variables, and the calls, returns and labels that a
-// SELECT may hold.
+// Everything below an opaque node: its variables and the calls it makes.
 void ItemSearch::takeWhole(nnode *n) {
     facts.opaque = true;
     std::vector<nnode *> pending{n};
@@ -137,9 +136,6 @@ void ItemSearch::takeWhole(nnode *n) {
         switch (node->op) {
             case SIMPLE: simples.push_back(node); break;
             case CALL: case FUNCTION: facts.calls.push_back(node); break;
-            case RETURN: facts.returns.push_back(node); break;
-            case LABEL: facts.labels.push_back(node); break;
-            case PROCEDURE: facts.holdsProcedure = true; break;
             default: break;
         }
         for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
@@ -211,7 +207,6 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
 
 void analyseItem(nnode *item, ItemFacts &facts) {
     facts = ItemFacts{};
-    facts.select = item->op == SELECT;
     ItemSearch search(facts);
     search.search(item, 1, USE_ANY_VALUE);
     search.finish();

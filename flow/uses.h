@@ -29,15 +29,11 @@ struct ItemFacts {
     std::vector<const char *> defines;     // variables the item redefines (the search stops there)
     bool definesAll = false;               // a PROCEDURE: every variable but the exposed ones
     std::vector<const char *> exposed;     // the simple variables a PROCEDURE exposes
-    // A SELECT or an operator the flow analysis does not model (MINUS, DIV, DIVINT, DIVREM, NEG,
+    // An operator the flow analysis does not model (MINUS, DIV, DIVINT, DIVREM, NEG,
     // MULTMULT): every variable mentioned is taken as used (never propagated into) and redefined.
     bool opaque = false;
-    bool select = false;                   // the item is a whole SELECT statement
     std::vector<nnode *> mentions;         // first SIMPLE node of every variable an opaque item names
     std::vector<nnode *> calls;            // CALL and FUNCTION nodes inside, in tree order
-    std::vector<nnode *> returns;          // RETURN statements inside a SELECT
-    std::vector<nnode *> labels;           // LABEL statements inside a SELECT
-    bool holdsProcedure = false;           // a PROCEDURE inside a SELECT
     std::vector<int> starting;             // chain building: definitions that hold after the item
 };
 

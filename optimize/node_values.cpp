@@ -84,9 +84,15 @@ nnode *ValueToNode(nnode *node, const SYMBOL_ENTRY *value) {
         node->op = STRING;
         node->left.string = REXXC_CopyText(v.string);
     } else {
-        node->op = FLOATING;
-        node->left.floating = v.floating;
-        node->right.string = nullptr;  // a folded value has no text as written
+        // A number held in the floating view alone (a whole number beyond 16 bits) becomes the
+        // text it prints as, for the same reason.
+        SYMBOL_ENTRY printed = SYMBOL_ENTRY{};
+        printed.scopeLevel = -1;
+        printed.v.floating = v.floating;
+        printed.v.floating_ok = 1;
+        node->op = STRING;
+        node->left.string = REXXC_CopyText(getString(&printed));
+        std::free(printed.v.string);
     }
     return node;
 }

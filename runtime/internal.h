@@ -5,6 +5,7 @@
 #include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
 
 #include "runtime/quillfen.h"
 
@@ -28,7 +29,7 @@ void setWholeNumber(SYMBOL_ENTRY *entry, long number);
 
 /* A record that never takes part in scoping and holds no view yet. */
 static inline SYMBOL_ENTRY unscopedValue(void) {
-    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
@@ -59,6 +60,10 @@ static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
 
 /* Catches the fault of an exhausted C stack; nearStackTop is an address in main's caller's reach. */
 void installStackGuard(void *nearStackTop);
+
+/* Reads one line without its newline into the buffer (terminated); false, with the empty line,
+   when none is left. */
+bool readLine(FILE *file, RexxBuffer buffer, size_t *length);
 
 /* Points exprBuf at its buffers; part of REXXC_Initialize. */
 void initializeSlots(void);

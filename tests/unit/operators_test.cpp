@@ -65,12 +65,13 @@ void expectIntegerResult(const SYMBOL_ENTRY &result, int16_t number) {
     EXPECT_EQ(result.v.number, number);
 }
 
-// A result that is no 16-bit integer holds its printed text and the floating view of it.
+// A result that is no 16-bit integer holds the floating view, and its printed text unless it is
+// a whole number that prints as its digits.
 void expectDecimalResult(SYMBOL_ENTRY &result, const char *printed, long double floating) {
     EXPECT_EQ(result.scopeLevel, -1);
     EXPECT_FALSE(result.v.number_ok);
     EXPECT_TRUE(result.v.floating_ok);
-    EXPECT_TRUE(result.v.string_ok);
+    EXPECT_EQ(result.v.string_ok, std::string(printed).find_first_not_of("-0123456789") != std::string::npos);
     EXPECT_FALSE(result.v.hash_ok);
     EXPECT_STREQ(getString(&result), printed);
     EXPECT_EQ(result.v.floating, floating);
