@@ -21,6 +21,7 @@
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
 #include "optimize/peep.h"
+#include "values/fatal.h"
 #include "values/values.h"
 
 int16_t fDumpBasicBlockInformation = 0;
@@ -135,7 +136,8 @@ void runPasses(int optimize) {
         sTable = new_symbol_table();
         stemTable = new_symbol_table();
         InitializeChainTables();
-        progNode = BuildBasicBlocks(progNode, firstPass);
+        // Without -o nothing reads the blocks and their sets: they are not built.
+        progNode = BuildBasicBlocks(progNode, firstPass, optimize == 1);
         firstPass = 0;
         if (optimize == 1) {
             SolveDataFlow();
@@ -170,6 +172,7 @@ void runCompiler(int argc, char **argv) {
     if (abandoned) fail("Parse abandoned: nothing to compile.\n");
     if (progNode == nullptr) fail("No clause in the source: nothing to compile.\n");
 
+    propagationsPerPass = sourceLineNumber >= ALL_USES_PER_PASS_LINES ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
     runPasses(options.optimize);
 
     emitTop();

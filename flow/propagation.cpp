@@ -1,4 +1,4 @@
-// Constant and copy propagation: one use replaced per pass, and useless assignments removed.
+// Constant and copy propagation: uses replaced by constants and copies, useless assignments removed.
 #include "flow/propagation.h"
 
 #include <cstring>
@@ -6,12 +6,15 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "flow/blocks.h"
 #include "flow/chains.h"
 #include "frontend/tree_print.h"
 #include "optimize/debug_trace.h"
 #include "values/fatal.h"
+
+PropagationsPerPass propagationsPerPass = PropagationsPerPass::ONE;
 
 namespace {
 
@@ -217,19 +220,32 @@ bool canPropagate(const UseEntry &use, CopyAvailability &copies) {
     return value->op != SIMPLE || copies.holdsAt(definition, use.node);
 }
 
-bool propagateOne() {
+// Propagates in udTable order. Several propagations in one pass stay sound because none changes
+// a definition, only uses: the chains and reaching sets still hold for every other use. Two
+// guards keep copies right. The source of a copy that has been propagated stays as it is for the
+// rest of the pass, so that its definitions keep that use and survive the removal of useless
+// assignments (the new use of the source is in no chain yet). And a value node that this pass
+// has already turned into another variable is not copied on: the availability of its new name
+// was never checked.
+bool propagateUses(PropagationsPerPass howMany) {
     CopyAvailability copies;
+    std::unordered_set<const nnode *> keptSources, changed;
+    bool propagated = false;
     for (const UseEntry *use : udTable) {
-        if (!canPropagate(*use, copies)) continue;
+        if (keptSources.count(use->node) || !canPropagate(*use, copies)) continue;
         DefinitionEntry &definition = *duTable[use->definitionIds[0]];
         const nnode *value = definition.node->right.np;
+        if (value->op == SIMPLE && changed.count(value)) continue;
         Debug(TRACE_C_PROPAGATION, 0, "Propagating %s assignment: %d ==> %d", use->node->left.variable, value->index,
               use->node->index);
         replaceUse(use->node, value);
         unlinkFirstUse(definition, use->node);
-        return true;
+        propagated = true;
+        if (howMany == PropagationsPerPass::ONE) break;
+        changed.insert(use->node);
+        if (value->op == SIMPLE) keptSources.insert(value);
     }
-    return false;
+    return propagated;
 }
 
 // Assignments whose value reaches no use become NOPs. Parsed targets stay (a template splits
@@ -259,7 +275,7 @@ bool removeUselessAssignments() {
 
 int16_t CPropagation() {
     if (flowPass.unsound || blockIndex == 0) return 0;
-    bool propagated = propagateOne();
+    bool propagated = propagateUses(propagationsPerPass);
     bool removed = removeUselessAssignments();
     return propagated || removed ? 1 : 0;
 }
