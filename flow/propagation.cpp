@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 #include "flow/chains.h"
 #include "frontend/tree_print.h"
 #include "optimize/debug_trace.h"
+#include "optimize/peep.h"
 #include "values/fatal.h"
 
 PropagationsPerPass propagationsPerPass = PropagationsPerPass::ONE;
@@ -220,6 +222,59 @@ bool canPropagate(const UseEntry &use, CopyAvailability &copies) {
     return value->op != SIMPLE || copies.holdsAt(definition, use.node);
 }
 
+// Operators whose operands the peephole optimizer folds when they are all literals.
+bool isFoldingOperator(int op) {
+    switch (op) {
+        case PLUS: case MULT: case CONCAT: case AND: case OR: case XOR: case NOT:
+            return true;
+        default:
+            return isComparison(op);
+    }
+}
+
+// Assignments whose value is made of literals, variables and folding operators only: once
+// every variable in it has become a constant, the value folds to a constant in the same pass,
+// and the uses of the assignment that come later in udTable take it at once. So a chain such as
+// a = 0; a = a + 1; a = a + 1 ... is followed in one pass instead of one pass per link.
+class ValueFolding {
+public:
+    ValueFolding() {
+        for (DefinitionEntry *entry : duTable) {
+            const nnode *assignment = entry->node;
+            if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || isValueLeaf(assignment->right.np))
+                continue;
+            std::vector<const nnode *> variables;
+            if (!foldable(assignment->right.np, variables)) continue;
+            for (const nnode *variable : variables) ownerOf[variable] = entry;
+            variablesLeft[entry] = static_cast<int>(variables.size());
+        }
+    }
+
+    // The use has become a constant: fold the value that held it when it holds no variable now.
+    void becameConstant(const nnode *use) {
+        auto owner = ownerOf.find(use);
+        if (owner == ownerOf.end()) return;
+        if (--variablesLeft[owner->second] == 0) peep(0, owner->second->node->right.np);
+    }
+
+private:
+    std::unordered_map<const nnode *, DefinitionEntry *> ownerOf;  // variable in a value -> its assignment
+    std::unordered_map<const DefinitionEntry *, int> variablesLeft;
+
+    static bool foldable(const nnode *value, std::vector<const nnode *> &variables) {
+        std::vector<const nnode *> pending{value};
+        while (!pending.empty()) {
+            const nnode *node = pending.back();
+            pending.pop_back();
+            if (node == nullptr) continue;
+            if (node->op == SIMPLE) variables.push_back(node);
+            else if (!isValueLeaf(node) && !isFoldingOperator(node->op)) return false;
+            for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
+        }
+        return true;
+    }
+};
+
 // Propagates in udTable order. Several propagations in one pass stay sound because none changes
 // a definition, only uses: the chains and reaching sets still hold for every other use. Two
 // guards keep copies right. The source of a copy that has been propagated stays as it is for the
@@ -229,6 +284,8 @@ bool canPropagate(const UseEntry &use, CopyAvailability &copies) {
 // was never checked.
 bool propagateUses(PropagationsPerPass howMany) {
     CopyAvailability copies;
+    std::optional<ValueFolding> folding;
+    if (howMany == PropagationsPerPass::ALL) folding.emplace();
     std::unordered_set<const nnode *> keptSources, changed;
     bool propagated = false;
     for (const UseEntry *use : udTable) {
@@ -244,6 +301,7 @@ bool propagateUses(PropagationsPerPass howMany) {
         if (howMany == PropagationsPerPass::ONE) break;
         changed.insert(use->node);
         if (value->op == SIMPLE) keptSources.insert(value);
+        else folding->becameConstant(use->node);
     }
     return propagated;
 }
