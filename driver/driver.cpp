@@ -21,6 +21,7 @@
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
 #include "optimize/peep.h"
+#include "values/fatal.h"
 #include "values/values.h"
 
 int16_t fDumpBasicBlockInformation = 0;
@@ -144,7 +145,8 @@ void runPasses(int optimize) {
         sTable = new_symbol_table();
         stemTable = new_symbol_table();
         InitializeChainTables();
-        progNode = BuildBasicBlocks(progNode, firstPass);
+        // Without -o nothing reads the blocks and their sets: they are not built.
+        progNode = BuildBasicBlocks(progNode, firstPass, optimize == 1);
         firstPass = 0;
         if (optimize == 1) {
             SolveDataFlow();
@@ -190,6 +192,7 @@ void readProgram(int argc, char **argv) {
 }
 
 void translateProgram() {
+    propagationsPerPass = sourceLineNumber >= ALL_USES_PER_PASS_LINES ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
     runPasses(options.optimize);
 
     emitTop();

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Expressions, ExpressionTreeTest, ::testing::Values(
     // Numbers beyond 16 bits keep their digits as a text.
     TreeCase{"32767", "INTEGER 32767\n"},
     TreeCase{"40000", "STRING \"40000\"\n"},
-    TreeCase{"00012", "INTEGER 12\n"},
+    TreeCase{"00012", "STRING \"00012\"\n"} /* a number keeps its digits as written */,
     TreeCase{"123456789012 + 1", "PLUS\n  STRING \"123456789012\"\n  INTEGER 1\n"},
     TreeCase{"40000.25", "FLOATING 40000.25\n"},
     TreeCase{"a.70000", "COMPOUND\n  STEM A.\n  STRING \"70000\"\n"}));
@@ -204,10 +204,15 @@ TEST(ParserTest, ProgramEndsWithAnExitTheSourceDidNotWrite) {
               "SLIST\n  SLIST\n    SLIST\n      SAY\n        INTEGER 1\n      SAY\n        INTEGER 2\n    EXIT\n  EXIT\n");
 }
 
-TEST(ParserTest, TemplateNumberBeyondSixteenBitsStandsForTheLargest) {
+TEST(ParserTest, TemplateNumberBeyondSixteenBitsKeepsItsDigits) {
     EXPECT_EQ(statement("parse var x a 40000 b\n"),
-              "PARSE\n  null\n  SIMPLE X\n  TLIST\n    TLIST\n      TARGET\n        SIMPLE A\n      LITERAL\n        INTEGER 32767\n"
+              "PARSE\n  null\n  SIMPLE X\n  TLIST\n    TLIST\n      TARGET\n        SIMPLE A\n      LITERAL\n        STRING \"40000\"\n"
               "    TARGET\n      SIMPLE B\n");
+}
+
+TEST(ParserTest, TailDigitsKeepTheirLeadingZeros) {
+    EXPECT_EQ(statement("say v.01 v.7\n"),
+              "SAY\n  ELIST\n    COMPOUND\n      STEM V.\n      STRING \"01\"\n    COMPOUND\n      STEM V.\n      INTEGER 7\n");
 }
 
 TEST(ParserTest, DecimalLiteralKeepsItsTextAsWritten) {
