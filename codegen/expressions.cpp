@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "model/builtin_names.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/node_values.h"
@@ -27,10 +28,16 @@ const char *operatorCallName(int op) {
         case NLTLT: return "StrictNotLess";
         case NGT: return "NotGreater";
         case NGTGT: return "StrictNotGreater";
+        case AND: return "And";
+        case OR: return "Or";
         case XOR: return "Xor";
         case MINUS: return "Subtract";
         case PLUS: return "Add";
         case MULT: return "Multiply";
+        case DIV: return "Divide";
+        case DIVINT: return "IntegerDivide";
+        case DIVREM: return "Remainder";
+        case MULTMULT: return "Power";
         default: return nullptr;
     }
 }
@@ -128,19 +135,58 @@ std::string lengthCall(nnode *node) {
     nnode *argument = node->left.np;
     if (argument == nullptr) return "CN(0)";
     if (argument->op == STRING) return format("CN(strlen(\"%s\"))", cString(argument->left.string).c_str());
-    return format("CN(strlen(getString(%s)))", singleValue(argument).c_str());
+    return format("CN(REXXC_TextLength(%s))", singleValue(argument).c_str());
 }
 
 std::string concatenation(nnode *node) {
     auto [left, right] = operandTexts(node->left.np, node->right.np);
     ++codegen.jcounter;
-    ++codegen.kcounter;
-    return format("CS(M(REXXC_Concat(exprBuf[k], getString(%s), getString(%s))))", left.c_str(), right.c_str());
+    return format("REXXC_Join(%s, %s)", left.c_str(), right.c_str());
+}
+
+// ---- Built-in functions ----
+
+// The arguments of a call, first to last; an omitted one is null. A single argument is the node
+// itself; several are the operands of a chain of PARAM nodes that grows to the left.
+std::vector<nnode *> callArguments(nnode *arguments) {
+    std::vector<nnode *> list;
+    if (arguments == nullptr) return list;
+    nnode *link = arguments;
+    for (; link != nullptr && link->op == PARAM; link = link->left.np) list.push_back(link->right.np);
+    list.push_back(link);
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+
+bool argumentsHaveEffects(nnode *arguments) {
+    std::vector<nnode *> list = callArguments(arguments);
+    return std::any_of(list.begin(), list.end(), hasEffects);
+}
+
+// One value per argument, held in REXX order when two or more of them have effects.
+std::string argumentVector(const std::vector<nnode *> &arguments) {
+    bool holdAll = std::count_if(arguments.begin(), arguments.end(), hasEffects) >= 2;
+    std::string text;
+    for (nnode *argument : arguments) {
+        std::string value = argument == nullptr ? "NULL" : singleValue(argument);
+        if (holdAll && hasEffects(argument)) value = hold(value);
+        text += (text.empty() ? "" : ", ") + value;
+    }
+    return text;
+}
+
+// NEG and NOT: "REXXC_Negate(operand, result)" and "REXXC_Not(operand, result)".
+std::string prefixCall(const char *name, nnode *node) {
+    std::string operand = expression(node->left.np);
+    ++codegen.jcounter;
+    return format("REXXC_%s(%s, %s)", name, operand.c_str(), RESULT_SLOT);
 }
 
 std::string functionCall(nnode *node) {
-    std::string arguments = argumentText(node->right.np);
     nnode *name = node->left.np;
+    int builtin = builtinFunction(name);
+    if (builtin >= 0) return builtinCall(builtin, node->right.np);
+    std::string arguments = argumentText(node->right.np);
     ++codegen.jcounter;
     if (isLabel(name))
         return format("CS(REXXC_Function(%s_L, NULL, %s))", labelName(name->left.string).c_str(), arguments.c_str());
@@ -152,10 +198,27 @@ std::string functionCall(nnode *node) {
 
 }  // namespace
 
+int builtinFunction(const nnode *name) {
+    if (name == nullptr || isLabel(name) || name->op != STRING) return -1;
+    return BuiltinNumber(name->left.string);
+}
+
+std::string builtinCall(int function, nnode *arguments) {
+    std::vector<nnode *> list = callArguments(arguments);
+    std::string values = argumentVector(list);
+    ++codegen.jcounter;
+    if (list.empty()) return format("REXXC_Builtin(REXXC_BUILTIN_%s, 0, NULL)", BuiltinName(function));
+    return format("REXXC_Builtin(REXXC_BUILTIN_%s, %zu, (SYMBOL_ENTRY *[]){%s})", BuiltinName(function),
+                  list.size(), values.c_str());
+}
+
 bool hasEffects(const nnode *node) {
     if (node == nullptr) return false;
     switch (node->op) {
-        case FUNCTION:
+        case FUNCTION: {
+            int builtin = builtinFunction(node->left.np);
+            return builtin < 0 || BuiltinHasEffects(builtin) || argumentsHaveEffects(node->right.np);
+        }
         case LINEIN:
         case LINES: return true;
         case LENGTH:
@@ -203,6 +266,8 @@ std::string expression(nnode *node) {
         case LENGTH: return lengthCall(node);
         case FUNCTION: return functionCall(node);
         case CONCAT: return concatenation(node);
+        case NEG: return prefixCall("Negate", node);
+        case NOT: return prefixCall("Not", node);
         default:
             if (const char *name = operatorCallName(node->op))
                 return BinaryExpression(name, node->left.np, node->right.np, 0);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "flow/flow.h"
+#include "model/builtin_names.h"
 #include "optimize/node_values.h"
 #include "optimize/peep.h"
 #include "values/values.h"
@@ -93,9 +94,14 @@ void number(nnode *node) {
 }
 
 // Statements after which the statement list begins a new block. A SELECT is a chain of
-// IF/ELSE in disguise and ends its block the same way.
+// IF/ELSE in disguise and ends its block the same way. LEAVE and ITERATE jump away: what follows
+// them is reached, if at all, by another way.
 bool endsBlock(const nnode *statement) {
-    return statement != nullptr && (statement->op == IF || statement->op == DO || statement->op == SELECT);
+    if (statement == nullptr) return false;
+    switch (statement->op) {
+        case IF: case DO: case SELECT: case LEAVE: case ITERATE: return true;
+        default: return false;
+    }
 }
 
 void markBlocks(nnode *node);
@@ -318,6 +324,7 @@ void RepointNodeTable(nnode *first, nnode *second) {
 nnode *BuildBasicBlocks(nnode *root, int firstPass, bool flowGraph) {
     scan.root = root;
     if (firstPass) {
+        ResolveBuiltinCalls(scan.root);
         symbol_table *seen = new_symbol_table();
         CreateInitNodes(scan.root, seen);
         free_symbol_table(seen);

@@ -4,6 +4,7 @@
 
 #include <stddef.h>
 
+#include "builtins.h"
 #include "values/values.h"
 #include "values/views.h"
 
@@ -50,6 +51,10 @@ SYMBOL_ENTRY *REXXC_CheckSlot(SYMBOL_ENTRY *slot);
 
 /* Fill a buffer and return its text. Either source text may live in the buffer itself. */
 char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right);
+/* The value of left || right, built once, straight into the next value slot. */
+SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right);
+/* variable = variable || value, appended in place (value may be the variable itself). */
+void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value);
 /* The texts of the values up to the terminating NULL, one blank between them. */
 char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...);
 
@@ -78,6 +83,12 @@ char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
 
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
 char *REXXC_Function(int fn, char *labelName, char *args);
+
+/* ---- Built-in functions ----
+   The function numbered as in builtins.h, with its argc arguments (argv[0] is the first; an
+   omitted argument is a null pointer, argv may be null when argc is 0). The result is a value in
+   the next value slot. A bad call ends the program with REXX's report on the error stream. */
+SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
 
 /* Ends the program for EXIT with a value, or RETURN with one from the main program. A whole number
    in the range of a C int is the exit status, as the shell sees it (modulo 256: -1 gives 255);
@@ -169,18 +180,21 @@ void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper);
 void REXXC_IncrementN(SYMBOL_ENTRY *variable, long step);
 void REXXC_Increment(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step);
 
-/* Subtraction, with the integer and floating rules of REXXC_Add. */
-SYMBOL_ENTRY *REXXC_Subtract(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+/* The operators the code generator writes, with the operation each computes, each in every
+   operand form: NV (C integer, value), VN (value, C integer), SV (C string, value), VS (value,
+   C string) store the result in their third argument and return it; the forms ending in "_"
+   return the result as a C truth value. */
+#define REXXC_GENERATED_OPERATORS(X)                                                                          \
+    X(Equal, REXXC_OP_EQUAL) X(StrictEqual, REXXC_OP_STRICT_EQUAL) X(NotEqual, REXXC_OP_NOT_EQUAL)            \
+    X(StrictNotEqual, REXXC_OP_STRICT_NOT_EQUAL) X(Greater, REXXC_OP_GREATER) X(Less, REXXC_OP_LESS)          \
+    X(StrictGreater, REXXC_OP_STRICT_GREATER) X(StrictLess, REXXC_OP_STRICT_LESS)                             \
+    X(NotLess, REXXC_OP_NOT_LESS) X(StrictNotLess, REXXC_OP_STRICT_NOT_LESS)                                  \
+    X(NotGreater, REXXC_OP_NOT_GREATER) X(StrictNotGreater, REXXC_OP_STRICT_NOT_GREATER)                      \
+    X(And, REXXC_OP_AND) X(Or, REXXC_OP_OR) X(Xor, REXXC_OP_XOR) X(Subtract, REXXC_OP_SUBTRACT)               \
+    X(Add, REXXC_OP_ADD) X(Multiply, REXXC_OP_MULTIPLY) X(Divide, REXXC_OP_DIVIDE)                            \
+    X(IntegerDivide, REXXC_OP_INTEGER_DIVIDE) X(Remainder, REXXC_OP_REMAINDER) X(Power, REXXC_OP_POWER)
 
-/* The operators the code generator writes, each in every operand form: NV (C integer, value),
-   VN (value, C integer), SV (C string, value), VS (value, C string) store the result in their
-   third argument and return it; the forms ending in "_" return the result as a C truth value. */
-#define REXXC_GENERATED_OPERATORS(X)                                                            \
-    X(Equal) X(StrictEqual) X(NotEqual) X(StrictNotEqual) X(Greater) X(Less) X(StrictGreater)    \
-    X(StrictLess) X(NotLess) X(StrictNotLess) X(NotGreater) X(StrictNotGreater) X(Xor)           \
-    X(Subtract) X(Add) X(Multiply)
-
-#define REXXC_DECLARE_OPERATOR_FORMS(name)                                                      \
+#define REXXC_DECLARE_OPERATOR_FORMS(name, op)                                                    \
     SYMBOL_ENTRY *REXXC_##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);         \
     SYMBOL_ENTRY *REXXC_##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result);         \
     SYMBOL_ENTRY *REXXC_##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);  \
@@ -234,6 +248,12 @@ static inline char *REXXC_InlineString(SYMBOL_ENTRY *entry) {
     return (getString)(entry);
 }
 
+/* The length of a current text that the record's own operations made is known. */
+static inline size_t REXXC_InlineTextLength(SYMBOL_ENTRY *entry) {
+    if (entry->v.string_ok && entry->v.capacity != 0 && REXXC_InScope(entry)) return entry->v.length;
+    return (REXXC_TextLength)(entry);
+}
+
 /* A value without a current text (every operator result) is copied by its views alone. */
 static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     if (source->v.string_ok || !REXXC_InScope(source) || !REXXC_InScope(target)) {
@@ -248,18 +268,25 @@ static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source
     target->v.hash_ok = 0;
 }
 
-/* The sum replaces the views, as REXXC_Assign of the sum would: an integer while it fits 16 bits,
-   and a floating sum when the variable holds a floating view that is no small integer. */
+/* The sum replaces the views, as REXXC_Assign of the sum would, while it is a whole number below
+   the precision's limit. */
 static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
-    long double ready;
-    if (!REXXC_FitsInteger(step) || !REXXC_ReadyNumber(variable, &ready))
-        (REXXC_IncrementN)(variable, step);
-    else if (!variable->v.number_ok)
-        REXXC_FloatingResult(variable, ready + step);
-    else if (REXXC_FitsInteger(variable->v.number + step))
+    if (REXXC_FitsInteger(step) && REXXC_HasInteger(variable) && REXXC_FitsInteger(variable->v.number + step)) {
         REXXC_NumberResult(variable, (int16_t)(variable->v.number + step));
-    else
-        (REXXC_IncrementN)(variable, step);
+        return;
+    }
+    /* A whole number held in the floating view alone takes the sum there, exactly. */
+    if (REXXC_FitsInteger(step) && REXXC_InScope(variable) && variable->v.floating_ok && !variable->v.number_ok &&
+        !variable->v.string_ok) {
+        long double floating = variable->v.floating, sum = floating + (long double)step;
+        if (REXXC_IsWholeFloating(floating) && sum > -(long double)REXXC_WholeLimit &&
+            sum < (long double)REXXC_WholeLimit) {
+            variable->v.floating = sum;
+            variable->v.hash_ok = 0;
+            return;
+        }
+    }
+    (REXXC_IncrementN)(variable, step);
 }
 
 /* The element of a tail of one value whose integer view is current and whose text is not (the
@@ -290,49 +317,59 @@ static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *val
     element->generation = stem->numbers->generation;
 }
 
-/* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison. */
+/* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison:
+   two integer views whose result is an exact integer are answered here. The strict comparisons
+   and the logical operators read texts and booleans, and always go to the library. */
+static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long left, SYMBOL_ENTRY *leftEntry, long right,
+                                                SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
+    if (!REXXC_IsNumericOperation(operation) || !REXXC_IsSlot(result)) return NULL;
+    if (leftEntry != NULL) {
+        if (!REXXC_HasInteger(leftEntry)) return NULL;
+        left = leftEntry->v.number;
+    }
+    if (rightEntry != NULL) {
+        if (!REXXC_HasInteger(rightEntry)) return NULL;
+        right = rightEntry->v.number;
+    }
+    if (!REXXC_FitsInteger(left) || !REXXC_FitsInteger(right)) return NULL;
+    return REXXC_IntegerOperation(operation, (int16_t)left, (int16_t)right, result);
+}
+
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
-        if (REXXC_FitsInteger(left) && REXXC_HasInteger(right) && REXXC_IsSlot(result))                                \
-            return REXXC_IntegerOperation(operation, (int16_t)left, right->v.number, result);                          \
-        return (REXXC_##name##NV)(left, right, result);                                                                \
+        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, left, NULL, 0, right, result);                            \
+        return quick != NULL ? quick : (REXXC_##name##NV)(left, right, result);                                        \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {         \
-        if (REXXC_FitsInteger(right) && REXXC_HasInteger(left) && REXXC_IsSlot(result))                                \
-            return REXXC_IntegerOperation(operation, left->v.number, (int16_t)right, result);                          \
-        return (REXXC_##name##VN)(left, right, result);                                                                \
+        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, 0, left, right, NULL, result);                            \
+        return quick != NULL ? quick : (REXXC_##name##VN)(left, right, result);                                        \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Inline##name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {    \
-        if (REXXC_HasInteger(left) && REXXC_HasInteger(right) && REXXC_IsSlot(result))                                 \
-            return REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);                         \
-        return (REXXC_##name)(left, right, REXXC_CheckSlot(result));                                                   \
+        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, 0, left, 0, right, result);                               \
+        return quick != NULL ? quick : (REXXC_##name)(left, right, REXXC_CheckSlot(result));                           \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
         SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
-        if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {                                                       \
-            REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result);                               \
-            if (result.v.number_ok && (result.v.number == 0 || result.v.number == 1)) return result.v.number;          \
-        }                                                                                                              \
+        if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right) &&                 \
+            REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result) != NULL &&                     \
+            result.v.number_ok && (result.v.number == 0 || result.v.number == 1))                                      \
+            return result.v.number;                                                                                    \
         return (REXXC_##name##_)(left, right);                                                                         \
     }
-REXXC_DEFINE_INLINE_FORMS(Equal, REXXC_OP_EQUAL)
-REXXC_DEFINE_INLINE_FORMS(StrictEqual, REXXC_OP_EQUAL)
-REXXC_DEFINE_INLINE_FORMS(NotEqual, REXXC_OP_NOT_EQUAL)
-REXXC_DEFINE_INLINE_FORMS(StrictNotEqual, REXXC_OP_NOT_EQUAL)
-REXXC_DEFINE_INLINE_FORMS(Greater, REXXC_OP_GREATER)
-REXXC_DEFINE_INLINE_FORMS(Less, REXXC_OP_LESS)
-REXXC_DEFINE_INLINE_FORMS(StrictGreater, REXXC_OP_GREATER)
-REXXC_DEFINE_INLINE_FORMS(StrictLess, REXXC_OP_LESS)
-REXXC_DEFINE_INLINE_FORMS(NotLess, REXXC_OP_NOT_LESS)
-REXXC_DEFINE_INLINE_FORMS(StrictNotLess, REXXC_OP_NOT_LESS)
-REXXC_DEFINE_INLINE_FORMS(NotGreater, REXXC_OP_NOT_GREATER)
-REXXC_DEFINE_INLINE_FORMS(StrictNotGreater, REXXC_OP_NOT_GREATER)
-REXXC_DEFINE_INLINE_FORMS(Subtract, REXXC_OP_SUBTRACT)
-REXXC_DEFINE_INLINE_FORMS(Add, REXXC_OP_ADD)
-REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
+REXXC_GENERATED_OPERATORS(REXXC_DEFINE_INLINE_FORMS)
 #undef REXXC_DEFINE_INLINE_FORMS
 
+/* The prefix operators. */
+static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) {
+    if (REXXC_HasInteger(operand) && operand->v.number != INT16_MIN && REXXC_IsSlot(result)) {
+        result->scopeLevel = -1;
+        return REXXC_NumberResult(result, (int16_t)-operand->v.number);
+    }
+    return (REXXC_Negate)(operand, REXXC_CheckSlot(result));
+}
+
 #define getString(entry) REXXC_InlineString(entry)
+#define REXXC_TextLength(entry) REXXC_InlineTextLength(entry)
 #define getBoolean(entry) REXXC_InlineBoolean(entry)
 #define REXXC_Assign(target, source) REXXC_InlineAssign(target, source)
 #define REXXC_IncrementN(variable, step) REXXC_InlineIncrementN(variable, step)
@@ -344,6 +381,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
    for the six comparisons that are not strict also the SV and VS forms (see the text forms below). */
 #define REXXC_EqualNV(left, right, result) REXXC_InlineEqualNV(left, right, result)
 #define REXXC_EqualVN(left, right, result) REXXC_InlineEqualVN(left, right, result)
+#define REXXC_EqualNV_(left, right) REXXC_InlineEqualNV_(left, right)
+#define REXXC_EqualVN_(left, right) REXXC_InlineEqualVN_(left, right)
 #define REXXC_Equal(left, right, result) REXXC_TextEqual(left, right, result)
 #define REXXC_Equal_(left, right) REXXC_TextEqual_(left, right)
 #define REXXC_EqualSV(left, right, result) REXXC_TextEqualSV(left, right, result)
@@ -356,6 +395,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictEqual_(left, right) REXXC_InlineStrictEqual_(left, right)
 #define REXXC_NotEqualNV(left, right, result) REXXC_InlineNotEqualNV(left, right, result)
 #define REXXC_NotEqualVN(left, right, result) REXXC_InlineNotEqualVN(left, right, result)
+#define REXXC_NotEqualNV_(left, right) REXXC_InlineNotEqualNV_(left, right)
+#define REXXC_NotEqualVN_(left, right) REXXC_InlineNotEqualVN_(left, right)
 #define REXXC_NotEqual(left, right, result) REXXC_TextNotEqual(left, right, result)
 #define REXXC_NotEqual_(left, right) REXXC_TextNotEqual_(left, right)
 #define REXXC_NotEqualSV(left, right, result) REXXC_TextNotEqualSV(left, right, result)
@@ -368,6 +409,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictNotEqual_(left, right) REXXC_InlineStrictNotEqual_(left, right)
 #define REXXC_GreaterNV(left, right, result) REXXC_InlineGreaterNV(left, right, result)
 #define REXXC_GreaterVN(left, right, result) REXXC_InlineGreaterVN(left, right, result)
+#define REXXC_GreaterNV_(left, right) REXXC_InlineGreaterNV_(left, right)
+#define REXXC_GreaterVN_(left, right) REXXC_InlineGreaterVN_(left, right)
 #define REXXC_Greater(left, right, result) REXXC_TextGreater(left, right, result)
 #define REXXC_Greater_(left, right) REXXC_TextGreater_(left, right)
 #define REXXC_GreaterSV(left, right, result) REXXC_TextGreaterSV(left, right, result)
@@ -376,6 +419,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_GreaterVS_(left, right) REXXC_TextGreaterVS_(left, right)
 #define REXXC_LessNV(left, right, result) REXXC_InlineLessNV(left, right, result)
 #define REXXC_LessVN(left, right, result) REXXC_InlineLessVN(left, right, result)
+#define REXXC_LessNV_(left, right) REXXC_InlineLessNV_(left, right)
+#define REXXC_LessVN_(left, right) REXXC_InlineLessVN_(left, right)
 #define REXXC_Less(left, right, result) REXXC_TextLess(left, right, result)
 #define REXXC_Less_(left, right) REXXC_TextLess_(left, right)
 #define REXXC_LessSV(left, right, result) REXXC_TextLessSV(left, right, result)
@@ -392,6 +437,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictLess_(left, right) REXXC_InlineStrictLess_(left, right)
 #define REXXC_NotLessNV(left, right, result) REXXC_InlineNotLessNV(left, right, result)
 #define REXXC_NotLessVN(left, right, result) REXXC_InlineNotLessVN(left, right, result)
+#define REXXC_NotLessNV_(left, right) REXXC_InlineNotLessNV_(left, right)
+#define REXXC_NotLessVN_(left, right) REXXC_InlineNotLessVN_(left, right)
 #define REXXC_NotLess(left, right, result) REXXC_TextNotLess(left, right, result)
 #define REXXC_NotLess_(left, right) REXXC_TextNotLess_(left, right)
 #define REXXC_NotLessSV(left, right, result) REXXC_TextNotLessSV(left, right, result)
@@ -404,6 +451,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictNotLess_(left, right) REXXC_InlineStrictNotLess_(left, right)
 #define REXXC_NotGreaterNV(left, right, result) REXXC_InlineNotGreaterNV(left, right, result)
 #define REXXC_NotGreaterVN(left, right, result) REXXC_InlineNotGreaterVN(left, right, result)
+#define REXXC_NotGreaterNV_(left, right) REXXC_InlineNotGreaterNV_(left, right)
+#define REXXC_NotGreaterVN_(left, right) REXXC_InlineNotGreaterVN_(left, right)
 #define REXXC_NotGreater(left, right, result) REXXC_TextNotGreater(left, right, result)
 #define REXXC_NotGreater_(left, right) REXXC_TextNotGreater_(left, right)
 #define REXXC_NotGreaterSV(left, right, result) REXXC_TextNotGreaterSV(left, right, result)
@@ -414,6 +463,18 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictNotGreaterVN(left, right, result) REXXC_InlineStrictNotGreaterVN(left, right, result)
 #define REXXC_StrictNotGreater(left, right, result) REXXC_InlineStrictNotGreater(left, right, result)
 #define REXXC_StrictNotGreater_(left, right) REXXC_InlineStrictNotGreater_(left, right)
+#define REXXC_AndNV(left, right, result) REXXC_InlineAndNV(left, right, result)
+#define REXXC_AndVN(left, right, result) REXXC_InlineAndVN(left, right, result)
+#define REXXC_And(left, right, result) REXXC_InlineAnd(left, right, result)
+#define REXXC_And_(left, right) REXXC_InlineAnd_(left, right)
+#define REXXC_OrNV(left, right, result) REXXC_InlineOrNV(left, right, result)
+#define REXXC_OrVN(left, right, result) REXXC_InlineOrVN(left, right, result)
+#define REXXC_Or(left, right, result) REXXC_InlineOr(left, right, result)
+#define REXXC_Or_(left, right) REXXC_InlineOr_(left, right)
+#define REXXC_XorNV(left, right, result) REXXC_InlineXorNV(left, right, result)
+#define REXXC_XorVN(left, right, result) REXXC_InlineXorVN(left, right, result)
+#define REXXC_Xor(left, right, result) REXXC_InlineXor(left, right, result)
+#define REXXC_Xor_(left, right) REXXC_InlineXor_(left, right)
 #define REXXC_SubtractNV(left, right, result) REXXC_InlineSubtractNV(left, right, result)
 #define REXXC_SubtractVN(left, right, result) REXXC_InlineSubtractVN(left, right, result)
 #define REXXC_Subtract(left, right, result) REXXC_InlineSubtract(left, right, result)
@@ -426,8 +487,25 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_MultiplyVN(left, right, result) REXXC_InlineMultiplyVN(left, right, result)
 #define REXXC_Multiply(left, right, result) REXXC_InlineMultiply(left, right, result)
 #define REXXC_Multiply_(left, right) REXXC_InlineMultiply_(left, right)
-#define REXXC_Xor(left, right, result) (REXXC_Xor)(left, right, REXXC_CheckSlot(result))
-
+#define REXXC_DivideNV(left, right, result) REXXC_InlineDivideNV(left, right, result)
+#define REXXC_DivideVN(left, right, result) REXXC_InlineDivideVN(left, right, result)
+#define REXXC_Divide(left, right, result) REXXC_InlineDivide(left, right, result)
+#define REXXC_Divide_(left, right) REXXC_InlineDivide_(left, right)
+#define REXXC_IntegerDivideNV(left, right, result) REXXC_InlineIntegerDivideNV(left, right, result)
+#define REXXC_IntegerDivideVN(left, right, result) REXXC_InlineIntegerDivideVN(left, right, result)
+#define REXXC_IntegerDivide(left, right, result) REXXC_InlineIntegerDivide(left, right, result)
+#define REXXC_IntegerDivide_(left, right) REXXC_InlineIntegerDivide_(left, right)
+#define REXXC_RemainderNV(left, right, result) REXXC_InlineRemainderNV(left, right, result)
+#define REXXC_RemainderVN(left, right, result) REXXC_InlineRemainderVN(left, right, result)
+#define REXXC_Remainder(left, right, result) REXXC_InlineRemainder(left, right, result)
+#define REXXC_Remainder_(left, right) REXXC_InlineRemainder_(left, right)
+#define REXXC_PowerNV(left, right, result) REXXC_InlinePowerNV(left, right, result)
+#define REXXC_PowerVN(left, right, result) REXXC_InlinePowerVN(left, right, result)
+#define REXXC_Power(left, right, result) REXXC_InlinePower(left, right, result)
+#define REXXC_Power_(left, right) REXXC_InlinePower_(left, right)
+#define REXXC_Negate(operand, result) REXXC_InlineNegate(operand, result)
+#define REXXC_Plus(operand, result) (REXXC_Plus)(operand, REXXC_CheckSlot(result))
+#define REXXC_Not(operand, result) (REXXC_Not)(operand, REXXC_CheckSlot(result))
 /* ---- Comparisons with a text that is no number ----
    A REXX number never starts with a letter, so a record whose only current view is a text that
    starts with one is no number, whatever the other operand is, and a comparison then orders the
@@ -444,7 +522,9 @@ static inline const char *REXXC_CurrentText(const SYMBOL_ENTRY *entry) {
     return entry->v.string_ok && REXXC_InScope(entry) ? entry->v.string : NULL;
 }
 
-static inline int REXXC_TextRelation(RexxOperation relation, int order) {
+/* Whether the relation holds between two operands that compare in this order (negative, 0,
+   positive). */
+static inline int REXXC_Relation(RexxOperation relation, int order) {
     switch (relation) {
         case REXXC_OP_EQUAL: return order == 0;
         case REXXC_OP_NOT_EQUAL: return order != 0;
@@ -465,7 +545,7 @@ static inline bool REXXC_TextPair(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, const
 
 static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, SYMBOL_ENTRY *result) {
     result->scopeLevel = -1;
-    return REXXC_NumberResult(result, (int16_t)REXXC_TextRelation(relation, order));
+    return REXXC_NumberResult(result, (int16_t)REXXC_Relation(relation, order));
 }
 
 #define REXXC_DEFINE_TEXT_FORMS(name, relation)                                                                        \
@@ -486,16 +566,16 @@ static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, 
         return REXXC_Inline##name(left, right, result);                                                                \
     }                                                                                                                  \
     static inline int REXXC_Text##name##SV_(const char *left, SYMBOL_ENTRY *right) {                                   \
-        if (REXXC_SureText(right)) return REXXC_TextRelation(relation, strcmpg(left, right->v.string));                \
+        if (REXXC_SureText(right)) return REXXC_Relation(relation, strcmpg(left, right->v.string));                \
         return (REXXC_##name##SV_)(left, right);                                                                       \
     }                                                                                                                  \
     static inline int REXXC_Text##name##VS_(SYMBOL_ENTRY *left, const char *right) {                                   \
-        if (REXXC_SureText(left)) return REXXC_TextRelation(relation, strcmpg(left->v.string, right));                 \
+        if (REXXC_SureText(left)) return REXXC_Relation(relation, strcmpg(left->v.string, right));                 \
         return (REXXC_##name##VS_)(left, right);                                                                       \
     }                                                                                                                  \
     static inline int REXXC_Text##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                   \
         const char *leftText, *rightText;                                                                              \
-        if (REXXC_TextPair(left, right, &leftText, &rightText)) return REXXC_TextRelation(relation, strcmpg(leftText, rightText)); \
+        if (REXXC_TextPair(left, right, &leftText, &rightText)) return REXXC_Relation(relation, strcmpg(leftText, rightText)); \
         return REXXC_Inline##name##_(left, right);                                                                     \
     }
 REXXC_DEFINE_TEXT_FORMS(Equal, REXXC_OP_EQUAL)
@@ -505,6 +585,28 @@ REXXC_DEFINE_TEXT_FORMS(NotGreater, REXXC_OP_NOT_GREATER)
 REXXC_DEFINE_TEXT_FORMS(Less, REXXC_OP_LESS)
 REXXC_DEFINE_TEXT_FORMS(NotLess, REXXC_OP_NOT_LESS)
 #undef REXXC_DEFINE_TEXT_FORMS
+
+/* ---- Conditions on a value and a C integer ----
+   The truth forms of a comparison with an integer literal, answered at once when the value's
+   integer view is current; the strict comparisons go their own way. */
+#define REXXC_DEFINE_TRUTH_FORMS(name, relation)                                                    \
+    static inline int REXXC_Inline##name##NV_(long left, SYMBOL_ENTRY *right) {                     \
+        if (REXXC_FitsInteger(left) && REXXC_HasInteger(right))                                     \
+            return REXXC_Relation(relation, (left > right->v.number) - (left < right->v.number));   \
+        return (REXXC_##name##NV_)(left, right);                                                    \
+    }                                                                                               \
+    static inline int REXXC_Inline##name##VN_(SYMBOL_ENTRY *left, long right) {                     \
+        if (REXXC_FitsInteger(right) && REXXC_HasInteger(left))                                     \
+            return REXXC_Relation(relation, (left->v.number > right) - (left->v.number < right));   \
+        return (REXXC_##name##VN_)(left, right);                                                    \
+    }
+REXXC_DEFINE_TRUTH_FORMS(Equal, REXXC_OP_EQUAL)
+REXXC_DEFINE_TRUTH_FORMS(NotEqual, REXXC_OP_NOT_EQUAL)
+REXXC_DEFINE_TRUTH_FORMS(Greater, REXXC_OP_GREATER)
+REXXC_DEFINE_TRUTH_FORMS(NotGreater, REXXC_OP_NOT_GREATER)
+REXXC_DEFINE_TRUTH_FORMS(Less, REXXC_OP_LESS)
+REXXC_DEFINE_TRUTH_FORMS(NotLess, REXXC_OP_NOT_LESS)
+#undef REXXC_DEFINE_TRUTH_FORMS
 #endif
 
 #ifdef __cplusplus

@@ -72,8 +72,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&B_0, &constant1);
         REXXC_Assign(&A_1, &constant0);
         REXXC_Assign(&X_2, &constant2);
-        REXXC_Assign(&X_2, NULL);
-        REXXC_Say(NULL, NULL);
+        REXXC_Assign(&X_2, REXXC_Not(&A_1, &constBuf[j++]));
+        j-=1;
+        REXXC_Say(REXXC_Negate(&B_0, &constBuf[j++]), NULL);
+        j-=1;
         puts("after");
         goto EXIT_LABEL;
 

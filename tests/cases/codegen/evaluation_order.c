@@ -110,10 +110,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[3] = CS(M(REXXC_Concat(exprBuf[k], getString(hold[1]), getString(hold[2]))));
-        REXXC_Assign(&X_2, CS(M(REXXC_Concat(exprBuf[k], getString(hold[0]), getString(hold[3])))));
+        hold[3] = REXXC_Join(hold[1], hold[2]);
+        REXXC_Assign(&X_2, REXXC_Join(hold[0], hold[3]));
         j-=5;
-        k-=5;
+        k-=3;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         REXXC_Assign(&X_2, CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))));

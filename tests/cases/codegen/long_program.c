@@ -400,9 +400,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&COUNT_122, &constant16);
         REXXC_SetStem(&NAMES_1_S, &constant0);
         REXXC_Assign(&VALUE1_121, &constant22);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE1_121)))), compound0);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE1_121), compound0);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE1_121, 10))
         {
             goto IF_ELSE_1_LABEL;
@@ -478,9 +477,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE1_118), parseTemplate, FALSE);
         REXXC_Say(&FIRST1_117, &constant74, &REST1_116, NULL);
         REXXC_Assign(&VALUE2_115, &constant25);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE2_115)))), compound3);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE2_115), compound3);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE2_115, 10))
         {
             goto IF_ELSE_3_LABEL;
@@ -556,9 +554,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE2_114), parseTemplate, FALSE);
         REXXC_Say(&FIRST2_113, &constant74, &REST2_112, NULL);
         REXXC_Assign(&VALUE3_111, &constant28);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE3_111)))), compound6);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE3_111), compound6);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE3_111, 10))
         {
             goto IF_ELSE_5_LABEL;
@@ -634,9 +631,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE3_110), parseTemplate, FALSE);
         REXXC_Say(&FIRST3_109, &constant74, &REST3_108, NULL);
         REXXC_Assign(&VALUE4_107, &constant39);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE4_107)))), compound9);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE4_107), compound9);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE4_107, 10))
         {
             goto IF_ELSE_7_LABEL;
@@ -712,9 +708,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE4_106), parseTemplate, FALSE);
         REXXC_Say(&FIRST4_105, &constant74, &REST4_104, NULL);
         REXXC_Assign(&VALUE5_103, &constant50);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE5_103)))), compound12);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE5_103), compound12);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE5_103, 10))
         {
             goto IF_ELSE_9_LABEL;
@@ -790,9 +785,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE5_102), parseTemplate, FALSE);
         REXXC_Say(&FIRST5_101, &constant74, &REST5_100, NULL);
         REXXC_Assign(&VALUE6_99, &constant55);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE6_99)))), compound15);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE6_99), compound15);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE6_99, 10))
         {
             goto IF_ELSE_11_LABEL;
@@ -868,9 +862,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE6_98), parseTemplate, FALSE);
         REXXC_Say(&FIRST6_97, &constant74, &REST6_96, NULL);
         REXXC_Assign(&VALUE7_95, &constant47);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE7_95)))), compound18);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE7_95), compound18);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE7_95, 10))
         {
             goto IF_ELSE_13_LABEL;
@@ -946,9 +939,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE7_94), parseTemplate, FALSE);
         REXXC_Say(&FIRST7_93, &constant74, &REST7_92, NULL);
         REXXC_Assign(&VALUE8_91, &constant38);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE8_91)))), compound21);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE8_91), compound21);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE8_91, 10))
         {
             goto IF_ELSE_15_LABEL;
@@ -1024,9 +1016,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE8_90), parseTemplate, FALSE);
         REXXC_Say(&FIRST8_89, &constant74, &REST8_88, NULL);
         REXXC_Assign(&VALUE9_87, &constant43);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE9_87)))), compound24);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE9_87), compound24);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE9_87, 10))
         {
             goto IF_ELSE_17_LABEL;
@@ -1102,9 +1093,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE9_86), parseTemplate, FALSE);
         REXXC_Say(&FIRST9_85, &constant74, &REST9_84, NULL);
         REXXC_Assign(&VALUE10_83, &constant48);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE10_83)))), compound27);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE10_83), compound27);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE10_83, 10))
         {
             goto IF_ELSE_19_LABEL;
@@ -1180,9 +1170,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE10_82), parseTemplate, FALSE);
         REXXC_Say(&FIRST10_81, &constant74, &REST10_80, NULL);
         REXXC_Assign(&VALUE11_79, &constant46);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE11_79)))), compound30);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE11_79), compound30);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE11_79, 10))
         {
             goto IF_ELSE_21_LABEL;
@@ -1258,9 +1247,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE11_78), parseTemplate, FALSE);
         REXXC_Say(&FIRST11_77, &constant74, &REST11_76, NULL);
         REXXC_Assign(&VALUE12_75, &constant37);
-        REXXC_SetCompound(&NAMES_1_S, CS(M(REXXC_Concat(exprBuf[k], getString(&constant34), getString(&VALUE12_75)))), compound33);
+        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE12_75), compound33);
         j-=1;
-        k-=1;
         if (!REXXC_GreaterVN_(&VALUE12_75, 10))
         {
             goto IF_ELSE_23_LABEL;
@@ -1463,9 +1451,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_26_LABEL:
 
-        returnValue = REXXC_Copy(getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&LABEL_64), getString(&constant29))))), getString(&WHAT_65))))), "Generating return value");
+        returnValue = REXXC_Copy(getString(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65)), "Generating return value");
         j-=2;
-        k-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
         goto RETURN_LABEL;

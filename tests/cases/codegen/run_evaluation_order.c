@@ -96,10 +96,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[3] = CS(M(REXXC_Concat(exprBuf[k], getString(hold[1]), getString(hold[2]))));
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(hold[0]), getString(hold[3])))), NULL);
+        hold[3] = REXXC_Join(hold[1], hold[2]);
+        REXXC_Say(REXXC_Join(hold[0], hold[3]), NULL);
         j-=5;
-        k-=5;
+        k-=3;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
@@ -126,7 +126,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        REXXC_Say(CN(strlen(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))))), &N_1, NULL);
+        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), &N_1, NULL);
         j-=4;
         k-=3;
         goto EXIT_LABEL;

@@ -103,15 +103,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 puts("one");
                 break;
             }
-            if (REXXC_EqualVS_(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant14)))), "2x"))
+            if (REXXC_EqualVS_(REXXC_Join(&I_1, &constant14), "2x"))
             {
                 j-=1;
-                k-=1;
                 puts("two");
                 break;
             }
             j-=1;
-            k-=1;
             if (REXXC_GreaterVN_(&I_1, 3))
             {
                 do
@@ -150,14 +148,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
-            if (REXXC_EqualVS_(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant0)))), "none"))
+            if (REXXC_EqualVS_(REXXC_Join(&I_1, &constant0), "none"))
             {
                 j-=1;
-                k-=1;
                 break;
             }
             j-=1;
-            k-=1;
             if (REXXC_GreaterVN_(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1))
             {
                 j-=1;

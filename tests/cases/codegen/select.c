@@ -81,15 +81,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 puts("one");
                 break;
             }
-            if (REXXC_StrictEqualVS_(CS(M(REXXC_Concat(exprBuf[k], getString(&A_1), getString(&B_0)))), "xy"))
+            if (REXXC_StrictEqualVS_(REXXC_Join(&A_1, &B_0), "xy"))
             {
                 j-=1;
-                k-=1;
                 puts("xy");
                 break;
             }
             j-=1;
-            k-=1;
             puts("other");
             do
             {

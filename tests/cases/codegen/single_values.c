@@ -99,7 +99,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         k-=1;
         hold[0] = CS(REXXC_Lines(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
         hold[1] = CS(REXXC_LineIn(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
-        REXXC_Say(CN(strlen(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))))), hold[0], hold[1], NULL);
+        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))), hold[0], hold[1], NULL);
         j-=6;
         k-=3;
         REXXC_Function(R_L, NULL, "");

@@ -99,9 +99,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant1, &A_9, NULL))), NULL);
         j-=1;
         k-=1;
-        REXXC_Assign(&X_7, CS(M(REXXC_Concat(exprBuf[k], getString(&Y_6), getString(&Z_5)))));
+        REXXC_Assign(&X_7, REXXC_Join(&Y_6, &Z_5));
         j-=1;
-        k-=1;
         REXXC_Assign(&X_7, CS(M(REXXC_CreateArgLine(exprBuf[k], &A_9, &B_8, NULL))));
         j-=1;
         k-=1;

@@ -244,7 +244,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_END(1);
         hold[0] = CS(REXXC_LineIn(getString(&F_20)));
         hold[1] = CS(REXXC_LinesStdIn());
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], CN(strlen(getString(&X_27))), NULL)))), parseTemplate, FALSE);
+        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], CN(REXXC_TextLength(&X_27)), NULL)))), parseTemplate, FALSE);
         j-=4;
         k-=1;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_18);

@@ -91,7 +91,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         k-=1;
         REXXC_Say(&X_2, NULL);
-        REXXC_Say(CN(strlen(getString(&X_2))), NULL);
+        REXXC_Say(CN(REXXC_TextLength(&X_2)), NULL);
         j-=1;
         goto EXIT_LABEL;
 

@@ -96,24 +96,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
         k-=1;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&W1_5))))), getString(&constant14))))), getString(&W2_4))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant7), NULL);
         j-=4;
-        k-=4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W2_4);
         SETUP_PARSE_END(2);
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, TRUE);
         k-=1;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&W1_5))))), getString(&constant14))))), getString(&W2_4))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant7), NULL);
         j-=4;
-        k-=4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
         SETUP_PARSE_END(1);
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
         j-=1;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&W1_5))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant7), NULL);
         j-=2;
-        k-=2;
         hold[0] = CS(REXXC_Lines(""));
         hold[1] = CS(REXXC_LineIn(""));
         REXXC_Say(hold[0], hold[1], NULL);
@@ -123,9 +120,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, B_2);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&W1_5), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&A_3))))), getString(&constant14))))), getString(&B_2))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &A_3), &constant14), &B_2), &constant7), NULL);
         j-=4;
-        k-=4;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant8);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W1_5);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant1);
@@ -136,14 +132,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(7, REXXC_PARSE_ASSIGN, W4_0);
         SETUP_PARSE_END(8);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&W1_5))))), getString(&constant14))))), getString(&W2_4))))), getString(&constant14))))), getString(&W3_1))))), getString(&constant14))))), getString(&W4_0))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant14), &W3_1), &constant14), &W4_0), &constant7), NULL);
         j-=8;
-        k-=8;
         REXXC_Say(CS(REXXC_Lines("")), NULL);
         j-=1;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(CS(REXXC_LineIn(""))))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant6, CS(REXXC_LineIn(""))), &constant7), NULL);
         j-=3;
-        k-=2;
         goto EXIT_LABEL;
 
     RETURN_LABEL:

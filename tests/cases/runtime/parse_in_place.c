@@ -49,9 +49,11 @@ SYMBOL_ENTRY constant17 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, 
 SYMBOL_ENTRY constant18 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant19 = {NULL, {27988, 0, 0.000000, "one two. three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant20 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {58570, 0, 0.000000, "alpha beta gamma delta", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {2634, 0, 0.000000, "CUT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {37138, 0, 0.000000, "NO LOWER CASE", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {58570, 0, 0.000000, "alpha beta gamma delta", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {38708, 0, 0.000000, "UPPER CASE 123 words", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {2634, 0, 0.000000, "CUT", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant7,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant8,
@@ -116,7 +118,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&W_0, &constant16);
-        REXXC_Assign(&CUT_1, &constant23);
+        REXXC_Assign(&CUT_1, &constant25);
         REXXC_Assign(&V_2, &constant15);
         REXXC_Assign(&Y_3, &constant17);
         REXXC_Assign(&C_4, &constant12);
@@ -124,7 +126,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&S_6, &constant14);
         REXXC_Assign(&WORD_7, &constant18);
         REXXC_Assign(&REST_8, &constant20);
-        REXXC_Assign(&REST_8, &constant21);
+        REXXC_Assign(&REST_8, &constant22);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -140,32 +142,29 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_8);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_8), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&WORD_7))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&REST_8))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &WORD_7), &constant10), REXXC_Join(REXXC_Join(&constant9, &REST_8), &constant10), NULL);
         j-=4;
-        k-=4;
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
-        REXXC_Assign(&S_6, &constant22);
+        REXXC_Assign(&S_6, &constant23);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&C_4))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        k-=6;
-        REXXC_Assign(&S_6, &constant22);
+        REXXC_Assign(&S_6, &constant23);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&C_4))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_Assign(&S_6, &constant2);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant5);
@@ -174,9 +173,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(5);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&C_4))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_Assign(&S_6, &constant19);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
@@ -185,40 +183,50 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, Y_3);
         SETUP_PARSE_END(5);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&Y_3))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &Y_3), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_Assign(&S_6, &constant4);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_IGNORE(1);
         SETUP_PARSE_IGNORE(2);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=2;
-        k-=2;
         REXXC_Assign(&S_6, &constant13);
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=4;
-        k-=4;
+        REXXC_Assign(&S_6, &constant24);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
+        j-=4;
+        REXXC_Assign(&S_6, &constant21);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
+        SETUP_PARSE_END(3);
+        REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
+        j-=6;
         REXXC_Assign(&S_6, &constant3);
         SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, T_0_S, compound0);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_COMPOUND(2, REXXC_PARSE_ASSIGN, T_0_S, compound1);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(REXXC_EvalCompound(&T_0_S, compound2)))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(REXXC_EvalCompound(&T_0_S, compound3)))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound2)), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound3)), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_Assign(&V_2, &constant1);
         REXXC_Function(CUT_L, NULL, getString(&V_2));
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&V_2))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&W_0))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &V_2), &constant10), REXXC_Join(REXXC_Join(&constant9, &W_0), &constant10), NULL);
         j-=4;
-        k-=4;
         goto EXIT_LABEL;
      
     CUT_LABEL:

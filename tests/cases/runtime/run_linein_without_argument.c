@@ -80,9 +80,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[1] = CS(REXXC_StandardIn());
         REXXC_Say(hold[0], &constant2, hold[1], NULL);
         j-=2;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant4), getString(CS(REXXC_StandardIn())))))), getString(&constant5)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant4, CS(REXXC_StandardIn())), &constant5), NULL);
         j-=3;
-        k-=2;
         goto EXIT_LABEL;
 
     RETURN_LABEL:
