@@ -44,6 +44,8 @@ static struct LiteralView {
     const char *address;
     char text[LITERAL_TEXT_SIZE];
     SYMBOL_VALUE value;
+    bool whole; /* the text is a whole number below the precision's limit: wholeValue */
+    int64_t wholeValue;
 } literalViews[LITERAL_VIEWS];
 
 static bool rememberedText(const struct LiteralView *view, const char *text) {
@@ -73,6 +75,7 @@ static void literalOperand(SYMBOL_ENTRY *operand, RexxOperation operation, const
     view->address = text;
     memcpy(view->text, text, length + 1);
     view->value = operand->v;
+    view->whole = REXXC_WholeValue(operand, &view->wholeValue);
 }
 
 /* Releases a text the value library built for an operand; a text of the caller's stays. */
@@ -91,6 +94,18 @@ static inline SYMBOL_ENTRY *operate(RexxOperation operation, Operator full, SYMB
     return full(left, right, result);
 }
 
+/* Whether a plain comparison holds for the order of its operands (-1, 0, 1). */
+static inline bool holdsRelation(RexxOperation relation, int order) {
+    switch (relation) {
+        case REXXC_OP_EQUAL: return order == 0;
+        case REXXC_OP_NOT_EQUAL: return order != 0;
+        case REXXC_OP_GREATER: return order > 0;
+        case REXXC_OP_NOT_GREATER: return order <= 0;
+        case REXXC_OP_LESS: return order < 0;
+        default: return order >= 0;
+    }
+}
+
 /* The operand forms: one side is a C integer (N) or a C text (S), the other a value (V). */
 typedef enum { INTEGER_LEFT, INTEGER_RIGHT, TEXT_LEFT, TEXT_RIGHT } OperandForm;
 
@@ -102,18 +117,29 @@ static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form,
     if (!REXXC_IsNumericOperation(operation)) return NULL;
     bool left = form == INTEGER_LEFT || form == TEXT_LEFT;
     if (form == INTEGER_LEFT || form == INTEGER_RIGHT) {
-        if (!fitsInteger(number) || !REXXC_HasInteger(value)) return NULL;
-        return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
-                    : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+        int64_t whole;
+        if (fitsInteger(number) && REXXC_HasInteger(value))
+            return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
+                        : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+        if (number <= -REXXC_WholeLimit || number >= REXXC_WholeLimit || !REXXC_WholeValue(value, &whole)) return NULL;
+        return left ? REXXC_WholeOperation(operation, number, whole, result)
+                    : REXXC_WholeOperation(operation, whole, number, result);
     }
     const struct LiteralView *view = viewOf(text);
-    int64_t literalWhole, valueWhole;
-    if (!rememberedText(view, text) || !REXXC_WholeValue(value, &valueWhole)) return NULL;
-    SYMBOL_ENTRY literal = {NULL, view->value, -1, NULL};
-    literal.v.string = (char *)text;
-    if (!REXXC_WholeValue(&literal, &literalWhole)) return NULL;
-    return left ? REXXC_WholeOperation(operation, literalWhole, valueWhole, result)
-                : REXXC_WholeOperation(operation, valueWhole, literalWhole, result);
+    int64_t valueWhole;
+    if (!rememberedText(view, text) || !view->whole || !REXXC_InScope(value)) return NULL;
+    if (REXXC_IsPlainComparison(operation) && !value->v.string_ok && (value->v.number_ok || value->v.floating_ok)) {
+        /* A value without text is a result (rounded to the precision) or a floating view read at
+           it: its number is its view, compared as it stands. */
+        long double number = value->v.number_ok ? (long double)value->v.number : value->v.floating;
+        long double literal = (long double)view->wholeValue;
+        int order = left ? (literal > number) - (literal < number) : (number > literal) - (number < literal);
+        result->scopeLevel = -1;
+        return REXXC_NumberResult(result, (int16_t)holdsRelation(operation, order));
+    }
+    if (!REXXC_WholeValue(value, &valueWhole)) return NULL;
+    return left ? REXXC_WholeOperation(operation, view->wholeValue, valueWhole, result)
+                : REXXC_WholeOperation(operation, valueWhole, view->wholeValue, result);
 }
 
 static SYMBOL_ENTRY *generalForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,

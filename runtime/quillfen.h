@@ -271,14 +271,22 @@ static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source
 /* The sum replaces the views, as REXXC_Assign of the sum would, while it is a whole number below
    the precision's limit. */
 static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
-    int64_t whole;
-    if (REXXC_FitsInteger(step) && REXXC_HasInteger(variable) && REXXC_FitsInteger(variable->v.number + step))
+    if (REXXC_FitsInteger(step) && REXXC_HasInteger(variable) && REXXC_FitsInteger(variable->v.number + step)) {
         REXXC_NumberResult(variable, (int16_t)(variable->v.number + step));
-    else if (REXXC_FitsInteger(step) && REXXC_WholeValue(variable, &whole) && whole + step > -REXXC_WholeLimit &&
-             whole + step < REXXC_WholeLimit)
-        REXXC_WholeViews(variable, whole + step);
-    else
-        (REXXC_IncrementN)(variable, step);
+        return;
+    }
+    /* A whole number held in the floating view alone takes the sum there, exactly. */
+    if (REXXC_FitsInteger(step) && REXXC_InScope(variable) && variable->v.floating_ok && !variable->v.number_ok &&
+        !variable->v.string_ok) {
+        long double floating = variable->v.floating, sum = floating + (long double)step;
+        if (REXXC_IsWholeFloating(floating) && sum > -(long double)REXXC_WholeLimit &&
+            sum < (long double)REXXC_WholeLimit) {
+            variable->v.floating = sum;
+            variable->v.hash_ok = 0;
+            return;
+        }
+    }
+    (REXXC_IncrementN)(variable, step);
 }
 
 /* The element of a tail of one value whose integer view is current and whose text is not (the

@@ -50,6 +50,14 @@ static inline bool REXXC_WholeValue(const SYMBOL_ENTRY *entry, int64_t *whole) {
     return true;
 }
 
+/* Whether a floating value below 2^63 in magnitude is whole: adding 2^63 leaves no bits for a
+   fraction in the 64-bit mantissa, so the round trip gives the value back only when it has none.
+   (No conversion to an integer type, which costs a change of the rounding mode.) */
+static inline bool REXXC_IsWholeFloating(long double floating) {
+    long double magnitude = floating < 0 ? -floating : floating;
+    return magnitude < 0x1p63L && (magnitude + 0x1p63L) - 0x1p63L == magnitude;
+}
+
 /* A floating view that setType turns into the integer view as well. */
 static inline bool REXXC_IsSmallInteger(long double floating) {
     return floating >= -32768.0L && floating <= 32767.0L && (long double)(int16_t)floating == floating;

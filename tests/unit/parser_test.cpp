@@ -271,14 +271,21 @@ TEST(ParserTest, TokenNamesForTheTrace) {
     EXPECT_STREQ(yyptok(255), "'\xff'");
 }
 
-TEST(ParserTest, StackHoldsAHundredAndFiftyStates) {
-    // Each "(" stacks one state after "say": the states 0, SAY, and then the parentheses.
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(parseForTest("say " + std::string(200, '(') + "1" + std::string(200, ')') + "\n"), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "1: Parser stack overflow\n");
-    nnode *root = parseForTest("say " + std::string(140, '(') + "1" + std::string(140, ')') + "\n");
+// The depth of the first-child chain under the SAY: one PLUS per level of parentheses here.
+int sayDepth(const nnode *root) {
+    int depth = 0;
+    for (const nnode *n = root->left.np->left.np; n->op == PLUS; n = n->right.np) ++depth;
+    return depth;
+}
+
+TEST(ParserTest, StackGrowsWithTheNesting) {
+    // Each "(" stacks states of its own: 5,000 of them are far beyond any fixed stack.
+    std::string source = "say 1";
+    for (int i = 0; i < 5000; ++i) source += " + (1";
+    source += std::string(5000, ')') + "\n";
+    nnode *root = parseForTest(source);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(formatTree(root), "SLIST\n  SAY\n    INTEGER 1\n  EXIT\n");
+    EXPECT_EQ(sayDepth(root), 5000);
     releaseTree(root);
 }
 
