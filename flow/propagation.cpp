@@ -13,6 +13,8 @@
 #include "optimize/debug_trace.h"
 #include "values/fatal.h"
 
+#include "values/decimal.h"
+
 namespace {
 
 bool isComparison(int op) { return op >= EQ && op <= NGTGT; }
@@ -22,13 +24,20 @@ bool isIntegerOrText(const nnode *value, int16_t number, const char *text) {
            (value->op == STRING && std::strcmp(value->left.string, text) == 0);
 }
 
+// A text literal that REXX arithmetic reads as a number (a folded decimal result such as 3.5).
+bool isNumberText(const char *text) {
+    RexxDecimal number;
+    return REXXC_ReadDecimal(text, &number);
+}
+
 // Whether a value may replace a use in its context. A copy is never folded, so it fits
 // everywhere; a constant must fold where the peephole optimizer will fold it.
 bool fitsContext(int16_t context, const nnode *value) {
     if (value->op == SIMPLE) return true;
     switch (context) {
         case USE_ANY_VALUE: return true;
-        case USE_NUMBER: return value->op == INTEGER || value->op == FLOATING;
+        case USE_NUMBER:
+            return value->op == INTEGER || value->op == FLOATING || (value->op == STRING && isNumberText(value->left.string));
         case USE_BOOLEAN: return isIntegerOrText(value, 0, "0") || isIntegerOrText(value, 1, "1");
         case USE_INTEGER_ONLY: return value->op == INTEGER;
         default: return false;
@@ -203,6 +212,8 @@ void replaceUse(nnode *use, const nnode *value) {
         use->left.string = newLeafText(value->left.string, static_cast<unsigned>(std::strlen(value->left.string)));
     else
         use->left = value->left;
+    // A decimal literal keeps the text it was written with (2.50 prints as 2.50).
+    if (value->op == FLOATING) use->right = value->right;
 }
 
 // The use may take the value of its only reaching assignment.

@@ -23,12 +23,11 @@ int yydebug = 0;
 
 namespace {
 
-constexpr int STACK_SIZE = 150;
 constexpr int NO_TOKEN = -1;
 constexpr int ERROR_COLUMN = 1;  // the error token, code 256
 
 struct ParserState {
-    ParserStackEntry stack[STACK_SIZE];
+    std::vector<ParserStackEntry> stack;  // grows with the nesting of the program; [0, top] in use
     int top = -1;
     int lookahead = NO_TOKEN;
     SourcePosition lookaheadAt;  // where the look-ahead token starts
@@ -55,10 +54,7 @@ int tableBug(const char *format, int number) {
 }
 
 bool push(int state, YYSTYPE value, const char *text, SourcePosition where, int symbol, bool holdsNode = false) {
-    if (parser.top + 1 >= STACK_SIZE) {
-        yyerror("Parser stack overflow");
-        return false;
-    }
+    if (parser.top + 1 == static_cast<int>(parser.stack.size())) parser.stack.emplace_back();
     ParserStackEntry &entry = parser.stack[++parser.top];
     entry.state = state;
     entry.value = value;
@@ -170,18 +166,10 @@ std::string shortened(const std::string &text) {
     return end == std::string::npos || end >= text.size() ? text : text.substr(0, end) + "...";
 }
 
-// A token as the source writes it: keywords in lower case, operators as their characters.
+// A place word as the source writes it: a keyword in lower case, a mark as its character.
 std::string spelling(int token) {
-    switch (token) {
-        case 0: return "the end of the program";
-        case EOS: return "the end of the clause";
-        case LPAREN: return "`(`";
-        case RPAREN: return "`)`";
-        case EQ: return "`=`";
-        case COLON: return "`:`";
-        case COMMA: return "`,`";
-        default: break;
-    }
+    if (token == RPAREN) return "`)`";
+    if (token == COLON) return "`:`";
     std::string name = yyptok(token);
     for (char &c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return inBackticks(name);
@@ -237,7 +225,10 @@ std::string expectation(int state) {
         if (const ParserStackEntry *block = openBlock())
             return "expected `end` for the `" + std::string(block->symbol == SELECT ? "select" : "do") + "` on line " +
                    std::to_string(block->where.line);
-    if (isComparisonOrLogic(token) && parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
+    // A comparison right after a comparison's right operand: the operators do not associate.
+    bool afterOperand = parser.stack[parser.top].symbol >= GRAMMAR_NONTERMINAL;
+    if (afterOperand && isComparisonOrLogic(token) &&
+        parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
         return "two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`";
     if (token == FUNCTION && contains(accepted, SIMPLE) && !contains(accepted, FUNCTION))
         return "expected a name, not the function call " + inBackticks(shortened(scannerTokenText()) + "(") +
@@ -286,6 +277,7 @@ int recover() {
 }  // namespace
 
 int yyparse() {
+    parser.stack.clear();
     parser.top = -1;
     parser.lookahead = NO_TOKEN;
     parser.recovering = false;

@@ -16,9 +16,9 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_1 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Z_0 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_5 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_4 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Z_3 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {15600, 0, 0.000000, "done", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
@@ -28,7 +28,8 @@ SYMBOL_ENTRY constant5 = {NULL, {50458, 0, 0.000000, "empty comment first", 0, 0
 SYMBOL_ENTRY constant6 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant7 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant8 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {39272, 0, 0.000000, "a /* not a comment */ b", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {4616, 0, 0.000000, "continued on the next line", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {39272, 0, 0.000000, "a /* not a comment */ b", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -75,18 +76,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&Z_0, &constant8);
-        REXXC_Assign(&Y_1, &constant7);
-        REXXC_Assign(&X_2, &constant6);
-        REXXC_Assign(&X_2, &constant1);
-        REXXC_Assign(&Y_1, &constant2);
-        REXXC_Say(&X_2, &Y_1, &constant3, &constant4, NULL);
-        REXXC_Say(REXXC_Add(&X_2, &Y_1, &constBuf[j++]), NULL);
+        REXXC_Assign(&Z_3, &constant8);
+        REXXC_Assign(&Y_4, &constant7);
+        REXXC_Assign(&X_5, &constant6);
+        REXXC_Assign(&X_5, &constant1);
+        REXXC_Assign(&Y_4, &constant2);
+        REXXC_Say(&X_5, &Y_4, &constant3, &constant4, NULL);
+        REXXC_Say(REXXC_Add(&X_5, &Y_4, &constBuf[j++]), NULL);
         j-=1;
         puts("empty comment first");
-        REXXC_Assign(&Z_0, &constant9);
-        REXXC_Say(&Z_0, NULL);
+        REXXC_Assign(&Z_3, &constant10);
+        REXXC_Say(&Z_3, NULL);
         puts("done");
+        puts("continued on the next line");
         goto EXIT_LABEL;
 
     RETURN_LABEL:

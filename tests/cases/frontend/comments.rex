@@ -12,3 +12,5 @@ z = 'a /* not a comment */ b' /* but this is */
 say z
 /* a comment alone on its line */
 say 'done' /* /* nested */ at the end */
+say 'continued',   /* a comment after the comma */
+    'on the next line'

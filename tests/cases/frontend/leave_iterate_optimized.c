@@ -16,15 +16,16 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY C_17 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_11 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY J_12 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY K_9 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY M_14 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_13 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_15 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_16 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TOTAL_10 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_18 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_12 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_13 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_10 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_15 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_14 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_16 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_17 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_19 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_11 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3890, 0, 0.000000, "end", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
@@ -101,21 +102,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&K_9, &constant10);
-        REXXC_Assign(&TOTAL_10, &constant0);
-        REXXC_Assign(&I_11, &constant2);
+        REXXC_Assign(&K_10, &constant10);
+        REXXC_Assign(&TOTAL_11, &constant0);
+        REXXC_Assign(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
-        if (REXXC_GreaterVN_(&I_11, 10))
+        if (REXXC_GreaterVN_(&I_12, 10))
         {
             goto DO_1_BOTTOM;
         }
         else
         {
         }
-        if (!REXXC_EqualNV_(3, &I_11))
+        if (!REXXC_EqualNV_(3, &I_12))
         {
             goto IF_END_1_LABEL;
         }
@@ -126,7 +127,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_1_LABEL:
 
-        if (!REXXC_GreaterVN_(&I_11, 6))
+        if (!REXXC_GreaterVN_(&I_12, 6))
         {
             goto IF_END_2_LABEL;
         }
@@ -137,43 +138,43 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
-        REXXC_Assign(&TOTAL_10, REXXC_Add(&TOTAL_10, &I_11, &constBuf[j++]));
+        REXXC_Assign(&TOTAL_11, REXXC_Add(&TOTAL_11, &I_12, &constBuf[j++]));
         j-=1;
 
     DO_1_NEXT:
 
-        REXXC_IncrementN(&I_11, 1);
+        REXXC_IncrementN(&I_12, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
-        REXXC_Say(&constant17, &TOTAL_10, &constant20, &I_11, NULL);
-        REXXC_Assign(&J_12, &constant2);
+        REXXC_Say(&constant17, &TOTAL_11, &constant20, &I_12, NULL);
+        REXXC_Assign(&J_13, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
-        if (REXXC_GreaterVN_(&J_12, 3))
+        if (REXXC_GreaterVN_(&J_13, 3))
         {
             goto DO_2_BOTTOM;
         }
         else
         {
         }
-        REXXC_Assign(&K_9, &constant2);
+        REXXC_Assign(&K_10, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
-        if (REXXC_GreaterVN_(&K_9, 3))
+        if (REXXC_GreaterVN_(&K_10, 3))
         {
             goto DO_3_BOTTOM;
         }
         else
         {
         }
-        if (!REXXC_EqualNV_(2, &K_9))
+        if (!REXXC_EqualNV_(2, &K_10))
         {
             goto IF_END_3_LABEL;
         }
@@ -185,7 +186,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_3_LABEL:
 
-        if (!REXXC_EqualNV_(3, &J_12))
+        if (!REXXC_EqualNV_(3, &J_13))
         {
             goto IF_END_4_LABEL;
         }
@@ -197,8 +198,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_4_LABEL:
 
-        REXXC_Say(&constant25, &J_12, &K_9, NULL);
-        REXXC_IncrementN(&K_9, 1);
+        REXXC_Say(&constant25, &J_13, &K_10, NULL);
+        REXXC_IncrementN(&K_10, 1);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -207,21 +208,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_2_NEXT:
 
-        REXXC_IncrementN(&J_12, 1);
+        REXXC_IncrementN(&J_13, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
-        REXXC_Say(&constant21, &J_12, &constant22, &K_9, NULL);
-        REXXC_Assign(&N_13, &constant0);
+        REXXC_Say(&constant21, &J_13, &constant22, &K_10, NULL);
+        REXXC_Assign(&N_14, &constant0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
-        REXXC_Assign(&N_13, REXXC_AddNV(1, &N_13, &constBuf[j++]));
+        REXXC_Assign(&N_14, REXXC_AddNV(1, &N_14, &constBuf[j++]));
         j-=1;
-        if (!REXXC_LessVN_(&N_13, 3))
+        if (!REXXC_LessVN_(&N_14, 3))
         {
             goto IF_END_5_LABEL;
         }
@@ -232,8 +233,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_5_LABEL:
 
-        REXXC_Say(&constant16, &N_13, NULL);
-        if (!REXXC_EqualNV_(4, &N_13))
+        REXXC_Say(&constant16, &N_14, NULL);
+        if (!REXXC_EqualNV_(4, &N_14))
         {
             goto IF_END_6_LABEL;
         }
@@ -252,14 +253,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
-        REXXC_Assign(&M_14, &constant2);
+        REXXC_Assign(&M_15, &constant2);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
-        REXXC_Assign(&M_14, REXXC_AddNV(10, &M_14, &constBuf[j++]));
+        REXXC_Assign(&M_15, REXXC_AddNV(10, &M_15, &constBuf[j++]));
         j-=1;
-        if (!REXXC_EqualNV_(31, &M_14))
+        if (!REXXC_EqualNV_(31, &M_15))
         {
             goto IF_END_7_LABEL;
         }
@@ -270,11 +271,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_7_LABEL:
 
-        REXXC_Say(&constant19, &M_14, NULL);
+        REXXC_Say(&constant19, &M_15, NULL);
 
     DO_5_NEXT:
 
-        if (!REXXC_GreaterVN_(&M_14, 50))
+        if (!REXXC_GreaterVN_(&M_15, 50))
         {
             goto DO_5_TOP;
         }
@@ -285,21 +286,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_5_BOTTOM:
 
         loopIndex--;
-        REXXC_Assign(&W_15, &constant0);
+        REXXC_Assign(&W_16, &constant0);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
-        if (!REXXC_LessVN_(&W_15, 30))
+        if (!REXXC_LessVN_(&W_16, 30))
         {
             goto DO_6_BOTTOM;
         }
         else
         {
         }
-        REXXC_Assign(&W_15, REXXC_AddNV(7, &W_15, &constBuf[j++]));
+        REXXC_Assign(&W_16, REXXC_AddNV(7, &W_16, &constBuf[j++]));
         j-=1;
-        if (!REXXC_LessVN_(&W_15, 20))
+        if (!REXXC_LessVN_(&W_16, 20))
         {
             goto IF_END_8_LABEL;
         }
@@ -310,7 +311,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_8_LABEL:
 
-        REXXC_Say(&constant9, &W_15, NULL);
+        REXXC_Say(&constant9, &W_16, NULL);
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
@@ -332,25 +333,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_7_BOTTOM:
 
         loopIndex--;
-        REXXC_Assign(&X_16, &constant2);
+        REXXC_Assign(&X_17, &constant2);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         goto DO_8_BOTTOM;
-        REXXC_Assign(&X_16, &constant6);
+        REXXC_Assign(&X_17, &constant6);
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
-        REXXC_Say(&constant24, &X_16, NULL);
-        REXXC_Assign(&C_17, &constant2);
+        REXXC_Say(&constant24, &X_17, NULL);
+        REXXC_Assign(&C_18, &constant2);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
-        if (REXXC_GreaterVN_(&C_17, 3))
+        if (REXXC_GreaterVN_(&C_18, 3))
         {
             goto DO_9_BOTTOM;
         }
@@ -368,32 +369,32 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_10_BOTTOM:
 
         loopIndex--;
-        REXXC_IncrementN(&C_17, 1);
+        REXXC_IncrementN(&C_18, 1);
         goto DO_9_TOP;
 
     DO_9_BOTTOM:
 
         loopIndex--;
-        REXXC_Say(&constant18, &C_17, NULL);
+        REXXC_Say(&constant18, &C_18, NULL);
         puts("once");
         goto DO_11_BOTTOM;
         puts("never");
 
     DO_11_BOTTOM:
 
-        REXXC_Assign(&I_11, &constant2);
+        REXXC_Assign(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
-        if (REXXC_GreaterVN_(&I_11, 2))
+        if (REXXC_GreaterVN_(&I_12, 2))
         {
             goto DO_12_BOTTOM;
         }
         else
         {
         }
-        if (!REXXC_EqualNV_(1, &I_11))
+        if (!REXXC_EqualNV_(1, &I_12))
         {
             goto IF_ELSE_9_LABEL;
         }
@@ -409,11 +410,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_9_LABEL:
 
-        REXXC_Say(&I_11, NULL);
+        REXXC_Say(&I_12, NULL);
 
     IF_END_9_LABEL:
 
-        REXXC_IncrementN(&I_11, 1);
+        REXXC_IncrementN(&I_12, 1);
         goto DO_12_TOP;
 
     DO_12_BOTTOM:
@@ -447,6 +448,67 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         puts("ok");
+        REXXC_Assign(&X_17, &constant2);
+        REXXC_Assign(&I_12, &constant2);
+        activeLoopStack[loopIndex++] = 15;
+
+    DO_15_TOP:
+
+        if (REXXC_GreaterVN_(&I_12, 5))
+        {
+            goto DO_15_BOTTOM;
+        }
+        else
+        {
+        }
+        do
+        {
+            if (REXXC_EqualVN_(&I_12, 2))
+            {
+                goto DO_15_NEXT;
+                break;
+            }
+            if (REXXC_EqualVN_(&I_12, 4))
+            {
+                goto DO_15_BOTTOM;
+                break;
+            }
+            REXXC_Assign(&X_17, REXXC_Add(&X_17, &I_12, &constBuf[j++]));
+            j-=1;
+        }
+        while (0);
+        REXXC_Say(&constant20, &I_12, &X_17, NULL);
+
+    DO_15_NEXT:
+
+        REXXC_IncrementN(&I_12, 1);
+        goto DO_15_TOP;
+
+    DO_15_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&X_17, &I_12, NULL);
+        REXXC_Assign(&Y_19, &constant2);
+        activeLoopStack[loopIndex++] = 16;
+
+    DO_16_TOP:
+
+        do
+        {
+            if (REXXC_GreaterVN_(&Y_19, 0))
+            {
+                goto DO_16_BOTTOM;
+                break;
+            }
+        }
+        while (0);
+        REXXC_Assign(&Y_19, &constant8);
+        goto DO_16_TOP;
+
+    DO_16_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&Y_19, NULL);
         puts("end");
         goto EXIT_LABEL;
 
