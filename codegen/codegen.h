@@ -15,6 +15,15 @@
 // The generated C file, opened and closed by the driver.
 extern FILE *sourceFile;
 
+// A loop whose body is being written.
+struct OpenLoop {
+    std::string controlVariable;  // upper case; empty for a loop without one
+    int number = 0;               // n of its DO_n_ labels; 0 while a body that runs once has none
+    bool counted = false;         // it holds a place of activeLoopStack, given back at DO_n_BOTTOM
+    bool continuesAtTop = false;  // its next iteration begins at DO_n_TOP, not at DO_n_NEXT
+    bool iterated = false;        // an ITERATE jumps to its DO_n_NEXT
+};
+
 // Everything the generator keeps while it writes one file. resetCodegen() gives a fresh one.
 struct CodegenState {
     int indentLevel = 0;      // nesting level of the next line, four blanks per level
@@ -47,6 +56,9 @@ struct CodegenState {
     std::set<const nnode *> numberedTails;
     // Labels whose C label is written: a repeated REXX label is reached at its first place only.
     std::set<std::string> placedLabels;
+
+    // The loops whose body is being written, innermost last: where LEAVE and ITERATE jump.
+    std::vector<OpenLoop> openLoops;
 };
 
 extern CodegenState codegen;
@@ -91,6 +103,7 @@ enum class Fault {
     MissingConstant,     // a literal with no entry among the constants (its text)
     UnnumberedTail,      // a compound variable whose tail has no array (its stem)
     EmptyTail,           // a compound tail with no element (its number)
+    NoLoop,              // a LEAVE or ITERATE with no loop to act on (its keyword)
 };
 // Reports the fault through yyerror (not during a dry run) and counts it.
 void internalError(Fault fault, ...);
@@ -115,6 +128,8 @@ void emitTest(const std::string &condition, const std::string &jump);
 // ---- loops.cpp
 
 void translateDo(nnode *node);
+// LEAVE and ITERATE: the jump out of, or to the next iteration of, the loop they act on.
+void translateLoopJump(nnode *node);
 
 // ---- templates.cpp
 

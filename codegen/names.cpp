@@ -14,11 +14,19 @@ namespace {
 constexpr size_t DEFINE_COLUMN = 28;
 
 // REXX names reach the generator in upper case, so a lower-case letter cannot collide with
-// anything a REXX name becomes.
+// anything a REXX name becomes: each name character that C does not allow becomes its own one.
 std::string identifierOf(const char *name) {
     std::string identifier = name;
-    for (char &c : identifier)
-        if (c == '?') c = 'q';
+    for (char &c : identifier) {
+        switch (c) {
+            case '?': c = 'q'; break;
+            case '!': c = 'x'; break;
+            case '@': c = 'a'; break;
+            case '#': c = 'h'; break;
+            case '$': c = 'd'; break;
+            default: break;
+        }
+    }
     return identifier;
 }
 
@@ -61,6 +69,7 @@ const char *faultFormat(Fault fault) {
         case Fault::MissingConstant: return "Internal error! The literal \"%s\" is no constant!";
         case Fault::UnnumberedTail: return "Internal error! A compound variable of %s has no tail array!";
         case Fault::EmptyTail: return "Internal error! The tail of compound %d has no element!";
+        case Fault::NoLoop: return "Internal error! %s outside of a loop!";
     }
     return "Internal error!";
 }

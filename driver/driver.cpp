@@ -21,6 +21,7 @@
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
 #include "optimize/peep.h"
+#include "values/fatal.h"
 #include "values/values.h"
 
 int16_t fDumpBasicBlockInformation = 0;
@@ -30,6 +31,13 @@ namespace {
 // The name buffer holds this many characters, terminator included; the output name may need two
 // more for ".c".
 constexpr size_t NAME_BUFFER_SIZE = 256;
+
+// The passes walk nested statements and expressions by recursion, and the code generator builds
+// an expression's text from its operands' texts, so its work grows with the square of the depth.
+// Real programs nest a few dozen levels; 10,000 keeps both the stack (COMPILER_STACK_BYTES,
+// main.cpp, with room to spare even in a sanitizer build) and the time in bounds. Long
+// statement lists do not count: every walk follows them with a loop.
+constexpr int MAX_NESTING_DEPTH = 10000;
 
 const char *const banner = "QUILLFEN REXX to C compiler, version 2.0. Copyright (c) 2026 the QUILLFEN developers.";
 
@@ -119,6 +127,8 @@ void openFiles(const std::string &name) {
     if (yyin == nullptr) fail("Can't open source file: %d\n", errno);
     sourceFile = std::fopen(outputFileName(name).c_str(), "w");
     if (sourceFile == nullptr) fail("Can't open C source file: %d\n", errno);
+    // Every way the run can end before its end below removes the C file.
+    removeOutputFileOnFailure(outputFileName(name));
 }
 
 void runPasses(int optimize) {
@@ -135,7 +145,8 @@ void runPasses(int optimize) {
         sTable = new_symbol_table();
         stemTable = new_symbol_table();
         InitializeChainTables();
-        progNode = BuildBasicBlocks(progNode, firstPass);
+        // Without -o nothing reads the blocks and their sets: they are not built.
+        progNode = BuildBasicBlocks(progNode, firstPass, optimize == 1);
         firstPass = 0;
         if (optimize == 1) {
             SolveDataFlow();
@@ -157,11 +168,17 @@ void runPasses(int optimize) {
 
 }  // namespace
 
-void runCompiler(int argc, char **argv) {
+namespace {
+
+Options options;
+
+}  // namespace
+
+void readProgram(int argc, char **argv) {
     scope = 0;
     std::printf("%s\n", banner);
     yydebug = 0;
-    Options options = readOptions(argc, argv);
+    options = readOptions(argc, argv);
     std::string name = takeSourceName(argc, argv);
     sourceFileName = strdup(name.c_str());
     openFiles(name);
@@ -169,7 +186,13 @@ void runCompiler(int argc, char **argv) {
     int abandoned = yyparse();
     if (abandoned) fail("Parse abandoned: nothing to compile.\n");
     if (progNode == nullptr) fail("No clause in the source: nothing to compile.\n");
+    if (nestingDepth(progNode) > MAX_NESTING_DEPTH)
+        fail("Program nested too deeply: its statements and expressions nest more than %d levels.\n",
+             MAX_NESTING_DEPTH);
+}
 
+void translateProgram() {
+    propagationsPerPass = sourceLineNumber >= ALL_USES_PER_PASS_LINES ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
     runPasses(options.optimize);
 
     emitTop();
@@ -183,6 +206,8 @@ void runCompiler(int argc, char **argv) {
     std::free(sourceFileName);
     sourceFileName = nullptr;
     std::fflush(stdout);
-    // A C file with an untranslatable expression in it is not a complete compilation.
-    std::exit(translationFailed() ? 1 : 0);
+    // A C file with an untranslatable expression in it is not a complete compilation: it goes.
+    if (translationFailed()) std::exit(1);
+    keepOutputFile();
+    std::exit(0);
 }

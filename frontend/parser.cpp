@@ -6,8 +6,12 @@
 // whose error production ends the run.
 #include "frontend/parser.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "driver/diagnostics.h"
 #include "frontend/grammar.h"
@@ -19,18 +23,20 @@ int yydebug = 0;
 
 namespace {
 
-constexpr int STACK_SIZE = 150;
 constexpr int NO_TOKEN = -1;
 constexpr int ERROR_COLUMN = 1;  // the error token, code 256
 
 struct ParserState {
-    ParserStackEntry stack[STACK_SIZE];
+    std::vector<ParserStackEntry> stack;  // grows with the nesting of the program; [0, top] in use
     int top = -1;
     int lookahead = NO_TOKEN;
-    bool recovering = false;  // the error token was shifted: a further error discards tokens
+    SourcePosition lookaheadAt;  // where the look-ahead token starts
+    bool recovering = false;     // the error token was shifted: a further error discards tokens
 };
 
-ParserState parser;
+// Never destroyed: a syntax error ends the process from inside the parse, and the nodes on the
+// stack must stay reachable until then.
+ParserState &parser = *new ParserState;
 
 void trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -49,16 +55,15 @@ int tableBug(const char *format, int number) {
     return 1;
 }
 
-bool push(int state, YYSTYPE value, const char *text, bool holdsNode = false) {
-    if (parser.top + 1 >= STACK_SIZE) {
-        yyerror("Parser stack overflow");
-        return false;
-    }
+bool push(int state, YYSTYPE value, const char *text, SourcePosition where, int symbol, bool holdsNode = false) {
+    if (parser.top + 1 == static_cast<int>(parser.stack.size())) parser.stack.emplace_back();
     ParserStackEntry &entry = parser.stack[++parser.top];
     entry.state = state;
     entry.value = value;
     entry.text = text;
     entry.holdsNode = holdsNode;
+    entry.where = where;
+    entry.symbol = symbol;
     trace("state %d (%d), char %s (%d)\n", state, state, yyptok(parser.lookahead), parser.lookahead);
     return true;
 }
@@ -67,6 +72,7 @@ void readToken() {
     int token = yylex();
     if (token < 0) token = 0;
     parser.lookahead = token;
+    parser.lookaheadAt = scannerTokenPosition();
     trace("read %s (%d)\n", yyptok(token), token);
 }
 
@@ -82,8 +88,9 @@ int actionFor(int state) {
 
 bool shift(int target) {
     trace("shift %d (%d)\n", target, target);
+    int token = parser.lookahead;
     parser.lookahead = NO_TOKEN;
-    return push(target, yylval, scannerTokenText());
+    return push(target, yylval, scannerTokenText(), parser.lookaheadAt, token);
 }
 
 // Runs a production's action on the top entries, pops them and pushes the state it leads to.
@@ -95,10 +102,149 @@ int reduce(int rule) {
     trace("reduce %d (%d), pops %d (%d)\n", rule, rule, uncovered, uncovered);
     YYSTYPE value{};
     value.np = grammarRules[rule - 1].action(&parser.stack[parser.top - length + 1]);
+    // An empty production starts where the next token does.
+    SourcePosition where = length > 0 ? parser.stack[parser.top - length + 1].where : parser.lookaheadAt;
     parser.top -= length;
     int target = parseGotos[uncovered * parseNonterminalCount + parseRuleLhs[rule]];
     if (target < 0) return tableBug("state %d\n", uncovered);
-    return push(target, value, "", true) ? 0 : 1;
+    return push(target, value, "", where, GRAMMAR_NONTERMINAL + parseRuleLhs[rule], true) ? 0 : 1;
+}
+
+// ---- What a syntax error expected ------------------------------------------------------------
+
+// The action of a state on a token, with the state's default reduction where it has no entry.
+int tableAction(int state, int token) {
+    int action = parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)];
+    if (action == PARSE_DEFAULT) action = parseDefaultRule[state] != 0 ? -parseDefaultRule[state] : PARSE_ERROR;
+    return action;
+}
+
+// Whether the parser, from the states on its stack, would come to shift the token: the
+// reductions it makes first are run on a copy of the states, so that look-aheads the tables
+// merged from other contexts do not count.
+bool wouldShift(int token) {
+    std::vector<int> states;
+    for (int i = 0; i <= parser.top; ++i) states.push_back(parser.stack[i].state);
+    for (int step = 0; step < 1000; ++step) {
+        int action = tableAction(states.back(), token);
+        if (action == PARSE_ERROR) return false;
+        if (action == PARSE_ACCEPT || action > 0) return true;
+        int rule = -action;
+        if (rule >= parseRuleCount || parseRuleLength[rule] >= static_cast<int>(states.size())) return false;
+        states.resize(states.size() - parseRuleLength[rule]);
+        int target = parseGotos[states.back() * parseNonterminalCount + parseRuleLhs[rule]];
+        if (target < 0) return false;
+        states.push_back(target);
+    }
+    return false;
+}
+
+// The tokens that the parser could go on with, in the order of their codes.
+std::vector<int> acceptedTokens() {
+    std::vector<int> accepted;
+    for (int code = FIRST_OPERATOR_CODE + 2; code <= LAST_OPERATOR_CODE; ++code)
+        if (wouldShift(code)) accepted.push_back(code);
+    return accepted;
+}
+
+bool isComparisonOrLogic(int token) {
+    switch (token) {
+        case EQ: case EQEQ: case NEQ: case NEQEQ: case GT: case LT: case GTGT: case LTLT: case NLT: case NLTLT:
+        case NGT: case NGTGT: case AND: case OR: case XOR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool contains(const std::vector<int> &tokens, int token) {
+    return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
+}
+
+// A token's text for a one-line message: up to its first line end, and at most 24 characters.
+std::string shortened(const std::string &text) {
+    constexpr size_t LONGEST = 24;
+    size_t end = std::min(text.find('\n'), LONGEST);
+    return end == std::string::npos || end >= text.size() ? text : text.substr(0, end) + "...";
+}
+
+// A place word as the source writes it: a keyword in lower case, a mark as its character.
+std::string spelling(int token) {
+    if (token == RPAREN) return "`)`";
+    if (token == COLON) return "`:`";
+    std::string name = yyptok(token);
+    for (char &c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return inBackticks(name);
+}
+
+// Keywords and marks that stand at a fixed place of a statement, which a message may name.
+bool isPlaceWord(int token) {
+    switch (token) {
+        case THEN: case END: case WHEN: case OTHERWISE: case WITH: case RPAREN: case TO: case BY: case FOR:
+        case WHILE: case UNTIL: case COLON:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The stack symbol of a nonterminal, by its name in the grammar.
+int nonterminalNamed(const char *name) {
+    size_t length = std::strlen(name);
+    for (int r = 0; r < grammarRuleCount; ++r)
+        if (std::strncmp(grammarRules[r].production, name, length) == 0 && grammarRules[r].production[length] == ' ')
+            return GRAMMAR_NONTERMINAL + parseRuleLhs[r + 1];
+    return -1;
+}
+
+// The innermost DO header or SELECT still waiting for its END, or null.
+const ParserStackEntry *openBlock() {
+    static const int doHeader = nonterminalNamed("dohead");
+    for (int i = parser.top; i >= 0; --i)
+        if (parser.stack[i].symbol == SELECT || parser.stack[i].symbol == doHeader) return &parser.stack[i];
+    return nullptr;
+}
+
+std::string joined(const std::vector<std::string> &words) {
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i) text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    return text;
+}
+
+// What the parser expected where it found the look-ahead token, from its tables.
+std::string expectation(int state) {
+    std::vector<int> accepted = acceptedTokens();
+    bool expression = contains(accepted, LPAREN) || contains(accepted, NOT);
+    bool clauseEnd = contains(accepted, EOS);
+    std::vector<std::string> words;
+    for (int token : accepted)
+        if (isPlaceWord(token)) words.push_back(spelling(token));
+    int token = parser.lookahead;
+    std::string found = token == 0 ? "the end of the program"
+                        : token == EOS ? "the end of the clause"
+                                       : inBackticks(shortened(scannerTokenText()));
+    if (token == 0)
+        if (const ParserStackEntry *block = openBlock())
+            return "expected `end` for the `" + std::string(block->symbol == SELECT ? "select" : "do") + "` on line " +
+                   std::to_string(block->where.line);
+    // A comparison right after a comparison's right operand: the operators do not associate.
+    bool afterOperand = parser.stack[parser.top].symbol >= GRAMMAR_NONTERMINAL;
+    if (afterOperand && isComparisonOrLogic(token) &&
+        parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
+        return "two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`";
+    if (token == FUNCTION && contains(accepted, SIMPLE) && !contains(accepted, FUNCTION))
+        return "expected a name, not the function call " + inBackticks(shortened(scannerTokenText()) + "(") +
+               ": write a blank before the `(`";
+    if (contains(accepted, SAY) && contains(accepted, IF))
+        return std::string(contains(accepted, END) ? "expected a statement or `end`" : "expected a statement") +
+               ", not " + found;
+    if (!words.empty() && words.size() <= 3 && !clauseEnd) return "expected " + joined(words) + ", not " + found;
+    if (contains(accepted, THEN)) return "expected `then`, not " + found;
+    if (expression && !clauseEnd) return "expected an expression, not " + found;
+    if (contains(accepted, SIMPLE) && !clauseEnd) return "expected a name, not " + found;
+    if (accepted.size() == 1 && accepted[0] == INTEGER) return "expected a number, not " + found;
+    if (clauseEnd && !expression && words.empty()) return "expected the end of the clause, not " + found;
+    return "unexpected " + (token == 0 ? "end of the program" : token == EOS ? "end of the clause" : found);
 }
 
 // After a syntax error: uncovers the nearest state that shifts the error token and shifts it.
@@ -110,14 +256,15 @@ int recover() {
         parser.lookahead = NO_TOKEN;
         return 0;
     }
-    yyerror("Syntax error");
+    int errorState = parser.stack[parser.top].state;
+    reportSyntaxError(parser.lookaheadAt, expectation(errorState));
     parser.recovering = true;
     for (; parser.top >= 0; --parser.top) {
         int state = parser.stack[parser.top].state;
         int action = parseActions[state * PARSE_TERMINAL_COUNT + ERROR_COLUMN];
         if (action > 0 && action != PARSE_ERROR && action != PARSE_ACCEPT) {
             trace("shift %d (%d)\n", action, action);
-            return push(action, YYSTYPE{}, "") ? 0 : 1;
+            return push(action, YYSTYPE{}, "", parser.lookaheadAt, error) ? 0 : 1;
         }
         ParserStackEntry &popped = parser.stack[parser.top];
         if (popped.holdsNode && popped.value.np != nullptr) releaseTree(popped.value.np);
@@ -132,10 +279,12 @@ int recover() {
 }  // namespace
 
 int yyparse() {
+    parser.stack.clear();
     parser.top = -1;
     parser.lookahead = NO_TOKEN;
     parser.recovering = false;
-    if (!push(0, YYSTYPE{}, "")) return 1;
+    resetOpenGroups();
+    if (!push(0, YYSTYPE{}, "", SourcePosition{1, 1}, 0)) return 1;
     for (;;) {
         int state = parser.stack[parser.top].state;
         if (state < 0 || state >= parseStateCount) return tableBug("state %d\n", state);

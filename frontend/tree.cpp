@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "driver/diagnostics.h"
 
@@ -20,9 +21,9 @@ const char *const operatorNames[] = {
 #undef QUILLFEN_OPERATOR_NAME
 };
 
-static_assert(sizeof operatorNames / sizeof operatorNames[0] == 95, "operator codes run from 256 to 350");
+static_assert(sizeof operatorNames / sizeof operatorNames[0] == 97, "operator codes run from 256 to 352");
 static_assert(INTEGER == 283 && STRING == 291 && UPPER == 300 && FUNCTION == 309 && ASSIGN == 323 &&
-                  DIVREM == 345 && RPAREN == 350,
+                  DIVREM == 345 && RPAREN == 350 && LEAVE == 351 && ITERATE == 352,
               "operator codes must keep their numbers");
 
 // Every leaf text ever made, so that they stay reachable until the process ends.
@@ -74,16 +75,34 @@ bool isBinaryOperator(int op) { return (op >= EQ && op <= DIVREM) || op == MULTM
 
 void releaseNode(nnode *node) { delete node; }
 
+// Releases in the order of a recursive walk that frees the children (ELSE, THEN, condition; right
+// then left) before their parent, with a stack of its own: operator chains can be as long as the
+// program. A node is released once all the children it owns are.
 void freeall(nnode *node, void (*release)(nnode *)) {
-    if (node->op == IF) {
-        if (node->third.np != nullptr) freeall(node->third.np, release);
-        freeall(node->right.np, release);
-        freeall(node->left.np, release);
-    } else if (isBinaryOperator(node->op)) {
-        freeall(node->right.np, release);
-        freeall(node->left.np, release);
-    } else if (node->op == NEG || node->op == NOT) {
-        freeall(node->left.np, release);
+    struct Pending {
+        nnode *node;
+        bool childrenDone;
+    };
+    std::vector<Pending> pending{{node, false}};
+    while (!pending.empty()) {
+        Pending &top = pending.back();
+        nnode *n = top.node;
+        if (top.childrenDone) {
+            pending.pop_back();
+            release(n);
+            continue;
+        }
+        top.childrenDone = true;
+        // Pushed in reverse, so that they are released in the order named above.
+        if (n->op == IF) {
+            pending.push_back({n->left.np, false});
+            pending.push_back({n->right.np, false});
+            if (n->third.np != nullptr) pending.push_back({n->third.np, false});
+        } else if (isBinaryOperator(n->op)) {
+            pending.push_back({n->left.np, false});
+            pending.push_back({n->right.np, false});
+        } else if (n->op == NEG || n->op == NOT) {
+            pending.push_back({n->left.np, false});
+        }
     }
-    release(node);
 }

@@ -5,6 +5,7 @@
 #include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 #include <stdio.h>
 
 #include "runtime/quillfen.h"
@@ -31,6 +32,11 @@ void setWholeNumber(SYMBOL_ENTRY *entry, long number);
 static inline SYMBOL_ENTRY unscopedValue(void) {
     SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
+}
+
+/* The length of the text that getString(entry) has just returned, measured only when unknown. */
+static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
+    return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
 }
 
 /* Hands a routine's result up to its caller: the runtime keeps it until the next result. */

@@ -144,7 +144,7 @@ char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
     va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separators = 1) {
         const char *text = getString(value);
-        length += strlen(text) + separators;
+        length += textLengthOf(value, text) + separators;
         sourcesInside = sourcesInside || insideBuffer(buffer, text);
     }
     va_end(values);
@@ -156,7 +156,7 @@ char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
     va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
         const char *text = getString(value);
-        size_t textLength = strlen(text);
+        size_t textLength = textLengthOf(value, text);
         if (separate) *end++ = ' ';
         memmove(end, text, textLength);
         end += textLength;
@@ -173,7 +173,8 @@ void REXXC_Say(SYMBOL_ENTRY *first, ...) {
     va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
         if (separate) putchar(' ');
-        fputs(getString(value), stdout);
+        const char *text = getString(value);
+        fwrite(text, 1, textLengthOf(value, text), stdout);
     }
     va_end(values);
     putchar('\n');
@@ -190,14 +191,25 @@ char *handUpResult(char *owned) {
     return owned;
 }
 
+/* The texts REXXC_Copy hands up, one after the other in the same block: each is dead once the
+   next is made, as handUpResult has it. */
+static struct RexxBufferRecord copyBuffer;
+
 char *REXXC_Copy(const char *text, const char *use) {
     if (text == NULL) text = "";
     size_t size = strlen(text) + 1;
-    char *copy = malloc(size);
-    if (copy == NULL) {
-        REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "%s", use);
-        _Exit(1); /* the report returns only while the program is already ending */
+    handUpResult(NULL);
+    if (insideBuffer(&copyBuffer, text)) return memmove(copyBuffer.text, text, size);
+    if (size > copyBuffer.capacity) {
+        size_t capacity = copyBuffer.capacity < 64 ? 64 : copyBuffer.capacity;
+        while (capacity < size) capacity = capacity > SIZE_MAX / 2 ? size : capacity * 2;
+        char *grown = realloc(copyBuffer.text, capacity);
+        if (grown == NULL) {
+            REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "%s", use);
+            _Exit(1); /* the report returns only while the program is already ending */
+        }
+        copyBuffer.text = grown;
+        copyBuffer.capacity = capacity;
     }
-    memcpy(copy, text, size);
-    return handUpResult(copy);
+    return memcpy(copyBuffer.text, text, size);
 }

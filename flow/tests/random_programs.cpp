@@ -40,8 +40,8 @@ const std::vector<std::string> logicalOperators = {"&&"};
 struct Constructs {
     bool multiplication = true;       // X * 0 and X * 1, literal * literal
     bool strictComparisons = true;    // ==, >> and the other strict comparisons
-    bool barePositionAfterLiteral = false;  // a position directly after a literal pattern
-    bool controlWithoutLimit = false;  // DO i = 1 WHILE c: a control variable without TO or FOR
+    bool barePositionAfterLiteral = true;   // a position directly after a literal pattern
+    bool controlWithoutLimit = true;   // DO i = 1 WHILE c: a control variable without TO or FOR
     bool placeholderAfterCompound = false;  // PARSE ... WITH Q.1 .
 };
 const Constructs constructs;
@@ -470,6 +470,9 @@ std::string ProgramWriter::program() {
     line("say " + numbers[0] + " " + numbers[1] + " " + numbers[2] + " " + numbers[3] + " " + texts[0] + " " +
          texts[1] + " S.1 S.2 Q.1");
     line("exit");
+    // Every other program is long enough to propagate every safe use in a pass instead of one.
+    if (random.chance(50))
+        for (int i = 0; i < 500; ++i) line("nop");
     for (size_t i = 0; i < routines.size(); ++i) routine(i);
     return text;
 }

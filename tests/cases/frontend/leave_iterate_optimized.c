@@ -1,0 +1,524 @@
+/* QUILLFEN: leave_iterate_optimized.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY C_18 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_12 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_13 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_10 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_15 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_14 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_16 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_17 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_19 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_11 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {3890, 0, 0.000000, "end", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {54816, 0, 0.000000, "while", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {248, 31, 0.000000, "31", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {225, 50, 0.000000, "50", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {18750, 0, 0.000000, "forever", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {53370, 0, 0.000000, "total", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {53946, 0, 0.000000, "until", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {214, 0, 0.000000, "j", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {14648, 0, 0.000000, "once", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {14118, 0, 0.000000, "pair", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {932, 0, 0.000000, "ok", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 0, 0}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, char *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long loopCounter7;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), args));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&K_10, &constant10);
+        REXXC_Assign(&TOTAL_11, &constant0);
+        REXXC_Assign(&I_12, &constant2);
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        if (REXXC_GreaterVN_(&I_12, 10))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        if (!REXXC_EqualNV_(3, &I_12))
+        {
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_1_NEXT;
+
+    IF_END_1_LABEL:
+
+        if (!REXXC_GreaterVN_(&I_12, 6))
+        {
+            goto IF_END_2_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_1_BOTTOM;
+
+    IF_END_2_LABEL:
+
+        REXXC_Assign(&TOTAL_11, REXXC_Add(&TOTAL_11, &I_12, &constBuf[j++]));
+        j-=1;
+
+    DO_1_NEXT:
+
+        REXXC_IncrementN(&I_12, 1);
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&constant17, &TOTAL_11, &constant20, &I_12, NULL);
+        REXXC_Assign(&J_13, &constant2);
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        if (REXXC_GreaterVN_(&J_13, 3))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&K_10, &constant2);
+        activeLoopStack[loopIndex++] = 3;
+
+    DO_3_TOP:
+
+        if (REXXC_GreaterVN_(&K_10, 3))
+        {
+            goto DO_3_BOTTOM;
+        }
+        else
+        {
+        }
+        if (!REXXC_EqualNV_(2, &K_10))
+        {
+            goto IF_END_3_LABEL;
+        }
+        else
+        {
+        }
+        loopIndex -= 1;
+        goto DO_2_NEXT;
+
+    IF_END_3_LABEL:
+
+        if (!REXXC_EqualNV_(3, &J_13))
+        {
+            goto IF_END_4_LABEL;
+        }
+        else
+        {
+        }
+        loopIndex -= 1;
+        goto DO_2_BOTTOM;
+
+    IF_END_4_LABEL:
+
+        REXXC_Say(&constant25, &J_13, &K_10, NULL);
+        REXXC_IncrementN(&K_10, 1);
+        goto DO_3_TOP;
+
+    DO_3_BOTTOM:
+
+        loopIndex--;
+
+    DO_2_NEXT:
+
+        REXXC_IncrementN(&J_13, 1);
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&constant21, &J_13, &constant22, &K_10, NULL);
+        REXXC_Assign(&N_14, &constant0);
+        activeLoopStack[loopIndex++] = 4;
+
+    DO_4_TOP:
+
+        REXXC_Assign(&N_14, REXXC_AddNV(1, &N_14, &constBuf[j++]));
+        j-=1;
+        if (!REXXC_LessVN_(&N_14, 3))
+        {
+            goto IF_END_5_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_4_NEXT;
+
+    IF_END_5_LABEL:
+
+        REXXC_Say(&constant16, &N_14, NULL);
+        if (!REXXC_EqualNV_(4, &N_14))
+        {
+            goto IF_END_6_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_4_BOTTOM;
+
+    IF_END_6_LABEL:
+
+
+    DO_4_NEXT:
+
+        goto DO_4_TOP;
+
+    DO_4_BOTTOM:
+
+        loopIndex--;
+        REXXC_Assign(&M_15, &constant2);
+        activeLoopStack[loopIndex++] = 5;
+
+    DO_5_TOP:
+
+        REXXC_Assign(&M_15, REXXC_AddNV(10, &M_15, &constBuf[j++]));
+        j-=1;
+        if (!REXXC_EqualNV_(31, &M_15))
+        {
+            goto IF_END_7_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_5_NEXT;
+
+    IF_END_7_LABEL:
+
+        REXXC_Say(&constant19, &M_15, NULL);
+
+    DO_5_NEXT:
+
+        if (!REXXC_GreaterVN_(&M_15, 50))
+        {
+            goto DO_5_TOP;
+        }
+        else
+        {
+        }
+
+    DO_5_BOTTOM:
+
+        loopIndex--;
+        REXXC_Assign(&W_16, &constant0);
+        activeLoopStack[loopIndex++] = 6;
+
+    DO_6_TOP:
+
+        if (!REXXC_LessVN_(&W_16, 30))
+        {
+            goto DO_6_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&W_16, REXXC_AddNV(7, &W_16, &constBuf[j++]));
+        j-=1;
+        if (!REXXC_LessVN_(&W_16, 20))
+        {
+            goto IF_END_8_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_6_TOP;
+
+    IF_END_8_LABEL:
+
+        REXXC_Say(&constant9, &W_16, NULL);
+        goto DO_6_TOP;
+
+    DO_6_BOTTOM:
+
+        loopIndex--;
+        loopCounter7 = 0;
+        activeLoopStack[loopIndex++] = 7;
+
+    DO_7_TOP:
+
+        if (loopCounter7 == 3)
+            goto DO_7_BOTTOM;
+        puts("counted");
+        goto DO_7_BOTTOM;
+        puts("never");
+        loopCounter7++;
+        goto DO_7_TOP;
+
+    DO_7_BOTTOM:
+
+        loopIndex--;
+        REXXC_Assign(&X_17, &constant2);
+        activeLoopStack[loopIndex++] = 8;
+
+    DO_8_TOP:
+
+        goto DO_8_BOTTOM;
+        REXXC_Assign(&X_17, &constant6);
+        goto DO_8_TOP;
+
+    DO_8_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&constant24, &X_17, NULL);
+        REXXC_Assign(&C_18, &constant2);
+        activeLoopStack[loopIndex++] = 9;
+
+    DO_9_TOP:
+
+        if (REXXC_GreaterVN_(&C_18, 3))
+        {
+            goto DO_9_BOTTOM;
+        }
+        else
+        {
+        }
+        activeLoopStack[loopIndex++] = 10;
+
+    DO_10_TOP:
+
+        loopIndex -= 1;
+        goto DO_9_BOTTOM;
+        goto DO_10_TOP;
+
+    DO_10_BOTTOM:
+
+        loopIndex--;
+        REXXC_IncrementN(&C_18, 1);
+        goto DO_9_TOP;
+
+    DO_9_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&constant18, &C_18, NULL);
+        puts("once");
+        goto DO_11_BOTTOM;
+        puts("never");
+
+    DO_11_BOTTOM:
+
+        REXXC_Assign(&I_12, &constant2);
+        activeLoopStack[loopIndex++] = 12;
+
+    DO_12_TOP:
+
+        if (REXXC_GreaterVN_(&I_12, 2))
+        {
+            goto DO_12_BOTTOM;
+        }
+        else
+        {
+        }
+        if (!REXXC_EqualNV_(1, &I_12))
+        {
+            goto IF_ELSE_9_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_13_BOTTOM;
+
+    DO_13_BOTTOM:
+
+        goto IF_END_9_LABEL;
+
+
+    IF_ELSE_9_LABEL:
+
+        REXXC_Say(&I_12, NULL);
+
+    IF_END_9_LABEL:
+
+        REXXC_IncrementN(&I_12, 1);
+        goto DO_12_TOP;
+
+    DO_12_BOTTOM:
+
+        loopIndex--;
+        do
+        {
+            if (REXXC_EqualNV_(1, &constant2))
+            {
+                activeLoopStack[loopIndex++] = 14;
+
+            DO_14_TOP:
+
+                goto DO_14_NEXT;
+
+            DO_14_NEXT:
+
+                if (!REXXC_EqualNV_(1, &constant2))
+                {
+                    goto DO_14_TOP;
+                }
+                else
+                {
+                }
+
+            DO_14_BOTTOM:
+
+                loopIndex--;
+                break;
+            }
+        }
+        while (0);
+        puts("ok");
+        REXXC_Assign(&X_17, &constant2);
+        REXXC_Assign(&I_12, &constant2);
+        activeLoopStack[loopIndex++] = 15;
+
+    DO_15_TOP:
+
+        if (REXXC_GreaterVN_(&I_12, 5))
+        {
+            goto DO_15_BOTTOM;
+        }
+        else
+        {
+        }
+        do
+        {
+            if (REXXC_EqualVN_(&I_12, 2))
+            {
+                goto DO_15_NEXT;
+                break;
+            }
+            if (REXXC_EqualVN_(&I_12, 4))
+            {
+                goto DO_15_BOTTOM;
+                break;
+            }
+            REXXC_Assign(&X_17, REXXC_Add(&X_17, &I_12, &constBuf[j++]));
+            j-=1;
+        }
+        while (0);
+        REXXC_Say(&constant20, &I_12, &X_17, NULL);
+
+    DO_15_NEXT:
+
+        REXXC_IncrementN(&I_12, 1);
+        goto DO_15_TOP;
+
+    DO_15_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&X_17, &I_12, NULL);
+        REXXC_Assign(&Y_19, &constant2);
+        activeLoopStack[loopIndex++] = 16;
+
+    DO_16_TOP:
+
+        do
+        {
+            if (REXXC_GreaterVN_(&Y_19, 0))
+            {
+                goto DO_16_BOTTOM;
+                break;
+            }
+        }
+        while (0);
+        REXXC_Assign(&Y_19, &constant8);
+        goto DO_16_TOP;
+
+    DO_16_BOTTOM:
+
+        loopIndex--;
+        REXXC_Say(&Y_19, NULL);
+        puts("end");
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
