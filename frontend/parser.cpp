@@ -34,7 +34,9 @@ struct ParserState {
     bool recovering = false;     // the error token was shifted: a further error discards tokens
 };
 
-ParserState parser;
+// A syntax error ends the process from inside the parse, with the tree's nodes on the stack: the
+// state is never destroyed, so that its stack and what it holds stay reachable to the end.
+ParserState &parser = *new ParserState;
 
 void trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
