@@ -21,6 +21,7 @@
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
 #include "optimize/peep.h"
+#include "values/fatal.h"
 #include "values/values.h"
 
 int16_t fDumpBasicBlockInformation = 0;
@@ -144,7 +145,8 @@ void runPasses(int optimize) {
         sTable = new_symbol_table();
         stemTable = new_symbol_table();
         InitializeChainTables();
-        progNode = BuildBasicBlocks(progNode, firstPass);
+        // Without -o nothing reads the blocks and their sets: they are not built.
+        progNode = BuildBasicBlocks(progNode, firstPass, optimize == 1);
         firstPass = 0;
         if (optimize == 1) {
             SolveDataFlow();
@@ -166,11 +168,17 @@ void runPasses(int optimize) {
 
 }  // namespace
 
-void runCompiler(int argc, char **argv) {
+namespace {
+
+Options options;
+
+}  // namespace
+
+void readProgram(int argc, char **argv) {
     scope = 0;
     std::printf("%s\n", banner);
     yydebug = 0;
-    Options options = readOptions(argc, argv);
+    options = readOptions(argc, argv);
     std::string name = takeSourceName(argc, argv);
     sourceFileName = strdup(name.c_str());
     openFiles(name);
@@ -181,7 +189,10 @@ void runCompiler(int argc, char **argv) {
     if (nestingDepth(progNode) > MAX_NESTING_DEPTH)
         fail("Program nested too deeply: its statements and expressions nest more than %d levels.\n",
              MAX_NESTING_DEPTH);
+}
 
+void translateProgram() {
+    propagationsPerPass = sourceLineNumber >= ALL_USES_PER_PASS_LINES ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
     runPasses(options.optimize);
 
     emitTop();

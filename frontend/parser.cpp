@@ -34,8 +34,8 @@ struct ParserState {
     bool recovering = false;     // the error token was shifted: a further error discards tokens
 };
 
-// A syntax error ends the process from inside the parse, with the tree's nodes on the stack: the
-// state is never destroyed, so that its stack and what it holds stay reachable to the end.
+// Never destroyed: a syntax error ends the process from inside the parse, and the nodes on the
+// stack must stay reachable until then.
 ParserState &parser = *new ParserState;
 
 void trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
