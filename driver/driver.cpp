@@ -168,11 +168,17 @@ void runPasses(int optimize) {
 
 }  // namespace
 
-void runCompiler(int argc, char **argv) {
+namespace {
+
+Options options;
+
+}  // namespace
+
+void readProgram(int argc, char **argv) {
     scope = 0;
     std::printf("%s\n", banner);
     yydebug = 0;
-    Options options = readOptions(argc, argv);
+    options = readOptions(argc, argv);
     std::string name = takeSourceName(argc, argv);
     sourceFileName = strdup(name.c_str());
     openFiles(name);
@@ -183,7 +189,9 @@ void runCompiler(int argc, char **argv) {
     if (nestingDepth(progNode) > MAX_NESTING_DEPTH)
         fail("Program nested too deeply: its statements and expressions nest more than %d levels.\n",
              MAX_NESTING_DEPTH);
+}
 
+void translateProgram() {
     propagationsPerPass = sourceLineNumber >= ALL_USES_PER_PASS_LINES ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
     runPasses(options.optimize);
 

@@ -37,4 +37,4 @@ say left('Total for' count 'people', 37) right(format(hours, , 1), 8) right(form
 say ''
 say 'Teams:' space(teams, 1) '(' || words(teams) || ')'
 say 'Longest name:' longest '(' || length(longest) 'characters)'
-say 'Highest pay:' format(highest, , 2)
+say 'Highest pay:' format(highest, , 2) 'average:' format(total / count, , 2)

@@ -95,7 +95,7 @@ say
 /* ---------------------------------------------------------------
  * Count down to the closing time
  * --------------------------------------------------------------- */
-do minutes = 5 to 1 by 0 - 1             /* count down */
+do minutes = 5 to 1 by -1                /* count down */
   if minutes = 3 then say 'three minutes left'
   else say minutes
 end

@@ -44,6 +44,7 @@ struct ScannerState {
     std::string tokenText;                   // the last token as written
     SourcePosition tokenPosition{1, 1};      // where it starts
     std::string quoted;                      // the text between the quotes of the string being scanned
+    int firstLongString = 0;                 // line of the first string that ran over a line end
     int lastToken = NO_TOKEN_YET;            // the last token handed out
 };
 
@@ -568,6 +569,16 @@ void skipComment() {
     scanner.lineEndsInMatch = lineEnds;
 }
 
+// A string may run over line ends, so a quote left out early shows only at the last quote of the
+// source: the report then names the first string that ran over a line end as well.
+[[noreturn]] void unterminatedString(SourcePosition start) {
+    std::string message = "unterminated string that starts here";
+    if (scanner.firstLongString != 0)
+        message += "; the string that starts on line " + std::to_string(scanner.firstLongString) +
+                   " runs over a line end: is its closing quote missing?";
+    syntaxErrorAt(start, message);
+}
+
 // A quoted string: its text up to the next quote of the same kind, of any length, line ends
 // included. What follows decides the token: "(" makes it a function name (with its quotes);
 // a double-quoted string or a name character is joined to it by an inserted "||", a period is
@@ -578,11 +589,12 @@ int quotedString() {
     scanner.quoted.clear();
     int lineEnds = 0;
     for (int c; (c = takeCharacter(&at)) != quote;) {
-        if (c < 0) syntaxErrorAt(start, "unterminated string that starts here");
+        if (c < 0) unterminatedString(start);
         lineEnds += c == '\n';
         scanner.quoted += static_cast<char>(c);
     }
     scanner.lineEndsInMatch = lineEnds;
+    if (lineEnds > 0 && scanner.firstLongString == 0) scanner.firstLongString = start.line;
     scanner.tokenPosition = start;
     scanner.tokenText.assign(1, static_cast<char>(quote));
     scanner.tokenText.append(scanner.quoted);

@@ -7,6 +7,7 @@
 #include <stddef.h>
 
 #include "runtime/internal.h"
+#include "values/decimal.h"
 
 /* One call of a built-in function: its number, its arguments (argv[0] is argument 1; an omitted
    argument is a null pointer) and the value slot that receives the result. */
@@ -76,19 +77,18 @@ RexxBuffer builtinScratch(void);
 /* ---- REXX numbers in text ---- */
 
 /* A number as REXX reads it: the sign, the significant digits without leading zeros (none for
-   zero) and the power of ten of the last one. Only the first REXXC_DIGITS digits are kept, the
-   rest rounded as arithmetic rounds. */
-#define REXXC_DIGITS 9
+   zero) and the power of ten of the last one. Only the digits of the precision (REXXC_Digits)
+   are kept, the rest rounded as arithmetic rounds. */
 typedef struct RexxNumber {
     bool negative;
     bool inexact;                   /* a digit that is not 0 was rounded away */
     int length;                     /* digits kept */
-    char digits[REXXC_DIGITS + 1];  /* '0' to '9', not terminated */
+    char digits[REXXC_MAX_DIGITS];  /* '0' to '9', not terminated */
     long exponent;
 } RexxNumber;
 
 /* Reads a REXX number (blanks around it, a sign, digits with one period, an exponent); false when
-   the text is no number. The value is rounded to REXXC_DIGITS significant digits. */
+   the text is no number. The value is rounded to the precision. */
 bool readRexxNumber(const char *text, RexxNumber *number);
 /* The number argument n, rounded; anything else is reported as NOT_A_NUMBER. */
 RexxNumber numberArgument(const BuiltinCall *call, int n);

@@ -96,7 +96,7 @@ long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallba
     if (!argumentGiven(call, n)) return fallback;
     const char *text = getString(call->argv[n - 1]);
     RexxNumber number;
-    if (!readRexxNumber(text, &number) || number.inexact || number.length + number.exponent > REXXC_DIGITS)
+    if (!readRexxNumber(text, &number) || number.inexact || number.length + number.exponent > REXXC_Digits)
         builtinError(call, NOT_WHOLE, n, text);
     long whole = 0;
     for (int i = 0; i < number.length; ++i) {

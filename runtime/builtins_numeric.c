@@ -12,7 +12,7 @@
 
 /* ---- Reading numbers ---- */
 
-/* Keeps one more significant digit than REXXC_DIGITS; rounds on it at the end. */
+/* Keeps the digits of the precision and the first one beyond; rounds on that at the end. */
 typedef struct DigitCollector {
     RexxNumber number;
     char next;      /* the first digit not kept, or 0 */
@@ -24,7 +24,7 @@ static void collectDigit(DigitCollector *collector, char digit, bool afterPoint)
     RexxNumber *number = &collector->number;
     if (afterPoint) ++collector->fraction;
     if (number->length == 0 && digit == '0') return; /* a leading zero */
-    if (number->length < REXXC_DIGITS) number->digits[number->length++] = digit;
+    if (number->length < REXXC_Digits) number->digits[number->length++] = digit;
     else {
         if (collector->dropped == 0) collector->next = digit;
         ++collector->dropped;
@@ -137,27 +137,28 @@ static size_t plainNumber(const RexxNumber *number, long decimals, char *out) {
    shown with an exponent even where REXX never uses one, rather than as a text of any length. */
 static bool printsInFull(long integerDigits, long decimals) { return integerDigits <= 1000 && decimals <= 1000; }
 
-/* Whether REXX shows the number without exponent, as regina does: while it needs at most
-   REXXC_DIGITS places before the period and its first digit stands at most six places after it
-   (0.000001 is plain, 0.0000001 is 1E-7). */
-static bool printsPlain(const RexxNumber *number) {
-    long integerDigits = number->length + number->exponent;
-    return number->length == 0 || (integerDigits <= REXXC_DIGITS && integerDigits > -6);
+/* The number as the value library's decimal number. */
+static RexxDecimal decimalOf(const RexxNumber *number) {
+    int64_t coefficient = 0;
+    for (int i = 0; i < number->length; ++i) coefficient = coefficient * 10 + (number->digits[i] - '0');
+    return (RexxDecimal){number->negative ? -coefficient : coefficient, (int32_t)number->exponent};
 }
 
-/* REXX's form of a number: plain, or one digit, the others after a period, and "E+n". */
-static size_t rexxNumberText(const RexxNumber *number, char *out, size_t size) {
-    if (number->length == 0) return (size_t)snprintf(out, size, "0");
-    if (printsPlain(number)) return plainNumber(number, number->exponent < 0 ? -number->exponent : 0, out);
-    long exponent = number->length + number->exponent - 1;
-    return (size_t)snprintf(out, size, "%s%c%s%.*sE%c%ld", number->negative ? "-" : "", number->digits[0],
-                            number->length > 1 ? "." : "", number->length - 1, number->digits + 1,
-                            exponent < 0 ? '-' : '+', labs(exponent));
+/* REXX's form of the number, as arithmetic prints its results. */
+static size_t rexxNumberText(const RexxNumber *number, char *text) {
+    return REXXC_FormatDecimal(decimalOf(number), text);
+}
+
+/* Whether REXX shows the number without exponent. */
+static bool printsPlain(const RexxNumber *number) {
+    char text[REXXC_NUMBER_TEXT_SIZE];
+    rexxNumberText(number, text);
+    return strchr(text, 'E') == NULL;
 }
 
 void resultNumber(const BuiltinCall *call, const RexxNumber *number) {
-    char text[64];
-    size_t length = rexxNumberText(number, text, sizeof text);
+    char text[REXXC_NUMBER_TEXT_SIZE];
+    size_t length = rexxNumberText(number, text);
     resultText(call, text, length);
 }
 
@@ -187,7 +188,7 @@ void builtinSIGN(const BuiltinCall *call) {
     resultWhole(call, number.length == 0 ? 0 : number.negative ? -1 : 1);
 }
 
-void builtinDIGITS(const BuiltinCall *call) { resultWhole(call, REXXC_DIGITS); }
+void builtinDIGITS(const BuiltinCall *call) { resultWhole(call, REXXC_Digits); }
 
 /* TRUNC never uses an exponent: the whole part in full, then `decimals` places cut off. */
 void builtinTRUNC(const BuiltinCall *call) {
@@ -311,7 +312,7 @@ void builtinDATATYPE(const BuiltinCall *call) {
 
 /* ---- Whole numbers and characters or hexadecimal digits ---- */
 
-/* Makes the result a whole number of any size: exact while it has at most REXXC_DIGITS digits,
+/* Makes the result a whole number of any size: exact while it has at most the precision's digits,
    rounded with an exponent beyond. */
 static void resultLargeWhole(const BuiltinCall *call, long double value) {
     char text[64];

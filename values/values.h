@@ -55,7 +55,9 @@ enum {
      1.23456780E+10); the floating view is its nearest extended value;
    - floating_ok alone: the floating value is the number, with no scale; it is read at the
      precision, without trailing zeros after the point.
-   Operator results that are no 16-bit integer carry both the printed text and the floating view. */
+   Operator results that are no 16-bit integer carry the floating view alone when they are whole
+   numbers below the precision's limit (REXXC_WholeLimit; they print as their digits), else the
+   printed text and the floating view. */
 
 /* The running program's procedure depth; always 0 in the compiler. */
 extern int16_t scope;
@@ -111,9 +113,10 @@ bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number);
    answers the type code of setType. */
 int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number);
 
-/* The number as an operator's result (scopeLevel -1): the integer view alone when it is a whole
-   number that fits 16 bits and prints as its digits, else the printed text with the floating
-   view. REXXC_WholeResult is the same for a whole number. */
+/* The number as an operator's result (scopeLevel -1): a whole number that prints as its digits
+   takes the integer view alone when it fits 16 bits and the floating view alone otherwise; any
+   other number the printed text with the floating view. REXXC_WholeResult is the same for a
+   whole number, rounded to the precision first. */
 SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number);
 SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole);
 

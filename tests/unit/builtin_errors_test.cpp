@@ -16,6 +16,7 @@ struct BadCall {
 
 const BadCall badCalls[] = {
     {"substr('abc', 0)", "Error 40.14: SUBSTR argument 2 must be positive; found \"0\""},
+    {"copies('x', -1)", "Error 40.13: COPIES argument 2 must be zero or positive; found \"-1\""},
     {"copies('x', '-1')", "Error 40.13: COPIES argument 2 must be zero or positive; found \"-1\""},
     {"substr('abc')", "Error 40.3: Not enough arguments in invocation of \"SUBSTR\"; minimum expected is 2"},
     {"left('a', 1, ' ', 4)", "Error 40.4: Too many arguments in invocation of \"LEFT\"; maximum expected is 3"},

@@ -248,6 +248,9 @@ void expectUnterminated(const std::string &source, const std::string &messages) 
 TEST(ScannerDeathTest, UnterminatedStringsAndCommentsAreSyntaxErrors) {
     expectUnterminated("say 1\nsay 'abc\nx = 1\n",
                        "2: Syntax error\nprog.rex:2:5: unterminated string that starts here\nsay 'abc\n    \\^\n");
+    expectUnterminated("say 'one\nsay 'two'\n",
+                       "2: Syntax error\nprog.rex:2:9: unterminated string that starts here; the string that starts "
+                       "on line 1 runs over a line end: is its closing quote missing\\?\nsay 'two'\n        \\^\n");
     expectUnterminated("x = 1\n/* a /* b */\nc\n",
                        "3: Syntax error\nprog.rex:3:2: unterminated comment that starts on line 2\nc\n \\^\n");
 }

@@ -15,3 +15,4 @@ say datatype('12.5', 'N') datatype('x', 'Number')
 say format('1e12') format('1.5e-20', 3, 2) format('1.5e-20') format('-1.23456e15', , 1) format('1e-19', , 0)
 say format('0.0000001') format('0.00000012') format('0.0000001', , 7) '[' || format('0.0000001', 2) || ']'
 say abs('0.0000001') abs('0.000001') trunc('0.0000001', 8) trunc('1e12') max('1e10', 1) min('-1e-7', 0)
+say abs(-3.50) sign(-3) max(-1, -2) min(4, -2) trunc(-2.5) format(-0.5, 2, 0) abs(1.5 * 2) max(10 / 4, 2)
