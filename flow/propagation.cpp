@@ -14,9 +14,8 @@
 #include "frontend/tree_print.h"
 #include "optimize/debug_trace.h"
 #include "optimize/peep.h"
-#include "values/fatal.h"
-
 #include "values/decimal.h"
+#include "values/fatal.h"
 
 PropagationsPerPass propagationsPerPass = PropagationsPerPass::ONE;
 
