@@ -102,6 +102,9 @@ void emitBottom();
 
 // Translates the statements of the tree (a null node writes nothing).
 void xlate(nnode *node);
+// "REXXC_line = %d;" with the node's source line, so that a fatal report names it; nothing for a
+// node the parser did not make.
+void emitLineStore(const nnode *node);
 // "j-=%d;" and "k-=%d;" for the slots taken so far, each when not 0; both counters become 0.
 void emitBookkeeping();
 // Writes the hold lines of the expression texts built since the last line, then the line.

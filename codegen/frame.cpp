@@ -149,8 +149,9 @@ void emitMain() {
                {3, "argPtr++;"},
                {2, "*argPtr = ' ';"},
                {2, "argNumber++;"},
-               {1, "}\n"},
-               {1, "REXXC_Initialize();"},
+               {1, "}\n"}});
+    emitStmt("REXXC_file = \"%s\";", cString(sourceFileName).c_str());
+    emitLines({{1, "REXXC_Initialize();"},
                {1, "if (setjmp(env) == 0)"},
                {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? \"\" : argv[1]);"},
                {1, "return (0);"},
@@ -217,7 +218,8 @@ void emitFunctionHead(const std::vector<std::string> &labels) {
                {1, "char *returnValue = NULL;"},
                {1, "int killScope = FALSE;"},
                {1, "int activeLoopStack[64];"},
-               {1, "int loopIndex = 0;"}});
+               {1, "int loopIndex = 0;"},
+               {1, "int callerLine = REXXC_line;"}});
     // The scan's count, or more when a PARSE it did not count needs more.
     int slots = std::max(maxParseTemplates != 0 ? maxParseTemplates + 1 : 0, codegen.maxTemplateSlots);
     if (slots != 0) emitStmt("RexxParseArgType parseTemplate[%u];", static_cast<unsigned>(slots));
@@ -248,7 +250,7 @@ void emitTop() {
 
 void emitBottom() {
     emitLabel("RETURN_LABEL:");
-    emitLines({{2, "if (killScope == TRUE)"}, {2, "    scope--;"}, {2, "return (returnValue);"}});
+    emitLines({{2, "if (killScope == TRUE)"}, {2, "    scope--;"}, {2, "REXXC_line = callerLine;"}, {2, "return (returnValue);"}});
     emitLabel("EXIT_LABEL:");
     emitLines({{2, "longjmp(env, 1);"}, {0, "}"}});
 }

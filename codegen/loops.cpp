@@ -80,7 +80,9 @@ void emitLoopEnd(int n) {
 
 std::string conditionText(nnode *condition) { return expression(condition->left.np); }
 
-void repetitiveLoop(nnode *repetitor, nnode *condition, nnode *body) {
+// The tests at the top and the step after the body run again and again after the body's
+// statements have recorded their own lines: each records the DO's line before it.
+void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body) {
     int n = codegen.nextLoopCounter++;
     Repetitor parts = partsOf(repetitor);
     if (parts.count != nullptr) {
@@ -92,13 +94,16 @@ void repetitiveLoop(nnode *repetitor, nnode *condition, nnode *body) {
     std::string count = parts.count ? evaluateOnce(parts.count, "loopCount", codegen.countLoops, n) : "";
     emitStmt("activeLoopStack[loopIndex++] = %d;", n);
     emitLabel("DO_%d_TOP:", n);
+    int kind = condition ? condition->op : 0;
+    bool testsAtTop = parts.to != nullptr || (parts.count != nullptr && parts.count->op != INTEGER) || kind == WHILE;
+    if (testsAtTop) emitLineStore(loop);
     if (parts.to != nullptr) emitLimitTest(parts, limit, n);
     if (parts.count != nullptr) emitCountTest(parts, count, n);
-    int kind = condition ? condition->op : 0;
     if (kind == WHILE)
         emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == WHILE_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
     xlate(body);
+    if (kind == UNTIL || parts.by != nullptr) emitLineStore(loop);
     if (kind == UNTIL)
         emitTest(format("if (getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == UNTIL_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
@@ -115,10 +120,11 @@ int beginConditionalLoop() {
     return n;
 }
 
-void conditionalLoop(nnode *condition, nnode *body) {
+void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
     switch (condition->op) {
         case WHILE: {
             int n = beginConditionalLoop();
+            emitLineStore(loop);
             emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
             xlate(body);
             emitLoopEnd(n);
@@ -127,6 +133,7 @@ void conditionalLoop(nnode *condition, nnode *body) {
         case UNTIL: {
             int n = beginConditionalLoop();
             xlate(body);
+            emitLineStore(loop);
             emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_TOP;", n));
             emitLabel("DO_%d_BOTTOM:", n);
             emitStmt("loopIndex--;");
@@ -149,9 +156,9 @@ void conditionalLoop(nnode *condition, nnode *body) {
 void translateDo(nnode *node) {
     nnode *repetitor = node->left.np, *condition = node->right.np, *body = node->third.np;
     if (repetitor != nullptr)
-        repetitiveLoop(repetitor, condition, body);
+        repetitiveLoop(node, repetitor, condition, body);
     else if (condition != nullptr)
-        conditionalLoop(condition, body);
+        conditionalLoop(node, condition, body);
     else
         xlate(body);
 }

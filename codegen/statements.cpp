@@ -132,7 +132,25 @@ void translateReturn(nnode *node) {
     emitStmt("goto RETURN_LABEL;");
 }
 
+// Statements that evaluate something record their line first; labels, PROCEDURE, NOP, EXIT, a
+// bare RETURN and a plain DO group (whose statements record their own) cannot fail.
+bool recordsLine(const nnode *node) {
+    switch (node->op) {
+        case SAY:
+        case RUN:
+        case ASSIGN:
+        case IF:
+        case WHEN:
+        case CALL:
+        case PARSE: return true;
+        case RETURN: return node->left.np != nullptr;
+        case DO: return node->left.np != nullptr || node->right.np != nullptr;
+        default: return false;
+    }
+}
+
 void translateStatement(nnode *node) {
+    if (recordsLine(node)) emitLineStore(node);
     switch (node->op) {
         case SAY: translateSay(node); break;
         case RUN: translateRun(node); break;
@@ -163,6 +181,10 @@ void translateStatement(nnode *node) {
 }
 
 }  // namespace
+
+void emitLineStore(const nnode *node) {
+    if (node->line > 0) emitStmt("REXXC_line = %d;", node->line);
+}
 
 void emitBookkeeping() {
     if (codegen.jcounter > 0) emitStmt("j-=%d;", codegen.jcounter);

@@ -14,6 +14,7 @@ struct ParserStackEntry {
     YYSTYPE value{};
     std::string text;
     bool holdsNode = false;  // the value is a production's node (or null), not a token's value
+    int line = 0;            // source line of the symbol's first token
 };
 
 // Builds the value of a production from the entries of its right-hand side (v[0] is the first

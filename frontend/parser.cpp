@@ -49,7 +49,7 @@ int tableBug(const char *format, int number) {
     return 1;
 }
 
-bool push(int state, YYSTYPE value, const char *text, bool holdsNode = false) {
+bool push(int state, YYSTYPE value, const char *text, int line, bool holdsNode = false) {
     if (parser.top + 1 >= STACK_SIZE) {
         yyerror("Parser stack overflow");
         return false;
@@ -59,6 +59,7 @@ bool push(int state, YYSTYPE value, const char *text, bool holdsNode = false) {
     entry.value = value;
     entry.text = text;
     entry.holdsNode = holdsNode;
+    entry.line = line;
     trace("state %d (%d), char %s (%d)\n", state, state, yyptok(parser.lookahead), parser.lookahead);
     return true;
 }
@@ -83,7 +84,7 @@ int actionFor(int state) {
 bool shift(int target) {
     trace("shift %d (%d)\n", target, target);
     parser.lookahead = NO_TOKEN;
-    return push(target, yylval, scannerTokenText());
+    return push(target, yylval, scannerTokenText(), yylineno);
 }
 
 // Runs a production's action on the top entries, pops them and pushes the state it leads to.
@@ -93,12 +94,16 @@ int reduce(int rule) {
     int length = parseRuleLength[rule];
     int uncovered = parser.stack[parser.top - length].state;
     trace("reduce %d (%d), pops %d (%d)\n", rule, rule, uncovered, uncovered);
+    // The nodes the action makes belong to the line of the production's first token; an empty
+    // production stands where the look-ahead token does.
+    int line = length > 0 ? parser.stack[parser.top - length + 1].line : yylineno;
+    nodeLine = line;
     YYSTYPE value{};
     value.np = grammarRules[rule - 1].action(&parser.stack[parser.top - length + 1]);
     parser.top -= length;
     int target = parseGotos[uncovered * parseNonterminalCount + parseRuleLhs[rule]];
     if (target < 0) return tableBug("state %d\n", uncovered);
-    return push(target, value, "", true) ? 0 : 1;
+    return push(target, value, "", line, true) ? 0 : 1;
 }
 
 // After a syntax error: uncovers the nearest state that shifts the error token and shifts it.
@@ -117,7 +122,7 @@ int recover() {
         int action = parseActions[state * PARSE_TERMINAL_COUNT + ERROR_COLUMN];
         if (action > 0 && action != PARSE_ERROR && action != PARSE_ACCEPT) {
             trace("shift %d (%d)\n", action, action);
-            return push(action, YYSTYPE{}, "") ? 0 : 1;
+            return push(action, YYSTYPE{}, "", yylineno) ? 0 : 1;
         }
         ParserStackEntry &popped = parser.stack[parser.top];
         if (popped.holdsNode && popped.value.np != nullptr) releaseTree(popped.value.np);
@@ -135,14 +140,17 @@ int yyparse() {
     parser.top = -1;
     parser.lookahead = NO_TOKEN;
     parser.recovering = false;
-    if (!push(0, YYSTYPE{}, "")) return 1;
+    if (!push(0, YYSTYPE{}, "", yylineno)) return 1;
     for (;;) {
         int state = parser.stack[parser.top].state;
         if (state < 0 || state >= parseStateCount) return tableBug("state %d\n", state);
         if (parseNeedsLookahead[state] && parser.lookahead == NO_TOKEN) readToken();
         int action = actionFor(state);
         int abandoned = 0;
-        if (action == PARSE_ACCEPT) return 0;
+        if (action == PARSE_ACCEPT) {
+            nodeLine = 0;  // nodes the passes add stand for no clause of the source
+            return 0;
+        }
         if (action == PARSE_ERROR) abandoned = recover();
         else if (action > 0) abandoned = shift(action) ? 0 : 1;
         else abandoned = reduce(-action);

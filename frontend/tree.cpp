@@ -11,6 +11,7 @@
 
 nnode *progNode = nullptr;
 int numNodes = 0;
+int nodeLine = 0;
 
 namespace {
 
@@ -42,6 +43,7 @@ nnode *nalloc() {
         std::exit(1);
     }
     ++numNodes;
+    node->line = nodeLine;
     return node;
 }
 

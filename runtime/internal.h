@@ -44,11 +44,17 @@ typedef enum RuntimeFailure {
     NO_RESULT        /* a routine without a result used as a function */
 } RuntimeFailure;
 
-/* Ends the program with the failure's framed report on standard output and status 1. */
+/* Ends the program with the failure's framed report on the error stream and status 1. */
 _Noreturn void runtimeFailure(RuntimeFailure failure);
 
-/* The failure's report as runtimeFailure prints it, for the stack guard, which can only write. */
-int formatFailure(RuntimeFailure failure, char *report, size_t size);
+/* The failure's message and error category, as runtimeFailure reports them. */
+const char *failureMessage(RuntimeFailure failure);
+int16_t failureCategory(RuntimeFailure failure);
+
+/* The opening of every fatal report, up to the line number: a line end, the category's name and
+   " error in file ", the program file, " line ". Like snprintf, returns the length it needed.
+   The stack guard prepares it in advance, since it can only write once the stack is gone. */
+int formatReportHead(int16_t category, char *head, size_t size);
 
 /* The slot, after making sure it lies in constBuf (REXXC_CheckSlot inside the runtime). */
 static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {

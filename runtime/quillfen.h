@@ -62,7 +62,15 @@ char *REXXC_Copy(const char *text, const char *use);
 
 /* ---- Program ---- */
 
-/* Once, before the program runs. programName (argv[0]) names the program in fatal reports. */
+/* Every fatal report of a running program (REXXC_FatalError, values/fatal.h) goes to the error
+   stream and names REXXC_file and REXXC_line: the REXX source the program was compiled from and
+   the line of the statement that runs. Generated code sets REXXC_file once in main and stores the
+   line before each statement; a routine gives its caller's line back when it returns. */
+extern int REXXC_line;
+extern const char *REXXC_file;
+
+/* Once, before the program runs. programName (argv[0]) names the program in fatal reports when
+   REXXC_file is not set. */
 void REXXC_InitializeProgram(const char *programName);
 void REXXC_Initialize(void);
 

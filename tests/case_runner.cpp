@@ -11,6 +11,8 @@
 //   NAME.status  the compiler's exit status
 //   NAME.c       the generated C file; when it is absent, no C text may be generated
 //   NAME.run     the standard output of the compiled program (optional)
+//   NAME.runerr  the compiled program's error stream (optional; empty when absent)
+//   NAME.runstatus  the compiled program's exit status (optional; 0 when absent)
 //   NAME.input   the compiled program's standard input (optional)
 // The source is copied into an empty directory as NAME.rex and compiled there, so the file name
 // in messages and in the C file is NAME.rex. --update rewrites the expectations from what the
@@ -19,7 +21,7 @@
 // Every generated C file that the compiler reported as a success must compile without warnings
 // with each --cc compiler (-Wall -Werror) against the --include directories. With --runtime
 // libraries given, a case with NAME.run is also built by each compiler at -O0 and at -O2 and run;
-// every build must print NAME.run exactly and end with status 0. --cflag options go to every
+// every build must print NAME.run and NAME.runerr exactly and end with NAME.runstatus. --cflag options go to every
 // build of a program (the sanitizers, when the runtime library was built with them).
 #include <filesystem>
 #include <iostream>
@@ -63,6 +65,14 @@ bool compare(const std::string &what, const std::string &expected, const std::st
     return false;
 }
 
+// What a run of the compiled program must print and end with.
+struct RunExpectation {
+    std::string out;
+    std::string err;
+    std::string status;
+    std::string input;
+};
+
 struct CCheck {
     std::vector<std::string> compilers;
     std::vector<std::string> includes;
@@ -95,8 +105,7 @@ bool checkSyntax(const fs::path &work, const std::string &file, const CCheck &ch
 
 // Builds the program with every compiler at -O0 and -O2, whose argument orders differ, and
 // compares what each build prints.
-bool checkRuns(const fs::path &work, const std::string &file, const std::string &expected,
-               const std::string &input, const CCheck &check) {
+bool checkRuns(const fs::path &work, const std::string &file, const RunExpectation &expected, const CCheck &check) {
     bool ok = true;
     for (const std::string &compiler : check.compilers) {
         for (const char *level : {"-O0", "-O2"}) {
@@ -114,14 +123,12 @@ bool checkRuns(const fs::path &work, const std::string &file, const std::string 
                 ok = false;
                 continue;
             }
-            options.input = input;
+            options.input = expected.input;
             options.timeoutSeconds = 20;
             ProcessResult run = runProcess({(work / "program").string()}, options);
-            ok = compare(what, expected, run.out) && ok;
-            if (run.status != 0) {
-                std::cerr << what << " ended with status " << run.status << ":\n" << run.err;
-                ok = false;
-            }
+            ok = compare(what, expected.out, run.out) && ok;
+            ok = compare(what + " (error stream)", expected.err, run.err) && ok;
+            ok = compare(what + " (exit status)", expected.status, std::to_string(run.status) + "\n") && ok;
         }
     }
     return ok;
@@ -193,10 +200,14 @@ int main(int argc, char **argv) {
     if (result.status == 0 && !generated.empty()) {
         std::string file = name + ".c";
         ok = checkSyntax(work.path(), file, check) && ok;
-        bool runExpected = false;
-        std::string expectedRun = readFile(expectation(".run"), &runExpected);
-        if (runExpected && !check.libraries.empty())
-            ok = checkRuns(work.path(), file, expectedRun, readFile(expectation(".input")), check) && ok;
+        bool runExpected = false, statusGiven = false;
+        RunExpectation run;
+        run.out = readFile(expectation(".run"), &runExpected);
+        run.err = readFile(expectation(".runerr"));
+        run.status = readFile(expectation(".runstatus"), &statusGiven);
+        if (!statusGiven) run.status = "0\n";
+        run.input = readFile(expectation(".input"));
+        if (runExpected && !check.libraries.empty()) ok = checkRuns(work.path(), file, run, check) && ok;
     }
     return ok ? 0 : 1;
 }

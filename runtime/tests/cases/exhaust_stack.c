@@ -35,6 +35,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "exhaust_stack.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -48,6 +49,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -68,17 +70,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         puts("start");
+        REXXC_line = 2;
         REXXC_Function(R_L, NULL, "");
         goto EXIT_LABEL;
      
     R_LABEL:
 
+        REXXC_line = 5;
         REXXC_Function(R_L, NULL, "");
         puts("never");
         goto RETURN_LABEL;
     RETURN_LABEL:
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
     EXIT_LABEL:
         longjmp(env, 1);

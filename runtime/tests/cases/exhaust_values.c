@@ -36,6 +36,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "exhaust_values.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -49,6 +50,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
      
     switch (fn)
@@ -72,6 +74,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_1, CS("N"));
         j-=1;
         puts("start");
+        REXXC_line = 2;
         REXXC_Function(R_L, NULL, "1");
         goto EXIT_LABEL;
      
@@ -82,8 +85,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_1);
         SETUP_PARSE_IGNORE(1);
         SETUP_PARSE_END(2);
+        REXXC_line = 6;
         REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_line = 7;
         if (atoi(getString(&N_1)) % 500 == 0) REXXC_Say(&N_1, NULL);
+        REXXC_line = 8;
         REXXC_Function(R_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&N_1, 1, &constBuf[j++]), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), NULL)));
         j-=10;
         k-=1;
@@ -91,6 +97,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     RETURN_LABEL:
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
     EXIT_LABEL:
         longjmp(env, 1);

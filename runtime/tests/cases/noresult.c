@@ -35,6 +35,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "noresult.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -48,6 +49,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -68,6 +70,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         puts("before");
+        REXXC_line = 2;
         REXXC_Say(CS(REXXC_Function(F_L, NULL, "")), NULL);
         j-=1;
         goto EXIT_LABEL;
@@ -79,6 +82,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     RETURN_LABEL:
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
     EXIT_LABEL:
         longjmp(env, 1);

@@ -41,6 +41,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "bad_node_type.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -54,6 +55,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -72,8 +74,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&B_0, &constant1);
         REXXC_Assign(&A_1, &constant0);
         REXXC_Assign(&X_2, &constant2);
+        REXXC_line = 2;
         REXXC_Assign(&X_2, NULL);
+        REXXC_line = 3;
         REXXC_Say(NULL, NULL);
+        REXXC_line = 4;
         puts("after");
         goto EXIT_LABEL;
 
@@ -81,6 +86,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -58,6 +58,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "call_return.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -71,6 +72,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     SYMBOL_ENTRY *hold[4];
      
     switch (fn)
@@ -100,15 +102,23 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&Y_2, &constant8);
         REXXC_Assign(&X_3, &constant7);
         REXXC_Assign(&SUB_4, &constant9);
+        REXXC_line = 2;
         REXXC_Function(SUB_L, NULL, "");
+        REXXC_line = 3;
         REXXC_Function(SUB_L, NULL, getString(&X_3));
+        REXXC_line = 4;
         REXXC_Function(SUB_L, NULL, "text");
+        REXXC_line = 5;
         REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &X_3, &Y_2, NULL)));
         k-=1;
+        REXXC_line = 6;
         REXXC_Function(UNKNOWN, "sub", M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL)));
         k-=1;
+        REXXC_line = 7;
         REXXC_Function(UNKNOWN, "ls", "-a");
+        REXXC_line = 8;
         REXXC_Function(UNKNOWN, getString(&EXT_1), getString(&X_3));
+        REXXC_line = 9;
         hold[0] = CS(REXXC_Function(SUB_L, NULL, getString(&X_3)));
         hold[1] = CS(REXXC_Function(F2_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
         hold[2] = CS(REXXC_Function(UNKNOWN, "EXT", M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
@@ -116,6 +126,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&R_0, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], hold[3], NULL))));
         j-=5;
         k-=4;
+        REXXC_line = 10;
         returnValue = REXXC_Copy(getString(REXXC_AddVN(&X_3, 1, &constBuf[j++])), "Generating return value");
         j-=1;
         goto RETURN_LABEL;
@@ -128,6 +139,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     F2_LABEL:
 
+        REXXC_line = 13;
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -136,6 +148,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -56,6 +56,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "do_loops.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -69,6 +70,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter16;
     long loopCounter7;
     long loopCounter6;
@@ -97,11 +99,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&S_7, &constant11);
         REXXC_Assign(&N_8, &constant9);
         REXXC_Assign(&I_9, &constant7);
+        REXXC_line = 2;
         REXXC_Assign(&I_9, &constant1);
+        REXXC_line = 2;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         if (REXXC_GreaterVN_(&I_9, 10))
         {
             goto DO_1_BOTTOM;
@@ -109,14 +114,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         REXXC_Say(&I_9, NULL);
+        REXXC_line = 2;
         REXXC_IncrementN(&I_9, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 5;
         REXXC_Assign(&I_9, &constant1);
+        REXXC_line = 5;
         REXXC_Assign(&loopLimit2, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
         j-=1;
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
@@ -125,6 +134,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_2_TOP:
 
+        REXXC_line = 5;
         if (REXXC_Greater_(&I_9, &loopLimit2))
         {
             goto DO_2_BOTTOM;
@@ -132,20 +142,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 6;
         REXXC_Assign(&N_8, REXXC_SubtractVN(&N_8, 1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 5;
         REXXC_Increment(&I_9, &loopStep2);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 8;
         REXXC_Assign(&I_9, &constant1);
+        REXXC_line = 8;
         loopCounter3 = 0;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 8;
         if (REXXC_GreaterVN_(&I_9, 3))
         {
             goto DO_3_BOTTOM;
@@ -155,6 +170,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         if (loopCounter3 == 5)
             goto DO_3_BOTTOM;
+        REXXC_line = 8;
         loopCounter3++;
         REXXC_IncrementN(&I_9, 1);
         goto DO_3_TOP;
@@ -162,18 +178,22 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 11;
         REXXC_Assign(&J_6, &constant2);
+        REXXC_line = 11;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         goto EXIT_LABEL;
+        REXXC_line = 11;
         REXXC_Increment(&J_6, &constant14);
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 14;
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -181,6 +201,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter5 == 3)
             goto DO_5_BOTTOM;
+        REXXC_line = 15;
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -188,6 +209,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter6 == 2)
             goto DO_6_BOTTOM;
+        REXXC_line = 16;
         loopCounter7 = 0;
         REXXC_Assign(&loopCount7, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
         j-=1;
@@ -195,6 +217,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_7_TOP:
 
+        REXXC_line = 16;
         if (REXXC_Equal_(CN(loopCounter7), &loopCount7))
         {
             j-=1;
@@ -204,6 +227,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 17;
         puts("deep");
         loopCounter7++;
         goto DO_7_TOP;
@@ -223,10 +247,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_5_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 21;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
+        REXXC_line = 21;
         if (!getBoolean(REXXC_LessVN(&X_5, 5, &constBuf[j++])))
         {
             j-=1;
@@ -236,6 +262,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 22;
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
         goto DO_8_TOP;
@@ -243,12 +270,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_8_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 24;
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
+        REXXC_line = 25;
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
+        REXXC_line = 24;
         if (!getBoolean(REXXC_GreaterVN(&X_5, 9, &constBuf[j++])))
         {
             j-=1;
@@ -262,10 +292,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_9_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 27;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
 
+        REXXC_line = 28;
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
         goto DO_10_TOP;
@@ -273,6 +305,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_10_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 30;
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
@@ -282,6 +315,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_11_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 33;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -291,12 +325,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_12_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 36;
+        REXXC_line = 39;
+        REXXC_line = 40;
         puts("once");
+        REXXC_line = 42;
         REXXC_Assign(&I_9, &constant1);
+        REXXC_line = 42;
         activeLoopStack[loopIndex++] = 13;
 
     DO_13_TOP:
 
+        REXXC_line = 42;
         if (REXXC_GreaterVN_(&I_9, 2))
         {
             goto DO_13_BOTTOM;
@@ -305,17 +345,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
         }
         goto DO_13_BOTTOM;
+        REXXC_line = 42;
         REXXC_IncrementN(&I_9, 1);
         goto DO_13_TOP;
 
     DO_13_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 45;
         REXXC_Assign(&I_9, &constant1);
+        REXXC_line = 45;
         activeLoopStack[loopIndex++] = 14;
 
     DO_14_TOP:
 
+        REXXC_line = 45;
         if (REXXC_GreaterVN_(&I_9, 2))
         {
             goto DO_14_BOTTOM;
@@ -323,6 +367,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 45;
         goto DO_14_BOTTOM;
         REXXC_IncrementN(&I_9, 1);
         goto DO_14_TOP;
@@ -330,10 +375,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_14_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 48;
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:
 
+        REXXC_line = 48;
         if (!getBoolean(&X_5))
         {
             goto DO_15_BOTTOM;
@@ -341,12 +388,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 49;
         REXXC_Say(&X_5, NULL);
         goto DO_15_TOP;
 
     DO_15_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 51;
         loopCounter16 = 0;
         activeLoopStack[loopIndex++] = 16;
 
@@ -354,6 +403,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter16 == 2)
             goto DO_16_BOTTOM;
+        REXXC_line = 51;
         if (getBoolean(CS(REXXC_Function(UNKNOWN, "F", getString(&X_5)))))
         {
             j-=1;
@@ -369,6 +419,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_16_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 55;
         puts("group");
         goto EXIT_LABEL;
 
@@ -376,6 +427,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -51,6 +51,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "evaluation_order.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -64,6 +65,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     SYMBOL_ENTRY *hold[4];
      
     switch (fn)
@@ -92,21 +94,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&A_1, &constant3);
         REXXC_Assign(&X_2, &constant6);
         REXXC_Assign(&F_3, &constant5);
+        REXXC_line = 2;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
+        REXXC_line = 3;
         hold[0] = CS(REXXC_LineIn(getString(&F_3)));
         hold[1] = CS(REXXC_LineIn(getString(&F_3)));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
+        REXXC_line = 4;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         REXXC_Assign(&X_2, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=3;
         k-=2;
+        REXXC_line = 5;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
@@ -114,11 +120,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&X_2, CS(M(REXXC_Concat(exprBuf[k], getString(hold[0]), getString(hold[3])))));
         j-=5;
         k-=5;
+        REXXC_line = 6;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         REXXC_Assign(&X_2, CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))));
         j-=3;
         k-=3;
+        REXXC_line = 7;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         if (!getBoolean(REXXC_Equal(hold[0], hold[1], &constBuf[j++])))
@@ -135,6 +143,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_1_LABEL:
 
+        REXXC_line = 8;
         REXXC_Say(CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))), &constant7, REXXC_AddNV(1, &A_1, &constBuf[j++]), REXXC_AddNV(1, &B_0, REXXC_Slot()), NULL);
         j-=3;
         k-=1;
@@ -142,11 +151,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     NEXT_LABEL:
 
+        REXXC_line = 10;
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
         goto RETURN_LABEL;
      
     F_LABEL:
 
+        REXXC_line = 11;
         returnValue = REXXC_Copy(getString(&constant2), "Generating return value");
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -155,6 +166,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

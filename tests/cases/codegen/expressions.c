@@ -63,6 +63,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "expressions.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -76,6 +77,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     SYMBOL_ENTRY *hold[5];
      
     switch (fn)
@@ -98,59 +100,81 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&B_3, &constant6);
         REXXC_Assign(&A_4, &constant5);
         REXXC_Assign(&X_5, &constant10);
+        REXXC_line = 2;
         REXXC_Assign(&X_5, REXXC_GreaterVN(&A_4, 1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 3;
         REXXC_Assign(&X_5, REXXC_LessNV(1, &A_4, &constBuf[j++]));
         j-=1;
+        REXXC_line = 4;
         REXXC_Assign(&X_5, REXXC_EqualSV("abc", &A_4, &constBuf[j++]));
         j-=1;
+        REXXC_line = 5;
         REXXC_Assign(&X_5, REXXC_NotEqualSV("abc", &A_4, &constBuf[j++]));
         j-=1;
+        REXXC_line = 6;
         REXXC_Assign(&X_5, REXXC_StrictEqual(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 7;
         REXXC_Assign(&X_5, REXXC_StrictNotEqual(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 8;
         REXXC_Assign(&X_5, REXXC_StrictGreater(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 9;
         REXXC_Assign(&X_5, REXXC_StrictLess(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 10;
         REXXC_Assign(&X_5, REXXC_NotLess(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 11;
         REXXC_Assign(&X_5, REXXC_StrictNotLess(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 12;
         REXXC_Assign(&X_5, REXXC_NotGreater(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 13;
         REXXC_Assign(&X_5, REXXC_StrictNotGreater(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 14;
         REXXC_Assign(&X_5, REXXC_Xor(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 15;
         REXXC_Assign(&X_5, REXXC_Subtract(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 16;
         REXXC_Assign(&X_5, REXXC_Add(&A_4, REXXC_MultiplyNV(2, &B_3, &constBuf[j++]), REXXC_Slot()));
         j-=2;
+        REXXC_line = 17;
         REXXC_Assign(&X_5, REXXC_SubtractNV(5, &constant3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 18;
         REXXC_Assign(&X_5, CS(M(REXXC_Concat(exprBuf[k], getString(&constant0), getString(&B_3)))));
         j-=1;
         k-=1;
+        REXXC_line = 19;
         REXXC_Assign(&X_5, CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&A_4), getString(&B_3))))), getString(CS(M(REXXC_Concat(exprBuf[k], getString(&C_2), getString(&D_1)))))))));
         j-=3;
         k-=3;
+        REXXC_line = 20;
         REXXC_Assign(&X_5, CS(M(REXXC_CreateArgLine(exprBuf[k], CN(strlen("abc")), CN(strlen(getString(&A_4))), CN(strlen(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_4, &B_3, NULL)))))), NULL))));
         j-=5;
         k-=2;
+        REXXC_line = 21;
         hold[0] = CS(REXXC_LinesStdIn());
         hold[1] = CS(REXXC_Lines("f"));
         hold[2] = CS(REXXC_Lines(getString(&F_0)));
         REXXC_Assign(&X_5, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], NULL))));
         j-=4;
         k-=1;
+        REXXC_line = 22;
         hold[0] = CS(REXXC_LineIn("f"));
         hold[1] = CS(REXXC_LineIn(getString(&F_0)));
         hold[2] = CS(REXXC_LineIn(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_4, &B_3, NULL))))));
         REXXC_Assign(&X_5, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], NULL))));
         j-=5;
         k-=2;
+        REXXC_line = 23;
         hold[0] = CS(REXXC_Function(UNKNOWN, "F", getString(&A_4)));
         hold[1] = CS(REXXC_Function(UNKNOWN, "F", "s"));
         hold[2] = CS(REXXC_Function(UNKNOWN, "F", M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&A_4, 1, &constBuf[j++]), NULL))));
@@ -159,6 +183,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&X_5, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], hold[3], hold[4], NULL))));
         j-=7;
         k-=4;
+        REXXC_line = 24;
         REXXC_Assign(&X_5, REXXC_Add(REXXC_EvalCompound(&A_0_S, compound0), REXXC_EvalCompound(&A_0_S, compound1), &constBuf[j++]));
         j-=1;
         goto EXIT_LABEL;
@@ -167,6 +192,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -43,6 +43,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "floating_literals.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -56,6 +57,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -72,9 +74,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&R_1, &constant0);
+        REXXC_line = 2;
         REXXC_Assign(&R_1, &constant5);
+        REXXC_line = 3;
         REXXC_Say(&R_1, &constant3, &constant2, &constant4, NULL);
+        REXXC_line = 4;
         REXXC_Say(&constant6, &constant7, NULL);
+        REXXC_line = 5;
         REXXC_Say(&constant1, NULL);
         goto EXIT_LABEL;
 
@@ -82,6 +88,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -47,6 +47,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "if_nesting.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -60,6 +61,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -79,6 +81,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&C2_1, &constant7);
         REXXC_Assign(&C1_2, &constant8);
         REXXC_Assign(&A_3, &constant3);
+        REXXC_line = 2;
         if (!getBoolean(REXXC_GreaterVN(&A_3, 1, &constBuf[j++])))
         {
             j-=1;
@@ -88,10 +91,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 2;
         REXXC_Say(&A_3, NULL);
 
     IF_END_1_LABEL:
 
+        REXXC_line = 3;
         if (!getBoolean(&C1_2))
         {
             goto IF_END_2_LABEL;
@@ -99,6 +104,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         if (!getBoolean(&C2_1))
         {
             goto IF_ELSE_3_LABEL;
@@ -106,12 +112,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         REXXC_Say(&constant1, NULL);
         goto IF_END_3_LABEL;
 
 
     IF_ELSE_3_LABEL:
 
+        REXXC_line = 3;
         REXXC_Say(&constant2, NULL);
 
     IF_END_3_LABEL:
@@ -119,6 +127,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
+        REXXC_line = 4;
         if (!getBoolean(REXXC_Equal(&A_3, &B_0, &constBuf[j++])))
         {
             j-=1;
@@ -128,13 +137,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 5;
         puts("same");
         goto IF_END_4_LABEL;
 
 
     IF_ELSE_4_LABEL:
 
+        REXXC_line = 8;
         puts("differ");
+        REXXC_line = 9;
         if (!getBoolean(REXXC_Less(&B_0, &A_3, &constBuf[j++])))
         {
             j-=1;
@@ -144,6 +156,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 9;
         puts("less");
 
     IF_END_5_LABEL:
@@ -157,6 +170,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

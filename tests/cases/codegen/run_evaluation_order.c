@@ -45,6 +45,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_evaluation_order.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -58,6 +59,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     SYMBOL_ENTRY *hold[4];
      
     switch (fn)
@@ -80,19 +82,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_0, &constant5);
         REXXC_Assign(&N_1, &constant3);
+        REXXC_line = 2;
         REXXC_Assign(&N_1, &constant4);
+        REXXC_line = 3;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
+        REXXC_line = 4;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         REXXC_Assign(&X_0, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=3;
         k-=2;
+        REXXC_line = 5;
         REXXC_Say(&X_0, NULL);
+        REXXC_line = 6;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
@@ -100,6 +107,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(hold[0]), getString(hold[3])))), NULL);
         j-=5;
         k-=5;
+        REXXC_line = 7;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
@@ -107,6 +115,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(hold[2], hold[3], NULL);
         j-=5;
         k-=3;
+        REXXC_line = 8;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         if (!getBoolean(REXXC_Less(hold[0], hold[1], &constBuf[j++])))
@@ -120,10 +129,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             j-=3;
             k-=2;
         }
+        REXXC_line = 8;
         puts("in order");
 
     IF_END_1_LABEL:
 
+        REXXC_line = 9;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
         REXXC_Say(CN(strlen(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))))), &N_1, NULL);
@@ -133,8 +144,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     NEXT_LABEL:
 
+        REXXC_line = 11;
         REXXC_Assign(&N_1, REXXC_AddNV(1, &N_1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 12;
         returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -143,6 +156,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -68,6 +68,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_loops.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -81,6 +82,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter9;
     long loopCounter8;
     long loopCounter7;
@@ -113,14 +115,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&S_4, &constant18);
         REXXC_Assign(&I_5, &constant14);
         REXXC_Assign(&N_6, &constant16);
+        REXXC_line = 2;
         REXXC_Assign(&N_6, &constant5);
+        REXXC_line = 3;
         REXXC_Assign(&I_5, &constant3);
+        REXXC_line = 3;
         REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_6, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 3;
         if (REXXC_Greater_(&I_5, &loopLimit1))
         {
             goto DO_1_BOTTOM;
@@ -128,20 +134,26 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 4;
         REXXC_Assign(&N_6, REXXC_AddNV(1, &N_6, &constBuf[j++]));
         j-=1;
+        REXXC_line = 5;
         REXXC_Say(&constant21, &I_5, &constant23, &N_6, NULL);
+        REXXC_line = 3;
         REXXC_IncrementN(&I_5, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 7;
         REXXC_Assign(&I_5, &constant4);
+        REXXC_line = 7;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 7;
         if (REXXC_GreaterVN_(&I_5, 9))
         {
             goto DO_2_BOTTOM;
@@ -149,21 +161,27 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 8;
         REXXC_Say(&constant25, &I_5, NULL);
+        REXXC_line = 7;
         REXXC_IncrementN(&I_5, 3);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 10;
         REXXC_Assign(&S_4, &constant4);
+        REXXC_line = 11;
         REXXC_Assign(&I_5, &constant3);
+        REXXC_line = 11;
         REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 11;
         if (REXXC_GreaterVN_(&I_5, 7))
         {
             goto DO_3_BOTTOM;
@@ -171,20 +189,26 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 12;
         REXXC_Assign(&S_4, &constant6);
+        REXXC_line = 13;
         REXXC_Say(&constant0, &I_5, NULL);
+        REXXC_line = 11;
         REXXC_Increment(&I_5, &loopStep3);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 15;
         REXXC_Assign(&I_5, &constant3);
+        REXXC_line = 15;
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 15;
         if (REXXC_GreaterVN_(&I_5, 10))
         {
             goto DO_4_BOTTOM;
@@ -194,7 +218,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         if (loopCounter4 == 3)
             goto DO_4_BOTTOM;
+        REXXC_line = 16;
         REXXC_Say(&constant9, &I_5, NULL);
+        REXXC_line = 15;
         loopCounter4++;
         REXXC_IncrementN(&I_5, 1);
         goto DO_4_TOP;
@@ -202,8 +228,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 18;
         REXXC_Assign(&C_3, &constant4);
+        REXXC_line = 19;
         REXXC_Assign(&I_5, &constant6);
+        REXXC_line = 19;
         loopCounter5 = 0;
         REXXC_Assign(&loopCount5, REXXC_AddVN(REXXC_AddNV(1, &C_3, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -211,6 +240,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_5_TOP:
 
+        REXXC_line = 19;
         if (REXXC_Equal_(CN(loopCounter5), &loopCount5))
         {
             j-=1;
@@ -220,8 +250,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 20;
         REXXC_Assign(&C_3, &constant17);
+        REXXC_line = 21;
         REXXC_Say(&constant13, &I_5, NULL);
+        REXXC_line = 19;
         loopCounter5++;
         REXXC_IncrementN(&I_5, 1);
         goto DO_5_TOP;
@@ -229,6 +262,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_5_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 23;
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -236,6 +270,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter6 == 3)
             goto DO_6_BOTTOM;
+        REXXC_line = 24;
         puts("three");
         loopCounter6++;
         goto DO_6_TOP;
@@ -243,7 +278,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_6_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 26;
         REXXC_Assign(&K_2, &constant4);
+        REXXC_line = 27;
         loopCounter7 = 0;
         REXXC_Assign(&loopCount7, REXXC_AddVN(&K_2, 0, &constBuf[j++]));
         j-=1;
@@ -251,6 +288,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_7_TOP:
 
+        REXXC_line = 27;
         if (REXXC_Equal_(CN(loopCounter7), &loopCount7))
         {
             j-=1;
@@ -260,7 +298,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 28;
         REXXC_Assign(&K_2, &constant6);
+        REXXC_line = 29;
         puts("k");
         loopCounter7++;
         goto DO_7_TOP;
@@ -268,6 +308,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_7_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 31;
         loopCounter8 = 0;
         activeLoopStack[loopIndex++] = 8;
 
@@ -275,6 +316,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter8 == 2)
             goto DO_8_BOTTOM;
+        REXXC_line = 32;
         loopCounter9 = 0;
         activeLoopStack[loopIndex++] = 9;
 
@@ -282,6 +324,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter9 == 2)
             goto DO_9_BOTTOM;
+        REXXC_line = 33;
         puts("inner");
         loopCounter9++;
         goto DO_9_TOP;
@@ -295,11 +338,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_8_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 36;
         REXXC_Assign(&X_1, &constant1);
+        REXXC_line = 37;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
 
+        REXXC_line = 37;
         if (!getBoolean(REXXC_LessVN(&X_1, 3, &constBuf[j++])))
         {
             j-=1;
@@ -309,6 +355,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 38;
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
         goto DO_10_TOP;
@@ -316,13 +363,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_10_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 40;
         REXXC_Say(&constant11, &X_1, NULL);
+        REXXC_line = 41;
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
 
+        REXXC_line = 42;
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 41;
         if (!getBoolean(REXXC_GreaterVN(&X_1, 5, &constBuf[j++])))
         {
             j-=1;
@@ -336,13 +387,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_11_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 44;
         REXXC_Say(&constant20, &X_1, NULL);
+        REXXC_line = 45;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
+        REXXC_line = 46;
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 47;
         if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
         {
             j-=1;
@@ -352,10 +407,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 47;
         REXXC_Assign(&LEAVE_BY_CALL_0, &constant3);
 
     IF_END_1_LABEL:
 
+        REXXC_line = 48;
         if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
         {
             j-=1;
@@ -380,6 +437,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -69,6 +69,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_routines.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -82,6 +83,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
      
     switch (fn)
@@ -125,29 +127,39 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&V_4, &constant10);
         REXXC_Assign(&EXIT_5, &constant14);
         REXXC_Assign(&RETURN_6, &constant7);
+        REXXC_line = 2;
         REXXC_Function(rexx_RETURN_L, NULL, "");
+        REXXC_line = 3;
         REXXC_Function(rexx_EXIT_L, NULL, "x");
+        REXXC_line = 4;
         REXXC_Say(CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant2, NULL)))), NULL);
         j-=1;
         k-=1;
+        REXXC_line = 5;
         REXXC_Say(CS(REXXC_Function(TWICE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant9, NULL)))), NULL);
         j-=1;
         k-=1;
+        REXXC_line = 6;
         REXXC_Assign(&V_4, &constant5);
+        REXXC_line = 7;
         REXXC_Function(KEEP_L, NULL, "");
+        REXXC_line = 8;
         REXXC_Say(&V_4, NULL);
         goto EXIT_LABEL;
      
     rexx_RETURN_LABEL:
 
+        REXXC_line = 10;
         puts("label RETURN");
         goto RETURN_LABEL;
      
     rexx_EXIT_LABEL:
 
+        REXXC_line = 12;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_2);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_line = 13;
         REXXC_Say(&constant12, &A_2, NULL);
         goto RETURN_LABEL;
      
@@ -155,9 +167,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 16;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, M_1);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_line = 17;
         if (!getBoolean(REXXC_LessVN(&M_1, 2, &constBuf[j++])))
         {
             j-=1;
@@ -167,11 +181,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 17;
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
 
+        REXXC_line = 18;
         returnValue = REXXC_Copy(getString(REXXC_Multiply(&M_1, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&M_1, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
@@ -181,9 +197,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 20;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, T_0);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_line = 21;
         returnValue = REXXC_Copy(getString(REXXC_Add(&T_0, &T_0, &constBuf[j++])), "Generating return value");
         j-=1;
         goto RETURN_LABEL;
@@ -192,6 +210,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 23;
         REXXC_Assign(&V_4, &constant16);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -200,6 +219,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -54,6 +54,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_select.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -67,6 +68,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -84,11 +86,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&T_0, &constant11);
         REXXC_Assign(&I_1, &constant10);
+        REXXC_line = 2;
         REXXC_Assign(&I_1, &constant6);
+        REXXC_line = 2;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         if (REXXC_GreaterVN_(&I_1, 5))
         {
             goto DO_1_BOTTOM;
@@ -98,55 +103,69 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
+            REXXC_line = 4;
             if (getBoolean(REXXC_EqualVN(&I_1, 1, &constBuf[j++])))
             {
                 j-=1;
+                REXXC_line = 4;
                 puts("one");
                 break;
             }
             j-=1;
+            REXXC_line = 5;
             if (getBoolean(REXXC_EqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant14)))), "2x", &constBuf[j++])))
             {
                 j-=2;
                 k-=1;
+                REXXC_line = 5;
                 puts("two");
                 break;
             }
             j-=2;
             k-=1;
+            REXXC_line = 6;
             if (getBoolean(REXXC_GreaterVN(&I_1, 3, &constBuf[j++])))
             {
                 j-=1;
                 do
                 {
+                    REXXC_line = 8;
                     if (getBoolean(REXXC_EqualVN(&I_1, 4, &constBuf[j++])))
                     {
                         j-=1;
+                        REXXC_line = 8;
                         puts("four");
                         break;
                     }
                     j-=1;
+                    REXXC_line = 9;
                     puts("five");
                 }
                 while (0);
                 break;
             }
             j-=1;
+            REXXC_line = 12;
             REXXC_Say(&constant13, &I_1, NULL);
         }
         while (0);
+        REXXC_line = 2;
         REXXC_IncrementN(&I_1, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 16;
         REXXC_Assign(&T_0, &constant5);
+        REXXC_line = 17;
         REXXC_Assign(&I_1, &constant6);
+        REXXC_line = 17;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 17;
         if (REXXC_GreaterVS_(&I_1, "60000"))
         {
             goto DO_2_BOTTOM;
@@ -156,6 +175,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
+            REXXC_line = 19;
             if (getBoolean(REXXC_EqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant0)))), "none", &constBuf[j++])))
             {
                 j-=2;
@@ -164,9 +184,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             }
             j-=2;
             k-=1;
+            REXXC_line = 20;
             if (getBoolean(REXXC_GreaterVN(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1, REXXC_Slot())))
             {
                 j-=2;
+                REXXC_line = 20;
                 REXXC_Assign(&T_0, REXXC_AddVN(&T_0, 1, &constBuf[j++]));
                 j-=1;
                 break;
@@ -174,12 +196,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             j-=2;
         }
         while (0);
+        REXXC_line = 17;
         REXXC_IncrementN(&I_1, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 24;
         REXXC_Say(&constant17, &T_0, NULL);
         goto EXIT_LABEL;
 
@@ -187,6 +211,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -44,6 +44,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "select.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -57,6 +58,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -76,25 +78,31 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&A_1, &constant3);
         do
         {
+            REXXC_line = 3;
             if (getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
             {
                 j-=1;
+                REXXC_line = 3;
                 puts("one");
                 break;
             }
             j-=1;
+            REXXC_line = 4;
             if (getBoolean(REXXC_StrictEqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&A_1), getString(&B_0)))), "xy", &constBuf[j++])))
             {
                 j-=2;
                 k-=1;
+                REXXC_line = 4;
                 puts("xy");
                 break;
             }
             j-=2;
             k-=1;
+            REXXC_line = 6;
             puts("other");
             do
             {
+                REXXC_line = 8;
                 if (getBoolean(&B_0))
                 {
                     break;
@@ -105,9 +113,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
+            REXXC_line = 12;
             if (getBoolean(REXXC_GreaterVN(&A_1, 2, &constBuf[j++])))
             {
                 j-=1;
+                REXXC_line = 13;
                 puts("inner");
                 break;
             }
@@ -120,6 +130,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

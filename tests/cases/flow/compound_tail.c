@@ -43,6 +43,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "compound_tail.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -56,6 +57,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -71,7 +73,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         REXXC_Assign(&I_1, &constant0);
+        REXXC_line = 2;
         REXXC_Say(REXXC_EvalCompound(&A_1_S, compound0), NULL);
         goto EXIT_LABEL;
 
@@ -79,6 +83,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

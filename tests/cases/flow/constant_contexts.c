@@ -43,6 +43,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "constant_contexts.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -56,6 +57,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -72,8 +74,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&C_6, &constant5);
+        REXXC_line = 1;
         REXXC_Assign(&X_7, &constant1);
+        REXXC_line = 2;
         REXXC_Assign(&N_8, &constant4);
+        REXXC_line = 3;
         if (!getBoolean(&C_6))
         {
             goto IF_END_1_LABEL;
@@ -81,6 +86,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 4;
         if (!getBoolean(&X_7))
         {
             goto IF_END_2_LABEL;
@@ -88,10 +94,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 4;
         REXXC_Say(&constant2, NULL);
 
     IF_END_2_LABEL:
 
+        REXXC_line = 5;
         if (!getBoolean(&N_8))
         {
             goto IF_END_3_LABEL;
@@ -99,12 +107,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 5;
         REXXC_Say(&constant3, NULL);
 
     IF_END_3_LABEL:
 
+        REXXC_line = 6;
         REXXC_Say(REXXC_AddNV(1, &X_7, &constBuf[j++]), NULL);
         j-=1;
+        REXXC_line = 7;
         puts("abc 7");
 
     IF_END_1_LABEL:
@@ -115,6 +126,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -35,6 +35,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "copy_source_unchanged.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -48,6 +49,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
      
     switch (fn)
@@ -64,9 +66,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_1);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_line = 3;
         REXXC_Say(&X_1, NULL);
         goto EXIT_LABEL;
 
@@ -74,6 +78,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -39,6 +39,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "kill_sets.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -52,6 +53,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -68,7 +70,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&C_2, &constant2);
+        REXXC_line = 3;
         REXXC_Assign(&X_3, &constant0);
+        REXXC_line = 4;
         if (!getBoolean(&C_2))
         {
             goto IF_END_1_LABEL;
@@ -76,10 +80,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 4;
         REXXC_Assign(&X_3, &constant1);
 
     IF_END_1_LABEL:
 
+        REXXC_line = 5;
         REXXC_Say(&X_3, NULL);
         goto EXIT_LABEL;
 
@@ -87,6 +93,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -37,6 +37,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "loop_control.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -50,6 +51,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -65,11 +67,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         REXXC_Assign(&I_1, &constant0);
+        REXXC_line = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 1;
         if (REXXC_GreaterVN_(&I_1, 3))
         {
             goto DO_1_BOTTOM;
@@ -77,7 +82,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 2;
         REXXC_Say(&I_1, NULL);
+        REXXC_line = 1;
         REXXC_IncrementN(&I_1, 1);
         goto DO_1_TOP;
 
@@ -90,6 +97,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

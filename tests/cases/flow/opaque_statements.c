@@ -42,6 +42,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "opaque_statements.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -55,6 +56,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -72,20 +74,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&Z_3, &constant4);
         REXXC_Assign(&Y_4, &constant3);
+        REXXC_line = 1;
         REXXC_Assign(&X_5, &constant2);
+        REXXC_line = 2;
         REXXC_Assign(&Y_4, REXXC_SubtractVN(&X_5, 1, &constBuf[j++]));
         j-=1;
         do
         {
+            REXXC_line = 4;
             if (getBoolean(REXXC_EqualVN(&Y_4, 4, &constBuf[j++])))
             {
                 j-=1;
+                REXXC_line = 4;
                 REXXC_Assign(&Z_3, &X_5);
                 break;
             }
             j-=1;
         }
         while (0);
+        REXXC_line = 7;
         REXXC_Say(&X_5, &Z_3, NULL);
         goto EXIT_LABEL;
 
@@ -93,6 +100,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

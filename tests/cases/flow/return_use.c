@@ -39,6 +39,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "return_use.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -52,6 +53,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -71,6 +73,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         REXXC_Say(CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))), NULL);
         j-=1;
         k-=1;
@@ -78,6 +81,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     F_LABEL:
 
+        REXXC_line = 4;
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -86,6 +90,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -40,6 +40,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "two_definitions.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -53,6 +54,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -70,6 +72,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_0, &constant3);
         REXXC_Assign(&C_1, &constant2);
+        REXXC_line = 1;
         if (!getBoolean(&C_1))
         {
             goto IF_ELSE_1_LABEL;
@@ -77,16 +80,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 1;
         REXXC_Assign(&X_0, &constant0);
         goto IF_END_1_LABEL;
 
 
     IF_ELSE_1_LABEL:
 
+        REXXC_line = 2;
         REXXC_Assign(&X_0, &constant1);
 
     IF_END_1_LABEL:
 
+        REXXC_line = 3;
         REXXC_Say(&X_0, NULL);
         goto EXIT_LABEL;
 
@@ -94,6 +100,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

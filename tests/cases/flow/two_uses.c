@@ -35,6 +35,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "two_uses.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -48,6 +49,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -63,7 +65,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 2;
         REXXC_Say(&constant0, NULL);
+        REXXC_line = 3;
         REXXC_Say(&constant0, NULL);
         goto EXIT_LABEL;
 
@@ -71,6 +75,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -38,6 +38,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "until_without_test.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -51,6 +52,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -66,13 +68,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         REXXC_Assign(&X_1, &constant0);
+        REXXC_line = 2;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 3;
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 2;
         if (!getBoolean(REXXC_GreaterVN(&X_1, 2, &constBuf[j++])))
         {
             j-=1;
@@ -86,6 +92,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 5;
         REXXC_Say(&X_1, NULL);
         goto EXIT_LABEL;
 
@@ -93,6 +100,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

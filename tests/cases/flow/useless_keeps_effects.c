@@ -48,6 +48,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "useless_keeps_effects.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -61,6 +62,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[4];
      
     switch (fn)
@@ -82,24 +84,31 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&A_6, &constant4);
+        REXXC_line = 1;
         REXXC_Assign(&Y_7, CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))));
         j-=1;
         k-=1;
+        REXXC_line = 2;
         REXXC_Assign(&Z_8, CS(REXXC_Lines("data")));
         j-=1;
+        REXXC_line = 3;
         REXXC_Assign(&W_9, REXXC_AddNV(3, &A_6, &constBuf[j++]));
         j-=1;
+        REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_6);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_11);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_10);
         SETUP_PARSE_END(3);
         REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_line = 5;
         REXXC_Say(&C_10, NULL);
         goto EXIT_LABEL;
      
     F_LABEL:
 
+        REXXC_line = 7;
         puts("called");
+        REXXC_line = 8;
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -108,6 +117,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -87,6 +87,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "trace_of_every_statement.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -100,6 +101,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[9];
     long loopCounter3;
     long loopCounter1;
@@ -137,12 +139,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&Y_25, &constant19);
         REXXC_Assign(&I_26, &constant11);
         REXXC_Assign(&X_27, &constant18);
+        REXXC_line = 2;
         REXXC_Assign(&X_27, &constant28);
+        REXXC_line = 3;
         REXXC_SetCompound(&S_1_S, &constant23, compound0);
+        REXXC_line = 5;
         REXXC_Say(REXXC_Subtract(REXXC_Add(&X_27, &constant27, &constBuf[j++]), &Y_25, REXXC_Slot()), NULL);
         j-=2;
+        REXXC_line = 6;
         REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &X_27, &constant21, &B_23, NULL)));
         k-=1;
+        REXXC_line = 7;
         if (!getBoolean(REXXC_GreaterVN(&X_27, 1, &constBuf[j++])))
         {
             j-=1;
@@ -152,22 +159,27 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 7;
         puts("big");
         goto IF_END_1_LABEL;
 
 
     IF_ELSE_1_LABEL:
 
+        REXXC_line = 8;
         puts("small");
 
     IF_END_1_LABEL:
 
+        REXXC_line = 9;
         REXXC_Assign(&I_26, &constant2);
+        REXXC_line = 9;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 9;
         if (REXXC_GreaterVN_(&I_26, 3))
         {
             goto DO_1_BOTTOM;
@@ -186,7 +198,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 10;
         REXXC_Say(&I_26, NULL);
+        REXXC_line = 9;
         loopCounter1++;
         REXXC_IncrementN(&I_26, 1);
         goto DO_1_TOP;
@@ -194,12 +208,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 12;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 13;
         REXXC_Assign(&X_27, REXXC_SubtractVN(&X_27, 1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 12;
         if (getBoolean(&X_27))
         {
             goto DO_2_BOTTOM;
@@ -212,6 +229,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 15;
         loopCounter3 = 0;
         activeLoopStack[loopIndex++] = 3;
 
@@ -227,15 +245,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 17;
             if (getBoolean(REXXC_EqualVN(&X_27, 0, &constBuf[j++])))
             {
                 j-=1;
                 break;
             }
             j-=1;
+            REXXC_line = 18;
             puts("other");
         }
         while (0);
+        REXXC_line = 20;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_22);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_23);
         SETUP_PARSE_IGNORE(2);
@@ -246,6 +267,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_LITERAL(7, REXXC_PARSE_POSITION, &constant2);
         SETUP_PARSE_END(8);
         REXXC_Parse(getString(&X_27), parseTemplate, TRUE);
+        REXXC_line = 21;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, C_19);
         SETUP_PARSE_END(1);
         hold[0] = CS(REXXC_LineIn(getString(&F_20)));
@@ -253,23 +275,29 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], CN(strlen(getString(&X_27))), NULL)))), parseTemplate, FALSE);
         j-=4;
         k-=1;
+        REXXC_line = 22;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_18);
         SETUP_PARSE_END(1);
         REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate, FALSE);
+        REXXC_line = 23;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_17);
         SETUP_PARSE_END(1);
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
         k-=1;
+        REXXC_line = 24;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Q_16);
         SETUP_PARSE_END(1);
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
         j-=1;
+        REXXC_line = 25;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, R_15);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_line = 26;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, T_14);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_line = 27;
         REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &X_27, NULL))), NULL);
         j-=1;
         k-=1;
@@ -279,6 +307,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 30;
         returnValue = REXXC_Copy(getString(&X_27), "Generating return value");
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -287,6 +316,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -37,6 +37,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "constant_if.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -50,6 +51,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -65,8 +67,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         puts("yes");
+        REXXC_line = 4;
         puts("alive");
+        REXXC_line = 6;
         puts("end");
         goto EXIT_LABEL;
 
@@ -74,6 +79,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -36,6 +36,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "constant_loops.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -49,6 +50,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -64,20 +66,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         puts("again");
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 4;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 5;
         puts("once more");
         goto DO_2_TOP;
 
@@ -90,6 +96,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -36,6 +36,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "floating_results.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -49,6 +50,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -64,7 +66,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         REXXC_Say(&constant1, NULL);
+        REXXC_line = 2;
         REXXC_Say(&constant0, NULL);
         goto EXIT_LABEL;
 
@@ -72,6 +76,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -37,6 +37,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "reassociate.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -50,6 +51,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -66,6 +68,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&A_1, &constant1);
+        REXXC_line = 1;
         REXXC_Say(REXXC_AddNV(3, &A_1, &constBuf[j++]), NULL);
         j-=1;
         goto EXIT_LABEL;
@@ -74,6 +77,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -44,6 +44,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "unnamed_kinds.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -57,6 +58,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -80,17 +82,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_1, &constant4);
         do
         {
+            REXXC_line = 2;
             if (getBoolean(REXXC_EqualVN(&N_1, 1, &constBuf[j++])))
             {
                 j-=1;
+                REXXC_line = 2;
                 puts("one");
                 break;
             }
             j-=1;
+            REXXC_line = 3;
             REXXC_Say(REXXC_SubtractVN(&N_1, 1, &constBuf[j++]), NULL);
             j-=1;
         }
         while (0);
+        REXXC_line = 5;
         REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &N_1, REXXC_AddNV(2, &constant3, &constBuf[j++]), NULL)));
         j-=1;
         k-=1;
@@ -100,6 +106,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 8;
         returnValue = REXXC_Copy(getString(REXXC_AddNV(1, &constant2, &constBuf[j++])), "Generating return value");
         j-=1;
         goto RETURN_LABEL;
@@ -109,6 +116,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -44,6 +44,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "external_arguments.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -57,6 +58,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -73,11 +75,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_0, &constant1);
+        REXXC_line = 2;
         REXXC_Assign(&X_0, &constant3);
+        REXXC_line = 3;
         REXXC_Say(CS(REXXC_Function(UNKNOWN, "ECHO", getString(&X_0))), NULL);
         j-=1;
+        REXXC_line = 4;
         REXXC_Say(CS(REXXC_Function(UNKNOWN, "ECHO", "  spaced   out  ")), NULL);
         j-=1;
+        REXXC_line = 5;
         REXXC_Say(CS(REXXC_Function(UNKNOWN, "PRINTF", M(REXXC_CreateArgLine(exprBuf[k], &constant2, &A_1, &B_2, &constant5, NULL)))), NULL);
         j-=1;
         k-=1;
@@ -87,6 +93,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -76,6 +76,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "procedures.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
@@ -89,6 +90,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
     SYMBOL_ENTRY *hold[3];
      
@@ -137,23 +139,31 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&X_4, &constant11);
         REXXC_Assign(&N_5, &constant8);
         REXXC_Assign(&SHOW_6, &constant14);
+        REXXC_line = 2;
         hold[0] = CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant3, NULL))));
         hold[1] = CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant10, NULL))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
+        REXXC_line = 3;
         REXXC_Function(SHOW_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL)));
         k-=1;
+        REXXC_line = 4;
         REXXC_Assign(&N_5, &constant9);
+        REXXC_line = 5;
         hold[0] = CS(REXXC_Function(NEXTVAL_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
         hold[1] = CS(REXXC_Function(NEXTVAL_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
         hold[2] = CS(REXXC_Function(NEXTVAL_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
+        REXXC_line = 6;
         REXXC_Assign(&X_4, &constant6);
+        REXXC_line = 7;
         REXXC_Function(SETX_L, NULL, "");
+        REXXC_line = 8;
         REXXC_Say(&X_4, NULL);
+        REXXC_line = 9;
         REXXC_Say(CS(REXXC_Function(DEPTH_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL)))), NULL);
         j-=1;
         k-=1;
@@ -163,9 +173,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 12;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_line = 13;
         if (!getBoolean(REXXC_LessVN(&N_5, 2, &constBuf[j++])))
         {
             j-=1;
@@ -175,11 +187,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 13;
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
 
+        REXXC_line = 14;
         returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_5, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
@@ -189,9 +203,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 16;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_line = 17;
         if (!getBoolean(REXXC_LessVN(&N_5, 2, &constBuf[j++])))
         {
             j-=1;
@@ -201,11 +217,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 17;
         returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
 
+        REXXC_line = 18;
         hold[0] = CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]), NULL))));
         hold[1] = CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++]), NULL))));
         returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
@@ -217,17 +235,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 20;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_2);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_1);
         SETUP_PARSE_END(2);
         REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_line = 21;
         REXXC_Say(&constant17, &A_2, &constant13, &B_1, NULL);
         goto RETURN_LABEL;
      
     NEXTVAL_LABEL:
 
+        REXXC_line = 23;
         REXXC_Assign(&N_5, REXXC_AddNV(1, &N_5, &constBuf[j++]));
         j-=1;
+        REXXC_line = 24;
         returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
         goto RETURN_LABEL;
      
@@ -235,7 +257,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 26;
         REXXC_Say(&X_4, NULL);
+        REXXC_line = 27;
         REXXC_Assign(&X_4, &constant21);
         goto RETURN_LABEL;
      
@@ -243,9 +267,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 30;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, D_0);
         SETUP_PARSE_END(1);
         REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_line = 31;
         if (!getBoolean(REXXC_EqualNV(100, &D_0, &constBuf[j++])))
         {
             j-=1;
@@ -255,11 +281,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 31;
         returnValue = REXXC_Copy(getString(&D_0), "Generating return value");
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
 
+        REXXC_line = 32;
         returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&D_0, 1, &constBuf[j++]), NULL))))), "Generating return value");
         j-=2;
         k-=1;
@@ -270,6 +298,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:
