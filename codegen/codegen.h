@@ -23,6 +23,7 @@ struct CodegenState {
     int jcounter = 0;         // constBuf slots taken since the statement last gave its slots back
     int kcounter = 0;         // exprBuf slots, likewise
     int templateCount = 0;    // next slot of the PARSE template being written
+    int knownLine = 0;        // the line REXXC_line surely holds where the next line runs; 0: unknown
     int errors = 0;           // internal errors reported; the run then ends with status 1
 
     // While true, nothing is written and nothing is reported: emitTop translates the program once
@@ -59,7 +60,8 @@ bool translationFailed();
 int writef(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 // One statement line at indentLevel. Returns 0.
 int emitStmt(const char *format, ...) __attribute__((format(printf, 1, 2)));
-// One label line one level out, with an empty line before and after it. Returns 0.
+// One label line one level out, with an empty line before and after it. Control can reach a
+// label from elsewhere, so REXXC_line is unknown after it. Returns 0.
 int emitLabel(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // The text of a result-slot argument while a line is being built. The writer turns the first one
@@ -103,7 +105,7 @@ void emitBottom();
 // Translates the statements of the tree (a null node writes nothing).
 void xlate(nnode *node);
 // "REXXC_line = %d;" with the node's source line, so that a fatal report names it; nothing for a
-// node the parser did not make.
+// node the parser did not make, or when REXXC_line surely holds that line already.
 void emitLineStore(const nnode *node);
 // "j-=%d;" and "k-=%d;" for the slots taken so far, each when not 0; both counters become 0.
 void emitBookkeeping();

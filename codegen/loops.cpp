@@ -89,6 +89,9 @@ void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body
         codegen.counterLoops.insert(n);
         emitStmt("loopCounter%d = 0;", n);
     }
+    bool evaluatesFirst = (parts.to && !isConstant(parts.to->right.np)) || (parts.by && !isConstant(parts.by->right.np)) ||
+                          (parts.count && !isConstant(parts.count));
+    if (evaluatesFirst) emitLineStore(loop);
     std::string limit = parts.to ? evaluateOnce(parts.to->right.np, "loopLimit", codegen.limitLoops, n) : "";
     std::string step = parts.by ? evaluateOnce(parts.by->right.np, "loopStep", codegen.stepLoops, n) : "";
     std::string count = parts.count ? evaluateOnce(parts.count, "loopCount", codegen.countLoops, n) : "";

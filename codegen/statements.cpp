@@ -79,6 +79,7 @@ void translateSelect(nnode *node) {
     --codegen.indentLevel;
     emitStmt("}");
     emitStmt("while (0);");
+    codegen.knownLine = 0;
 }
 
 // The condition's slots are given back on both paths: first thing in the block where it matched,
@@ -89,11 +90,13 @@ void translateWhen(nnode *node) {
     codegen.jcounter = codegen.kcounter = 0;
     emitStmt("{");
     giveBack(j, k);
+    int lineAfterTest = codegen.knownLine;
     ++codegen.indentLevel;
     xlate(node->right.np);
     emitStmt("break;");
     --codegen.indentLevel;
     emitStmt("}");
+    codegen.knownLine = lineAfterTest;  // only the path where the condition failed goes on here
     if (j > 0) emitStmt("j-=%d;", j);
     if (k > 0) emitStmt("k-=%d;", k);
 }
@@ -102,6 +105,7 @@ void translateWhen(nnode *node) {
 // name would not compile.
 void translateLabel(nnode *node) {
     if (codegen.placedLabels.insert(node->left.string).second) {
+        codegen.knownLine = 0;
         --codegen.indentLevel;
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
@@ -132,8 +136,8 @@ void translateReturn(nnode *node) {
     emitStmt("goto RETURN_LABEL;");
 }
 
-// Statements that evaluate something record their line first; labels, PROCEDURE, NOP, EXIT, a
-// bare RETURN and a plain DO group (whose statements record their own) cannot fail.
+// Statements that evaluate something record their line first; labels, PROCEDURE, NOP, EXIT and a
+// bare RETURN cannot fail, and a DO records its line where its parts run (loops.cpp).
 bool recordsLine(const nnode *node) {
     switch (node->op) {
         case SAY:
@@ -144,7 +148,6 @@ bool recordsLine(const nnode *node) {
         case CALL:
         case PARSE: return true;
         case RETURN: return node->left.np != nullptr;
-        case DO: return node->left.np != nullptr || node->right.np != nullptr;
         default: return false;
     }
 }
@@ -182,8 +185,12 @@ void translateStatement(nnode *node) {
 
 }  // namespace
 
+// A routine called on the way gives the line back when it returns, so only labels, and the end
+// of a SELECT that WHEN blocks leave, make the line unknown.
 void emitLineStore(const nnode *node) {
-    if (node->line > 0) emitStmt("REXXC_line = %d;", node->line);
+    if (node->line <= 0 || node->line == codegen.knownLine) return;
+    emitStmt("REXXC_line = %d;", node->line);
+    codegen.knownLine = node->line;
 }
 
 void emitBookkeeping() {

@@ -101,7 +101,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&I_9, &constant7);
         REXXC_line = 2;
         REXXC_Assign(&I_9, &constant1);
-        REXXC_line = 2;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -125,7 +124,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 5;
         REXXC_Assign(&I_9, &constant1);
-        REXXC_line = 5;
         REXXC_Assign(&loopLimit2, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
         j-=1;
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
@@ -154,7 +152,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 8;
         REXXC_Assign(&I_9, &constant1);
-        REXXC_line = 8;
         loopCounter3 = 0;
         activeLoopStack[loopIndex++] = 3;
 
@@ -170,7 +167,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         if (loopCounter3 == 5)
             goto DO_3_BOTTOM;
-        REXXC_line = 8;
         loopCounter3++;
         REXXC_IncrementN(&I_9, 1);
         goto DO_3_TOP;
@@ -180,7 +176,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 11;
         REXXC_Assign(&J_6, &constant2);
-        REXXC_line = 11;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -193,7 +188,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 14;
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -201,7 +195,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter5 == 3)
             goto DO_5_BOTTOM;
-        REXXC_line = 15;
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -209,8 +202,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter6 == 2)
             goto DO_6_BOTTOM;
-        REXXC_line = 16;
         loopCounter7 = 0;
+        REXXC_line = 16;
         REXXC_Assign(&loopCount7, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 7;
@@ -247,7 +240,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_5_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 21;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
@@ -270,7 +262,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_8_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 24;
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
@@ -292,7 +283,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_9_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 27;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
@@ -305,7 +295,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_10_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 30;
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
@@ -315,7 +304,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_11_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 33;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -325,13 +313,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_12_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 36;
-        REXXC_line = 39;
         REXXC_line = 40;
         puts("once");
         REXXC_line = 42;
         REXXC_Assign(&I_9, &constant1);
-        REXXC_line = 42;
         activeLoopStack[loopIndex++] = 13;
 
     DO_13_TOP:
@@ -345,7 +330,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
         }
         goto DO_13_BOTTOM;
-        REXXC_line = 42;
         REXXC_IncrementN(&I_9, 1);
         goto DO_13_TOP;
 
@@ -354,7 +338,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 45;
         REXXC_Assign(&I_9, &constant1);
-        REXXC_line = 45;
         activeLoopStack[loopIndex++] = 14;
 
     DO_14_TOP:
@@ -367,7 +350,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_line = 45;
         goto DO_14_BOTTOM;
         REXXC_IncrementN(&I_9, 1);
         goto DO_14_TOP;
@@ -375,7 +357,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_14_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 48;
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:
@@ -395,7 +376,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_15_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 51;
         loopCounter16 = 0;
         activeLoopStack[loopIndex++] = 16;
 

@@ -91,7 +91,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 2;
         REXXC_Say(&A_3, NULL);
 
     IF_END_1_LABEL:
@@ -104,7 +103,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_line = 3;
         if (!getBoolean(&C2_1))
         {
             goto IF_ELSE_3_LABEL;
@@ -112,7 +110,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_line = 3;
         REXXC_Say(&constant1, NULL);
         goto IF_END_3_LABEL;
 
@@ -156,7 +153,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 9;
         puts("less");
 
     IF_END_5_LABEL:

@@ -421,7 +421,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 9;
         REXXC_Say(&constant103, &VALUE1_121, NULL);
         goto IF_END_1_LABEL;
 
@@ -438,7 +437,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 12;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 12;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -480,7 +478,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 20, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 17;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -489,7 +486,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 5, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 18;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -528,7 +524,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 29;
         REXXC_Say(&constant103, &VALUE2_115, NULL);
         goto IF_END_3_LABEL;
 
@@ -545,7 +540,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 32;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 32;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -587,7 +581,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 40, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 37;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -596,7 +589,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 10, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 38;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -635,7 +627,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 49;
         REXXC_Say(&constant103, &VALUE3_111, NULL);
         goto IF_END_5_LABEL;
 
@@ -652,7 +643,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 52;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 52;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -694,7 +684,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 60, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 57;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -703,7 +692,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 15, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 58;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -742,7 +730,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 69;
         REXXC_Say(&constant103, &VALUE4_107, NULL);
         goto IF_END_7_LABEL;
 
@@ -759,7 +746,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 72;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 72;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -801,7 +787,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 80, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 77;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -810,7 +795,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 20, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 78;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -849,7 +833,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 89;
         REXXC_Say(&constant103, &VALUE5_103, NULL);
         goto IF_END_9_LABEL;
 
@@ -866,7 +849,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 92;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 92;
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
@@ -908,7 +890,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 100, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 97;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -917,7 +898,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 25, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 98;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -956,7 +936,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 109;
         REXXC_Say(&constant103, &VALUE6_99, NULL);
         goto IF_END_11_LABEL;
 
@@ -973,7 +952,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 112;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 112;
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
@@ -1015,7 +993,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 120, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 117;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -1024,7 +1001,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 30, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 118;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -1063,7 +1039,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 129;
         REXXC_Say(&constant103, &VALUE7_95, NULL);
         goto IF_END_13_LABEL;
 
@@ -1080,7 +1055,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 132;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 132;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
@@ -1122,7 +1096,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 140, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 137;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -1131,7 +1104,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 35, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 138;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -1170,7 +1142,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 149;
         REXXC_Say(&constant103, &VALUE8_91, NULL);
         goto IF_END_15_LABEL;
 
@@ -1187,7 +1158,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 152;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 152;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
@@ -1229,7 +1199,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 160, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 157;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -1238,7 +1207,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 40, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 158;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -1277,7 +1245,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 169;
         REXXC_Say(&constant103, &VALUE9_87, NULL);
         goto IF_END_17_LABEL;
 
@@ -1294,7 +1261,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 172;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 172;
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
@@ -1336,7 +1302,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 180, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 177;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -1345,7 +1310,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 45, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 178;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -1384,7 +1348,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 189;
         REXXC_Say(&constant103, &VALUE10_83, NULL);
         goto IF_END_19_LABEL;
 
@@ -1401,7 +1364,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 192;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 192;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
@@ -1443,7 +1405,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 200, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 197;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -1452,7 +1413,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 50, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 198;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -1491,7 +1451,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 209;
         REXXC_Say(&constant103, &VALUE11_79, NULL);
         goto IF_END_21_LABEL;
 
@@ -1508,7 +1467,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 212;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 212;
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
@@ -1550,7 +1508,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 220, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 217;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -1559,7 +1516,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 55, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 218;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -1598,7 +1554,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 229;
         REXXC_Say(&constant103, &VALUE12_75, NULL);
         goto IF_END_23_LABEL;
 
@@ -1615,7 +1570,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_line = 232;
         REXXC_Assign(&I_120, &constant18);
-        REXXC_line = 232;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -1657,7 +1611,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 240, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 237;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
@@ -1666,7 +1619,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&TOTAL_123, 60, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 238;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
@@ -1689,7 +1641,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(&LINE12_74), parseTemplate, FALSE);
         REXXC_line = 245;
         REXXC_Say(&FIRST12_73, &constant74, &REST12_72, NULL);
-        REXXC_line = 246;
         activeLoopStack[loopIndex++] = 13;
 
     DO_13_TOP:
@@ -1712,7 +1663,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_13_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 249;
         activeLoopStack[loopIndex++] = 14;
 
     DO_14_TOP:
@@ -1734,7 +1684,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_14_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 252;
         loopCounter15 = 0;
         activeLoopStack[loopIndex++] = 15;
 
@@ -1752,7 +1701,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 255;
         REXXC_Assign(&K_71, &constant41);
-        REXXC_line = 255;
         activeLoopStack[loopIndex++] = 16;
 
     DO_16_TOP:
@@ -1774,7 +1722,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_16_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 258;
         activeLoopStack[loopIndex++] = 17;
 
     DO_17_TOP:
@@ -1841,7 +1788,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 270;
         returnValue = REXXC_Copy(getString(&constant109), "Generating return value");
         goto RETURN_LABEL;
 

@@ -129,7 +129,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             j-=3;
             k-=2;
         }
-        REXXC_line = 8;
         puts("in order");
 
     IF_END_1_LABEL:

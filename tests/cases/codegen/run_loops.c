@@ -119,7 +119,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_6, &constant5);
         REXXC_line = 3;
         REXXC_Assign(&I_5, &constant3);
-        REXXC_line = 3;
         REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_6, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 1;
@@ -148,7 +147,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 7;
         REXXC_Assign(&I_5, &constant4);
-        REXXC_line = 7;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -174,7 +172,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&S_4, &constant4);
         REXXC_line = 11;
         REXXC_Assign(&I_5, &constant3);
-        REXXC_line = 11;
         REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 3;
@@ -202,7 +199,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 15;
         REXXC_Assign(&I_5, &constant3);
-        REXXC_line = 15;
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
@@ -232,7 +228,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&C_3, &constant4);
         REXXC_line = 19;
         REXXC_Assign(&I_5, &constant6);
-        REXXC_line = 19;
         loopCounter5 = 0;
         REXXC_Assign(&loopCount5, REXXC_AddVN(REXXC_AddNV(1, &C_3, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -262,7 +257,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_5_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 23;
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -280,8 +274,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 26;
         REXXC_Assign(&K_2, &constant4);
-        REXXC_line = 27;
         loopCounter7 = 0;
+        REXXC_line = 27;
         REXXC_Assign(&loopCount7, REXXC_AddVN(&K_2, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 7;
@@ -308,7 +302,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_7_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 31;
         loopCounter8 = 0;
         activeLoopStack[loopIndex++] = 8;
 
@@ -316,7 +309,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter8 == 2)
             goto DO_8_BOTTOM;
-        REXXC_line = 32;
         loopCounter9 = 0;
         activeLoopStack[loopIndex++] = 9;
 
@@ -340,7 +332,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 36;
         REXXC_Assign(&X_1, &constant1);
-        REXXC_line = 37;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
@@ -365,7 +356,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 40;
         REXXC_Say(&constant11, &X_1, NULL);
-        REXXC_line = 41;
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
@@ -389,7 +379,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         REXXC_line = 44;
         REXXC_Say(&constant20, &X_1, NULL);
-        REXXC_line = 45;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -407,7 +396,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 47;
         REXXC_Assign(&LEAVE_BY_CALL_0, &constant3);
 
     IF_END_1_LABEL:

@@ -181,7 +181,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 17;
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
         goto RETURN_LABEL;
 

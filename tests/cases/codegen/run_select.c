@@ -88,7 +88,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&I_1, &constant10);
         REXXC_line = 2;
         REXXC_Assign(&I_1, &constant6);
-        REXXC_line = 2;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -107,7 +106,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&I_1, 1, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 4;
                 puts("one");
                 break;
             }
@@ -117,7 +115,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             {
                 j-=2;
                 k-=1;
-                REXXC_line = 5;
                 puts("two");
                 break;
             }
@@ -133,7 +130,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                     if (getBoolean(REXXC_EqualVN(&I_1, 4, &constBuf[j++])))
                     {
                         j-=1;
-                        REXXC_line = 8;
                         puts("four");
                         break;
                     }
@@ -160,7 +156,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&T_0, &constant5);
         REXXC_line = 17;
         REXXC_Assign(&I_1, &constant6);
-        REXXC_line = 17;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -188,7 +183,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_GreaterVN(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1, REXXC_Slot())))
             {
                 j-=2;
-                REXXC_line = 20;
                 REXXC_Assign(&T_0, REXXC_AddVN(&T_0, 1, &constBuf[j++]));
                 j-=1;
                 break;

@@ -82,7 +82,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 3;
                 puts("one");
                 break;
             }
@@ -92,7 +91,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             {
                 j-=2;
                 k-=1;
-                REXXC_line = 4;
                 puts("xy");
                 break;
             }

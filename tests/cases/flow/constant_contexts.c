@@ -94,7 +94,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_line = 4;
         REXXC_Say(&constant2, NULL);
 
     IF_END_2_LABEL:
@@ -107,7 +106,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_line = 5;
         REXXC_Say(&constant3, NULL);
 
     IF_END_3_LABEL:

@@ -80,7 +80,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_line = 4;
         REXXC_Assign(&X_3, &constant1);
 
     IF_END_1_LABEL:

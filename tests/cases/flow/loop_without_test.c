@@ -70,7 +70,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_line = 1;
         REXXC_Assign(&X_1, &constant0);
-        REXXC_line = 2;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 

@@ -85,7 +85,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&Y_4, 4, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 4;
                 REXXC_Assign(&Z_3, &X_5);
                 break;
             }

@@ -80,7 +80,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_line = 1;
         REXXC_Assign(&X_0, &constant0);
         goto IF_END_1_LABEL;
 

@@ -70,7 +70,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_line = 1;
         REXXC_Assign(&X_1, &constant0);
-        REXXC_line = 2;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:

@@ -159,7 +159,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 7;
         puts("big");
         goto IF_END_1_LABEL;
 
@@ -173,7 +172,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_line = 9;
         REXXC_Assign(&I_26, &constant2);
-        REXXC_line = 9;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -208,7 +206,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 12;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -229,7 +226,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_2_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 15;
         loopCounter3 = 0;
         activeLoopStack[loopIndex++] = 3;
 

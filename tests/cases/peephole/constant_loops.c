@@ -66,7 +66,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_line = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -78,7 +77,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 4;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

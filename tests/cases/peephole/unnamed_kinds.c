@@ -86,7 +86,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             if (getBoolean(REXXC_EqualVN(&N_1, 1, &constBuf[j++])))
             {
                 j-=1;
-                REXXC_line = 2;
                 puts("one");
                 break;
             }

@@ -73,7 +73,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&X_0, &constant3);
         REXXC_line = 1;
         REXXC_Assign(&X_0, &constant1);
-        REXXC_line = 2;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:

@@ -187,7 +187,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 13;
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
         goto RETURN_LABEL;
 
@@ -217,7 +216,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 17;
         returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
         goto RETURN_LABEL;
 
@@ -281,7 +279,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 31;
         returnValue = REXXC_Copy(getString(&D_0), "Generating return value");
         goto RETURN_LABEL;
 

@@ -237,7 +237,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound15), REXXC_EvalCompound(&A_0_S, compound16), NULL);
         REXXC_line = 15;
         REXXC_Assign(&N_2, &constant3);
-        REXXC_line = 15;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -307,7 +306,6 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_line = 33;
         REXXC_Function(R_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_2, 1, &constBuf[j++]), NULL)));
         j-=1;
         k-=1;
