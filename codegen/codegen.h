@@ -91,6 +91,7 @@ enum class Fault {
     MissingConstant,     // a literal with no entry among the constants (its text)
     UnnumberedTail,      // a compound variable whose tail has no array (its stem)
     EmptyTail,           // a compound tail with no element (its number)
+    TooManyArguments,    // a built-in function called with more arguments than it takes (name, most)
 };
 // Reports the fault through yyerror (not during a dry run) and counts it.
 void internalError(Fault fault, ...);
@@ -135,7 +136,8 @@ std::string expression(nnode *node);
 std::string BinaryExpression(const char *name, nnode *left, nnode *right, int flag);
 // One value of an expression list: the elements of a list of several are joined by blanks.
 std::string singleValue(nnode *node);
-// The argument text of a function call or CALL.
+// The argument list of a function call or CALL: NULL without arguments, else the list made at
+// run time with one value per argument.
 std::string argumentText(nnode *arguments);
 // The number of the constant a literal leaf's value is filed under, or -1 after an error.
 int constantNumber(const nnode *node);

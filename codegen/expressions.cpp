@@ -55,25 +55,39 @@ std::string hold(const std::string &text) {
     return format("hold[%d]", slot);
 }
 
-// The texts of the elements of a list, in order. Two or more elements with effects are all
-// held, left to right; otherwise the elements are built from the last to the first.
-std::vector<std::string> elementTexts(const std::vector<nnode *> &elements) {
+// The texts of the elements of a list, in order, each made by textOf. Two or more elements with
+// effects are all held, left to right; otherwise the elements are built from the last to the first.
+std::vector<std::string> elementTexts(const std::vector<nnode *> &elements, std::string (*textOf)(nnode *) = expression) {
     std::vector<std::string> texts(elements.size());
     if (std::count_if(elements.begin(), elements.end(), hasEffects) >= 2) {
         for (size_t i = 0; i < elements.size(); ++i)
-            texts[i] = hasEffects(elements[i]) ? hold(expression(elements[i])) : expression(elements[i]);
+            texts[i] = hasEffects(elements[i]) ? hold(textOf(elements[i])) : textOf(elements[i]);
     } else {
-        for (size_t i = elements.size(); i-- > 0;) texts[i] = expression(elements[i]);
+        for (size_t i = elements.size(); i-- > 0;) texts[i] = textOf(elements[i]);
     }
     return texts;
+}
+
+// The arguments of a call, one value each: the PARAM chain grows to the left, and each of its
+// parts is an expression list whose elements join with blanks.
+std::vector<std::string> argumentValues(nnode *arguments) {
+    std::vector<nnode *> parts;
+    for (nnode *part = arguments; part != nullptr; part = part->op == PARAM ? part->left.np : nullptr)
+        parts.push_back(part->op == PARAM ? part->right.np : part);
+    std::reverse(parts.begin(), parts.end());
+    return elementTexts(parts, singleValue);
+}
+
+std::string joined(const std::vector<std::string> &texts) {
+    std::string text;
+    for (const std::string &element : texts) text += (text.empty() ? "" : ", ") + element;
+    return text;
 }
 
 std::string listText(nnode *list) {
     std::vector<nnode *> elements;
     collectElements(list, elements);
-    std::string text;
-    for (const std::string &element : elementTexts(elements)) text += (text.empty() ? "" : ", ") + element;
-    return text;
+    return joined(elementTexts(elements));
 }
 
 // Both operands of a two-operand form: the right one first, as the lists, unless both have
@@ -129,9 +143,21 @@ std::string concatenation(nnode *node) {
     return format("CS(M(REXXC_Concat(exprBuf[k], getString(%s), getString(%s))))", left.c_str(), right.c_str());
 }
 
+bool isArgFunction(const nnode *name) { return name->op == STRING && std::string(name->left.string) == "ARG"; }
+
+// ARG(), ARG(n) and ARG(n, option) read the arguments of the routine the call stands in.
+std::string argFunction(nnode *node) {
+    std::vector<std::string> values = argumentValues(node->right.np);
+    if (values.size() > 2) internalError(Fault::TooManyArguments, "ARG", 2);
+    values.resize(2, "NULL");
+    ++codegen.jcounter;
+    return format("CS(REXXC_Arg(args, %s, %s))", values[0].c_str(), values[1].c_str());
+}
+
 std::string functionCall(nnode *node) {
-    std::string arguments = argumentText(node->right.np);
     nnode *name = node->left.np;
+    if (!isLabel(name) && isArgFunction(name)) return argFunction(node);
+    std::string arguments = argumentText(node->right.np);
     ++codegen.jcounter;
     if (isLabel(name))
         return format("CS(REXXC_Function(%s_L, NULL, %s))", labelName(name->left.string).c_str(), arguments.c_str());
@@ -231,10 +257,8 @@ std::string singleValue(nnode *node) {
 }
 
 std::string argumentText(nnode *arguments) {
-    if (arguments == nullptr) return "\"\"";
-    if (arguments->op == SIMPLE) return format("getString(&%s)", mangle(arguments->left.variable).c_str());
-    if (arguments->op == STRING) return format("\"%s\"", cString(arguments->left.string).c_str());
-    std::string list = expression(arguments);
+    if (arguments == nullptr) return "NULL";
+    std::vector<std::string> values = argumentValues(arguments);
     ++codegen.kcounter;
-    return format("M(REXXC_CreateArgLine(exprBuf[k], %s, NULL))", list.c_str());
+    return format("ARGS(REXXC_Arguments(exprBuf[k], %zu, %s))", values.size(), joined(values).c_str());
 }

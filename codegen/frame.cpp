@@ -153,7 +153,7 @@ void emitMain() {
     emitStmt("REXXC_file = \"%s\";", cString(sourceFileName).c_str());
     emitLines({{1, "REXXC_Initialize();"},
                {1, "if (setjmp(env) == 0)"},
-               {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? \"\" : argv[1]);"},
+               {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));"},
                {1, "return (0);"},
                {0, "}\n\n"}});
 }
@@ -206,14 +206,14 @@ void emitDispatch(const std::vector<std::string> &labels) {
         emitStmt("    goto %s_LABEL;", labelName(labels[p].c_str()).c_str());
     }
     emitLines({{4, "default:"},
-               {4, "    return (REXXC_Run(CS(labelName), args));"},
+               {4, "    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));"},
                {3, "}"},
                {1, "}\n"},
                {1, "MAIN_PROGRAM_LABEL:\n"}});
 }
 
 void emitFunctionHead(const std::vector<std::string> &labels) {
-    emitLines({{0, "char *REXXC_Function(int fn, char *labelName, char *args)"},
+    emitLines({{0, "char *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
                {0, "{"},
                {1, "char *returnValue = NULL;"},
                {1, "int killScope = FALSE;"},

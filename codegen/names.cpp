@@ -61,6 +61,7 @@ const char *faultFormat(Fault fault) {
         case Fault::MissingConstant: return "Internal error! The literal \"%s\" is no constant!";
         case Fault::UnnumberedTail: return "Internal error! A compound variable of %s has no tail array!";
         case Fault::EmptyTail: return "Internal error! The tail of compound %d has no element!";
+        case Fault::TooManyArguments: return "Too many arguments in the call of %s: it takes at most %d";
     }
     return "Internal error!";
 }

@@ -178,7 +178,8 @@ void translateStatement(nnode *node) {
         case RELNEG:
         case ABSOLUTE:
         case PATTERN:
-        case TARGET: translateTemplateItem(node); break;
+        case TARGET:
+        case COMMA: translateTemplateItem(node); break;
         default: break;
     }
 }

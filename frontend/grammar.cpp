@@ -78,6 +78,12 @@ nnode *controlledDo(V v) {
     return node(SLIST, assignment, node(DO, repetitor, v[5].value.np, v[7].value.np));
 }
 
+// Two template lists (either may be empty) with a COMMA item between them.
+nnode *templatesJoined(nnode *before, nnode *after) {
+    nnode *joined = before != nullptr ? node(TLIST, before, node(COMMA)) : node(COMMA);
+    return after != nullptr ? node(TLIST, joined, after) : joined;
+}
+
 template <int16_t OP>
 nnode *binary(V v) {
     return node(OP, v[0].value.np, v[2].value.np);
@@ -146,27 +152,38 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : RETURN expressionlist",     [](V v) { return node(RETURN, v[1].value.np); }},
     {"simplestatement : RETURN",                    [](V) { return node(RETURN); }},
     {"simplestatement : SAY expressionlist",        [](V v) { return node(SAY, v[1].value.np); }},
-    {"simplestatement : ARG templatelist",          [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
-    {"simplestatement : PARSE optupper VAR SIMPLE templatelist",
+    {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
+    {"simplestatement : PARSE optupper VAR SIMPLE templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, tokenLeaf(SIMPLE, v[3]), v[4].value.np); }},
-    {"simplestatement : PARSE optupper VAR STEM compound templatelist",
+    {"simplestatement : PARSE optupper VAR STEM compound templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, variable(v[3], v[4].value.np), v[5].value.np); }},
-    {"simplestatement : PARSE optupper PULL templatelist",
+    {"simplestatement : PARSE optupper PULL templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, node(PULL), v[3].value.np); }},
-    {"simplestatement : PARSE optupper LINEIN templatelist",
+    {"simplestatement : PARSE optupper LINEIN templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, node(LINEIN), v[3].value.np); }},
-    {"simplestatement : PARSE optupper VALUE expressionlist WITH templatelist",
+    {"simplestatement : PARSE optupper VALUE expressionlist WITH templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, v[3].value.np, v[5].value.np); }},
-    {"simplestatement : PARSE optupper VERSION templatelist",
+    {"simplestatement : PARSE optupper VERSION templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, textLeaf(versionString), v[3].value.np); }},
-    {"simplestatement : PARSE optupper ARG templatelist",
+    {"simplestatement : PARSE optupper ARG templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, node(ARG), v[3].value.np); }},
     {"simplestatement : expressionlist",            [](V v) { return node(RUN, v[0].value.np); }},
     {"optupper :",                                  nothing},
     {"optupper : UPPER",                            [](V) { return node(UPPER); }},
 
-    // Templates of PARSE. A number in a template is a position: one too large for 16 bits
-    // stands for 32767, beyond the end of any text.
+    // Templates of PARSE: one template list, or several separated by commas, each of which
+    // may be empty. A comma stands in the TLIST chain as a COMMA item between the lists: the
+    // first list parses the first argument (of PARSE ARG) or the source, every further one the
+    // next argument (or an empty text). A number in a template is a position: one too large for
+    // 16 bits stands for 32767, beyond the end of any text.
+    {"templates : templatelist",                    first},
+    {"templates : commatemplates",                  first},
+    {"commatemplates : opttemplatelist COMMA opttemplatelist",
+                                                    [](V v) { return templatesJoined(v[0].value.np, v[2].value.np); }},
+    {"commatemplates : commatemplates COMMA opttemplatelist",
+                                                    [](V v) { return templatesJoined(v[0].value.np, v[2].value.np); }},
+    {"opttemplatelist :",                           nothing},
+    {"opttemplatelist : templatelist",              first},
     {"templatelist : template",                     first},
     {"templatelist : templatelist template",        [](V v) { return node(TLIST, v[0].value.np, v[1].value.np); }},
     {"template : var",                              [](V v) { return node(TARGET, v[0].value.np); }},
@@ -230,6 +247,7 @@ const GrammarRule grammarRules[] = {
     {"expression : LPAREN expression RPAREN",       [](V v) { return v[1].value.np; }},
     {"expression : FUNCTION LPAREN parameters RPAREN",
                                                     [](V v) { return node(FUNCTION, tokenLeaf(STRING, v[0]), v[2].value.np); }},
+    {"expression : FUNCTION LPAREN RPAREN",        [](V v) { return node(FUNCTION, tokenLeaf(STRING, v[0])); }},
     {"expression : LINES RPAREN",                   [](V) { return node(LINES); }},
     {"expression : LINES expressionlist RPAREN",    [](V v) { return node(LINES, v[1].value.np); }},
     {"expression : LINEIN expressionlist RPAREN",   [](V v) { return node(LINEIN, v[1].value.np); }},

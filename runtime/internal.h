@@ -9,8 +9,10 @@
 #include "runtime/quillfen.h"
 
 struct RexxBufferRecord {
-    char *text;      /* null until first filled */
-    size_t capacity; /* bytes allocated for text */
+    char *text;                /* null until first filled */
+    size_t capacity;           /* bytes allocated for text */
+    RexxArguments arguments;   /* a call's arguments, whose texts the buffer holds */
+    size_t textsCapacity;      /* entries allocated for arguments.texts */
 };
 
 /* Makes room for a text of length bytes (plus its terminator) and returns the buffer's storage.

@@ -84,8 +84,36 @@ int REXXC_LabelIndex(const char *name, char **labels);
    form is reached from the label dispatch, whose CS(labelName) slot it gives back. */
 char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
 
+/* ---- Routine calls ---- */
+
+/* The arguments of a call, in order: count texts, copied when the call is made, so that the
+   routine sees the values they had then. line is the texts joined by blanks, which a PARSE
+   template without commas reads. A call without arguments passes a null pointer. */
+typedef struct RexxArguments {
+    int count;
+    char **texts;
+    char *line;
+} RexxArguments;
+
+/* The count values' texts, held in the buffer until it is filled again. ARGS takes the buffer,
+   as M does for a text. */
+RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...);
+RexxArguments *REXXC_TakeArguments(RexxArguments *filled);
+#define ARGS(filled) REXXC_TakeArguments(filled)
+
+/* The main program's arguments: the command line joined into one text, or none when it is null. */
+RexxArguments *REXXC_CommandLine(char *text);
+
+/* What a routine reads of its arguments: the line, the text of argument number (from 1; empty
+   when there is no such argument), and the ARG built-in: with number null the count, else the
+   argument's text, or with an option starting with E or O ("1" or "0") whether it exists or is
+   omitted. A number that is not a positive whole number, or another option, ends the program. */
+char *REXXC_ArgLine(RexxArguments *arguments);
+char *REXXC_ArgText(RexxArguments *arguments, int number);
+char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
+
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
-char *REXXC_Function(int fn, char *labelName, char *args);
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args);
 
 /* ---- Input ----
    Lines are read without their newline; at the end of the input the line is empty. The texts

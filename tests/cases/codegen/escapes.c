@@ -59,12 +59,12 @@ int main(int argc, char **argv)
     REXXC_file = "escapes.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -84,7 +84,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto ASKq_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -104,7 +104,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 7;
         REXXC_SetCompound(&S_0_S, &constant5, compound0);
         REXXC_line = 8;
-        REXXC_Function(ASKq_L, NULL, "");
+        REXXC_Function(ASKq_L, NULL, NULL);
         goto EXIT_LABEL;
      
     ASKq_LABEL:

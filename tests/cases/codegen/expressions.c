@@ -66,12 +66,12 @@ int main(int argc, char **argv)
     REXXC_file = "expressions.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -88,7 +88,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -175,14 +175,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=5;
         k-=2;
         REXXC_line = 23;
-        hold[0] = CS(REXXC_Function(UNKNOWN, "F", getString(&A_4)));
-        hold[1] = CS(REXXC_Function(UNKNOWN, "F", "s"));
-        hold[2] = CS(REXXC_Function(UNKNOWN, "F", M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&A_4, 1, &constBuf[j++]), NULL))));
-        hold[3] = CS(REXXC_Function(UNKNOWN, "F", M(REXXC_CreateArgLine(exprBuf[k], &A_4, &B_3, NULL))));
-        hold[4] = CS(REXXC_Function(UNKNOWN, "F", M(REXXC_CreateArgLine(exprBuf[k], &A_4, &B_3, NULL))));
+        hold[0] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, &A_4))));
+        hold[1] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant12))));
+        hold[2] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&A_4, 1, &constBuf[j++])))));
+        hold[3] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 2, &A_4, &B_3))));
+        hold[4] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &A_4, &B_3, NULL)))))));
         REXXC_Assign(&X_5, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], hold[3], hold[4], NULL))));
-        j-=7;
-        k-=4;
+        j-=8;
+        k-=7;
         REXXC_line = 24;
         REXXC_Assign(&X_5, REXXC_Add(REXXC_EvalCompound(&A_0_S, compound0), REXXC_EvalCompound(&A_0_S, compound1), &constBuf[j++]));
         j-=1;

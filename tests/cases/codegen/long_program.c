@@ -298,12 +298,12 @@ int main(int argc, char **argv)
     REXXC_file = "long_program.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -329,7 +329,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 1:
                     goto TALLY_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -495,12 +495,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 22;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE1_121, REXXC_EvalCompound(&NAMES_1_S, compound1), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, REXXC_EvalCompound(&NAMES_1_S, compound1))));
         k-=1;
         REXXC_line = 23;
-        REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE1_121))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
+        REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE1_121)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 24;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST1_117);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST1_116);
@@ -598,12 +598,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 42;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE2_115, REXXC_EvalCompound(&NAMES_1_S, compound4), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, REXXC_EvalCompound(&NAMES_1_S, compound4))));
         k-=1;
         REXXC_line = 43;
-        REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE2_115))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
+        REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE2_115)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 44;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST2_113);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST2_112);
@@ -701,12 +701,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 62;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE3_111, REXXC_EvalCompound(&NAMES_1_S, compound7), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, REXXC_EvalCompound(&NAMES_1_S, compound7))));
         k-=1;
         REXXC_line = 63;
-        REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE3_111))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
+        REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 64;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST3_109);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST3_108);
@@ -804,12 +804,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 82;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE4_107, REXXC_EvalCompound(&NAMES_1_S, compound10), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, REXXC_EvalCompound(&NAMES_1_S, compound10))));
         k-=1;
         REXXC_line = 83;
-        REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE4_107))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
+        REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE4_107)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 84;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST4_105);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST4_104);
@@ -907,12 +907,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 102;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE5_103, REXXC_EvalCompound(&NAMES_1_S, compound13), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, REXXC_EvalCompound(&NAMES_1_S, compound13))));
         k-=1;
         REXXC_line = 103;
-        REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE5_103))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
+        REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE5_103)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 104;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST5_101);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST5_100);
@@ -1010,12 +1010,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 122;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE6_99, REXXC_EvalCompound(&NAMES_1_S, compound16), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, REXXC_EvalCompound(&NAMES_1_S, compound16))));
         k-=1;
         REXXC_line = 123;
-        REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE6_99))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
+        REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE6_99)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 124;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST6_97);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST6_96);
@@ -1113,12 +1113,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 142;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE7_95, REXXC_EvalCompound(&NAMES_1_S, compound19), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompound(&NAMES_1_S, compound19))));
         k-=1;
         REXXC_line = 143;
-        REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE7_95))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
+        REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE7_95)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 144;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST7_93);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST7_92);
@@ -1216,12 +1216,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 162;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE8_91, REXXC_EvalCompound(&NAMES_1_S, compound22), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, REXXC_EvalCompound(&NAMES_1_S, compound22))));
         k-=1;
         REXXC_line = 163;
-        REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE8_91))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
+        REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE8_91)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 164;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST8_89);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST8_88);
@@ -1319,12 +1319,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 182;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE9_87, REXXC_EvalCompound(&NAMES_1_S, compound25), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, REXXC_EvalCompound(&NAMES_1_S, compound25))));
         k-=1;
         REXXC_line = 183;
-        REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE9_87))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
+        REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE9_87)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 184;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST9_85);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST9_84);
@@ -1422,12 +1422,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 202;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE10_83, REXXC_EvalCompound(&NAMES_1_S, compound28), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, REXXC_EvalCompound(&NAMES_1_S, compound28))));
         k-=1;
         REXXC_line = 203;
-        REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE10_83))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
+        REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE10_83)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 204;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST10_81);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST10_80);
@@ -1525,12 +1525,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 222;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE11_79, REXXC_EvalCompound(&NAMES_1_S, compound31), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, REXXC_EvalCompound(&NAMES_1_S, compound31))));
         k-=1;
         REXXC_line = 223;
-        REXXC_Assign(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE11_79))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound32), NULL))));
+        REXXC_Assign(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE11_79)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound32), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 224;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST11_77);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST11_76);
@@ -1628,12 +1628,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 242;
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE12_75, REXXC_EvalCompound(&NAMES_1_S, compound34), NULL)));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, REXXC_EvalCompound(&NAMES_1_S, compound34))));
         k-=1;
         REXXC_line = 243;
-        REXXC_Assign(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE12_75))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound35), NULL))));
+        REXXC_Assign(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE12_75)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound35), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
         REXXC_line = 244;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST12_73);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST12_72);
@@ -1764,7 +1764,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRSTARG_66);
         SETUP_PARSE_IGNORE(1);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 266;
         REXXC_Say(&X_69, &Y_68, &Z_67, &FIRSTARG_66, NULL);
         goto EXIT_LABEL;
@@ -1777,7 +1777,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WHAT_65);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, LABEL_64);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 270;
         if (!getBoolean(REXXC_EqualSV("", &WHAT_65, &constBuf[j++])))
         {
@@ -1807,7 +1807,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_63);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_62);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 274;
         returnValue = REXXC_Copy(getString(REXXC_Add(&A_63, &B_62, &constBuf[j++])), "Generating return value");
         j-=1;

@@ -68,12 +68,12 @@ int main(int argc, char **argv)
     REXXC_file = "parse_templates.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -90,7 +90,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -108,12 +108,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_6);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 3;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_6);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
@@ -130,7 +130,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_IGNORE(0);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, X_4);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 7;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
         SETUP_PARSE_END(1);

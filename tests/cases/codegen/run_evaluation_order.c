@@ -48,12 +48,12 @@ int main(int argc, char **argv)
     REXXC_file = "run_evaluation_order.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -74,7 +74,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto NEXT_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -85,39 +85,39 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 2;
         REXXC_Assign(&N_1, &constant4);
         REXXC_line = 3;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[2] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
         REXXC_line = 4;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         REXXC_Assign(&X_0, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=3;
         k-=2;
         REXXC_line = 5;
         REXXC_Say(&X_0, NULL);
         REXXC_line = 6;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[2] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[2] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[3] = CS(M(REXXC_Concat(exprBuf[k], getString(hold[1]), getString(hold[2]))));
         REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(hold[0]), getString(hold[3])))), NULL);
         j-=5;
         k-=5;
         REXXC_line = 7;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
-        hold[3] = REXXC_MultiplyNV(2, CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))), &constBuf[j++]);
+        hold[3] = REXXC_MultiplyNV(2, CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))), &constBuf[j++]);
         REXXC_Say(hold[2], hold[3], NULL);
         j-=5;
         k-=3;
         REXXC_line = 8;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         if (!getBoolean(REXXC_Less(hold[0], hold[1], &constBuf[j++])))
         {
             j-=3;
@@ -134,8 +134,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     IF_END_1_LABEL:
 
         REXXC_line = 9;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL))));
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         REXXC_Say(CN(strlen(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))))), &N_1, NULL);
         j-=4;
         k-=3;

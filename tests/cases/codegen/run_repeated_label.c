@@ -44,12 +44,12 @@ int main(int argc, char **argv)
     REXXC_file = "run_repeated_label.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -69,7 +69,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto TWICE_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -77,7 +77,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&TWICE_0, &constant1);
         REXXC_line = 2;
-        REXXC_Function(TWICE_L, NULL, "");
+        REXXC_Function(TWICE_L, NULL, NULL);
         REXXC_line = 3;
         puts("back");
         goto EXIT_LABEL;

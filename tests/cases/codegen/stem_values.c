@@ -56,12 +56,12 @@ int main(int argc, char **argv)
     REXXC_file = "stem_values.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -78,7 +78,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -93,7 +93,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(REXXC_AddNV(1, &A_0_S.name, &constBuf[j++]), REXXC_EvalCompound(&A_0_S, compound0), NULL);
         j-=1;
         REXXC_line = 5;
-        REXXC_Function(UNKNOWN, getString(REXXC_EvalCompound(&A_0_S, compound1)), "");
+        REXXC_Function(UNKNOWN, getString(REXXC_EvalCompound(&A_0_S, compound1)), NULL);
         REXXC_line = 6;
         SETUP_PARSE_STEM(0, REXXC_PARSE_ASSIGN, A_0_S);
         SETUP_PARSE_COMPOUND(1, REXXC_PARSE_ASSIGN, B_1_S, compound2);

@@ -38,12 +38,12 @@ int main(int argc, char **argv)
     REXXC_file = "copy_source_unchanged.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -60,7 +60,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -69,7 +69,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 1;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_1);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 3;
         REXXC_Say(&X_1, NULL);
         goto EXIT_LABEL;

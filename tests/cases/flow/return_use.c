@@ -42,12 +42,12 @@ int main(int argc, char **argv)
     REXXC_file = "return_use.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -67,14 +67,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto F_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Say(CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))), NULL);
+        REXXC_Say(CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))), NULL);
         j-=1;
         k-=1;
         goto EXIT_LABEL;

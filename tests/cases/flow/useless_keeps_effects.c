@@ -51,12 +51,12 @@ int main(int argc, char **argv)
     REXXC_file = "useless_keeps_effects.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -77,7 +77,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto F_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -85,7 +85,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&A_6, &constant4);
         REXXC_line = 1;
-        REXXC_Assign(&Y_7, CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))));
+        REXXC_Assign(&Y_7, CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))));
         j-=1;
         k-=1;
         REXXC_line = 2;
@@ -99,7 +99,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_11);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_10);
         SETUP_PARSE_END(3);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 5;
         REXXC_Say(&C_10, NULL);
         goto EXIT_LABEL;

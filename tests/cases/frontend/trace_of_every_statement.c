@@ -90,12 +90,12 @@ int main(int argc, char **argv)
     REXXC_file = "trace_of_every_statement.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -119,7 +119,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto SUB_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -147,8 +147,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(REXXC_Subtract(REXXC_Add(&X_27, &constant27, &constBuf[j++]), &Y_25, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 6;
-        REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &X_27, &constant21, &B_23, NULL)));
-        k-=1;
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_27, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant21, &B_23, NULL))))));
+        j-=1;
+        k-=2;
         REXXC_line = 7;
         if (!getBoolean(REXXC_GreaterVN(&X_27, 1, &constBuf[j++])))
         {
@@ -288,11 +289,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 25;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, R_15);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 26;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, T_14);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 27;
         REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &X_27, NULL))), NULL);
         j-=1;

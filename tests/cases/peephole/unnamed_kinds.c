@@ -47,12 +47,12 @@ int main(int argc, char **argv)
     REXXC_file = "unnamed_kinds.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -72,7 +72,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto SUB_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -96,7 +96,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         while (0);
         REXXC_line = 5;
-        REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &N_1, REXXC_AddNV(2, &constant3, &constBuf[j++]), NULL)));
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &N_1, REXXC_AddNV(2, &constant3, &constBuf[j++]))));
         j-=1;
         k-=1;
         goto EXIT_LABEL;

@@ -51,12 +51,12 @@ int main(int argc, char **argv)
     REXXC_file = "commands.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -72,7 +72,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -93,11 +93,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 7;
         puts("after");
         REXXC_line = 8;
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "EXPR", M(REXXC_CreateArgLine(exprBuf[k], &constant1, &constant0, &constant2, NULL)))), NULL);
-        j-=1;
-        k-=1;
+        REXXC_Say(CS(REXXC_Function(UNKNOWN, "EXPR", ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant1, &constant0, &constant2, NULL))))))), NULL);
+        j-=2;
+        k-=2;
         REXXC_line = 9;
-        REXXC_Assign(&X_2, CS(REXXC_Function(UNKNOWN, "SEQ", M(REXXC_CreateArgLine(exprBuf[k], &constant2, NULL)))));
+        REXXC_Assign(&X_2, CS(REXXC_Function(UNKNOWN, "SEQ", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2)))));
         j-=1;
         k-=1;
         REXXC_line = 10;

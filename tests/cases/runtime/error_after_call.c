@@ -49,12 +49,12 @@ int main(int argc, char **argv)
     REXXC_file = "error_after_call.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -75,7 +75,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto TWICE_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -86,7 +86,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 1;
         puts("start");
         REXXC_line = 2;
-        REXXC_Assign(&X_1, REXXC_AddSV("abc", CS(REXXC_Function(TWICE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant2, NULL)))), &constBuf[j++]));
+        REXXC_Assign(&X_1, REXXC_AddSV("abc", CS(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2)))), &constBuf[j++]));
         j-=2;
         k-=1;
         REXXC_line = 3;
@@ -100,7 +100,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 6;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_0);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 7;
         REXXC_Say(&constant0, &N_0, NULL);
         REXXC_line = 8;

@@ -54,12 +54,12 @@ int main(int argc, char **argv)
     REXXC_file = "error_in_routine.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -84,7 +84,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 1:
                     goto OUTER_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -97,7 +97,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 2;
         puts("start");
         REXXC_line = 3;
-        REXXC_Function(OUTER_L, NULL, "x");
+        REXXC_Function(OUTER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant4)));
+        k-=1;
         REXXC_line = 4;
         puts("not reached");
         goto EXIT_LABEL;
@@ -107,9 +108,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 6;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_2);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 7;
-        REXXC_Function(INNER_L, NULL, getString(&V_2));
+        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &V_2)));
+        k-=1;
         goto RETURN_LABEL;
      
     INNER_LABEL:
@@ -117,7 +119,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 9;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_0);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 10;
         REXXC_Say(&constant8, &W_0, NULL);
         REXXC_line = 11;

@@ -164,12 +164,12 @@ int main(int argc, char **argv)
     REXXC_file = "stems.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -194,7 +194,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 1:
                     goto R_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -264,11 +264,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 19;
         REXXC_SetCompound(&A_0_S, &constant11, compound22);
         REXXC_line = 20;
-        REXXC_Function(P_L, NULL, "");
+        REXXC_Function(P_L, NULL, NULL);
         REXXC_line = 21;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound23), REXXC_EvalCompound(&A_0_S, compound24), NULL);
         REXXC_line = 22;
-        REXXC_Function(R_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant5, NULL)));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5)));
         k-=1;
         goto EXIT_LABEL;
      
@@ -293,7 +293,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_line = 31;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_2);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 32;
         REXXC_SetCompound(&S_3_S, &N_2, compound29);
         REXXC_line = 33;
@@ -306,7 +306,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_Function(R_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_2, 1, &constBuf[j++]), NULL)));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 

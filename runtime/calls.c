@@ -1,0 +1,125 @@
+/* Routine calls: the argument lists that calls hand to routines, and the ARG built-in. */
+#include <ctype.h>
+#include <stdarg.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "runtime/internal.h"
+
+/* ---- Argument lists ---- */
+
+/* The buffer's argument record with room for count texts. */
+static RexxArguments *argumentRecord(RexxBuffer buffer, int count) {
+    if ((size_t)count > buffer->textsCapacity) {
+        size_t capacity = buffer->textsCapacity < 4 ? 4 : buffer->textsCapacity;
+        while (capacity < (size_t)count) capacity *= 2;
+        char **texts = realloc(buffer->arguments.texts, capacity * sizeof *texts);
+        if (texts == NULL) runtimeFailure(NO_MEMORY);
+        buffer->arguments.texts = texts;
+        buffer->textsCapacity = capacity;
+    }
+    buffer->arguments.count = count;
+    return &buffer->arguments;
+}
+
+/* The buffer holds the line (the texts joined by blanks) and, for two texts or more, each text
+   on its own after it; a single text is the line itself. Every text is read twice, once to
+   measure and once to copy: getString keeps a text until its record changes, and nothing
+   changes the records between the two reads. */
+RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
+    va_list values;
+    size_t textLength = 0;
+    va_start(values, count);
+    for (int i = 0; i < count; ++i) textLength += strlen(getString(va_arg(values, SYMBOL_ENTRY *)));
+    va_end(values);
+    size_t separators = count > 1 ? (size_t)count - 1 : 0;
+    size_t size = textLength + separators + 1 + (count > 1 ? textLength + (size_t)count : 0);
+
+    /* A text may lie in this very buffer (an argument line of an earlier call): the new one is
+       built in fresh storage and the old storage released after it. */
+    char *oldStorage = buffer->text;
+    buffer->text = NULL;
+    buffer->capacity = 0;
+    char *line = reserveText(buffer, size);
+    RexxArguments *arguments = argumentRecord(buffer, count);
+    char *end = line, *own = line + textLength + separators + 1;
+    va_start(values, count);
+    for (int i = 0; i < count; ++i) {
+        const char *text = getString(va_arg(values, SYMBOL_ENTRY *));
+        size_t length = strlen(text);
+        if (i > 0) *end++ = ' ';
+        memcpy(end, text, length);
+        end += length;
+        if (count > 1) {
+            memcpy(own, text, length + 1);
+            arguments->texts[i] = own;
+            own += length + 1;
+        }
+    }
+    va_end(values);
+    *end = '\0';
+    if (count == 1) arguments->texts[0] = line;
+    arguments->line = line;
+    free(oldStorage);
+    return arguments;
+}
+
+RexxArguments *REXXC_TakeArguments(RexxArguments *filled) {
+    if (k < 0 || k >= REXXC_TEXT_SLOTS) runtimeFailure(NO_TEXT_BUFFER);
+    ++k;
+    return filled;
+}
+
+RexxArguments *REXXC_CommandLine(char *text) {
+    static char *commandText;
+    static RexxArguments commandLine = {1, &commandText, NULL};
+    if (text == NULL) return NULL;
+    commandText = text;
+    commandLine.line = text;
+    return &commandLine;
+}
+
+char *REXXC_ArgLine(RexxArguments *arguments) { return arguments != NULL ? arguments->line : ""; }
+
+char *REXXC_ArgText(RexxArguments *arguments, int number) {
+    if (arguments == NULL || number < 1 || number > arguments->count) return "";
+    return arguments->texts[number - 1];
+}
+
+/* ---- The ARG built-in ---- */
+
+/* ARG's argument number: a positive whole number. */
+static long argumentNumber(SYMBOL_ENTRY *value) {
+    int16_t type = setType(value);
+    long double floating = value->v.floating;
+    long number = 0;
+    if (type == REXXC_TYPE_NUMBER) number = value->v.number;
+    else if (type == REXXC_TYPE_FLOATING && floating > -1e9L && floating < 1e9L && floating == (long double)(long)floating)
+        number = (long)floating;
+    else
+        REXXC_FatalError(1, REXXC_ERR_SYSTEM, "ARG argument 1 must be a whole number; found \"%s\"", getString(value));
+    if (number < 1) REXXC_FatalError(1, REXXC_ERR_SYSTEM, "ARG argument 1 must be positive; found \"%s\"", getString(value));
+    return number;
+}
+
+char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option) {
+    static char count[16];
+    int given = arguments != NULL ? arguments->count : 0;
+    if (number == NULL) {
+        snprintf(count, sizeof count, "%d", given);
+        return count;
+    }
+    long n = argumentNumber(number);
+    if (option == NULL) return n <= given ? arguments->texts[n - 1] : "";
+    switch (toupper((unsigned char)*getString(option))) {
+        case 'E': return n <= given ? "1" : "0";
+        case 'O': return n <= given ? "0" : "1";
+        case 'N': return n <= given ? arguments->texts[n - 1] : "";
+        default:
+            REXXC_FatalError(1, REXXC_ERR_SYSTEM, "ARG argument 2, option must start with one of \"ENO\"; found \"%s\"",
+                             getString(option));
+            return "";
+    }
+}
