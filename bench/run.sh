@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Benchmarks: each bench/*.rex compiled by QUILLFEN at -O2 and interpreted by regina, on the same
-# (empty) input; both must print the same, and the report gives both times and their ratio.
+# Benchmarks: each bench/*.rex compiled by QUILLFEN at -O2, interpreted by regina, and written by
+# hand in plain C (bench/c/NAME.c, built at -O2 with the same compiler), on the same (empty) input;
+# all three must print the same. The report gives the three times, how many times faster than
+# regina the compiled program is, and how many times slower than the hand-written C (the distance
+# to what the machine can do).
 #
 #   bench/run.sh [BUILD_DIR]
 #
@@ -45,20 +48,33 @@ best_time() {
 }
 
 : >"$work/input"
-printf '%-12s %10s %10s %8s\n' benchmark compiled regina ratio
+# Fails unless $work/NAME.KIND holds what regina printed.
+same_output() {
+    if ! cmp -s "$work/$1.$2" "$work/$1.regina"; then
+        diff -u "$work/$1.regina" "$work/$1.$2" >&2 || true
+        fail "$1: $3 and regina print different output"
+    fi
+}
+
+# first / second with one decimal; a time below the clock's resolution counts as one millisecond.
+ratio() {
+    echo "$1 $2" | awk '{ printf "%.1f", $1 / ($2 > 0 ? $2 : 0.001) }'
+}
+
+printf '%-12s %10s %10s %10s %10s %10s\n' benchmark compiled regina "hand C" "vs regina" "vs hand C"
 for source in "$here"/*.rex; do
     name=$(basename "$source" .rex)
     cp "$source" "$work/$name.rex"
     (cd "$work" && "$quillfen" "$name.rex" >"$name.translate" 2>&1) || fail "$name: quillfen failed: $(cat "$work/$name.translate")"
     "$cc" -O2 -I"$repo/runtime" -I"$repo" "$work/$name.c" -L"$build/runtime" -lquillfen -o "$work/$name" ||
         fail "$name: the C compiler failed"
+    "$cc" -O2 "$here/c/$name.c" -o "$work/$name.hand" || fail "$name: the C compiler failed on the hand-written C"
 
     compiled=$(best_time "cd '$work' && ./$name" "$work/$name.compiled")
     interpreted=$(best_time "cd '$work' && regina ./$name.rex" "$work/$name.regina")
-    if ! cmp -s "$work/$name.compiled" "$work/$name.regina"; then
-        diff -u "$work/$name.regina" "$work/$name.compiled" >&2 || true
-        fail "$name: the compiled program and regina print different output"
-    fi
-    ratio=$(echo "$interpreted $compiled" | awk '{ if ($2 > 0) printf "%.1f", $1 / $2; else print "inf" }')
-    printf '%-12s %9ss %9ss %7sx\n' "$name" "$compiled" "$interpreted" "$ratio"
+    hand=$(best_time "cd '$work' && ./$name.hand" "$work/$name.handout")
+    same_output "$name" compiled "the compiled program"
+    same_output "$name" handout "the hand-written C"
+    printf '%-12s %9ss %9ss %9ss %9sx %9sx\n' "$name" "$compiled" "$interpreted" "$hand" \
+        "$(ratio "$interpreted" "$compiled")" "$(ratio "$compiled" "$hand")"
 done

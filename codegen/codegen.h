@@ -25,6 +25,7 @@ struct CodegenState {
     int templateCount = 0;    // next slot of the PARSE template being written
     int knownLine = 0;        // the line REXXC_line surely holds where the next line runs; 0: unknown
     int errors = 0;           // internal errors reported; the run then ends with status 1
+    bool afterLabel = false;  // the last line written is a C label, which must label a statement
 
     // While true, nothing is written and nothing is reported: emitTop translates the program once
     // this way to learn what the head of REXXC_Function must declare.
@@ -35,6 +36,7 @@ struct CodegenState {
     std::set<int> limitLoops;    // loops whose TO limit is kept in loopLimitN
     std::set<int> stepLoops;     // loops whose BY step is kept in loopStepN
     std::set<int> countLoops;    // loops whose count is kept in loopCountN
+    std::set<int> downLoops;     // loops whose direction loopDownN holds, set from the step at entry
     int maxHolds = 0;            // hold slots one line needs at most
     int maxTemplateSlots = 0;    // parseTemplate slots one PARSE needs at most
 
@@ -134,6 +136,10 @@ void templateItem(int index, int kind, int form, const char *operand, int compou
 std::string expression(nnode *node);
 // The call of a binary operator: flag 0 stores the result in a slot, 1 yields a C truth value.
 std::string BinaryExpression(const char *name, nnode *left, nnode *right, int flag);
+// The C truth value of a condition: a comparison is written in its truth form, which gives 0 or 1
+// without a result slot (its operands may still take slots); any other expression is read with
+// getBoolean.
+std::string truthValue(nnode *node);
 // One value of an expression list: the elements of a list of several are joined by blanks.
 std::string singleValue(nnode *node);
 // The argument list of a function call or CALL: NULL without arguments, else the list made at

@@ -35,6 +35,15 @@ const char *operatorCallName(int op) {
     }
 }
 
+// The operators whose truth form answers a condition directly.
+bool isComparison(int op) {
+    switch (op) {
+        case EQ: case EQEQ: case NEQ: case NEQEQ: case GT: case LT: case GTGT: case LTLT:
+        case NLT: case NLTLT: case NGT: case NGTGT: return true;
+        default: return false;
+    }
+}
+
 bool isList(const nnode *node) { return node->op == ELIST || node->op == PARAM; }
 
 void collectElements(nnode *node, std::vector<nnode *> &elements) {
@@ -103,7 +112,7 @@ std::pair<std::string, std::string> operandTexts(nnode *left, nnode *right) {
 
 std::string literalOperand(const nnode *node) {
     if (node->op == INTEGER) return std::to_string(node->left.number);
-    return "\"" + cString(node->left.string) + "\"";
+    return format("\"%s\"", cString(node->left.string).c_str());
 }
 
 // A function name written as a string keeps its quotes in the tree; the runtime looks the name
@@ -204,7 +213,7 @@ std::string expression(nnode *node) {
         case INTEGER:
         case FLOATING:
         case STRING: return format("&constant%d", constantNumber(node));
-        case SIMPLE: return "&" + mangle(node->left.variable);
+        case SIMPLE: return format("&%s", mangle(node->left.variable).c_str());
         // A stem's value is its name entry; the stem record itself is no value.
         case STEM: return format("&%s.name", mangleStem(node->left.variable).c_str());
         case COMPOUND: {
@@ -246,6 +255,11 @@ std::string BinaryExpression(const char *name, nnode *left, nnode *right, int fl
     if (flag == 1) return format("REXXC_%s%s_(%s, %s)", name, form, leftText.c_str(), rightText.c_str());
     ++codegen.jcounter;
     return format("REXXC_%s%s(%s, %s, %s)", name, form, leftText.c_str(), rightText.c_str(), RESULT_SLOT);
+}
+
+std::string truthValue(nnode *node) {
+    if (isComparison(node->op)) return BinaryExpression(operatorCallName(node->op), node->left.np, node->right.np, 1);
+    return format("getBoolean(%s)", expression(node).c_str());
 }
 
 std::string singleValue(nnode *node) {

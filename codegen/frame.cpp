@@ -172,6 +172,7 @@ void surveyProgram() {
     codegen.limitLoops = survey.limitLoops;
     codegen.stepLoops = survey.stepLoops;
     codegen.countLoops = survey.countLoops;
+    codegen.downLoops = survey.downLoops;
     codegen.maxHolds = survey.maxHolds;
     codegen.maxTemplateSlots = survey.maxTemplateSlots;
 }
@@ -189,6 +190,7 @@ void emitLoopRecords() {
         if (codegen.stepLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopStep%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
         if (codegen.countLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopCount%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
     }
+    for (auto n = codegen.downLoops.rbegin(); n != codegen.downLoops.rend(); ++n) emitStmt("int loopDown%d;", *n);
 }
 
 // The dispatch on the label number, and for UNKNOWN on the label name, into the program's labels.

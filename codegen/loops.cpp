@@ -41,10 +41,37 @@ std::string evaluateOnce(nnode *expressionNode, const char *copy, std::set<int> 
     return format("&%s%d", copy, n);
 }
 
-void emitLimitTest(const Repetitor &parts, const std::string &limit, int n) {
-    std::string test = limit.empty() ? BinaryExpression("Greater", parts.to->left.np, parts.to->right.np, 1)
-                                     : format("REXXC_Greater_(%s, %s)", expression(parts.to->left.np).c_str(),
-                                              limit.c_str());
+// Which way a loop with a TO part counts: up while its step is 0 or more, down while it is
+// negative, so that the loop ends once the control variable passes the limit either way.
+enum class Direction { UP, DOWN, AT_ENTRY };
+
+// A whole-number step fixes the direction now; any other step is looked at once, when the loop
+// begins, after it has been evaluated: a body that changes what the step names cannot turn it.
+Direction stepDirection(const Repetitor &parts, const std::string &step, int n) {
+    nnode *stepNode = parts.by->right.np;
+    if (stepNode->op == INTEGER) return stepNode->left.number < 0 ? Direction::DOWN : Direction::UP;
+    codegen.downLoops.insert(n);
+    std::string stepText = step.empty() ? expression(stepNode) : step;
+    emitLine(format("loopDown%d = REXXC_LessVN_(%s, 0);", n, stepText.c_str()));
+    return Direction::AT_ENTRY;
+}
+
+// The test that the control variable is past the limit, with the comparison of that direction.
+std::string pastLimit(const Repetitor &parts, const std::string &limit, const char *comparison) {
+    if (limit.empty()) return BinaryExpression(comparison, parts.to->left.np, parts.to->right.np, 1);
+    return format("REXXC_%s_(%s, %s)", comparison, expression(parts.to->left.np).c_str(), limit.c_str());
+}
+
+void emitLimitTest(const Repetitor &parts, const std::string &limit, Direction direction, int n) {
+    std::string test;
+    switch (direction) {
+        case Direction::UP: test = pastLimit(parts, limit, "Greater"); break;
+        case Direction::DOWN: test = pastLimit(parts, limit, "Less"); break;
+        case Direction::AT_ENTRY:
+            test = format("loopDown%d ? %s : %s", n, pastLimit(parts, limit, "Less").c_str(),
+                          pastLimit(parts, limit, "Greater").c_str());
+            break;
+    }
     emitTest(format("if (%s)", test.c_str()), format("goto DO_%d_BOTTOM;", n));
 }
 
@@ -78,37 +105,30 @@ void emitLoopEnd(int n) {
     emitStmt("loopIndex--;");
 }
 
-std::string conditionText(nnode *condition) { return expression(condition->left.np); }
+std::string conditionText(nnode *condition) { return truthValue(condition->left.np); }
 
-// The tests at the top and the step after the body run again and again after the body's
-// statements have recorded their own lines: each records the DO's line before it.
-void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body) {
+void repetitiveLoop(nnode *repetitor, nnode *condition, nnode *body) {
     int n = codegen.nextLoopCounter++;
     Repetitor parts = partsOf(repetitor);
     if (parts.count != nullptr) {
         codegen.counterLoops.insert(n);
         emitStmt("loopCounter%d = 0;", n);
     }
-    bool evaluatesFirst = (parts.to && !isConstant(parts.to->right.np)) || (parts.by && !isConstant(parts.by->right.np)) ||
-                          (parts.count && !isConstant(parts.count));
-    if (evaluatesFirst) emitLineStore(loop);
     std::string limit = parts.to ? evaluateOnce(parts.to->right.np, "loopLimit", codegen.limitLoops, n) : "";
     std::string step = parts.by ? evaluateOnce(parts.by->right.np, "loopStep", codegen.stepLoops, n) : "";
     std::string count = parts.count ? evaluateOnce(parts.count, "loopCount", codegen.countLoops, n) : "";
+    Direction direction = parts.to && parts.by ? stepDirection(parts, step, n) : Direction::UP;
     emitStmt("activeLoopStack[loopIndex++] = %d;", n);
     emitLabel("DO_%d_TOP:", n);
-    int kind = condition ? condition->op : 0;
-    bool testsAtTop = parts.to != nullptr || (parts.count != nullptr && parts.count->op != INTEGER) || kind == WHILE;
-    if (testsAtTop) emitLineStore(loop);
-    if (parts.to != nullptr) emitLimitTest(parts, limit, n);
+    if (parts.to != nullptr) emitLimitTest(parts, limit, direction, n);
     if (parts.count != nullptr) emitCountTest(parts, count, n);
+    int kind = condition ? condition->op : 0;
     if (kind == WHILE)
-        emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
+        emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == WHILE_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
     xlate(body);
-    if (kind == UNTIL || parts.by != nullptr) emitLineStore(loop);
     if (kind == UNTIL)
-        emitTest(format("if (getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
+        emitTest(format("if (%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == UNTIL_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
     if (parts.count != nullptr) emitStmt("loopCounter%d++;", n);
     if (parts.by != nullptr) emitStep(parts, step);
@@ -123,12 +143,11 @@ int beginConditionalLoop() {
     return n;
 }
 
-void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
+void conditionalLoop(nnode *condition, nnode *body) {
     switch (condition->op) {
         case WHILE: {
             int n = beginConditionalLoop();
-            emitLineStore(loop);
-            emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
+            emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
             xlate(body);
             emitLoopEnd(n);
             break;
@@ -136,8 +155,7 @@ void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
         case UNTIL: {
             int n = beginConditionalLoop();
             xlate(body);
-            emitLineStore(loop);
-            emitTest(format("if (!getBoolean(%s))", conditionText(condition).c_str()), format("goto DO_%d_TOP;", n));
+            emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_TOP;", n));
             emitLabel("DO_%d_BOTTOM:", n);
             emitStmt("loopIndex--;");
             break;
@@ -159,9 +177,9 @@ void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
 void translateDo(nnode *node) {
     nnode *repetitor = node->left.np, *condition = node->right.np, *body = node->third.np;
     if (repetitor != nullptr)
-        repetitiveLoop(node, repetitor, condition, body);
+        repetitiveLoop(repetitor, condition, body);
     else if (condition != nullptr)
-        conditionalLoop(node, condition, body);
+        conditionalLoop(condition, body);
     else
         xlate(body);
 }

@@ -55,7 +55,7 @@ void translateAssign(nnode *node) {
 }
 
 void translateIf(nnode *node) {
-    std::string condition = format("if (!getBoolean(%s))", expression(node->left.np).c_str());
+    std::string condition = format("if (!%s)", truthValue(node->left.np).c_str());
     int n = ++codegen.ifCount;
     bool hasElse = node->third.np != nullptr;
     emitTest(condition, format(hasElse ? "goto IF_ELSE_%d_LABEL;" : "goto IF_END_%d_LABEL;", n));
@@ -79,24 +79,21 @@ void translateSelect(nnode *node) {
     --codegen.indentLevel;
     emitStmt("}");
     emitStmt("while (0);");
-    codegen.knownLine = 0;
 }
 
 // The condition's slots are given back on both paths: first thing in the block where it matched,
 // after the block where it did not.
 void translateWhen(nnode *node) {
-    emitLine(format("if (getBoolean(%s))", expression(node->left.np).c_str()));
+    emitLine(format("if (%s)", truthValue(node->left.np).c_str()));
     int j = codegen.jcounter, k = codegen.kcounter;
     codegen.jcounter = codegen.kcounter = 0;
     emitStmt("{");
     giveBack(j, k);
-    int lineAfterTest = codegen.knownLine;
     ++codegen.indentLevel;
     xlate(node->right.np);
     emitStmt("break;");
     --codegen.indentLevel;
     emitStmt("}");
-    codegen.knownLine = lineAfterTest;  // only the path where the condition failed goes on here
     if (j > 0) emitStmt("j-=%d;", j);
     if (k > 0) emitStmt("k-=%d;", k);
 }
@@ -105,10 +102,10 @@ void translateWhen(nnode *node) {
 // name would not compile.
 void translateLabel(nnode *node) {
     if (codegen.placedLabels.insert(node->left.string).second) {
-        codegen.knownLine = 0;
         --codegen.indentLevel;
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
+        codegen.afterLabel = true;
         ++codegen.indentLevel;
     }
     xlate(node->right.np);
@@ -127,33 +124,30 @@ void translateCall(nnode *node) {
     emitBookkeeping();
 }
 
+// A RETURN with a value that ends the main program ends it like EXIT with that value.
 void translateReturn(nnode *node) {
     if (node->left.np != nullptr) {
         std::string value = singleValue(node->left.np);
         emitLine(format("returnValue = REXXC_Copy(getString(%s), \"Generating return value\");", value.c_str()));
         emitBookkeeping();
+        emitStmt("if (fn == MAIN_PROGRAM_L)");
+        emitStmt("    REXXC_Exit(returnValue);");
     }
     emitStmt("goto RETURN_LABEL;");
 }
 
-// Statements that evaluate something record their line first; labels, PROCEDURE, NOP, EXIT and a
-// bare RETURN cannot fail, and a DO records its line where its parts run (loops.cpp).
-bool recordsLine(const nnode *node) {
-    switch (node->op) {
-        case SAY:
-        case RUN:
-        case ASSIGN:
-        case IF:
-        case WHEN:
-        case CALL:
-        case PARSE: return true;
-        case RETURN: return node->left.np != nullptr;
-        default: return false;
+// EXIT alone leaves through the frame's exit point with status 0; with a value, the runtime ends
+// the program with the status it gives. The program ends there, so its slots need no giving back.
+void translateExit(nnode *node) {
+    if (node->left.np == nullptr) {
+        emitStmt("goto EXIT_LABEL;");
+        return;
     }
+    emitLine(format("REXXC_Exit(getString(%s));", singleValue(node->left.np).c_str()));
+    codegen.jcounter = codegen.kcounter = 0;
 }
 
 void translateStatement(nnode *node) {
-    if (recordsLine(node)) emitLineStore(node);
     switch (node->op) {
         case SAY: translateSay(node); break;
         case RUN: translateRun(node); break;
@@ -168,7 +162,7 @@ void translateStatement(nnode *node) {
             break;
         case CALL: translateCall(node); break;
         case RETURN: translateReturn(node); break;
-        case EXIT: emitStmt("goto EXIT_LABEL;"); break;
+        case EXIT: translateExit(node); break;
         case DO: translateDo(node); break;
         case PARSE: translateParse(node); break;
         case DOT:
@@ -178,21 +172,12 @@ void translateStatement(nnode *node) {
         case RELNEG:
         case ABSOLUTE:
         case PATTERN:
-        case TARGET:
-        case COMMA: translateTemplateItem(node); break;
+        case TARGET: translateTemplateItem(node); break;
         default: break;
     }
 }
 
 }  // namespace
-
-// A routine called on the way gives the line back when it returns, so only labels, and the end
-// of a SELECT that WHEN blocks leave, make the line unknown.
-void emitLineStore(const nnode *node) {
-    if (node->line <= 0 || node->line == codegen.knownLine) return;
-    emitStmt("REXXC_line = %d;", node->line);
-    codegen.knownLine = node->line;
-}
 
 void emitBookkeeping() {
     if (codegen.jcounter > 0) emitStmt("j-=%d;", codegen.jcounter);

@@ -66,6 +66,13 @@ int emitStmt(const char *format, ...) {
     va_start(args, format);
     std::string line = resolveResultSlots(formatArgs(format, args));
     va_end(args);
+    // C labels a statement, never the end of a block: a label that closes a block (the end of
+    // an IF that is the last statement of a WHEN, say) gets the null statement.
+    if (codegen.afterLabel && line.compare(0, 1, "}") == 0) {
+        writeIndent(codegen.indentLevel + 1);
+        writef(sourceFile, ";\n");
+    }
+    codegen.afterLabel = false;
     writeIndent(codegen.indentLevel);
     // The text goes out as it is: a percent sign from a REXX string is not a format here.
     std::fwrite(line.data(), 1, line.size(), sourceFile);
@@ -84,5 +91,6 @@ int emitLabel(const char *format, ...) {
     writeIndent(codegen.indentLevel - 1);
     std::fwrite(line.data(), 1, line.size(), sourceFile);
     writef(sourceFile, "\n\n");
+    codegen.afterLabel = true;
     return 0;
 }

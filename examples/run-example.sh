@@ -3,9 +3,9 @@
 #
 #   run-example.sh QUILLFEN_BUILD CC DIR/NAME [C compiler flags]
 #
-# DIR/NAME.rex is built in an empty directory with CC, -Wall -Werror and the flags, run with
-# DIR/NAME.input as standard input when there is one, and its standard output must equal
-# DIR/NAME.expected byte for byte.
+# DIR/NAME.rex is built in an empty directory with CC at -std=c11 -Wall -Wextra -pedantic (any
+# warning fails the build) and the flags, run with DIR/NAME.input as standard input when there
+# is one, and its standard output must equal DIR/NAME.expected byte for byte.
 set -eu
 build_script=$1
 compiler=$2
@@ -17,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$example.rex" "$work/"
 cd "$work"
-CC=$compiler "$build_script" "$name.rex" -- -Wall -Werror "$@" > compile.log 2>&1 || {
+CC=$compiler "$build_script" "$name.rex" -- -std=c11 -Wall -Wextra -pedantic -Werror "$@" > compile.log 2>&1 || {
     cat compile.log
     echo "building $name.rex failed"
     exit 1

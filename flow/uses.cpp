@@ -166,7 +166,7 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
             search(n->left.np, 1, USE_ANY_VALUE);
             search(n->right.np, 1, USE_ANY_VALUE);
             break;
-        case SAY: case RUN: case LINEIN: case LINES: case LENGTH: case PATTERN: case RETURN:
+        case SAY: case RUN: case LINEIN: case LINES: case LENGTH: case PATTERN: case RETURN: case EXIT:
             search(n->left.np, 1, USE_ANY_VALUE);
             break;
         case IF: case WHEN: case WHILE: case UNTIL: search(n->left.np, 1, USE_BOOLEAN); break;

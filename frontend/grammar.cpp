@@ -69,12 +69,20 @@ nnode *stopAtSyntaxError(V) {
 nnode *first(V v) { return v[0].value.np; }
 nnode *nothing(V) { return nullptr; }
 
-// The controlled DO: the assignment of the start value, then the loop.
+// BY 1, the step of a control variable whose DO writes no BY.
+nnode *stepOfOne(nnode *controlVariable) {
+    YYSTYPE *one = new YYSTYPE;
+    one->number = 1;
+    return node(BY, controlVariable, leaf(INTEGER, one));
+}
+
+// The controlled DO: the assignment of the start value, then the loop. A control variable
+// without TO, BY or FOR still steps by 1 (do k = 1 while k < 4).
 nnode *controlledDo(V v) {
     nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), v[3].value.np);
     nnode *controlVariable = tokenLeaf(SIMPLE, v[1]);
     nnode *repetitor = CollapseToByFor(controlVariable, v[4].value.np);
-    if (repetitor == nullptr) releaseNode(controlVariable);
+    if (repetitor == nullptr) repetitor = node(TOBYFOR, nullptr, stepOfOne(controlVariable));
     return node(SLIST, assignment, node(DO, repetitor, v[5].value.np, v[7].value.np));
 }
 
@@ -144,6 +152,7 @@ const GrammarRule grammarRules[] = {
     // Simple statements.
     {"simplestatement : NOP",                       [](V) { return node(NOP); }},
     {"simplestatement : EXIT",                      [](V) { return node(EXIT); }},
+    {"simplestatement : EXIT expressionlist",       [](V v) { return node(EXIT, v[1].value.np); }},
     {"simplestatement : SIMPLE EQ expressionlist",  [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), v[2].value.np); }},
     {"simplestatement : STEM compound EQ expressionlist",
                                                     [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), v[3].value.np); }},
@@ -334,11 +343,7 @@ nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses) {
         link = earlier;
     }
     nnode *by = slots[1].clause;
-    if (by == nullptr) {
-        YYSTYPE *one = new YYSTYPE;
-        one->number = 1;
-        by = node(BY, controlVariable, leaf(INTEGER, one));
-    }
+    if (by == nullptr) by = stepOfOne(controlVariable);
     clauses->left.np = slots[0].clause;
     clauses->right.np = by;
     clauses->third.np = slots[2].clause;

@@ -32,12 +32,22 @@ nnode *child(const nnode *n, int slot) {
     return slot == 0 ? n->left.np : slot == 1 ? n->right.np : n->third.np;
 }
 
-int childCount(const nnode *n) { return n->op == LABEL ? 1 : childSlots(n->op); }
+int childCount(const nnode *n) {
+    if (n->op == LABEL) return 1;
+    if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written
+    return childSlots(n->op);
+}
 
 namespace {
 
 std::string heading(const nnode *n) {
-    std::string name = operatorName(n->op) ? operatorName(n->op) : "?" + std::to_string(n->op);
+    std::string name;
+    if (operatorName(n->op) != nullptr) {
+        name = operatorName(n->op);
+    } else {
+        name = "?";
+        name += std::to_string(n->op);
+    }
     switch (n->op) {
         case INTEGER: return name + " " + std::to_string(n->left.number);
         case FLOATING: {

@@ -282,13 +282,13 @@ void markBlocks(nnode *node) {
         case COMPOUND: markCompound(node); break;
         case ELIST: case CLIST: case PARAM: markOperands(node); break;
         case SAY: case WHILE: case UNTIL: case LINEIN: case LINES: case LENGTH: case RUN: case TARGET:
-        case NOT: case NEG: case LITERAL: case RELPOS: case RELNEG: case ABSOLUTE: case PATTERN:
+        case NOT: case NEG: case LITERAL: case RELPOS: case RELNEG: case ABSOLUTE: case PATTERN: case EXIT:
             markOperand(node);
             break;
         default:
             // Every two-operand operator enters both operands, so that their literals reach
             // constantTable and their compound tails compoundTable. Any other node (leaves,
-            // PROCEDURE with its expose list, EXIT, NOP, ...) is numbered and not entered.
+            // PROCEDURE with its expose list, NOP, ...) is numbered and not entered.
             if (isBinaryOperator(node->op)) markOperands(node);
             else number(node);
             break;

@@ -4,7 +4,7 @@
 
 #include "runtime/internal.h"
 
-/* The text being parsed, copied first: targets may be the very variable it came from. */
+/* The text being parsed, when it has to be copied first (see parseInPlace). */
 static struct RexxBufferRecord sourceBuffer;
 
 /* The piece of the source that a run of targets receives, as offsets [start, end). */
@@ -15,7 +15,7 @@ typedef struct Segment {
 /* Where the last pattern matched: breakStart is where it began (the base of relative positions),
    breakEnd where the data after it begins. */
 typedef struct ParseState {
-    char *text;
+    const char *text;
     size_t length;
     size_t breakStart, breakEnd;
 } ParseState;
@@ -65,21 +65,28 @@ static Segment breakAtPattern(ParseState *state, const char *pattern) {
     return segment;
 }
 
-/* A position ends the segment that starts where the last pattern began; a position at or before
-   that point leaves the segment running to the end of the source. */
-static Segment breakAtPosition(ParseState *state, size_t position) {
-    Segment segment = {state->breakStart, position > state->breakStart ? position : state->length};
+/* A position ends the segment that starts at `start`; a position at or before that point leaves
+   the segment running to the end of the source. */
+static Segment breakAtPosition(ParseState *state, size_t start, size_t position) {
+    Segment segment = {start, position > start ? position : state->length};
     state->breakStart = state->breakEnd = position;
     return segment;
 }
 
+/* After a string pattern, an absolute position's segment begins after the matched text, while a
+   relative position counts from where the match began and so does its segment ('c' p +1 gives
+   p the c itself). After a position the two points are the same. */
 static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
-    long base = (long)state->breakStart;
+    size_t base = state->breakStart;
+    long offset = (long)base;
     switch (slot->kind) {
         case REXXC_PARSE_PATTERN: return breakAtPattern(state, getString(operandOf(slot)));
-        case REXXC_PARSE_POSITION: return breakAtPosition(state, clampPosition(wholeNumber(operandOf(slot)) - 1, state->length));
-        case REXXC_PARSE_RELATIVE_PLUS: return breakAtPosition(state, clampPosition(base + wholeNumber(operandOf(slot)), state->length));
-        case REXXC_PARSE_RELATIVE_MINUS: return breakAtPosition(state, clampPosition(base - wholeNumber(operandOf(slot)), state->length));
+        case REXXC_PARSE_POSITION:
+            return breakAtPosition(state, state->breakEnd, clampPosition(wholeNumber(operandOf(slot)) - 1, state->length));
+        case REXXC_PARSE_RELATIVE_PLUS:
+            return breakAtPosition(state, base, clampPosition(offset + wholeNumber(operandOf(slot)), state->length));
+        case REXXC_PARSE_RELATIVE_MINUS:
+            return breakAtPosition(state, base, clampPosition(offset - wholeNumber(operandOf(slot)), state->length));
         default: break; /* the end of the template */
     }
     Segment rest = {state->breakEnd, state->length};
@@ -90,19 +97,23 @@ static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
 
 static void assignPiece(const RexxParseArgType *target, ParseState *state, size_t start, size_t end) {
     if (target->kind == REXXC_PARSE_IGNORE) return;
-    /* The piece is terminated in place for the moment of the assignment, which copies it. */
-    char saved = state->text[end];
-    state->text[end] = '\0';
+    if (target->value != NULL) {
+        setText(target->value, state->text + start, end - start);
+        return;
+    }
+    /* Stems and compound variables take a record; the piece is terminated in place for the
+       moment of the assignment, which copies it (such a source is always a copy of our own). */
+    char *text = (char *)state->text;
+    char saved = text[end];
+    text[end] = '\0';
     SYMBOL_ENTRY piece = unscopedValue();
-    piece.v.string = state->text + start;
+    piece.v.string = text + start;
     piece.v.string_ok = 1;
-    if (target->value != NULL)
-        setString(target->value, piece.v.string);
-    else if (target->tail != NULL)
+    if (target->tail != NULL)
         REXXC_SetCompound(target->stem, &piece, target->tail);
     else
         REXXC_SetStem(target->stem, &piece);
-    state->text[end] = saved;
+    text[end] = saved;
 }
 
 /* Each target but the last takes one blank-delimited word; the last takes the rest, less the one
@@ -122,13 +133,32 @@ static void assignWords(const RexxParseArgType *targets, size_t count, ParseStat
     }
 }
 
+/* The source is read where it lies unless a target could change it while it is still read: a
+   variable holding the very text, unless it is the template's last item (it is written last,
+   from a piece of its own text, which the value library copies safely); any stem or compound
+   target (their pieces are terminated in place); or an upper-cased parse. Sources are the whole
+   texts of their records or buffers, so a variable holds the source exactly when its text is
+   the same block. */
+static bool parseInPlace(const char *text, const RexxParseArgType *slots, int upper) {
+    if (upper) return false;
+    for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
+        if (slot->kind != REXXC_PARSE_ASSIGN) continue;
+        if (slot->value == NULL) return false;
+        if (slot->value->v.string == text && slot[1].kind != REXXC_PARSE_NULL) return false;
+    }
+    return true;
+}
+
 void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper) {
     if (text == NULL) text = "";
-    ParseState state = {NULL, strlen(text), 0, 0};
-    state.text = reserveText(&sourceBuffer, state.length);
-    memcpy(state.text, text, state.length + 1);
-    if (upper)
-        for (char *c = state.text; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
+    ParseState state = {text, strlen(text), 0, 0};
+    if (!parseInPlace(text, slots, upper)) {
+        char *copy = reserveText(&sourceBuffer, state.length);
+        memcpy(copy, text, state.length + 1);
+        if (upper)
+            for (char *c = copy; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
+        state.text = copy;
+    }
 
     for (size_t index = 0;; ++index) {
         size_t first = index;

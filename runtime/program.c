@@ -1,4 +1,5 @@
 /* The running program: start-up, label lookup, and the fatal reports that end it. */
+#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -8,11 +9,10 @@
 
 const char *const rexxErrorList[6] = {"System", "Out of memory", "Math", "Logic function", "Comparison", "Parse"};
 
+/* A running program has no source lines to count: its reports name the program and line 0. */
+int sourceLineNumber = 0;
 int16_t wasFatalError = 0;
 char *sourceFileName = NULL;
-
-int REXXC_line = 0;
-const char *REXXC_file = NULL;
 
 static char programName[256] = "program";
 
@@ -36,29 +36,42 @@ int REXXC_LabelIndex(const char *name, char **labels) {
     return -1;
 }
 
-/* ---- Fatal reports: the same frame as the compiler's, on the error stream ---- */
+/* ---- The end of the program ---- */
 
-static const char *categoryName(int16_t category) {
-    return (category >= 0 && category < 6) ? rexxErrorList[category] : rexxErrorList[0];
+/* The whole number a text holds, with its sign, when it lies in the range of a C int. */
+static bool wholeIntegerOf(const char *text, long *whole) {
+    while (isRexxBlank(*text)) ++text;
+    bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    SYMBOL_ENTRY value = unscopedValue();
+    value.v.string = (char *)text;
+    value.v.string_ok = 1;
+    long double magnitude;
+    switch (setType(&value)) {
+        case REXXC_TYPE_NUMBER: magnitude = value.v.number; break;
+        case REXXC_TYPE_FLOATING: magnitude = value.v.floating; break;
+        default: return false;
+    }
+    long double number = negative ? -magnitude : magnitude;
+    if (number < INT_MIN || number > INT_MAX || number != (long double)(long)number) return false;
+    *whole = (long)number;
+    return true;
 }
 
-static const char *reportedFile(void) {
-    if (REXXC_file != NULL) return REXXC_file;
-    return sourceFileName != NULL ? sourceFileName : programName;
+_Noreturn void REXXC_Exit(const char *value) {
+    long whole = 0;
+    if (value == NULL || !wholeIntegerOf(value, &whole)) whole = 0;
+    exit((int)((unsigned long)whole & 255u));
 }
 
-int formatReportHead(int16_t category, char *head, size_t size) {
-    return snprintf(head, size, "\n%s error in file %s line ", categoryName(category), reportedFile());
-}
+/* ---- Fatal reports: the same frame as the compiler's, on standard output ---- */
 
 void REXXC_FatalErrorArg(int16_t exitCode, int16_t category, const char *format, va_list args) {
-    char head[512];
-    formatReportHead(category, head, sizeof head);
-    /* What the program said so far comes first, wherever the two streams lead. */
-    fflush(stdout);
-    fprintf(stderr, "%s%d\n%s", head, REXXC_line, format != NULL ? "(" : "");
-    if (format != NULL) vfprintf(stderr, format, args);
-    fprintf(stderr, "%s\n", format != NULL ? ")" : "");
+    const char *name = (category >= 0 && category < 6) ? rexxErrorList[category] : rexxErrorList[0];
+    printf("\n%s error in file %s line %d\n%s", name, sourceFileName != NULL ? sourceFileName : programName,
+           sourceLineNumber, format != NULL ? "(" : "");
+    if (format != NULL) vprintf(format, args);
+    printf("%s\n", format != NULL ? ")" : "");
     if (wasFatalError == 0) {
         wasFatalError = 1;
         exit(exitCode);
@@ -85,9 +98,10 @@ static const struct {
     [NO_RESULT] = {REXXC_ERR_SYSTEM, "Function did not return data"},
 };
 
-const char *failureMessage(RuntimeFailure failure) { return failures[failure].message; }
-
-int16_t failureCategory(RuntimeFailure failure) { return failures[failure].category; }
+int formatFailure(RuntimeFailure failure, char *report, size_t size) {
+    return snprintf(report, size, "\n%s error in file %s line %d\n(%s)\n", rexxErrorList[failures[failure].category],
+                    sourceFileName != NULL ? sourceFileName : programName, sourceLineNumber, failures[failure].message);
+}
 
 _Noreturn void runtimeFailure(RuntimeFailure failure) {
     REXXC_FatalError(1, failures[failure].category, "%s", failures[failure].message);

@@ -115,6 +115,11 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
 char *REXXC_Function(int fn, char *labelName, RexxArguments *args);
 
+/* Ends the program for EXIT with a value, or RETURN with one from the main program. A whole number
+   in the range of a C int is the exit status, as the shell sees it (modulo 256: -1 gives 255);
+   any other text gives status 0. */
+_Noreturn void REXXC_Exit(const char *value);
+
 /* ---- Input ----
    Lines are read without their newline; at the end of the input the line is empty. The texts
    returned live until the next line is read. LINES answers "1" while lines are left, else "0". */
@@ -126,11 +131,30 @@ char *REXXC_Lines(const char *name);
 
 /* ---- Stems and compound variables ---- */
 
+/* An element's value and the generation of its stem's elements in which it was last set: one of
+   an older generation is unset (the stem was set since) and is refreshed by the runtime. */
+typedef struct RexxStemElement {
+    SYMBOL_ENTRY value;
+    unsigned generation;
+} RexxStemElement;
+
+/* The elements of one procedure depth whose tail is the decimal form of a whole number from 0 up
+   (the stem used as an array), by that number; the others live in the stem's hash table. Entries
+   are null for numbers not met yet. */
+typedef struct RexxStemNumbers {
+    int16_t level;       /* the procedure depth of these elements */
+    unsigned generation; /* the current generation */
+    RexxStemElement **elements;
+    size_t size;
+} RexxStemNumbers;
+
 /* A stem: name is its own value (its name, such as "A.", until "a. = v" gives it a value that
-   every unset element then has); table holds the elements and is made on first use. */
+   every unset element then has); table holds the elements and is made on first use, and numbers
+   is the number index of its current depth (null before first use). */
 typedef struct RexxStemType {
     SYMBOL_ENTRY name;
     struct RexxStemTable *table;
+    RexxStemNumbers *numbers;
 } RexxStemType;
 
 /* A tail is the NULL-terminated array of the values whose texts, joined by periods, name the element. */
@@ -274,6 +298,34 @@ static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
         (REXXC_IncrementN)(variable, step);
 }
 
+/* The element of a tail of one value whose integer view is current and whose text is not (the
+   text would be built from the number, so the tail is its decimal form), when the stem's number
+   index at the current depth holds it; null otherwise. */
+static inline RexxStemElement *REXXC_NumberedElement(const RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    const SYMBOL_ENTRY *part = tail[0];
+    const RexxStemNumbers *numbers = stem->numbers;
+    if (numbers == NULL || numbers->level != scope || tail[1] != NULL || !REXXC_HasInteger(part) ||
+        part->v.string_ok || part->v.number < 0 || (size_t)part->v.number >= numbers->size)
+        return NULL;
+    return numbers->elements[part->v.number];
+}
+
+static inline SYMBOL_ENTRY *REXXC_InlineEvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    RexxStemElement *element = REXXC_NumberedElement(stem, tail);
+    if (element != NULL && element->generation == stem->numbers->generation) return &element->value;
+    return (REXXC_EvalCompound)(stem, tail);
+}
+
+static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
+    RexxStemElement *element = REXXC_NumberedElement(stem, tail);
+    if (element == NULL) {
+        (REXXC_SetCompound)(stem, value, tail);
+        return;
+    }
+    REXXC_InlineAssign(&element->value, value);
+    element->generation = stem->numbers->generation;
+}
+
 /* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison. */
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
@@ -320,33 +372,52 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define getBoolean(entry) REXXC_InlineBoolean(entry)
 #define REXXC_Assign(target, source) REXXC_InlineAssign(target, source)
 #define REXXC_IncrementN(variable, step) REXXC_InlineIncrementN(variable, step)
+#define REXXC_EvalCompound(stem, tail) REXXC_InlineEvalCompound(stem, tail)
+#define REXXC_SetCompound(stem, value, tail) REXXC_InlineSetCompound(stem, value, tail)
 
 /* Each name the code generator writes goes to its wrapper: NV, VN, plain and truth forms (the plain
-   forms take their result slot as "&constBuf[j++]", which the wrappers check before writing). */
+   forms take their result slot as "&constBuf[j++]", which the wrappers check before writing), and
+   for the six comparisons that are not strict also the SV and VS forms (see the text forms below). */
 #define REXXC_EqualNV(left, right, result) REXXC_InlineEqualNV(left, right, result)
 #define REXXC_EqualVN(left, right, result) REXXC_InlineEqualVN(left, right, result)
-#define REXXC_Equal(left, right, result) REXXC_InlineEqual(left, right, result)
-#define REXXC_Equal_(left, right) REXXC_InlineEqual_(left, right)
+#define REXXC_Equal(left, right, result) REXXC_TextEqual(left, right, result)
+#define REXXC_Equal_(left, right) REXXC_TextEqual_(left, right)
+#define REXXC_EqualSV(left, right, result) REXXC_TextEqualSV(left, right, result)
+#define REXXC_EqualVS(left, right, result) REXXC_TextEqualVS(left, right, result)
+#define REXXC_EqualSV_(left, right) REXXC_TextEqualSV_(left, right)
+#define REXXC_EqualVS_(left, right) REXXC_TextEqualVS_(left, right)
 #define REXXC_StrictEqualNV(left, right, result) REXXC_InlineStrictEqualNV(left, right, result)
 #define REXXC_StrictEqualVN(left, right, result) REXXC_InlineStrictEqualVN(left, right, result)
 #define REXXC_StrictEqual(left, right, result) REXXC_InlineStrictEqual(left, right, result)
 #define REXXC_StrictEqual_(left, right) REXXC_InlineStrictEqual_(left, right)
 #define REXXC_NotEqualNV(left, right, result) REXXC_InlineNotEqualNV(left, right, result)
 #define REXXC_NotEqualVN(left, right, result) REXXC_InlineNotEqualVN(left, right, result)
-#define REXXC_NotEqual(left, right, result) REXXC_InlineNotEqual(left, right, result)
-#define REXXC_NotEqual_(left, right) REXXC_InlineNotEqual_(left, right)
+#define REXXC_NotEqual(left, right, result) REXXC_TextNotEqual(left, right, result)
+#define REXXC_NotEqual_(left, right) REXXC_TextNotEqual_(left, right)
+#define REXXC_NotEqualSV(left, right, result) REXXC_TextNotEqualSV(left, right, result)
+#define REXXC_NotEqualVS(left, right, result) REXXC_TextNotEqualVS(left, right, result)
+#define REXXC_NotEqualSV_(left, right) REXXC_TextNotEqualSV_(left, right)
+#define REXXC_NotEqualVS_(left, right) REXXC_TextNotEqualVS_(left, right)
 #define REXXC_StrictNotEqualNV(left, right, result) REXXC_InlineStrictNotEqualNV(left, right, result)
 #define REXXC_StrictNotEqualVN(left, right, result) REXXC_InlineStrictNotEqualVN(left, right, result)
 #define REXXC_StrictNotEqual(left, right, result) REXXC_InlineStrictNotEqual(left, right, result)
 #define REXXC_StrictNotEqual_(left, right) REXXC_InlineStrictNotEqual_(left, right)
 #define REXXC_GreaterNV(left, right, result) REXXC_InlineGreaterNV(left, right, result)
 #define REXXC_GreaterVN(left, right, result) REXXC_InlineGreaterVN(left, right, result)
-#define REXXC_Greater(left, right, result) REXXC_InlineGreater(left, right, result)
-#define REXXC_Greater_(left, right) REXXC_InlineGreater_(left, right)
+#define REXXC_Greater(left, right, result) REXXC_TextGreater(left, right, result)
+#define REXXC_Greater_(left, right) REXXC_TextGreater_(left, right)
+#define REXXC_GreaterSV(left, right, result) REXXC_TextGreaterSV(left, right, result)
+#define REXXC_GreaterVS(left, right, result) REXXC_TextGreaterVS(left, right, result)
+#define REXXC_GreaterSV_(left, right) REXXC_TextGreaterSV_(left, right)
+#define REXXC_GreaterVS_(left, right) REXXC_TextGreaterVS_(left, right)
 #define REXXC_LessNV(left, right, result) REXXC_InlineLessNV(left, right, result)
 #define REXXC_LessVN(left, right, result) REXXC_InlineLessVN(left, right, result)
-#define REXXC_Less(left, right, result) REXXC_InlineLess(left, right, result)
-#define REXXC_Less_(left, right) REXXC_InlineLess_(left, right)
+#define REXXC_Less(left, right, result) REXXC_TextLess(left, right, result)
+#define REXXC_Less_(left, right) REXXC_TextLess_(left, right)
+#define REXXC_LessSV(left, right, result) REXXC_TextLessSV(left, right, result)
+#define REXXC_LessVS(left, right, result) REXXC_TextLessVS(left, right, result)
+#define REXXC_LessSV_(left, right) REXXC_TextLessSV_(left, right)
+#define REXXC_LessVS_(left, right) REXXC_TextLessVS_(left, right)
 #define REXXC_StrictGreaterNV(left, right, result) REXXC_InlineStrictGreaterNV(left, right, result)
 #define REXXC_StrictGreaterVN(left, right, result) REXXC_InlineStrictGreaterVN(left, right, result)
 #define REXXC_StrictGreater(left, right, result) REXXC_InlineStrictGreater(left, right, result)
@@ -357,16 +428,24 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictLess_(left, right) REXXC_InlineStrictLess_(left, right)
 #define REXXC_NotLessNV(left, right, result) REXXC_InlineNotLessNV(left, right, result)
 #define REXXC_NotLessVN(left, right, result) REXXC_InlineNotLessVN(left, right, result)
-#define REXXC_NotLess(left, right, result) REXXC_InlineNotLess(left, right, result)
-#define REXXC_NotLess_(left, right) REXXC_InlineNotLess_(left, right)
+#define REXXC_NotLess(left, right, result) REXXC_TextNotLess(left, right, result)
+#define REXXC_NotLess_(left, right) REXXC_TextNotLess_(left, right)
+#define REXXC_NotLessSV(left, right, result) REXXC_TextNotLessSV(left, right, result)
+#define REXXC_NotLessVS(left, right, result) REXXC_TextNotLessVS(left, right, result)
+#define REXXC_NotLessSV_(left, right) REXXC_TextNotLessSV_(left, right)
+#define REXXC_NotLessVS_(left, right) REXXC_TextNotLessVS_(left, right)
 #define REXXC_StrictNotLessNV(left, right, result) REXXC_InlineStrictNotLessNV(left, right, result)
 #define REXXC_StrictNotLessVN(left, right, result) REXXC_InlineStrictNotLessVN(left, right, result)
 #define REXXC_StrictNotLess(left, right, result) REXXC_InlineStrictNotLess(left, right, result)
 #define REXXC_StrictNotLess_(left, right) REXXC_InlineStrictNotLess_(left, right)
 #define REXXC_NotGreaterNV(left, right, result) REXXC_InlineNotGreaterNV(left, right, result)
 #define REXXC_NotGreaterVN(left, right, result) REXXC_InlineNotGreaterVN(left, right, result)
-#define REXXC_NotGreater(left, right, result) REXXC_InlineNotGreater(left, right, result)
-#define REXXC_NotGreater_(left, right) REXXC_InlineNotGreater_(left, right)
+#define REXXC_NotGreater(left, right, result) REXXC_TextNotGreater(left, right, result)
+#define REXXC_NotGreater_(left, right) REXXC_TextNotGreater_(left, right)
+#define REXXC_NotGreaterSV(left, right, result) REXXC_TextNotGreaterSV(left, right, result)
+#define REXXC_NotGreaterVS(left, right, result) REXXC_TextNotGreaterVS(left, right, result)
+#define REXXC_NotGreaterSV_(left, right) REXXC_TextNotGreaterSV_(left, right)
+#define REXXC_NotGreaterVS_(left, right) REXXC_TextNotGreaterVS_(left, right)
 #define REXXC_StrictNotGreaterNV(left, right, result) REXXC_InlineStrictNotGreaterNV(left, right, result)
 #define REXXC_StrictNotGreaterVN(left, right, result) REXXC_InlineStrictNotGreaterVN(left, right, result)
 #define REXXC_StrictNotGreater(left, right, result) REXXC_InlineStrictNotGreater(left, right, result)
@@ -384,6 +463,84 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_Multiply(left, right, result) REXXC_InlineMultiply(left, right, result)
 #define REXXC_Multiply_(left, right) REXXC_InlineMultiply_(left, right)
 #define REXXC_Xor(left, right, result) (REXXC_Xor)(left, right, REXXC_CheckSlot(result))
+
+/* ---- Comparisons with a text that is no number ----
+   A REXX number never starts with a letter, so a record whose only current view is a text that
+   starts with one is no number, whatever the other operand is, and a comparison then orders the
+   two texts with strcmpg: answered here without typing either operand. The strict comparisons
+   go their own way. Each form falls back to the form it replaces. */
+static inline bool REXXC_SureText(const SYMBOL_ENTRY *entry) {
+    if (!entry->v.string_ok || entry->v.number_ok || entry->v.floating_ok || !REXXC_InScope(entry)) return false;
+    unsigned first = (unsigned char)entry->v.string[0] | 0x20u;
+    return first >= 'a' && first <= 'z';
+}
+
+/* The current text of a record, or null when it would have to be built. */
+static inline const char *REXXC_CurrentText(const SYMBOL_ENTRY *entry) {
+    return entry->v.string_ok && REXXC_InScope(entry) ? entry->v.string : NULL;
+}
+
+static inline int REXXC_TextRelation(RexxOperation relation, int order) {
+    switch (relation) {
+        case REXXC_OP_EQUAL: return order == 0;
+        case REXXC_OP_NOT_EQUAL: return order != 0;
+        case REXXC_OP_GREATER: return order > 0;
+        case REXXC_OP_NOT_GREATER: return order <= 0;
+        case REXXC_OP_LESS: return order < 0;
+        case REXXC_OP_NOT_LESS: return order >= 0;
+        default: return order == 0; /* no comparison uses the other operations */
+    }
+}
+
+/* Whether two records compare as texts here; their texts are stored through the pointers. */
+static inline bool REXXC_TextPair(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, const char **leftText, const char **rightText) {
+    *leftText = REXXC_CurrentText(left);
+    *rightText = REXXC_CurrentText(right);
+    return *leftText != NULL && *rightText != NULL && (REXXC_SureText(left) || REXXC_SureText(right));
+}
+
+static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, SYMBOL_ENTRY *result) {
+    result->scopeLevel = -1;
+    return REXXC_NumberResult(result, (int16_t)REXXC_TextRelation(relation, order));
+}
+
+#define REXXC_DEFINE_TEXT_FORMS(name, relation)                                                                        \
+    static inline SYMBOL_ENTRY *REXXC_Text##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {    \
+        if (REXXC_SureText(right) && REXXC_IsSlot(result))                                                             \
+            return REXXC_TextResult(relation, strcmpg(left, right->v.string), result);                                 \
+        return (REXXC_##name##SV)(left, right, result);                                                                \
+    }                                                                                                                  \
+    static inline SYMBOL_ENTRY *REXXC_Text##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {    \
+        if (REXXC_SureText(left) && REXXC_IsSlot(result))                                                              \
+            return REXXC_TextResult(relation, strcmpg(left->v.string, right), result);                                 \
+        return (REXXC_##name##VS)(left, right, result);                                                                \
+    }                                                                                                                  \
+    static inline SYMBOL_ENTRY *REXXC_Text##name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {      \
+        const char *leftText, *rightText;                                                                              \
+        if (REXXC_TextPair(left, right, &leftText, &rightText) && REXXC_IsSlot(result))                                \
+            return REXXC_TextResult(relation, strcmpg(leftText, rightText), result);                                   \
+        return REXXC_Inline##name(left, right, result);                                                                \
+    }                                                                                                                  \
+    static inline int REXXC_Text##name##SV_(const char *left, SYMBOL_ENTRY *right) {                                   \
+        if (REXXC_SureText(right)) return REXXC_TextRelation(relation, strcmpg(left, right->v.string));                \
+        return (REXXC_##name##SV_)(left, right);                                                                       \
+    }                                                                                                                  \
+    static inline int REXXC_Text##name##VS_(SYMBOL_ENTRY *left, const char *right) {                                   \
+        if (REXXC_SureText(left)) return REXXC_TextRelation(relation, strcmpg(left->v.string, right));                 \
+        return (REXXC_##name##VS_)(left, right);                                                                       \
+    }                                                                                                                  \
+    static inline int REXXC_Text##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                   \
+        const char *leftText, *rightText;                                                                              \
+        if (REXXC_TextPair(left, right, &leftText, &rightText)) return REXXC_TextRelation(relation, strcmpg(leftText, rightText)); \
+        return REXXC_Inline##name##_(left, right);                                                                     \
+    }
+REXXC_DEFINE_TEXT_FORMS(Equal, REXXC_OP_EQUAL)
+REXXC_DEFINE_TEXT_FORMS(NotEqual, REXXC_OP_NOT_EQUAL)
+REXXC_DEFINE_TEXT_FORMS(Greater, REXXC_OP_GREATER)
+REXXC_DEFINE_TEXT_FORMS(NotGreater, REXXC_OP_NOT_GREATER)
+REXXC_DEFINE_TEXT_FORMS(Less, REXXC_OP_LESS)
+REXXC_DEFINE_TEXT_FORMS(NotLess, REXXC_OP_NOT_LESS)
+#undef REXXC_DEFINE_TEXT_FORMS
 #endif
 
 #ifdef __cplusplus

@@ -9,38 +9,35 @@
 /* One compound variable. Its record lives until the procedure depth that made it ends, so a
    pointer that an expression holds stays valid while the expression runs. */
 typedef struct StemElement {
+    RexxStemElement shown; /* first: the number index points at it */
     struct StemElement *next; /* hash chain */
     uint32_t hash;
-    unsigned generation; /* the frame's generation when the value was last set or refreshed */
     size_t nameLength;
-    SYMBOL_ENTRY value;
     char name[]; /* the derived name: the stem's name followed by the tail, such as A.1 */
 } StemElement;
 
 /* The elements at one procedure depth. Setting the stem ("a. = v") starts a new generation:
-   every older element is unset from then on and is refreshed when next read. */
+   every older element is unset from then on and is refreshed when next read. Every element is
+   in the hash table; those with a number tail are in the number index as well, while the index
+   stays dense (it grows only to numbers near the count of elements, so "a.1000000000 = 1" makes
+   no huge array: such an element is found through the hash table alone). */
 typedef struct StemFrame {
+    RexxStemNumbers numbers; /* its level and generation are the frame's */
     struct StemFrame *saved; /* the elements at the next shallower depth */
-    int16_t level;
-    unsigned generation;
     bool hasDefault; /* the stem's own value is the value of every unset element */
     size_t count, bucketCount;
     StemElement **buckets;
-    /* The elements whose tail is the decimal form of a number from 0 to 32767 (the stem used
-       as an array), by that number: a tail of one integer value finds its element here without
-       building its name. Grows to the highest number used; null entries are not known yet. */
-    StemElement **byNumber;
-    size_t byNumberSize;
 } StemFrame;
 
 struct RexxStemTable {
     char *stemName; /* "A.": the stem's name as the program set it up */
     size_t stemNameLength;
+    uint32_t stemNameHash; /* the hash of a name's first stemNameLength bytes */
     StemFrame *frame;
 };
 
-/* The derived name being looked up; grows to the longest name. */
-static struct RexxBufferRecord nameBuffer;
+/* The tail being looked up, when it has more than one part; grows to the longest tail. */
+static struct RexxBufferRecord tailBuffer;
 
 static void *allocateOrFail(size_t size) {
     void *block = calloc(1, size);
@@ -48,18 +45,21 @@ static void *allocateOrFail(size_t size) {
     return block;
 }
 
-static uint32_t hashName(const char *text, size_t length) {
-    uint32_t hash = 2166136261u; /* FNV-1a */
+/* FNV-1a, continued from hash over the next length bytes: a name hashes as its stem's name and
+   then its tail, so the tail is hashed without building the whole name. */
+static uint32_t continueHash(uint32_t hash, const char *text, size_t length) {
     for (size_t index = 0; index < length; ++index) hash = (hash ^ (unsigned char)text[index]) * 16777619u;
     return hash;
 }
+
+enum { FNV_START = 2166136261u };
 
 /* ---- Frames ---- */
 
 static StemFrame *newFrame(int16_t level, StemFrame *saved) {
     StemFrame *frame = allocateOrFail(sizeof *frame);
     frame->saved = saved;
-    frame->level = level;
+    frame->numbers.level = level;
     frame->bucketCount = 16;
     frame->buckets = allocateOrFail(frame->bucketCount * sizeof *frame->buckets);
     return frame;
@@ -69,24 +69,26 @@ static void freeFrame(StemFrame *frame) {
     for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
         for (StemElement *element = frame->buckets[bucket], *next; element != NULL; element = next) {
             next = element->next;
-            free(element->value.v.string);
+            free(element->shown.value.v.string);
             free(element);
         }
     }
     free(frame->buckets);
-    free(frame->byNumber);
+    free(frame->numbers.elements);
     free(frame);
 }
 
 /* The stem's scope step, in step with the value library's for variables: elements made at a
    deeper depth go once the program has returned, and a deeper depth starts with no elements. */
-static void scopeStem(struct RexxStemTable *table) {
-    while (table->frame->level > scope && table->frame->saved != NULL) {
+static void scopeStem(RexxStemType *stem) {
+    struct RexxStemTable *table = stem->table;
+    while (table->frame->numbers.level > scope && table->frame->saved != NULL) {
         StemFrame *deeper = table->frame;
         table->frame = deeper->saved;
         freeFrame(deeper);
     }
-    if (table->frame->level < scope) table->frame = newFrame(scope, table->frame);
+    if (table->frame->numbers.level < scope) table->frame = newFrame(scope, table->frame);
+    stem->numbers = &table->frame->numbers;
 }
 
 /* On first use the stem takes its name from the text main gave its own value. That text is a
@@ -99,42 +101,51 @@ static void adoptStem(RexxStemType *stem) {
     const char *initial = original->v.string != NULL ? original->v.string : "";
     table->stemName = REXXC_CopyText(initial);
     table->stemNameLength = strlen(initial);
+    table->stemNameHash = continueHash(FNV_START, initial, table->stemNameLength);
     for (SYMBOL_ENTRY *entry = &stem->name; entry != NULL; entry = entry->saved) {
         if (entry->v.string == initial) entry->v.string = REXXC_CopyText(initial);
         entry->symbolName = table->stemName;
     }
     table->frame = newFrame(0, NULL);
     stem->table = table;
+    stem->numbers = &table->frame->numbers;
 }
 
 static inline StemFrame *currentFrame(RexxStemType *stem) {
     if (stem->table == NULL) adoptStem(stem);
-    if (stem->table->frame->level != scope) scopeStem(stem->table);
+    if (stem->table->frame->numbers.level != scope) scopeStem(stem);
     return stem->table->frame;
 }
 
 /* ---- Elements ---- */
 
-/* Builds the derived name of the tail in nameBuffer: the stem's name, then the texts of the tail's
-   values joined by periods. Returns its length. */
-static size_t deriveName(const struct RexxStemTable *table, SYMBOL_ENTRY **tail) {
-    size_t length = table->stemNameLength;
-    memcpy(reserveText(&nameBuffer, length), table->stemName, length);
+/* The text of a tail after the stem's name: the texts of its values joined by periods. A tail of
+   one value is that value's own text, read in place; a longer one is built in tailBuffer. Reading
+   the texts changes none of the values. */
+static const char *tailText(SYMBOL_ENTRY **tail, size_t *length) {
+    if (tail[0] != NULL && tail[1] == NULL) {
+        const char *text = getString(tail[0]);
+        *length = strlen(text);
+        return text;
+    }
+    size_t used = 0;
     for (SYMBOL_ENTRY **part = tail; *part != NULL; ++part) {
         const char *text = getString(*part);
         size_t textLength = strlen(text);
-        char *name = reserveText(&nameBuffer, length + textLength + 1);
-        if (part != tail) name[length++] = '.';
-        memcpy(name + length, text, textLength);
-        length += textLength;
+        char *built = reserveText(&tailBuffer, used + textLength + 1);
+        if (part != tail) built[used++] = '.';
+        memcpy(built + used, text, textLength);
+        used += textLength;
     }
-    reserveText(&nameBuffer, length)[length] = '\0';
-    return length;
+    reserveText(&tailBuffer, used)[used] = '\0';
+    *length = used;
+    return tailBuffer.text;
 }
 
-static StemElement *findElement(const StemFrame *frame, const char *name, size_t length, uint32_t hash) {
+static StemElement *findElement(const StemFrame *frame, size_t stemNameLength, const char *tail, size_t length, uint32_t hash) {
     for (StemElement *element = frame->buckets[hash % frame->bucketCount]; element != NULL; element = element->next)
-        if (element->hash == hash && element->nameLength == length && memcmp(element->name, name, length) == 0)
+        if (element->hash == hash && element->nameLength == stemNameLength + length &&
+            memcmp(element->name + stemNameLength, tail, length) == 0)
             return element;
     return NULL;
 }
@@ -157,35 +168,59 @@ static void growBuckets(StemFrame *frame) {
 
 /* ---- Elements by number ---- */
 
-/* The number whose decimal form the tail is (no sign, no leading zero, no blanks), or -1. */
-static long tailNumber(const char *tail, size_t length) {
-    if (length == 0 || length > 5 || (tail[0] == '0' && length > 1)) return -1;
-    long number = 0;
+/* Tails with more digits than this are never indexed by number; the limit keeps the conversion
+   within size_t. */
+enum { NUMBER_DIGITS = 18 };
+
+/* The number whose decimal form the tail is (no sign, no leading zero, no blanks), or -1. The
+   tails 01 and 1 name different elements: only the second is the number 1. */
+static long long tailNumber(const char *tail, size_t length) {
+    if (length == 0 || length > NUMBER_DIGITS || (tail[0] == '0' && length > 1)) return -1;
+    long long number = 0;
     for (size_t index = 0; index < length; ++index) {
         if (tail[index] < '0' || tail[index] > '9') return -1;
         number = number * 10 + (tail[index] - '0');
     }
-    return number <= INT16_MAX ? number : -1;
+    return number;
+}
+
+static long long elementNumber(const StemElement *element, size_t stemNameLength) {
+    return tailNumber(element->name + stemNameLength, element->nameLength - stemNameLength);
+}
+
+/* The index grows to take number when number lies near the elements there are, so that it stays
+   dense; the elements of the new range that only the hash table knew are indexed at once. */
+static bool growNumbers(StemFrame *frame, size_t number, size_t stemNameLength) {
+    RexxStemNumbers *numbers = &frame->numbers;
+    if (number > 2 * frame->count + 64) return false;
+    size_t size = numbers->size < 64 ? 64 : numbers->size;
+    while (size <= number) size *= 2;
+    RexxStemElement **elements = realloc(numbers->elements, size * sizeof *elements);
+    if (elements == NULL) runtimeFailure(NO_MEMORY);
+    memset(elements + numbers->size, 0, (size - numbers->size) * sizeof *elements);
+    size_t oldSize = numbers->size;
+    numbers->elements = elements;
+    numbers->size = size;
+    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
+        for (StemElement *element = frame->buckets[bucket]; element != NULL; element = element->next) {
+            long long found = elementNumber(element, stemNameLength);
+            if (found >= 0 && (size_t)found >= oldSize && (size_t)found < size) elements[found] = &element->shown;
+        }
+    }
+    return true;
 }
 
 static void indexByNumber(StemFrame *frame, StemElement *element, size_t stemNameLength) {
-    long number = tailNumber(element->name + stemNameLength, element->nameLength - stemNameLength);
+    long long number = elementNumber(element, stemNameLength);
     if (number < 0) return;
-    if ((size_t)number >= frame->byNumberSize) {
-        size_t size = frame->byNumberSize < 64 ? 64 : frame->byNumberSize;
-        while (size <= (size_t)number) size *= 2;
-        StemElement **byNumber = realloc(frame->byNumber, size * sizeof *byNumber);
-        if (byNumber == NULL) runtimeFailure(NO_MEMORY);
-        memset(byNumber + frame->byNumberSize, 0, (size - frame->byNumberSize) * sizeof *byNumber);
-        frame->byNumber = byNumber;
-        frame->byNumberSize = size;
-    }
-    frame->byNumber[number] = element;
+    if ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number, stemNameLength))
+        frame->numbers.elements[number] = &element->shown;
 }
 
-/* A tail of one value whose derived part is the decimal form of its current integer view: its
-   text is not current (it would be built from the number) or is that decimal form itself. */
-static long numberOfTail(SYMBOL_ENTRY **tail) {
+/* A tail of one value whose text is, or would be built as, the decimal form of its current integer
+   view from 0 up: its text is not current (it would be built from the number), or it is that form
+   itself (the text 01 is not). Otherwise -1. */
+static long long numberOfTail(SYMBOL_ENTRY **tail) {
     SYMBOL_ENTRY *part = tail[0];
     if (part == NULL || tail[1] != NULL || !REXXC_HasInteger(part) || part->v.number < 0) return -1;
     if (part->v.string_ok && tailNumber(part->v.string, strlen(part->v.string)) != part->v.number) return -1;
@@ -193,46 +228,50 @@ static long numberOfTail(SYMBOL_ENTRY **tail) {
 }
 
 /* A new element without a value yet; the caller gives it one. */
-static StemElement *addElement(StemFrame *frame, const char *name, size_t length, uint32_t hash) {
+static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length, uint32_t hash) {
     if (frame->count >= frame->bucketCount) growBuckets(frame);
-    StemElement *element = allocateOrFail(sizeof *element + length + 1);
-    memcpy(element->name, name, length + 1);
-    element->nameLength = length;
+    size_t nameLength = table->stemNameLength + length;
+    StemElement *element = allocateOrFail(sizeof *element + nameLength + 1);
+    memcpy(element->name, table->stemName, table->stemNameLength);
+    memcpy(element->name + table->stemNameLength, tail, length);
+    element->name[nameLength] = '\0';
+    element->nameLength = nameLength;
     element->hash = hash;
-    element->value = unscopedValue();
-    element->value.symbolName = element->name;
+    element->shown.value = unscopedValue();
+    element->shown.value.symbolName = element->name;
     element->next = frame->buckets[hash % frame->bucketCount];
     frame->buckets[hash % frame->bucketCount] = element;
     ++frame->count;
+    indexByNumber(frame, element, table->stemNameLength);
     return element;
 }
 
-/* The element the tail names. Its derived name is built only when the element is not known by
-   its number; building it reads the tail's texts, which changes none of their values. */
-static StemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool *added) {
+/* The element the tail names; added (without a value) when there is none yet. */
+static RexxStemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool *added) {
     StemFrame *frame = currentFrame(stem);
-    long number = numberOfTail(tail);
-    if (number >= 0 && (size_t)number < frame->byNumberSize && frame->byNumber[number] != NULL) {
-        *added = false;
-        return frame->byNumber[number];
-    }
-    size_t length = deriveName(stem->table, tail);
-    uint32_t hash = hashName(nameBuffer.text, length);
-    StemElement *element = findElement(frame, nameBuffer.text, length, hash);
-    *added = element == NULL;
-    if (element != NULL) return element;
-    element = addElement(frame, nameBuffer.text, length, hash);
-    indexByNumber(frame, element, stem->table->stemNameLength);
-    return element;
+    long long number = numberOfTail(tail);
+    *added = false;
+    if (number >= 0 && (size_t)number < frame->numbers.size && frame->numbers.elements[number] != NULL)
+        return frame->numbers.elements[number];
+    const struct RexxStemTable *table = stem->table;
+    size_t length;
+    const char *text = tailText(tail, &length);
+    uint32_t hash = continueHash(table->stemNameHash, text, length);
+    StemElement *element = findElement(frame, table->stemNameLength, text, length, hash);
+    if (element != NULL) return &element->shown;
+    *added = true;
+    return &addElement(frame, table, text, length, hash)->shown;
 }
 
 /* An unset element's value: the stem's value when one was set, else the element's own name. */
-static void makeUnset(RexxStemType *stem, StemFrame *frame, StemElement *element) {
-    if (frame->hasDefault)
-        REXXC_Assign(&element->value, &stem->name);
-    else
-        setOwnedText(&element->value, element->name, element->nameLength);
-    element->generation = frame->generation;
+static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *shown) {
+    if (frame->hasDefault) {
+        REXXC_Assign(&shown->value, &stem->name);
+    } else {
+        const StemElement *element = (const StemElement *)shown; /* shown is its first member */
+        setOwnedText(&shown->value, element->name, element->nameLength);
+    }
+    shown->generation = frame->numbers.generation;
 }
 
 /* ---- Interface ---- */
@@ -241,20 +280,20 @@ void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
     StemFrame *frame = currentFrame(stem);
     REXXC_Assign(&stem->name, value);
     frame->hasDefault = true;
-    ++frame->generation;
+    ++frame->numbers.generation;
 }
 
 void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
     bool added;
-    StemElement *element = lookUp(stem, tail, &added);
-    REXXC_Assign(&element->value, value);
-    element->generation = stem->table->frame->generation;
+    RexxStemElement *shown = lookUp(stem, tail, &added);
+    REXXC_Assign(&shown->value, value);
+    shown->generation = stem->numbers->generation;
 }
 
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
     bool added;
-    StemElement *element = lookUp(stem, tail, &added);
+    RexxStemElement *shown = lookUp(stem, tail, &added);
     StemFrame *frame = stem->table->frame;
-    if (added || element->generation != frame->generation) makeUnset(stem, frame, element);
-    return &element->value;
+    if (added || shown->generation != frame->numbers.generation) makeUnset(stem, frame, shown);
+    return &shown->value;
 }

@@ -170,9 +170,11 @@ static void replaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
 
 /* ---- Setting and assigning ---- */
 
-void setString(SYMBOL_ENTRY *entry, const char *text) {
+void setString(SYMBOL_ENTRY *entry, const char *text) { setText(entry, text, strlen(text)); }
+
+void setText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     scopeForSetting(entry);
-    replaceText(&entry->v, text, strlen(text));
+    replaceText(&entry->v, text, length);
     setFlags(&entry->v, STRING_OK);
 }
 

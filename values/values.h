@@ -53,6 +53,9 @@ uint16_t HashName(const char *text);
 
 /* Setters: the record holds exactly the new view afterwards. */
 void setString(SYMBOL_ENTRY *entry, const char *text);
+/* setString of the length bytes at text, which need not end there and may lie in the record's
+   own text. */
+void setText(SYMBOL_ENTRY *entry, const char *text, size_t length);
 void setNumber(SYMBOL_ENTRY *entry, int16_t number);
 void setFloating(SYMBOL_ENTRY *entry, long double floating);
 

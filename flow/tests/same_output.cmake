@@ -1,9 +1,10 @@
-# Compiles one REXX program with and without -o, builds both C files against the runtime, runs
-# them with the same arguments and input, and fails when what they print differs. Programs that
-# do not compile must fail the same way both times; programs that run past the time limit both
-# times (endless loops) are compared no further.
+# Compiles one REXX program with and without -o, builds both C files against the runtime with
+# every C compiler named (at -std=c11 -Wall -Wextra -pedantic, where any diagnostic fails), runs
+# the builds of the first compiler with the same arguments and input, and fails when what they
+# print differs. Programs that do not compile must fail the same way both times; programs that
+# run past the time limit both times (endless loops) are compared no further.
 #
-#   cmake -DQUILLFEN=exe -DCOMPILER=cc "-DFLAGS=..." -DINCLUDES="a b" -DLIBRARY=lib.a
+#   cmake -DQUILLFEN=exe "-DCOMPILERS=gcc;clang" "-DFLAGS=..." -DINCLUDES="a b" -DLIBRARY=lib.a
 #         -DSOURCE=dir/NAME.rex -DWORK=dir -P same_output.cmake
 
 get_filename_component(name ${SOURCE} NAME_WE)
@@ -27,14 +28,22 @@ foreach(mode plain optimised)
   set(run_${mode} "")
   set(run_status_${mode} "not run")
   if(compile_status_${mode} EQUAL 0)
-    execute_process(COMMAND ${COMPILER} -w ${compile_flags} ${include_flags} -o ${dir}/program ${dir}/${name}.c ${LIBRARY} -lm
-                    RESULT_VARIABLE build_status ERROR_VARIABLE build_errors)
-    if(NOT build_status EQUAL 0)
-      message(FATAL_ERROR "${mode}: the generated C does not build:\n${build_errors}")
-    endif()
     file(WRITE ${dir}/input "one two\nthree four\n")
-    execute_process(COMMAND ${dir}/program first second WORKING_DIRECTORY ${dir} INPUT_FILE ${dir}/input
-                    TIMEOUT 10 RESULT_VARIABLE run_status_${mode} OUTPUT_VARIABLE run_${mode} ERROR_VARIABLE run_errors)
+    foreach(compiler ${COMPILERS})
+      execute_process(COMMAND ${compiler} -std=c11 -Wall -Wextra -pedantic ${compile_flags} ${include_flags}
+                              -o ${dir}/program ${dir}/${name}.c ${LIBRARY} -lm
+                      RESULT_VARIABLE build_status OUTPUT_VARIABLE build_errors ERROR_VARIABLE build_errors)
+      if(NOT build_status EQUAL 0 OR NOT build_errors STREQUAL "")
+        message(FATAL_ERROR "${mode}: ${compiler} rejects or warns about the generated C:\n${build_errors}")
+      endif()
+      # The build of the first compiler is the one that runs.
+      if(run_status_${mode} STREQUAL "not run")
+        file(RENAME ${dir}/program ${dir}/program-run)
+        execute_process(COMMAND ${dir}/program-run first second WORKING_DIRECTORY ${dir} INPUT_FILE ${dir}/input
+                        TIMEOUT 10 RESULT_VARIABLE run_status_${mode} OUTPUT_VARIABLE run_${mode}
+                        ERROR_VARIABLE run_errors)
+      endif()
+    endforeach()
   endif()
 endforeach()
 

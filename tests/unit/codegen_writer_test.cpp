@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codegen/codegen.h"
+#include "frontend/tree_print.h"
 #include "model/stable.h"
 
 namespace {
@@ -61,6 +62,17 @@ TEST_F(WriterTest, LabelLinesStandOneLevelOutBetweenEmptyLines) {
     EXPECT_EQ(written(), "\nL0:\n\n\nL1:\n\n\n    L2:\n\n");
 }
 
+// C labels a statement: a label directly before the end of a block gets the null statement.
+TEST_F(WriterTest, LabelBeforeAClosingBraceGetsTheNullStatement) {
+    codegen.indentLevel = 2;
+    emitLabel("END_1:");
+    emitStmt("}");
+    emitLabel("END_2:");
+    emitStmt("x;");
+    emitStmt("}");
+    EXPECT_EQ(written(), "\n    END_1:\n\n            ;\n        }\n\n    END_2:\n\n        x;\n        }\n");
+}
+
 TEST_F(WriterTest, DryRunWritesNothing) {
     codegen.dryRun = true;
     emitStmt("a;");
@@ -110,6 +122,48 @@ TEST_F(NamesTest, UnnumberedVariableIsAnInternalError) {
     mangleStem("NOSTEM.");
     EXPECT_EQ(codegen.errors, 2);
     EXPECT_TRUE(translationFailed());
+}
+
+// DO I = 3 TO 1 BY step with a whole-number step: its sign fixes which way the limit is passed.
+class LoopDirectionTest : public NamesTest {
+protected:
+    std::string loopTest(int16_t step) {
+        sourceFile = std::tmpfile();
+        new_symbol(sTable, "I", 0);
+        char name[] = "I";
+        YYSTYPE cell{};
+        cell.variable = name;
+        nnode *variable = leaf(SIMPLE, new YYSTYPE(cell));
+        nnode *to = triple(TO, variable, integer(1), nullptr);
+        nnode *by = triple(BY, variable, integer(step), nullptr);
+        nnode *loop = triple(DO, triple(TOBYFOR, to, by, nullptr), nullptr, triple(NOP, nullptr, nullptr, nullptr));
+        codegen.indentLevel = 2;
+        translateDo(loop);
+        releaseTree(loop);
+        std::fflush(sourceFile);
+        std::rewind(sourceFile);
+        std::string text;
+        for (int c; (c = std::fgetc(sourceFile)) != EOF;) text += static_cast<char>(c);
+        std::fclose(sourceFile);
+        sourceFile = nullptr;
+        size_t test = text.find("if (");
+        return text.substr(test, text.find('\n', test) - test);
+    }
+    static nnode *integer(int16_t number) {
+        YYSTYPE cell{};
+        cell.number = number;
+        return leaf(INTEGER, new YYSTYPE(cell));
+    }
+};
+
+TEST_F(LoopDirectionTest, NegativeWholeStepCountsDown) {
+    EXPECT_EQ(loopTest(-1), "if (REXXC_LessVN_(&I_0, 1))");
+    EXPECT_EQ(codegen.errors, 0);
+}
+
+TEST_F(LoopDirectionTest, ZeroOrPositiveWholeStepCountsUp) {
+    EXPECT_EQ(loopTest(0), "if (REXXC_GreaterVN_(&I_0, 1))");
+    EXPECT_EQ(loopTest(2), "if (REXXC_GreaterVN_(&I_0, 1))");
 }
 
 TEST(CStringTest, EscapesWhatWouldChangeTheCString) {

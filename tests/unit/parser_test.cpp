@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
     TreeCase{"do i = 1 by -1 to 0 for n\nnop\nend\n",
              "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    TOBYFOR\n      TO\n        SIMPLE I\n        INTEGER 0\n"
              "      BY\n        SIMPLE I\n        NEG\n          INTEGER 1\n      FOR\n        null\n        SIMPLE N\n    null\n    NOP\n"},
-    TreeCase{"do i = 1\nnop\nend\n", "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    null\n    null\n    NOP\n"},
+    // A control variable alone still steps by 1.
+    TreeCase{"do i = 1\nnop\nend\n",
+             "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    TOBYFOR\n      null\n      BY\n        SIMPLE I\n        INTEGER 1\n"
+             "      null\n    null\n    NOP\n"},
     TreeCase{"select\nwhen a = 1 then say 'one';\nwhen a = 2\nthen\nsay 'two';\nend\n",
              "SELECT\n  SLIST\n    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 1\n      SAY\n        STRING \"one\"\n"
              "    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 2\n      SAY\n        STRING \"two\"\n  null\n"},

@@ -133,6 +133,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 10;
         returnValue = REXXC_Copy(getString(REXXC_AddVN(&X_3, 1, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     SUB_LABEL:
@@ -145,6 +147,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         REXXC_line = 13;
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -79,6 +79,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     SYMBOL_ENTRY loopCount7 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopStep2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    int loopDown2;
      
     switch (fn)
     {
@@ -128,12 +129,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
         j-=1;
+        loopDown2 = REXXC_LessVN_(&loopStep2, 0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 5;
-        if (REXXC_Greater_(&I_9, &loopLimit2))
+        if (loopDown2 ? REXXC_Less_(&I_9, &loopLimit2) : REXXC_Greater_(&I_9, &loopLimit2))
         {
             goto DO_2_BOTTOM;
         }
@@ -245,14 +247,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_8_TOP:
 
         REXXC_line = 21;
-        if (!getBoolean(REXXC_LessVN(&X_5, 5, &constBuf[j++])))
+        if (!REXXC_LessVN_(&X_5, 5))
         {
-            j-=1;
             goto DO_8_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_line = 22;
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
@@ -270,14 +270,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
         REXXC_line = 24;
-        if (!getBoolean(REXXC_GreaterVN(&X_5, 9, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_5, 9))
         {
-            j-=1;
             goto DO_9_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_9_BOTTOM:

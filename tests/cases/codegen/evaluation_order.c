@@ -129,15 +129,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 7;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        if (!getBoolean(REXXC_Equal(hold[0], hold[1], &constBuf[j++])))
+        if (!REXXC_Equal_(hold[0], hold[1]))
         {
-            j-=3;
+            j-=2;
             k-=2;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=3;
+            j-=2;
             k-=2;
         }
 
@@ -153,12 +153,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         REXXC_line = 10;
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     F_LABEL:
 
         REXXC_line = 11;
         returnValue = REXXC_Copy(getString(&constant2), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

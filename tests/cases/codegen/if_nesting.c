@@ -82,14 +82,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&C1_2, &constant8);
         REXXC_Assign(&A_3, &constant3);
         REXXC_line = 2;
-        if (!getBoolean(REXXC_GreaterVN(&A_3, 1, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&A_3, 1))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&A_3, NULL);
 
@@ -125,14 +123,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 4;
-        if (!getBoolean(REXXC_Equal(&A_3, &B_0, &constBuf[j++])))
+        if (!REXXC_Equal_(&A_3, &B_0))
         {
-            j-=1;
             goto IF_ELSE_4_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_line = 5;
         puts("same");
@@ -144,14 +140,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 8;
         puts("differ");
         REXXC_line = 9;
-        if (!getBoolean(REXXC_Less(&B_0, &A_3, &constBuf[j++])))
+        if (!REXXC_Less_(&B_0, &A_3))
         {
-            j-=1;
             goto IF_END_5_LABEL;
         }
         else
         {
-            j-=1;
         }
         puts("less");
 

@@ -412,14 +412,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 9;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE1_121, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE1_121, 10))
         {
-            j-=1;
             goto IF_ELSE_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE1_121, NULL);
         goto IF_END_1_LABEL;
@@ -453,14 +451,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 14;
-        if (!getBoolean(REXXC_EqualNV(1, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(1, &COUNT_122))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_2_LABEL:
@@ -475,21 +471,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 17;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 20, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 20))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 18;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 5, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 5))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 20;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -515,14 +507,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 29;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE2_115, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE2_115, 10))
         {
-            j-=1;
             goto IF_ELSE_3_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE2_115, NULL);
         goto IF_END_3_LABEL;
@@ -556,14 +546,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 34;
-        if (!getBoolean(REXXC_EqualNV(2, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(2, &COUNT_122))
         {
-            j-=1;
             goto IF_END_4_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_4_LABEL:
@@ -578,21 +566,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 37;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 40, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 40))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 38;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 10, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 10))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 40;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -618,14 +602,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 49;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE3_111, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE3_111, 10))
         {
-            j-=1;
             goto IF_ELSE_5_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE3_111, NULL);
         goto IF_END_5_LABEL;
@@ -659,14 +641,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 54;
-        if (!getBoolean(REXXC_EqualNV(3, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(3, &COUNT_122))
         {
-            j-=1;
             goto IF_END_6_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_6_LABEL:
@@ -681,21 +661,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 57;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 60, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 60))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 58;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 15, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 15))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 60;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -721,14 +697,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 69;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE4_107, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE4_107, 10))
         {
-            j-=1;
             goto IF_ELSE_7_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE4_107, NULL);
         goto IF_END_7_LABEL;
@@ -762,14 +736,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 74;
-        if (!getBoolean(REXXC_EqualNV(4, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(4, &COUNT_122))
         {
-            j-=1;
             goto IF_END_8_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_8_LABEL:
@@ -784,21 +756,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 77;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 80, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 80))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 78;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 20, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 20))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 80;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -824,14 +792,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 89;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE5_103, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE5_103, 10))
         {
-            j-=1;
             goto IF_ELSE_9_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE5_103, NULL);
         goto IF_END_9_LABEL;
@@ -865,14 +831,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 94;
-        if (!getBoolean(REXXC_EqualNV(5, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(5, &COUNT_122))
         {
-            j-=1;
             goto IF_END_10_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_10_LABEL:
@@ -887,21 +851,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 97;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 100, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 100))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 98;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 25, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 25))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 100;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -927,14 +887,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 109;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE6_99, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE6_99, 10))
         {
-            j-=1;
             goto IF_ELSE_11_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE6_99, NULL);
         goto IF_END_11_LABEL;
@@ -968,14 +926,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 114;
-        if (!getBoolean(REXXC_EqualNV(6, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(6, &COUNT_122))
         {
-            j-=1;
             goto IF_END_12_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_12_LABEL:
@@ -990,21 +946,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 117;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 120, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 120))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 118;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 30, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 30))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 120;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -1030,14 +982,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 129;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE7_95, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE7_95, 10))
         {
-            j-=1;
             goto IF_ELSE_13_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE7_95, NULL);
         goto IF_END_13_LABEL;
@@ -1071,14 +1021,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 134;
-        if (!getBoolean(REXXC_EqualNV(7, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(7, &COUNT_122))
         {
-            j-=1;
             goto IF_END_14_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_14_LABEL:
@@ -1093,21 +1041,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 137;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 140, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 140))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 138;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 35, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 35))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 140;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -1133,14 +1077,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 149;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE8_91, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE8_91, 10))
         {
-            j-=1;
             goto IF_ELSE_15_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE8_91, NULL);
         goto IF_END_15_LABEL;
@@ -1174,14 +1116,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 154;
-        if (!getBoolean(REXXC_EqualNV(8, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(8, &COUNT_122))
         {
-            j-=1;
             goto IF_END_16_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_16_LABEL:
@@ -1196,21 +1136,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 157;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 160, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 160))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 158;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 40, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 40))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 160;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -1236,14 +1172,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 169;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE9_87, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE9_87, 10))
         {
-            j-=1;
             goto IF_ELSE_17_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE9_87, NULL);
         goto IF_END_17_LABEL;
@@ -1277,14 +1211,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 174;
-        if (!getBoolean(REXXC_EqualNV(9, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(9, &COUNT_122))
         {
-            j-=1;
             goto IF_END_18_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_18_LABEL:
@@ -1299,21 +1231,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 177;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 180, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 180))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 178;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 45, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 45))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 180;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -1339,14 +1267,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 189;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE10_83, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE10_83, 10))
         {
-            j-=1;
             goto IF_ELSE_19_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE10_83, NULL);
         goto IF_END_19_LABEL;
@@ -1380,14 +1306,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 194;
-        if (!getBoolean(REXXC_EqualNV(10, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(10, &COUNT_122))
         {
-            j-=1;
             goto IF_END_20_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_20_LABEL:
@@ -1402,21 +1326,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 197;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 200, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 200))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 198;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 50, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 50))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 200;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -1442,14 +1362,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 209;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE11_79, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE11_79, 10))
         {
-            j-=1;
             goto IF_ELSE_21_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE11_79, NULL);
         goto IF_END_21_LABEL;
@@ -1483,14 +1401,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 214;
-        if (!getBoolean(REXXC_EqualNV(11, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(11, &COUNT_122))
         {
-            j-=1;
             goto IF_END_22_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_22_LABEL:
@@ -1505,21 +1421,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 217;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 220, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 220))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 218;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 55, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 55))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 220;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -1545,14 +1457,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         REXXC_line = 229;
-        if (!getBoolean(REXXC_GreaterVN(&VALUE12_75, 10, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&VALUE12_75, 10))
         {
-            j-=1;
             goto IF_ELSE_23_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Say(&constant103, &VALUE12_75, NULL);
         goto IF_END_23_LABEL;
@@ -1586,14 +1496,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 234;
-        if (!getBoolean(REXXC_EqualNV(12, &COUNT_122, &constBuf[j++])))
+        if (!REXXC_EqualNV_(12, &COUNT_122))
         {
-            j-=1;
             goto IF_END_24_LABEL;
         }
         else
         {
-            j-=1;
         }
 
     IF_END_24_LABEL:
@@ -1608,21 +1516,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 237;
-            if (getBoolean(REXXC_GreaterVN(&TOTAL_123, 240, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&TOTAL_123, 240))
             {
-                j-=1;
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 238;
-            if (getBoolean(REXXC_EqualVN(&TOTAL_123, 60, &constBuf[j++])))
+            if (REXXC_EqualVN_(&TOTAL_123, 60))
             {
-                j-=1;
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
-            j-=1;
             REXXC_line = 240;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
@@ -1646,14 +1550,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_13_TOP:
 
         REXXC_line = 246;
-        if (!getBoolean(REXXC_LessVN(&COUNT_122, 100, &constBuf[j++])))
+        if (!REXXC_LessVN_(&COUNT_122, 100))
         {
-            j-=1;
             goto DO_13_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_line = 247;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(7, &COUNT_122, &constBuf[j++]));
@@ -1671,14 +1573,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_MultiplyNV(2, &COUNT_122, &constBuf[j++]));
         j-=1;
         REXXC_line = 249;
-        if (!getBoolean(REXXC_GreaterVN(&COUNT_122, 200, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&COUNT_122, 200))
         {
-            j-=1;
             goto DO_14_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_14_BOTTOM:
@@ -1730,14 +1630,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&COUNT_122, REXXC_SubtractVN(&COUNT_122, 1, &constBuf[j++]));
         j-=1;
         REXXC_line = 260;
-        if (!getBoolean(REXXC_LessVN(&COUNT_122, 150, &constBuf[j++])))
+        if (!REXXC_LessVN_(&COUNT_122, 150))
         {
-            j-=1;
             goto IF_END_25_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto EXIT_LABEL;
 
@@ -1779,16 +1677,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 270;
-        if (!getBoolean(REXXC_EqualSV("", &WHAT_65, &constBuf[j++])))
+        if (!REXXC_EqualSV_("", &WHAT_65))
         {
-            j-=1;
             goto IF_END_26_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant109), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_26_LABEL:
@@ -1797,6 +1695,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&LABEL_64), getString(&constant29))))), getString(&WHAT_65))))), "Generating return value");
         j-=2;
         k-=2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     TALLY_LABEL:
@@ -1811,6 +1711,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 274;
         returnValue = REXXC_Copy(getString(REXXC_Add(&A_63, &B_62, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

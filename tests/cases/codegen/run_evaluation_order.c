@@ -118,15 +118,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 8;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        if (!getBoolean(REXXC_Less(hold[0], hold[1], &constBuf[j++])))
+        if (!REXXC_Less_(hold[0], hold[1]))
         {
-            j-=3;
+            j-=2;
             k-=2;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=3;
+            j-=2;
             k-=2;
         }
         puts("in order");
@@ -148,6 +148,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         REXXC_line = 12;
         returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -93,6 +93,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     SYMBOL_ENTRY loopCount5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopStep3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    int loopDown3;
      
     switch (fn)
     {
@@ -174,12 +175,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&I_5, &constant3);
         REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
         j-=1;
+        loopDown3 = REXXC_LessVN_(&loopStep3, 0);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 11;
-        if (REXXC_GreaterVN_(&I_5, 7))
+        if (loopDown3 ? REXXC_LessVN_(&I_5, 7) : REXXC_GreaterVN_(&I_5, 7))
         {
             goto DO_3_BOTTOM;
         }
@@ -337,14 +339,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_10_TOP:
 
         REXXC_line = 37;
-        if (!getBoolean(REXXC_LessVN(&X_1, 3, &constBuf[j++])))
+        if (!REXXC_LessVN_(&X_1, 3))
         {
-            j-=1;
             goto DO_10_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_line = 38;
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
@@ -364,14 +364,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
         REXXC_line = 41;
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 5, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 5))
         {
-            j-=1;
             goto DO_11_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_11_BOTTOM:
@@ -387,28 +385,24 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
         REXXC_line = 47;
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 8))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&LEAVE_BY_CALL_0, &constant3);
 
     IF_END_1_LABEL:
 
         REXXC_line = 48;
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 8, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 8))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
         goto EXIT_LABEL;
 

@@ -173,16 +173,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(1);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 17;
-        if (!getBoolean(REXXC_LessVN(&M_1, 2, &constBuf[j++])))
+        if (!REXXC_LessVN_(&M_1, 2))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
@@ -191,6 +191,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(REXXC_Multiply(&M_1, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&M_1, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     TWICE_LABEL:
@@ -204,6 +206,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 21;
         returnValue = REXXC_Copy(getString(REXXC_Add(&T_0, &T_0, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     KEEP_LABEL:

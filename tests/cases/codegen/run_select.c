@@ -103,44 +103,38 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 4;
-            if (getBoolean(REXXC_EqualVN(&I_1, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&I_1, 1))
             {
-                j-=1;
                 puts("one");
                 break;
             }
-            j-=1;
             REXXC_line = 5;
-            if (getBoolean(REXXC_EqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant14)))), "2x", &constBuf[j++])))
+            if (REXXC_EqualVS_(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant14)))), "2x"))
             {
-                j-=2;
+                j-=1;
                 k-=1;
                 puts("two");
                 break;
             }
-            j-=2;
+            j-=1;
             k-=1;
             REXXC_line = 6;
-            if (getBoolean(REXXC_GreaterVN(&I_1, 3, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&I_1, 3))
             {
-                j-=1;
                 do
                 {
                     REXXC_line = 8;
-                    if (getBoolean(REXXC_EqualVN(&I_1, 4, &constBuf[j++])))
+                    if (REXXC_EqualVN_(&I_1, 4))
                     {
-                        j-=1;
                         puts("four");
                         break;
                     }
-                    j-=1;
                     REXXC_line = 9;
                     puts("five");
                 }
                 while (0);
                 break;
             }
-            j-=1;
             REXXC_line = 12;
             REXXC_Say(&constant13, &I_1, NULL);
         }
@@ -171,23 +165,23 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 19;
-            if (getBoolean(REXXC_EqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant0)))), "none", &constBuf[j++])))
+            if (REXXC_EqualVS_(CS(M(REXXC_Concat(exprBuf[k], getString(&I_1), getString(&constant0)))), "none"))
             {
-                j-=2;
+                j-=1;
                 k-=1;
                 break;
             }
-            j-=2;
+            j-=1;
             k-=1;
             REXXC_line = 20;
-            if (getBoolean(REXXC_GreaterVN(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1, REXXC_Slot())))
+            if (REXXC_GreaterVN_(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1))
             {
-                j-=2;
+                j-=1;
                 REXXC_Assign(&T_0, REXXC_AddVN(&T_0, 1, &constBuf[j++]));
                 j-=1;
                 break;
             }
-            j-=2;
+            j-=1;
         }
         while (0);
         REXXC_line = 17;

@@ -79,22 +79,20 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 3;
-            if (getBoolean(REXXC_EqualVN(&A_1, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&A_1, 1))
             {
-                j-=1;
                 puts("one");
                 break;
             }
-            j-=1;
             REXXC_line = 4;
-            if (getBoolean(REXXC_StrictEqualVS(CS(M(REXXC_Concat(exprBuf[k], getString(&A_1), getString(&B_0)))), "xy", &constBuf[j++])))
+            if (REXXC_StrictEqualVS_(CS(M(REXXC_Concat(exprBuf[k], getString(&A_1), getString(&B_0)))), "xy"))
             {
-                j-=2;
+                j-=1;
                 k-=1;
                 puts("xy");
                 break;
             }
-            j-=2;
+            j-=1;
             k-=1;
             REXXC_line = 6;
             puts("other");
@@ -112,14 +110,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 12;
-            if (getBoolean(REXXC_GreaterVN(&A_1, 2, &constBuf[j++])))
+            if (REXXC_GreaterVN_(&A_1, 2))
             {
-                j-=1;
                 REXXC_line = 13;
                 puts("inner");
                 break;
             }
-            j-=1;
         }
         while (0);
         goto EXIT_LABEL;

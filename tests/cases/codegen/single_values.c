@@ -118,6 +118,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))), "Generating return value");
         j-=1;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -82,13 +82,11 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 4;
-            if (getBoolean(REXXC_EqualVN(&Y_4, 4, &constBuf[j++])))
+            if (REXXC_EqualVN_(&Y_4, 4))
             {
-                j-=1;
                 REXXC_Assign(&Z_3, &X_5);
                 break;
             }
-            j-=1;
         }
         while (0);
         REXXC_line = 7;

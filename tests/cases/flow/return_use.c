@@ -83,6 +83,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         REXXC_line = 4;
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -78,14 +78,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
         REXXC_line = 2;
-        if (!getBoolean(REXXC_GreaterVN(&X_1, 2, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_1, 2))
         {
-            j-=1;
             goto DO_1_TOP;
         }
         else
         {
-            j-=1;
         }
 
     DO_1_BOTTOM:

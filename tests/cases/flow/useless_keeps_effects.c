@@ -110,6 +110,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         puts("called");
         REXXC_line = 8;
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -151,14 +151,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=2;
         REXXC_line = 7;
-        if (!getBoolean(REXXC_GreaterVN(&X_27, 1, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&X_27, 1))
         {
-            j-=1;
             goto IF_ELSE_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         puts("big");
         goto IF_END_1_LABEL;
@@ -188,14 +186,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         if (loopCounter1 == 2)
             goto DO_1_BOTTOM;
-        if (!getBoolean(REXXC_LessVN(&I_26, 9, &constBuf[j++])))
+        if (!REXXC_LessVN_(&I_26, 9))
         {
-            j-=1;
             goto DO_1_BOTTOM;
         }
         else
         {
-            j-=1;
         }
         REXXC_line = 10;
         REXXC_Say(&I_26, NULL);
@@ -243,12 +239,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 17;
-            if (getBoolean(REXXC_EqualVN(&X_27, 0, &constBuf[j++])))
+            if (REXXC_EqualVN_(&X_27, 0))
             {
-                j-=1;
                 break;
             }
-            j-=1;
             REXXC_line = 18;
             puts("other");
         }
@@ -306,6 +300,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         killScope = TRUE;
         REXXC_line = 30;
         returnValue = REXXC_Copy(getString(&X_27), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -83,13 +83,11 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 2;
-            if (getBoolean(REXXC_EqualVN(&N_1, 1, &constBuf[j++])))
+            if (REXXC_EqualVN_(&N_1, 1))
             {
-                j-=1;
                 puts("one");
                 break;
             }
-            j-=1;
             REXXC_line = 3;
             REXXC_Say(REXXC_SubtractVN(&N_1, 1, &constBuf[j++]), NULL);
             j-=1;
@@ -108,6 +106,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 8;
         returnValue = REXXC_Copy(getString(REXXC_AddNV(1, &constant2, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

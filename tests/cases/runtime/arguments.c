@@ -221,6 +221,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL)))), "Generating return value");
         j-=5;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     SHOW_LABEL:
@@ -246,6 +248,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 13;
         returnValue = REXXC_Copy(getString(CS(REXXC_Arg(args, NULL, NULL))), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     EXISTS_LABEL:
@@ -266,6 +270,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))), "Generating return value");
         j-=3;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     PAIRS_LABEL:
@@ -307,33 +313,33 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(1);
         REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
         REXXC_line = 24;
-        if (!getBoolean(REXXC_EqualNV(0, &Y_2, &constBuf[j++])))
+        if (!REXXC_EqualNV_(0, &Y_2))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&X_3), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
 
         REXXC_line = 25;
-        if (!getBoolean(REXXC_Less(&X_3, &Y_2, &constBuf[j++])))
+        if (!REXXC_Less_(&X_3, &Y_2))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &Y_2, &X_3))))), "Generating return value");
         j-=1;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
@@ -342,6 +348,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Subtract(&X_3, &Y_2, &constBuf[j++]), &Y_2))))), "Generating return value");
         j-=2;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     POWER_LABEL:
@@ -356,16 +364,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(1);
         REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, TRUE);
         REXXC_line = 29;
-        if (!getBoolean(REXXC_EqualNV(0, &N_0, &constBuf[j++])))
+        if (!REXXC_EqualNV_(0, &N_0))
         {
-            j-=1;
             goto IF_END_3_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant8), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
@@ -374,6 +382,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(REXXC_Multiply(&BASE_1, CS(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -106,6 +106,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 8;
         returnValue = REXXC_Copy(getString(REXXC_MultiplyVN(&N_0, 2, &constBuf[j++])), "Generating return value");
         j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

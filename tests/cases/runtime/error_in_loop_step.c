@@ -88,14 +88,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 3;
         REXXC_Say(&constant0, &I_0, NULL);
         REXXC_line = 4;
-        if (!getBoolean(REXXC_EqualNV(1, &I_0, &constBuf[j++])))
+        if (!REXXC_EqualNV_(1, &I_0))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Assign(&I_0, &constant4);
 

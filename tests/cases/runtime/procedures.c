@@ -179,16 +179,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(1);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 13;
-        if (!getBoolean(REXXC_LessVN(&N_5, 2, &constBuf[j++])))
+        if (!REXXC_LessVN_(&N_5, 2))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
@@ -197,6 +197,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_5, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     FIB_LABEL:
@@ -208,16 +210,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(1);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 17;
-        if (!getBoolean(REXXC_LessVN(&N_5, 2, &constBuf[j++])))
+        if (!REXXC_LessVN_(&N_5, 2))
         {
-            j-=1;
             goto IF_END_2_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
@@ -228,6 +230,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
         j-=5;
         k-=2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     SHOW_LABEL:
@@ -250,6 +254,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         REXXC_line = 24;
         returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
      
     SETX_LABEL:
@@ -271,16 +277,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(1);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 31;
-        if (!getBoolean(REXXC_EqualNV(100, &D_0, &constBuf[j++])))
+        if (!REXXC_EqualNV_(100, &D_0))
         {
-            j-=1;
             goto IF_END_3_LABEL;
         }
         else
         {
-            j-=1;
         }
         returnValue = REXXC_Copy(getString(&D_0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
@@ -289,6 +295,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_0, 1, &constBuf[j++])))))), "Generating return value");
         j-=2;
         k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

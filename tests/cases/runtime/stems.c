@@ -297,14 +297,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 32;
         REXXC_SetCompound(&S_3_S, &N_2, compound29);
         REXXC_line = 33;
-        if (!getBoolean(REXXC_GreaterVN(&N_2, 0, &constBuf[j++])))
+        if (!REXXC_GreaterVN_(&N_2, 0))
         {
-            j-=1;
             goto IF_END_1_LABEL;
         }
         else
         {
-            j-=1;
         }
         REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
         j-=1;

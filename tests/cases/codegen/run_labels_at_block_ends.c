@@ -1,0 +1,218 @@
+/* QUILLFEN: run_labels_at_block_ends.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_0 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {3532, 0, 0.000000, "two", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {59026, 0, 0.000000, "else one", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {13790, 0, 0.000000, "when", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "run_labels_at_block_ends.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    int callerLine = REXXC_line;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&I_0, &constant5);
+        REXXC_Assign(&A_1, &constant4);
+        REXXC_line = 1;
+        REXXC_Assign(&A_1, &constant1);
+        do
+        {
+            REXXC_line = 3;
+            if (REXXC_EqualVN_(&A_1, 2))
+            {
+                break;
+            }
+            REXXC_line = 5;
+            if (!REXXC_EqualVN_(&A_1, 1))
+            {
+                goto IF_END_1_LABEL;
+            }
+            else
+            {
+            }
+            puts("one");
+
+        IF_END_1_LABEL:
+
+            ;
+        }
+        while (0);
+        do
+        {
+            REXXC_line = 8;
+            if (REXXC_EqualVN_(&A_1, 1))
+            {
+                if (!REXXC_EqualVN_(&A_1, 1))
+                {
+                    goto IF_END_2_LABEL;
+                }
+                else
+                {
+                }
+                REXXC_Say(&constant9, &A_1, NULL);
+
+            IF_END_2_LABEL:
+
+                break;
+            }
+        }
+        while (0);
+        do
+        {
+            REXXC_line = 11;
+            if (REXXC_EqualVN_(&A_1, 3))
+            {
+                break;
+            }
+            REXXC_line = 13;
+            if (!REXXC_EqualVN_(&A_1, 2))
+            {
+                goto IF_ELSE_3_LABEL;
+            }
+            else
+            {
+            }
+            puts("two");
+            goto IF_END_3_LABEL;
+
+
+        IF_ELSE_3_LABEL:
+
+            REXXC_line = 14;
+            if (!REXXC_EqualVN_(&A_1, 1))
+            {
+                goto IF_END_4_LABEL;
+            }
+            else
+            {
+            }
+            puts("else one");
+
+        IF_END_4_LABEL:
+
+
+        IF_END_3_LABEL:
+
+            ;
+        }
+        while (0);
+        do
+        {
+            REXXC_line = 17;
+            if (REXXC_EqualVN_(&A_1, 3))
+            {
+                break;
+            }
+            REXXC_line = 19;
+            REXXC_Assign(&I_0, &constant1);
+            activeLoopStack[loopIndex++] = 1;
+
+        DO_1_TOP:
+
+            REXXC_line = 19;
+            if (REXXC_GreaterVN_(&I_0, 2))
+            {
+                goto DO_1_BOTTOM;
+            }
+            else
+            {
+            }
+            REXXC_line = 20;
+            if (!REXXC_EqualVN_(&I_0, 2))
+            {
+                goto IF_END_5_LABEL;
+            }
+            else
+            {
+            }
+            REXXC_Say(&constant8, &I_0, NULL);
+
+        IF_END_5_LABEL:
+
+            REXXC_line = 19;
+            REXXC_IncrementN(&I_0, 1);
+            goto DO_1_TOP;
+
+        DO_1_BOTTOM:
+
+            loopIndex--;
+        }
+        while (0);
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        REXXC_line = callerLine;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

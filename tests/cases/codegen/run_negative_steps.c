@@ -1,0 +1,256 @@
+/* QUILLFEN: run_negative_steps.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY I_1 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_0 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {37182, 0, 0.000000, "after never", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {206, 0, 0.000000, "f", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {214, 0, 0.000000, "j", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "run_negative_steps.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    int callerLine = REXXC_line;
+    long loopCounter5;
+    SYMBOL_ENTRY loopStep5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopStep4 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopStep3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopStep2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopStep1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0}, -1, NULL};
+    int loopDown5;
+    int loopDown4;
+    int loopDown3;
+    int loopDown2;
+    int loopDown1;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&S_0, &constant8);
+        REXXC_Assign(&I_1, &constant6);
+        REXXC_line = 2;
+        REXXC_Assign(&I_1, &constant7);
+        REXXC_Assign(&loopStep1, REXXC_AddVN(REXXC_SubtractNV(0, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
+        j-=2;
+        loopDown1 = REXXC_LessVN_(&loopStep1, 0);
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        REXXC_line = 2;
+        if (loopDown1 ? REXXC_LessVN_(&I_1, 1) : REXXC_GreaterVN_(&I_1, 1))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 3;
+        REXXC_Say(&constant11, &I_1, NULL);
+        REXXC_line = 2;
+        REXXC_Increment(&I_1, &loopStep1);
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 5;
+        REXXC_Say(&constant9, &I_1, NULL);
+        REXXC_line = 6;
+        REXXC_Assign(&S_0, REXXC_SubtractNV(0, &constant3, &constBuf[j++]));
+        j-=1;
+        REXXC_line = 7;
+        REXXC_Assign(&I_1, &constant5);
+        REXXC_Assign(&loopStep2, REXXC_AddVN(&S_0, 0, &constBuf[j++]));
+        j-=1;
+        loopDown2 = REXXC_LessVN_(&loopStep2, 0);
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        REXXC_line = 7;
+        if (loopDown2 ? REXXC_LessVN_(&I_1, 0) : REXXC_GreaterVN_(&I_1, 0))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 8;
+        REXXC_Say(&constant12, &I_1, NULL);
+        REXXC_line = 9;
+        REXXC_Assign(&S_0, &constant5);
+        REXXC_line = 7;
+        REXXC_Increment(&I_1, &loopStep2);
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 11;
+        REXXC_Say(&constant9, &I_1, NULL);
+        REXXC_line = 12;
+        REXXC_Assign(&S_0, &constant3);
+        REXXC_line = 13;
+        REXXC_Assign(&I_1, &constant2);
+        REXXC_Assign(&loopStep3, REXXC_AddVN(&S_0, 0, &constBuf[j++]));
+        j-=1;
+        loopDown3 = REXXC_LessVN_(&loopStep3, 0);
+        activeLoopStack[loopIndex++] = 3;
+
+    DO_3_TOP:
+
+        REXXC_line = 13;
+        if (loopDown3 ? REXXC_LessVN_(&I_1, 5) : REXXC_GreaterVN_(&I_1, 5))
+        {
+            goto DO_3_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 14;
+        REXXC_Say(&constant13, &I_1, NULL);
+        REXXC_line = 13;
+        REXXC_Increment(&I_1, &loopStep3);
+        goto DO_3_TOP;
+
+    DO_3_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 16;
+        REXXC_Assign(&I_1, &constant2);
+        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
+        j-=2;
+        loopDown4 = REXXC_LessVN_(&loopStep4, 0);
+        activeLoopStack[loopIndex++] = 4;
+
+    DO_4_TOP:
+
+        REXXC_line = 16;
+        if (loopDown4 ? REXXC_LessVN_(&I_1, 3) : REXXC_GreaterVN_(&I_1, 3))
+        {
+            goto DO_4_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 17;
+        REXXC_Say(&constant14, &I_1, NULL);
+        REXXC_line = 16;
+        REXXC_Increment(&I_1, &loopStep4);
+        goto DO_4_TOP;
+
+    DO_4_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 19;
+        REXXC_Say(&constant0, &I_1, NULL);
+        REXXC_line = 20;
+        REXXC_Assign(&I_1, &constant4);
+        loopCounter5 = 0;
+        REXXC_Assign(&loopStep5, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
+        j-=2;
+        loopDown5 = REXXC_LessVN_(&loopStep5, 0);
+        activeLoopStack[loopIndex++] = 5;
+
+    DO_5_TOP:
+
+        REXXC_line = 20;
+        if (loopDown5 ? REXXC_LessVN_(&I_1, 1) : REXXC_GreaterVN_(&I_1, 1))
+        {
+            goto DO_5_BOTTOM;
+        }
+        else
+        {
+        }
+        if (loopCounter5 == 2)
+            goto DO_5_BOTTOM;
+        REXXC_line = 21;
+        REXXC_Say(&constant10, &I_1, NULL);
+        REXXC_line = 20;
+        loopCounter5++;
+        REXXC_Increment(&I_1, &loopStep5);
+        goto DO_5_TOP;
+
+    DO_5_BOTTOM:
+
+        loopIndex--;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        REXXC_line = callerLine;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,361 @@
+/* QUILLFEN: run_parse_after_pattern.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY P_3 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Q_2 = {"Q", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY R_1 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_0 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {63560, 0, 0.000000, "abcdef", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {202, 0, 0.000000, "d", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {1512, 0, 0.000000, "a b c d e f", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {986, 0, 0.000000, "cd", 0, 0, 1, 1}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "run_parse_after_pattern.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    int callerLine = REXXC_line;
+    RexxParseArgType parseTemplate[7];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&S_0, &constant12);
+        REXXC_Assign(&R_1, &constant11);
+        REXXC_Assign(&Q_2, &constant9);
+        REXXC_Assign(&P_3, &constant8);
+        REXXC_line = 2;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant5);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 3;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 4;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant2);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 5;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 6;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant1);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 7;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 8;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant1);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 9;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 10;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant3);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 11;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 12;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_MINUS, &constant1);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 13;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 14;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant4);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 15;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 16;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant6);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 17;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 18;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant18);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant3);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 19;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 20;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, R_1);
+        SETUP_PARSE_LITERAL(3, REXXC_PARSE_POSITION, &constant10);
+        SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(5);
+        REXXC_Parse("a b c d e f", parseTemplate, FALSE);
+        REXXC_line = 21;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&R_1))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=6;
+        k-=6;
+        REXXC_line = 22;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant2);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant17);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 23;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 24;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant15);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant17);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_LITERAL(4, REXXC_PARSE_POSITION, &constant2);
+        SETUP_PARSE_SIMPLE(5, REXXC_PARSE_ASSIGN, S_0);
+        SETUP_PARSE_END(6);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 25;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&S_0))))), getString(&constant14)))), NULL);
+        j-=6;
+        k-=6;
+        REXXC_line = 26;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant4);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 27;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 28;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant0);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 29;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 30;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant2);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 31;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 32;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant3);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant3);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 33;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 34;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant3);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant2);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 35;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 36;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant3);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant0);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 37;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 38;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
+        SETUP_PARSE_END(4);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 39;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&Q_2))))), getString(&constant14)))), NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 40;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant17);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_END(3);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 41;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), NULL);
+        j-=2;
+        k-=2;
+        REXXC_line = 42;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant1);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_END(3);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 43;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), NULL);
+        j-=2;
+        k-=2;
+        REXXC_line = 44;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant5);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_END(3);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 45;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), NULL);
+        j-=2;
+        k-=2;
+        REXXC_line = 46;
+        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant4);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
+        SETUP_PARSE_END(3);
+        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 47;
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant13), getString(&P_3))))), getString(&constant14)))), NULL);
+        j-=2;
+        k-=2;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        REXXC_line = callerLine;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
