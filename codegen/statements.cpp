@@ -79,6 +79,7 @@ void translateSelect(nnode *node) {
     --codegen.indentLevel;
     emitStmt("}");
     emitStmt("while (0);");
+    codegen.knownLine = 0;
 }
 
 // The condition's slots are given back on both paths: first thing in the block where it matched,
@@ -89,11 +90,13 @@ void translateWhen(nnode *node) {
     codegen.jcounter = codegen.kcounter = 0;
     emitStmt("{");
     giveBack(j, k);
+    int lineAfterTest = codegen.knownLine;
     ++codegen.indentLevel;
     xlate(node->right.np);
     emitStmt("break;");
     --codegen.indentLevel;
     emitStmt("}");
+    codegen.knownLine = lineAfterTest;  // only the path where the condition failed goes on here
     if (j > 0) emitStmt("j-=%d;", j);
     if (k > 0) emitStmt("k-=%d;", k);
 }
@@ -102,6 +105,7 @@ void translateWhen(nnode *node) {
 // name would not compile.
 void translateLabel(nnode *node) {
     if (codegen.placedLabels.insert(node->left.string).second) {
+        codegen.knownLine = 0;
         --codegen.indentLevel;
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
@@ -136,6 +140,23 @@ void translateReturn(nnode *node) {
     emitStmt("goto RETURN_LABEL;");
 }
 
+// Statements that evaluate something record their line first; labels, PROCEDURE, NOP, and EXIT
+// and RETURN without a value cannot fail, and a DO records its line where its parts run (loops.cpp).
+bool recordsLine(const nnode *node) {
+    switch (node->op) {
+        case SAY:
+        case RUN:
+        case ASSIGN:
+        case IF:
+        case WHEN:
+        case CALL:
+        case PARSE: return true;
+        case RETURN:
+        case EXIT: return node->left.np != nullptr;
+        default: return false;
+    }
+}
+
 // EXIT alone leaves through the frame's exit point with status 0; with a value, the runtime ends
 // the program with the status it gives. The program ends there, so its slots need no giving back.
 void translateExit(nnode *node) {
@@ -148,6 +169,7 @@ void translateExit(nnode *node) {
 }
 
 void translateStatement(nnode *node) {
+    if (recordsLine(node)) emitLineStore(node);
     switch (node->op) {
         case SAY: translateSay(node); break;
         case RUN: translateRun(node); break;
@@ -172,12 +194,21 @@ void translateStatement(nnode *node) {
         case RELNEG:
         case ABSOLUTE:
         case PATTERN:
-        case TARGET: translateTemplateItem(node); break;
+        case TARGET:
+        case COMMA: translateTemplateItem(node); break;
         default: break;
     }
 }
 
 }  // namespace
+
+// A routine called on the way gives the line back when it returns, so only labels, and the end
+// of a SELECT that WHEN blocks leave, make the line unknown.
+void emitLineStore(const nnode *node) {
+    if (node->line <= 0 || node->line == codegen.knownLine) return;
+    emitStmt("REXXC_line = %d;", node->line);
+    codegen.knownLine = node->line;
+}
 
 void emitBookkeeping() {
     if (codegen.jcounter > 0) emitStmt("j-=%d;", codegen.jcounter);
