@@ -25,13 +25,25 @@ void translateSay(nnode *node) {
     emitBookkeeping();
 }
 
+// The C name of a special variable that the program reads somewhere, or "" when it reads none:
+// then nothing needs to set it.
+std::string specialVariable(const char *name) {
+    return find_symbol(sTable, name) != nullptr ? mangle(name) : std::string();
+}
+
+// RC takes the command's exit status when the program reads RC.
 void translateRun(nnode *node) {
     nnode *command = node->left.np;
+    std::string rc = specialVariable("RC");
     if (command->op == STRING) {
-        emitStmt("system(\"%s\");", cString(command->left.string).c_str());
+        std::string call = format("system(\"%s\")", cString(command->left.string).c_str());
+        if (rc.empty()) emitStmt("%s;", call.c_str());
+        else emitStmt("REXXC_SetRc(&%s, %s);", rc.c_str(), call.c_str());
         return;
     }
-    emitLine(format("REXXC_Run(%s, NULL);", singleValue(command).c_str()));
+    std::string value = singleValue(command);
+    if (rc.empty()) emitLine(format("REXXC_Run(%s, NULL);", value.c_str()));
+    else emitLine(format("REXXC_SetRc(&%s, REXXC_System(getString(%s)));", rc.c_str(), value.c_str()));
     emitBookkeeping();
 }
 
@@ -115,16 +127,21 @@ void translateLabel(nnode *node) {
     xlate(node->right.np);
 }
 
+// RESULT takes what the routine returned when the program reads RESULT.
 void translateCall(nnode *node) {
     std::string arguments = argumentText(node->right.np);
     nnode *name = node->left.np;
     bool named = name->op == STRING || name->op == SIMPLE || name->op == STEM;
+    std::string call;
     if (named && find_symbol(labelTable, name->left.string) != nullptr)
-        emitLine(format("REXXC_Function(%s_L, NULL, %s);", labelName(name->left.string).c_str(), arguments.c_str()));
+        call = format("REXXC_Function(%s_L, NULL, %s)", labelName(name->left.string).c_str(), arguments.c_str());
     else if (name->op == STRING)
-        emitLine(format("REXXC_Function(UNKNOWN, \"%s\", %s);", cString(name->left.string).c_str(), arguments.c_str()));
+        call = format("REXXC_Function(UNKNOWN, \"%s\", %s)", cString(name->left.string).c_str(), arguments.c_str());
     else
-        emitLine(format("REXXC_Function(UNKNOWN, getString(%s), %s);", expression(name).c_str(), arguments.c_str()));
+        call = format("REXXC_Function(UNKNOWN, getString(%s), %s)", expression(name).c_str(), arguments.c_str());
+    std::string result = specialVariable("RESULT");
+    if (result.empty()) emitLine(call + ";");
+    else emitLine(format("REXXC_SetResult(&%s, %s);", result.c_str(), call.c_str()));
     emitBookkeeping();
 }
 

@@ -40,11 +40,17 @@ int16_t operandContext(int op, int16_t context) {
     }
 }
 
+// The special variables that CALL and commands set.
+const char *const RESULT_VARIABLE = "RESULT";
+const char *const RC_VARIABLE = "RC";
+
 class ItemSearch {
 public:
     explicit ItemSearch(ItemFacts &facts) : facts(facts) {}
 
     void finish() {
+        for (const char *variable : facts.implicitDefines)
+            if (!namesContain(facts.defines, variable)) facts.defines.push_back(variable);
         if (!facts.opaque) return;
         // Every variable named is used where nothing may replace it, and may be redefined.
         facts.uses.clear();
@@ -79,6 +85,10 @@ private:
         search(n->right.np, 1, inner);
     }
 
+    void setsImplicitly(const char *variable) {
+        if (!namesContain(facts.implicitDefines, variable)) facts.implicitDefines.push_back(variable);
+    }
+
     void searchCall(nnode *n);
     void searchAssign(nnode *n);
     void searchProcedure(nnode *n);
@@ -89,6 +99,7 @@ private:
 // simple name is called by its value, so it is a use, but no constant may take its place.
 void ItemSearch::searchCall(nnode *n) {
     facts.calls.push_back(n);
+    if (n->op == CALL) setsImplicitly(RESULT_VARIABLE);
     nnode *name = n->left.np;
     if (n->op == CALL && name != nullptr) {
         if (name->op == SIMPLE) {
@@ -132,7 +143,11 @@ void ItemSearch::takeWhole(nnode *n) {
         if (node == nullptr) continue;
         switch (node->op) {
             case SIMPLE: simples.push_back(node); break;
-            case CALL: case FUNCTION: facts.calls.push_back(node); break;
+            case CALL: case FUNCTION:
+                facts.calls.push_back(node);
+                if (node->op == CALL) setsImplicitly(RESULT_VARIABLE);
+                break;
+            case RUN: setsImplicitly(RC_VARIABLE); break;
             case RETURN: facts.returns.push_back(node); break;
             case LABEL: facts.labels.push_back(node); break;
             case PROCEDURE: facts.holdsProcedure = true; break;
@@ -166,7 +181,11 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
             search(n->left.np, 1, USE_ANY_VALUE);
             search(n->right.np, 1, USE_ANY_VALUE);
             break;
-        case SAY: case RUN: case LINEIN: case LINES: case LENGTH: case PATTERN: case RETURN: case EXIT:
+        case RUN:
+            setsImplicitly(RC_VARIABLE);
+            search(n->left.np, 1, USE_ANY_VALUE);
+            break;
+        case SAY: case LINEIN: case LINES: case LENGTH: case PATTERN: case RETURN: case EXIT:
             search(n->left.np, 1, USE_ANY_VALUE);
             break;
         case IF: case WHEN: case WHILE: case UNTIL: search(n->left.np, 1, USE_BOOLEAN); break;

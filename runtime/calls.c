@@ -1,4 +1,5 @@
-/* Routine calls: the argument lists that calls hand to routines, and the ARG built-in. */
+/* Routine calls: the argument lists that calls hand to routines, the ARG built-in, and the
+   special variables RESULT and RC. */
 #include <ctype.h>
 #include <stdarg.h>
 #include <stdint.h>
@@ -122,4 +123,22 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
                              getString(option));
             return "";
     }
+}
+
+/* ---- RESULT and RC ---- */
+
+void REXXC_SetResult(SYMBOL_ENTRY *result, const char *returned) {
+    /* A dropped variable has its own name as its value again. */
+    setString(result, returned != NULL ? returned : result->symbolName != NULL ? result->symbolName : "RESULT");
+}
+
+void REXXC_SetRc(SYMBOL_ENTRY *rc, int status) {
+    int code = commandExitCode(status);
+    if (code >= INT16_MIN && code <= INT16_MAX) {
+        setNumber(rc, (int16_t)code);
+        return;
+    }
+    char text[16];
+    snprintf(text, sizeof text, "%d", code);
+    setString(rc, text);
 }

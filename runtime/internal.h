@@ -34,6 +34,10 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
     return entry;
 }
 
+/* The exit code of a command from system()'s status: its own code, 128 plus the signal that
+   ended it, or -1 when no shell could run. */
+int commandExitCode(int status);
+
 /* Hands a routine's result up to its caller: the runtime keeps it until the next result. */
 char *handUpResult(char *owned);
 

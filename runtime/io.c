@@ -78,11 +78,14 @@ int REXXC_System(const char *command) {
     return system(command);
 }
 
+int commandExitCode(int status) {
+    return status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 static char statusText[16];
 
 static char *commandStatus(int status) {
-    int code = status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    snprintf(statusText, sizeof statusText, "%d", code);
+    snprintf(statusText, sizeof statusText, "%d", commandExitCode(status));
     return statusText;
 }
 

@@ -112,6 +112,12 @@ char *REXXC_ArgLine(RexxArguments *arguments);
 char *REXXC_ArgText(RexxArguments *arguments, int number);
 char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
 
+/* After CALL: RESULT takes the routine's result, or is dropped (has its own name as its value)
+   when the routine returned none. After a command: RC takes its exit code from system()'s
+   status, 128 plus the number of a signal that ended it, or -1 when no shell could run. */
+void REXXC_SetResult(SYMBOL_ENTRY *result, const char *returned);
+void REXXC_SetRc(SYMBOL_ENTRY *rc, int status);
+
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
 char *REXXC_Function(int fn, char *labelName, RexxArguments *args);
 
