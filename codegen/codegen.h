@@ -23,6 +23,7 @@ struct CodegenState {
     int jcounter = 0;         // constBuf slots taken since the statement last gave its slots back
     int kcounter = 0;         // exprBuf slots, likewise
     int templateCount = 0;    // next slot of the PARSE template being written
+    bool exposes = false;     // a PROCEDURE exposes variables: the routines end with REXXC_EndScope
     int knownLine = 0;        // the line REXXC_line surely holds where the next line runs; 0: unknown
     int errors = 0;           // internal errors reported; the run then ends with status 1
     bool afterLabel = false;  // the last line written is a C label, which must label a statement
@@ -94,6 +95,7 @@ enum class Fault {
     UnnumberedTail,      // a compound variable whose tail has no array (its stem)
     EmptyTail,           // a compound tail with no element (its number)
     TooManyArguments,    // a built-in function called with more arguments than it takes (name, most)
+    ExposedCompound,     // an EXPOSE list names a compound variable (its stem)
 };
 // Reports the fault through yyerror (not during a dry run) and counts it.
 void internalError(Fault fault, ...);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "frontend/tree_print.h"
 #include "model/stable.h"
 
 namespace {
@@ -127,6 +128,37 @@ void translateLabel(nnode *node) {
     xlate(node->right.np);
 }
 
+// One exposed name. A name that the program uses nowhere else has no C name, and sharing it
+// could change nothing.
+void exposeName(const nnode *name) {
+    if (name->op == SIMPLE && find_symbol(sTable, name->left.variable) != nullptr)
+        emitStmt("REXXC_Expose(&%s);", mangle(name->left.variable).c_str());
+    else if (name->op == STEM && find_symbol(stemTable, name->left.variable) != nullptr)
+        emitStmt("REXXC_ExposeStem(&%s);", mangleStem(name->left.variable).c_str());
+    else
+        return;
+    codegen.exposes = true;
+}
+
+// The exposed names are the caller's variables and stems from here on. The parser reads
+// "expose a. b" as the compound A.B, so a compound in the list stands for its stem and the
+// names of its tail; a number or string in such a tail names nothing that can be exposed.
+void translateProcedure(nnode *node) {
+    emitStmt("scope++;");
+    emitStmt("killScope = TRUE;");
+    for (const nnode *name : exposedNames(node)) {
+        if (name->op != COMPOUND) {
+            exposeName(name);
+            continue;
+        }
+        exposeName(name->left.np);
+        for (const nnode *part : tailParts(name->right.np)) {
+            if (part->op == SIMPLE) exposeName(part);
+            else internalError(Fault::ExposedCompound, name->left.np->left.variable);
+        }
+    }
+}
+
 // RESULT takes what the routine returned when the program reads RESULT.
 void translateCall(nnode *node) {
     std::string arguments = argumentText(node->right.np);
@@ -195,10 +227,7 @@ void translateStatement(nnode *node) {
         case SELECT: translateSelect(node); break;
         case WHEN: translateWhen(node); break;
         case LABEL: translateLabel(node); break;
-        case PROCEDURE:
-            emitStmt("scope++;");
-            emitStmt("killScope = TRUE;");
-            break;
+        case PROCEDURE: translateProcedure(node); break;
         case CALL: translateCall(node); break;
         case RETURN: translateReturn(node); break;
         case EXIT: translateExit(node); break;

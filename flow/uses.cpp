@@ -123,12 +123,16 @@ void ItemSearch::searchAssign(nnode *n) {
     search(n->right.np, 1, USE_ANY_VALUE);
 }
 
+// The code generator exposes the names in the tail of a compound in the list too ("expose a. b"
+// reaches the parser as the compound A.B).
 void ItemSearch::searchProcedure(nnode *n) {
     facts.definesAll = true;
-    for (nnode *list = n->left.np; list != nullptr;) {
-        nnode *exposed = list->op == XLIST ? list->right.np : list;
-        if (exposed != nullptr && exposed->op == SIMPLE) facts.exposed.push_back(exposed->left.variable);
-        list = list->op == XLIST ? list->left.np : nullptr;
+    for (const nnode *exposed : exposedNames(n)) {
+        if (exposed == nullptr) continue;
+        if (exposed->op == SIMPLE) facts.exposed.push_back(exposed->left.variable);
+        if (exposed->op != COMPOUND) continue;
+        for (const nnode *part : tailParts(exposed->right.np))
+            if (part != nullptr && part->op == SIMPLE) facts.exposed.push_back(part->left.variable);
     }
 }
 

@@ -142,3 +142,58 @@ void REXXC_SetRc(SYMBOL_ENTRY *rc, int status) {
     snprintf(text, sizeof text, "%d", code);
     setString(rc, text);
 }
+
+/* ---- PROCEDURE EXPOSE ---- */
+
+/* The variables and stems that active procedures expose, innermost last, with the depth of the
+   procedure that exposed each. */
+typedef struct Exposure {
+    SYMBOL_ENTRY *variable; /* or null for a stem */
+    RexxStemType *stem;
+    int16_t depth;
+} Exposure;
+
+static struct {
+    Exposure *entries;
+    size_t count, capacity;
+} exposures;
+
+/* True when this procedure has exposed the record already ("expose a a"): sharing it twice would
+   take the procedure's own contents for the caller's. */
+static bool exposedHere(const SYMBOL_ENTRY *variable, const RexxStemType *stem) {
+    for (size_t i = exposures.count; i-- > 0 && exposures.entries[i].depth == scope;)
+        if (exposures.entries[i].variable == variable && exposures.entries[i].stem == stem) return true;
+    return false;
+}
+
+static void remember(SYMBOL_ENTRY *variable, RexxStemType *stem) {
+    if (exposures.count == exposures.capacity) {
+        size_t capacity = exposures.capacity < 16 ? 16 : exposures.capacity * 2;
+        Exposure *entries = realloc(exposures.entries, capacity * sizeof *entries);
+        if (entries == NULL) runtimeFailure(NO_MEMORY);
+        exposures.entries = entries;
+        exposures.capacity = capacity;
+    }
+    exposures.entries[exposures.count++] = (Exposure){variable, stem, scope};
+}
+
+void REXXC_Expose(SYMBOL_ENTRY *variable) {
+    if (exposedHere(variable, NULL)) return;
+    REXXC_ShareScope(variable);
+    remember(variable, NULL);
+}
+
+void REXXC_ExposeStem(RexxStemType *stem) {
+    if (exposedHere(NULL, stem)) return;
+    shareStemScope(stem);
+    remember(NULL, stem);
+}
+
+void REXXC_EndScope(void) {
+    while (exposures.count > 0 && exposures.entries[exposures.count - 1].depth == scope) {
+        Exposure *last = &exposures.entries[--exposures.count];
+        if (last->stem != NULL) unshareStemScope(last->stem);
+        else REXXC_UnshareScope(last->variable);
+    }
+    --scope;
+}

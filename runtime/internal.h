@@ -34,6 +34,11 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
     return entry;
 }
 
+/* PROCEDURE EXPOSE of a whole stem: its elements and its own value at the calling depth are the
+   procedure's too, until unshareStemScope hands them back as the procedure returns. */
+void shareStemScope(RexxStemType *stem);
+void unshareStemScope(RexxStemType *stem);
+
 /* The exit code of a command from system()'s status: its own code, 128 plus the signal that
    ended it, or -1 when no shell could run. */
 int commandExitCode(int status);

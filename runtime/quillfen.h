@@ -118,6 +118,15 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
 void REXXC_SetResult(SYMBOL_ENTRY *result, const char *returned);
 void REXXC_SetRc(SYMBOL_ENTRY *rc, int status);
 
+/* PROCEDURE EXPOSE, after the procedure has raised scope: the variable, or the stem with all its
+   elements, is the caller's own from here on, at any depth of calls that expose it again. A
+   procedure that exposes anything ends with REXXC_EndScope, which hands the exposed records back
+   to the caller and lowers scope. */
+struct RexxStemType;
+void REXXC_Expose(SYMBOL_ENTRY *variable);
+void REXXC_ExposeStem(struct RexxStemType *stem);
+void REXXC_EndScope(void);
+
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
 char *REXXC_Function(int fn, char *labelName, RexxArguments *args);
 

@@ -147,6 +147,23 @@ static inline void scopeForSetting(SYMBOL_ENTRY *entry) {
     if (entry->scopeLevel != scope) stepForSetting(entry);
 }
 
+void REXXC_ShareScope(SYMBOL_ENTRY *entry) {
+    --scope;
+    popDeeperContents(entry);
+    if (entry->scopeLevel < scope) {
+        pushContents(entry);
+        entry->v.string = NULL; /* the saved copy keeps the old text */
+        setFlags(&entry->v, 0);
+    }
+    ++scope;
+    entry->scopeLevel = scope;
+}
+
+void REXXC_UnshareScope(SYMBOL_ENTRY *entry) {
+    popDeeperContents(entry);
+    if (entry->scopeLevel == scope) entry->scopeLevel = (int16_t)(scope - 1);
+}
+
 /* ---- Texts ---- */
 
 /* The record's text becomes a copy of length bytes of text, which may lie in the record's own

@@ -141,6 +141,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_Expose(&X_3);
         goto RETURN_LABEL;
      
     F2_LABEL:
@@ -155,7 +156,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     RETURN_LABEL:
 
         if (killScope == TRUE)
-            scope--;
+            REXXC_EndScope();
         REXXC_line = callerLine;
         return (returnValue);
 

@@ -1671,6 +1671,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_Expose(&TOTAL_123);
         REXXC_line = 269;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WHAT_65);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, LABEL_64);
@@ -1719,7 +1720,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     RETURN_LABEL:
 
         if (killScope == TRUE)
-            scope--;
+            REXXC_EndScope();
         REXXC_line = callerLine;
         return (returnValue);
 

@@ -298,6 +298,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_Expose(&X_27);
+        REXXC_ExposeStem(&S_1_S);
         REXXC_line = 30;
         returnValue = REXXC_Copy(getString(&X_27), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
@@ -308,7 +310,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     RETURN_LABEL:
 
         if (killScope == TRUE)
-            scope--;
+            REXXC_EndScope();
         REXXC_line = callerLine;
         return (returnValue);
 
