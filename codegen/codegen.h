@@ -144,6 +144,12 @@ std::string BinaryExpression(const char *name, nnode *left, nnode *right, int fl
 std::string truthValue(nnode *node);
 // One value of an expression list: the elements of a list of several are joined by blanks.
 std::string singleValue(nnode *node);
+// The number of the built-in function that a function call of this name reaches
+// (REXXC_BUILTIN_...), or -1: a label of the program wins over a built-in function.
+int builtinFunction(const nnode *name);
+// The direct call of a built-in function with its arguments as separate values (an omitted one
+// NULL); the result takes one value slot.
+std::string builtinCall(int function, nnode *arguments);
 // The argument list of a function call or CALL: NULL without arguments, else the list made at
 // run time with one value per argument.
 std::string argumentText(nnode *arguments);

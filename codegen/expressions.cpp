@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "model/builtin_names.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/node_values.h"
@@ -64,27 +65,17 @@ std::string hold(const std::string &text) {
     return format("hold[%d]", slot);
 }
 
-// The texts of the elements of a list, in order, each made by textOf. Two or more elements with
-// effects are all held, left to right; otherwise the elements are built from the last to the first.
-std::vector<std::string> elementTexts(const std::vector<nnode *> &elements, std::string (*textOf)(nnode *) = expression) {
+// The texts of the elements of a list, in order. Two or more elements with effects are all
+// held, left to right; otherwise the elements are built from the last to the first.
+std::vector<std::string> elementTexts(const std::vector<nnode *> &elements) {
     std::vector<std::string> texts(elements.size());
     if (std::count_if(elements.begin(), elements.end(), hasEffects) >= 2) {
         for (size_t i = 0; i < elements.size(); ++i)
-            texts[i] = hasEffects(elements[i]) ? hold(textOf(elements[i])) : textOf(elements[i]);
+            texts[i] = hasEffects(elements[i]) ? hold(expression(elements[i])) : expression(elements[i]);
     } else {
-        for (size_t i = elements.size(); i-- > 0;) texts[i] = textOf(elements[i]);
+        for (size_t i = elements.size(); i-- > 0;) texts[i] = expression(elements[i]);
     }
     return texts;
-}
-
-// The arguments of a call, one value each: the PARAM chain grows to the left, and each of its
-// parts is an expression list whose elements join with blanks.
-std::vector<std::string> argumentValues(nnode *arguments) {
-    std::vector<nnode *> parts;
-    for (nnode *part = arguments; part != nullptr; part = part->op == PARAM ? part->left.np : nullptr)
-        parts.push_back(part->op == PARAM ? part->right.np : part);
-    std::reverse(parts.begin(), parts.end());
-    return elementTexts(parts, singleValue);
 }
 
 std::string joined(const std::vector<std::string> &texts) {
@@ -142,30 +133,63 @@ std::string lengthCall(nnode *node) {
     nnode *argument = node->left.np;
     if (argument == nullptr) return "CN(0)";
     if (argument->op == STRING) return format("CN(strlen(\"%s\"))", cString(argument->left.string).c_str());
-    return format("CN(strlen(getString(%s)))", singleValue(argument).c_str());
+    return format("CN(REXXC_TextLength(%s))", singleValue(argument).c_str());
 }
 
 std::string concatenation(nnode *node) {
     auto [left, right] = operandTexts(node->left.np, node->right.np);
     ++codegen.jcounter;
-    ++codegen.kcounter;
-    return format("CS(M(REXXC_Concat(exprBuf[k], getString(%s), getString(%s))))", left.c_str(), right.c_str());
+    return format("REXXC_Join(%s, %s)", left.c_str(), right.c_str());
+}
+
+// ---- Built-in functions ----
+
+// The arguments of a call, first to last; an omitted one is null. A single argument is the node
+// itself; several are the operands of a chain of PARAM nodes that grows to the left.
+std::vector<nnode *> callArguments(nnode *arguments) {
+    std::vector<nnode *> list;
+    if (arguments == nullptr) return list;
+    nnode *link = arguments;
+    for (; link != nullptr && link->op == PARAM; link = link->left.np) list.push_back(link->right.np);
+    list.push_back(link);
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+
+bool argumentsHaveEffects(nnode *arguments) {
+    std::vector<nnode *> list = callArguments(arguments);
+    return std::any_of(list.begin(), list.end(), hasEffects);
+}
+
+// One value per argument, held in REXX order when two or more of them have effects.
+std::string argumentVector(const std::vector<nnode *> &arguments) {
+    bool holdAll = std::count_if(arguments.begin(), arguments.end(), hasEffects) >= 2;
+    std::string text;
+    for (nnode *argument : arguments) {
+        std::string value = argument == nullptr ? "NULL" : singleValue(argument);
+        if (holdAll && hasEffects(argument)) value = hold(value);
+        text += (text.empty() ? "" : ", ") + value;
+    }
+    return text;
 }
 
 bool isArgFunction(const nnode *name) { return name->op == STRING && std::string(name->left.string) == "ARG"; }
 
 // ARG(), ARG(n) and ARG(n, option) read the arguments of the routine the call stands in.
 std::string argFunction(nnode *node) {
-    std::vector<std::string> values = argumentValues(node->right.np);
-    if (values.size() > 2) internalError(Fault::TooManyArguments, "ARG", 2);
-    values.resize(2, "NULL");
+    std::vector<nnode *> arguments = callArguments(node->right.np);
+    if (arguments.size() > 2) internalError(Fault::TooManyArguments, "ARG", 2);
+    arguments.resize(2, nullptr);
+    std::string values = argumentVector(arguments);
     ++codegen.jcounter;
-    return format("CS(REXXC_Arg(args, %s, %s))", values[0].c_str(), values[1].c_str());
+    return format("CS(REXXC_Arg(args, %s))", values.c_str());
 }
 
 std::string functionCall(nnode *node) {
     nnode *name = node->left.np;
     if (!isLabel(name) && isArgFunction(name)) return argFunction(node);
+    int builtin = builtinFunction(name);
+    if (builtin >= 0) return builtinCall(builtin, node->right.np);
     std::string arguments = argumentText(node->right.np);
     ++codegen.jcounter;
     if (isLabel(name))
@@ -178,10 +202,27 @@ std::string functionCall(nnode *node) {
 
 }  // namespace
 
+int builtinFunction(const nnode *name) {
+    if (name == nullptr || isLabel(name) || name->op != STRING) return -1;
+    return BuiltinNumber(name->left.string);
+}
+
+std::string builtinCall(int function, nnode *arguments) {
+    std::vector<nnode *> list = callArguments(arguments);
+    std::string values = argumentVector(list);
+    ++codegen.jcounter;
+    if (list.empty()) return format("REXXC_Builtin(REXXC_BUILTIN_%s, 0, NULL)", BuiltinName(function));
+    return format("REXXC_Builtin(REXXC_BUILTIN_%s, %zu, (SYMBOL_ENTRY *[]){%s})", BuiltinName(function),
+                  list.size(), values.c_str());
+}
+
 bool hasEffects(const nnode *node) {
     if (node == nullptr) return false;
     switch (node->op) {
-        case FUNCTION:
+        case FUNCTION: {
+            int builtin = builtinFunction(node->left.np);
+            return builtin < 0 || BuiltinHasEffects(builtin) || argumentsHaveEffects(node->right.np);
+        }
         case LINEIN:
         case LINES: return true;
         case LENGTH:
@@ -272,7 +313,8 @@ std::string singleValue(nnode *node) {
 
 std::string argumentText(nnode *arguments) {
     if (arguments == nullptr) return "NULL";
-    std::vector<std::string> values = argumentValues(arguments);
+    std::vector<nnode *> list = callArguments(arguments);
+    std::string values = argumentVector(list);
     ++codegen.kcounter;
-    return format("ARGS(REXXC_Arguments(exprBuf[k], %zu, %s))", values.size(), joined(values).c_str());
+    return format("ARGS(REXXC_Arguments(exprBuf[k], %zu, %s))", list.size(), values.c_str());
 }

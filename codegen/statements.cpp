@@ -48,8 +48,20 @@ void translateRun(nnode *node) {
     emitBookkeeping();
 }
 
+// x = x || y, where evaluating y cannot change x: y's text is appended to x's own in place.
+bool isAppend(const nnode *target, const nnode *value) {
+    return target->op == SIMPLE && value->op == CONCAT && value->left.np->op == SIMPLE &&
+           mangle(value->left.np->left.variable) == mangle(target->left.variable) && !hasEffects(value->right.np);
+}
+
 void translateAssign(nnode *node) {
     nnode *target = node->left.np;
+    if (isAppend(target, node->right.np)) {
+        std::string tail = expression(node->right.np->right.np);
+        emitLine(format("REXXC_Append(&%s, %s);", mangle(target->left.variable).c_str(), tail.c_str()));
+        emitBookkeeping();
+        return;
+    }
     std::string value = singleValue(node->right.np);
     switch (target->op) {
         case SIMPLE: emitLine(format("REXXC_Assign(&%s, %s);", mangle(target->left.variable).c_str(), value.c_str())); break;

@@ -108,18 +108,6 @@ void linkReturn(int block) {
         if (!flowPass.procedureOnlyReturn[place.nextBlock]) LinkBlock(block, place.nextBlock);
 }
 
-// A SELECT is one opaque statement: whatever happens inside it happens at its own block. Calls
-// inside it leave from there and come back there; labels inside it lead there.
-void collapseSelect(int block, const ItemFacts &facts) {
-    for (const nnode *call : facts.calls) {
-        for (int target : callTargets(call)) LinkBlock(block, target);
-        LinkBlock(call->block + 1, block);
-    }
-    for (size_t i = 0; i < facts.returns.size(); ++i) linkReturn(block);
-    for (const nnode *label : facts.labels) LinkBlock(label->block, block);
-    if (facts.holdsProcedure) flowPass.unsound = true;
-}
-
 // An opaque statement may redefine every variable it names: each gets a definition of its own,
 // the first SIMPLE node that names it there.
 void defineMentions(int block, NodeListItem *item) {
@@ -138,9 +126,7 @@ NodeListItem *addItem(int block, nnode *node) {
     if (item == nullptr) return nullptr;
     item->facts = new ItemFacts;
     analyseItem(node, *item->facts);
-    if (item->facts->select) collapseSelect(block, *item->facts);
-    else
-        for (const nnode *call : item->facts->calls) linkCall(call);
+    for (const nnode *call : item->facts->calls) linkCall(call);
     if (item->facts->opaque) defineMentions(block, item);
     if (node->op == PROCEDURE) flowPass.procedures.push_back({block, item});
     return item;
@@ -323,6 +309,9 @@ void buildDo(nnode *node) {
     bool isCount = repetitor != nullptr && repetitor->op != TOBYFOR && repetitor->op != FOREVER;
     loop.previous = isCount ? afterCalls(repetitor, node->block) : node->block;
     addItem(loop.previous, node);
+    // A count of 0 leaves the loop before its body and before any condition is tested. (TO,
+    // FOR and WHILE tests are pending exits of their own.)
+    if (isCount) PushBlock(loop.previous);
     if (repetitor != nullptr && repetitor->op == TOBYFOR) buildRepetitor(repetitor, loop);
     if (condition != nullptr && condition->op == WHILE) {
         if (loop.firstTest == 0) loop.firstTest = conditionEntry(condition);
@@ -359,6 +348,43 @@ void buildDo(nnode *node) {
     }
 }
 
+// The WHEN clauses of a SELECT in the order they are tested: the list is left-deep.
+std::vector<nnode *> whenClauses(nnode *list) {
+    std::vector<nnode *> whens;
+    for (; list != nullptr && list->op == SLIST; list = list->left.np) whens.push_back(list->right.np);
+    if (list != nullptr) whens.push_back(list);
+    std::reverse(whens.begin(), whens.end());
+    return whens;
+}
+
+// A SELECT tests its WHEN conditions in turn, like IF c1 THEN s1 ELSE IF c2 THEN s2 ... ELSE
+// the OTHERWISE list: each test leads to its statement and to the next test, and the exits of
+// every branch are pending together at the end. Without OTHERWISE the last test falls through.
+void buildSelect(nnode *node) {
+    int previousTest = 0;
+    PushBlock(0);
+    for (nnode *when : whenClauses(node->left.np)) {
+        int entry = conditionEntry(when);
+        if (previousTest != 0) LinkBlock(previousTest, entry);
+        int test = afterCalls(when->left.np, when->block);
+        addItem(test, when);
+        LinkBlock(test, entryBlock(when->right.np));
+        PushBlock(0);
+        build(when->right.np);
+        ExtractZero();
+        previousTest = test;
+    }
+    if (node->right.np == nullptr) {
+        PushBlock(previousTest);
+    } else {
+        LinkBlock(previousTest, entryBlock(node->right.np));
+        PushBlock(0);
+        build(node->right.np);
+        ExtractZero();
+    }
+    ExtractZero();
+}
+
 void buildReturn(nnode *node) {
     if (node->left.np != nullptr) {
         int exit = afterCalls(node->left.np, 0);
@@ -375,10 +401,14 @@ void buildLabel(nnode *node) {
 }
 
 // A CALL statement, or a function call that is the whole value of an assignment or the source
-// of a PARSE: the arguments are evaluated in the call's block and stay pending there.
+// of a PARSE: the arguments are evaluated in the call's block and stay pending there. Control
+// comes back from the routine to the block after the call, which is where the statement ends:
+// that block is a pending exit too, or what the routine changed would not reach on from a call
+// that ends a loop's body or a branch.
 void buildCall(nnode *node) {
     if (node->right.np != nullptr) build(node->right.np);
     addItem(node->block, node);
+    PushBlock(node->block + 1);
 }
 
 void buildParse(nnode *node) {
@@ -410,6 +440,7 @@ void build(nnode *node) {
         case SLIST: buildList(node); break;
         case IF: buildIf(node); break;
         case DO: buildDo(node); break;
+        case SELECT: buildSelect(node); break;
         case RETURN: buildReturn(node); break;
         case LABEL: buildLabel(node); break;
         case CALL: case FUNCTION: buildCall(node); break;

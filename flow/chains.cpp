@@ -100,7 +100,9 @@ void UseFinder::startBlock(const BasicBlock *block, std::unordered_map<std::stri
             if (!isNew) continue;
             auto definitions = sparseByVariable.find(place->first);
             if (definitions == sparseByVariable.end()) continue;
-            ForEachCommon(block->in, definitions->second, [&](int d) { place->second.push_back({d, false}); });
+            // Named apart from the binding: clang 14 does not let a lambda capture a structured binding.
+            Live &reaching = place->second;
+            ForEachCommon(block->in, definitions->second, [&](int d) { reaching.push_back({d, false}); });
         }
 }
 

@@ -14,7 +14,7 @@ namespace {
 // using and redefining every variable it names.
 bool isOpaque(int op) {
     switch (op) {
-        case SELECT: case WHEN: case MINUS: case DIV: case DIVINT: case DIVREM: case NEG: case MULTMULT:
+        case MINUS: case DIV: case DIVINT: case DIVREM: case NEG: case MULTMULT:
             return true;
         default:
             return false;
@@ -136,8 +136,7 @@ void ItemSearch::searchProcedure(nnode *n) {
     }
 }
 
-// Everything below an opaque node: its variables, and the calls, returns and labels that a
-// SELECT may hold.
+// Everything below an opaque node: its variables and the calls it makes.
 void ItemSearch::takeWhole(nnode *n) {
     facts.opaque = true;
     std::vector<nnode *> pending{n};
@@ -147,14 +146,7 @@ void ItemSearch::takeWhole(nnode *n) {
         if (node == nullptr) continue;
         switch (node->op) {
             case SIMPLE: simples.push_back(node); break;
-            case CALL: case FUNCTION:
-                facts.calls.push_back(node);
-                if (node->op == CALL) setsImplicitly(RESULT_VARIABLE);
-                break;
-            case RUN: setsImplicitly(RC_VARIABLE); break;
-            case RETURN: facts.returns.push_back(node); break;
-            case LABEL: facts.labels.push_back(node); break;
-            case PROCEDURE: facts.holdsProcedure = true; break;
+            case CALL: case FUNCTION: facts.calls.push_back(node); break;
             default: break;
         }
         for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
@@ -229,7 +221,6 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
 
 void analyseItem(nnode *item, ItemFacts &facts) {
     facts = ItemFacts{};
-    facts.select = item->op == SELECT;
     ItemSearch search(facts);
     search.search(item, 1, USE_ANY_VALUE);
     search.finish();

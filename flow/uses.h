@@ -32,15 +32,11 @@ struct ItemFacts {
     // Variables the item sets without an assignment, also listed in defines: RESULT after a
     // CALL statement (the routine's result, or dropped), RC after a command (its exit status).
     std::vector<const char *> implicitDefines;
-    // A SELECT or an operator the flow analysis does not model (MINUS, DIV, DIVINT, DIVREM, NEG,
+    // An operator the flow analysis does not model (MINUS, DIV, DIVINT, DIVREM, NEG,
     // MULTMULT): every variable mentioned is taken as used (never propagated into) and redefined.
     bool opaque = false;
-    bool select = false;                   // the item is a whole SELECT statement
     std::vector<nnode *> mentions;         // first SIMPLE node of every variable an opaque item names
     std::vector<nnode *> calls;            // CALL and FUNCTION nodes inside, in tree order
-    std::vector<nnode *> returns;          // RETURN statements inside a SELECT
-    std::vector<nnode *> labels;           // LABEL statements inside a SELECT
-    bool holdsProcedure = false;           // a PROCEDURE inside a SELECT
     std::vector<int> starting;             // chain building: definitions that hold after the item
 };
 

@@ -59,6 +59,15 @@ nnode *decimal(const ParserStackEntry &whole, const ParserStackEntry &fraction) 
     return literal;
 }
 
+// lines(...), linein(...) and length(...) with one argument keep their own node, and so do
+// lines() and linein() with none (standard input); any other argument list calls the built-in
+// function of that name.
+nnode *ownFunction(int16_t op, const char *name, nnode *arguments) {
+    bool single = arguments != nullptr && arguments->op != PARAM;
+    if (single || (op != LENGTH && arguments == nullptr)) return node(op, arguments);
+    return node(FUNCTION, textLeaf(name), arguments);
+}
+
 // A syntax error was found and reported: the run ends here.
 nnode *stopAtSyntaxError(V) {
     std::printf("SYNTAX ERROR: Line %d\n", sourceLineNumber);
@@ -156,8 +165,7 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : SIMPLE EQ expressionlist",  [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), v[2].value.np); }},
     {"simplestatement : STEM compound EQ expressionlist",
                                                     [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), v[3].value.np); }},
-    {"simplestatement : CALL name parameters",      [](V v) { return node(CALL, v[1].value.np, v[2].value.np); }},
-    {"simplestatement : CALL name",                 [](V v) { return node(CALL, v[1].value.np); }},
+    {"simplestatement : CALL name arguments",       [](V v) { return node(CALL, v[1].value.np, v[2].value.np); }},
     {"simplestatement : RETURN expressionlist",     [](V v) { return node(RETURN, v[1].value.np); }},
     {"simplestatement : RETURN",                    [](V) { return node(RETURN); }},
     {"simplestatement : SAY expressionlist",        [](V v) { return node(SAY, v[1].value.np); }},
@@ -254,20 +262,22 @@ const GrammarRule grammarRules[] = {
     {"expression : NOT expression",                 [](V v) { return node(NOT, v[1].value.np); }},
     {"expression : MINUS expression %prec NEG",     [](V v) { return node(NEG, v[1].value.np); }},
     {"expression : LPAREN expression RPAREN",       [](V v) { return v[1].value.np; }},
-    {"expression : FUNCTION LPAREN parameters RPAREN",
+    {"expression : FUNCTION LPAREN arguments RPAREN",
                                                     [](V v) { return node(FUNCTION, tokenLeaf(STRING, v[0]), v[2].value.np); }},
-    {"expression : FUNCTION LPAREN RPAREN",        [](V v) { return node(FUNCTION, tokenLeaf(STRING, v[0])); }},
-    {"expression : LINES RPAREN",                   [](V) { return node(LINES); }},
-    {"expression : LINES expressionlist RPAREN",    [](V v) { return node(LINES, v[1].value.np); }},
-    {"expression : LINEIN expressionlist RPAREN",   [](V v) { return node(LINEIN, v[1].value.np); }},
-    {"expression : LENGTH expressionlist RPAREN",   [](V v) { return node(LENGTH, v[1].value.np); }},
+    {"expression : LINES arguments RPAREN",         [](V v) { return ownFunction(LINES, "LINES", v[1].value.np); }},
+    {"expression : LINEIN arguments RPAREN",        [](V v) { return ownFunction(LINEIN, "LINEIN", v[1].value.np); }},
+    {"expression : LENGTH arguments RPAREN",        [](V v) { return ownFunction(LENGTH, "LENGTH", v[1].value.np); }},
     {"expressionlist : expression %prec JUXTAPOSITION",
                                                     first},
     {"expressionlist : expressionlist expression %prec JUXTAPOSITION",
                                                     [](V v) { return node(ELIST, v[0].value.np, v[1].value.np); }},
-    {"parameters : expressionlist",                 first},
-    {"parameters : parameters COMMA expressionlist",
-                                                    [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
+    // Arguments of a call, separated by commas. An omitted argument, as in substr(s, , 3), is a
+    // null operand of its PARAM node; "f()" and "call f" have no arguments at all, and "f(,)"
+    // two omitted ones.
+    {"arguments : argument",                        first},
+    {"arguments : arguments COMMA argument",        [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
+    {"argument :",                                  nothing},
+    {"argument : expressionlist",                   first},
 };
 
 const PrecedenceLevel precedenceLevels[] = {

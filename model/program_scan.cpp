@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "flow/flow.h"
+#include "model/builtin_names.h"
 #include "optimize/node_values.h"
 #include "optimize/peep.h"
 #include "values/values.h"
@@ -318,6 +319,7 @@ void RepointNodeTable(nnode *first, nnode *second) {
 nnode *BuildBasicBlocks(nnode *root, int firstPass) {
     scan.root = root;
     if (firstPass) {
+        ResolveBuiltinCalls(scan.root);
         symbol_table *seen = new_symbol_table();
         CreateInitNodes(scan.root, seen);
         free_symbol_table(seen);

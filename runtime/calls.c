@@ -25,18 +25,27 @@ static RexxArguments *argumentRecord(RexxBuffer buffer, int count) {
     return &buffer->arguments;
 }
 
-/* The buffer holds the line (the texts joined by blanks) and, for two texts or more, each text
-   on its own after it; a single text is the line itself. Every text is read twice, once to
-   measure and once to copy: getString keeps a text until its record changes, and nothing
-   changes the records between the two reads. */
+/* The text of a value given for an argument; an omitted argument (null) has none. */
+static const char *givenText(SYMBOL_ENTRY *value) { return value != NULL ? getString(value) : ""; }
+
+/* The buffer holds the line (the texts joined by blanks; an omitted argument adds an empty text)
+   and, for two texts or more, each text on its own after it; a single text is the line itself.
+   Omitted arguments after the last one given are not counted, as in REXX. Every text is read
+   twice, once to measure and once to copy: getString keeps a text until its record changes, and
+   nothing changes the records between the two reads. */
 RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
     va_list values;
     size_t textLength = 0;
+    int given = 0;
     va_start(values, count);
-    for (int i = 0; i < count; ++i) textLength += strlen(getString(va_arg(values, SYMBOL_ENTRY *)));
+    for (int i = 0; i < count; ++i) {
+        SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *);
+        textLength += strlen(givenText(value));
+        if (value != NULL) given = i + 1;
+    }
     va_end(values);
-    size_t separators = count > 1 ? (size_t)count - 1 : 0;
-    size_t size = textLength + separators + 1 + (count > 1 ? textLength + (size_t)count : 0);
+    size_t separators = given > 1 ? (size_t)given - 1 : 0;
+    size_t size = textLength + separators + 1 + (given > 1 ? textLength + (size_t)given : 0);
 
     /* A text may lie in this very buffer (an argument line of an earlier call): the new one is
        built in fresh storage and the old storage released after it. */
@@ -44,24 +53,25 @@ RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
     buffer->text = NULL;
     buffer->capacity = 0;
     char *line = reserveText(buffer, size);
-    RexxArguments *arguments = argumentRecord(buffer, count);
+    RexxArguments *arguments = argumentRecord(buffer, given);
     char *end = line, *own = line + textLength + separators + 1;
     va_start(values, count);
-    for (int i = 0; i < count; ++i) {
-        const char *text = getString(va_arg(values, SYMBOL_ENTRY *));
+    for (int i = 0; i < given; ++i) {
+        SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *);
+        const char *text = givenText(value);
         size_t length = strlen(text);
         if (i > 0) *end++ = ' ';
         memcpy(end, text, length);
         end += length;
-        if (count > 1) {
+        if (given > 1) {
             memcpy(own, text, length + 1);
-            arguments->texts[i] = own;
+            arguments->texts[i] = value != NULL ? own : NULL;
             own += length + 1;
         }
     }
     va_end(values);
     *end = '\0';
-    if (count == 1) arguments->texts[0] = line;
+    if (given == 1) arguments->texts[0] = line;
     arguments->line = line;
     free(oldStorage);
     return arguments;
@@ -84,9 +94,15 @@ RexxArguments *REXXC_CommandLine(char *text) {
 
 char *REXXC_ArgLine(RexxArguments *arguments) { return arguments != NULL ? arguments->line : ""; }
 
-char *REXXC_ArgText(RexxArguments *arguments, int number) {
-    if (arguments == NULL || number < 1 || number > arguments->count) return "";
+/* The text of argument number (from 1), or null when it is omitted or beyond the last one. */
+static char *argumentText(RexxArguments *arguments, long number) {
+    if (arguments == NULL || number < 1 || number > arguments->count) return NULL;
     return arguments->texts[number - 1];
+}
+
+char *REXXC_ArgText(RexxArguments *arguments, int number) {
+    char *text = argumentText(arguments, number);
+    return text != NULL ? text : "";
 }
 
 /* ---- The ARG built-in ---- */
@@ -113,11 +129,12 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
         return count;
     }
     long n = argumentNumber(number);
-    if (option == NULL) return n <= given ? arguments->texts[n - 1] : "";
+    char *text = argumentText(arguments, n);
+    if (option == NULL) return text != NULL ? text : "";
     switch (toupper((unsigned char)*getString(option))) {
-        case 'E': return n <= given ? "1" : "0";
-        case 'O': return n <= given ? "0" : "1";
-        case 'N': return n <= given ? arguments->texts[n - 1] : "";
+        case 'E': return text != NULL ? "1" : "0";
+        case 'O': return text != NULL ? "0" : "1";
+        case 'N': return text != NULL ? text : "";
         default:
             REXXC_FatalError(1, REXXC_ERR_SYSTEM, "ARG argument 2, option must start with one of \"ENO\"; found \"%s\"",
                              getString(option));

@@ -5,6 +5,7 @@
 #include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
 
 #include "runtime/quillfen.h"
 
@@ -30,7 +31,7 @@ void setWholeNumber(SYMBOL_ENTRY *entry, long number);
 
 /* A record that never takes part in scoping and holds no view yet. */
 static inline SYMBOL_ENTRY unscopedValue(void) {
-    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
@@ -62,6 +63,10 @@ _Noreturn void runtimeFailure(RuntimeFailure failure);
 const char *failureMessage(RuntimeFailure failure);
 int16_t failureCategory(RuntimeFailure failure);
 
+/* The program file that fatal reports name: the REXX source (REXXC_file), or the program's own
+   name when no source was given. */
+const char *reportedFile(void);
+
 /* The opening of every fatal report, up to the line number: a line end, the category's name and
    " error in file ", the program file, " line ". Like snprintf, returns the length it needed.
    The stack guard prepares it in advance, since it can only write once the stack is gone. */
@@ -76,6 +81,10 @@ static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
 
 /* Catches the fault of an exhausted C stack; nearStackTop is an address in main's caller's reach. */
 void installStackGuard(void *nearStackTop);
+
+/* Reads one line without its newline into the buffer (terminated); false, with the empty line,
+   when none is left. */
+bool readLine(FILE *file, RexxBuffer buffer, size_t *length);
 
 /* Points exprBuf at its buffers; part of REXXC_Initialize. */
 void initializeSlots(void);

@@ -1,4 +1,4 @@
-/* Input lines (standard input and named files) and commands run through the shell. */
+/* PULL and the commands run through the shell. */
 #define _POSIX_C_SOURCE 200809L /* popen, pclose and the wait status macros */
 
 #include <ctype.h>
@@ -11,64 +11,12 @@
 
 /* ---- Lines ---- */
 
-/* The last line read by LINEIN; CS copies it before the next one is read. */
-static struct RexxBufferRecord lineBuffer;
-
-/* Reads one line without its newline into the buffer; at the end of the input the line is empty. */
-static char *readLine(FILE *file, RexxBuffer buffer) {
-    size_t length = 0;
-    char *text = reserveText(buffer, 0);
-    if (file != NULL) {
-        int c;
-        while ((c = getc(file)) != EOF && c != '\n') {
-            text = reserveText(buffer, length + 1);
-            text[length++] = (char)c;
-        }
-    }
-    text[length] = '\0';
-    return text;
+/* PULL reads standard input; at the end of the input the line is empty. */
+char *REXXC_Pull(RexxBuffer buffer) {
+    size_t length;
+    readLine(stdin, buffer, &length);
+    return buffer->text;
 }
-
-static char *linesLeft(FILE *file) {
-    if (file == NULL) return "0";
-    int c = getc(file);
-    if (c == EOF) return "0";
-    ungetc(c, file);
-    return "1";
-}
-
-/* Files opened by LINEIN and LINES stay open and keep their read position. */
-typedef struct OpenFile {
-    struct OpenFile *next;
-    FILE *file;
-    char name[];
-} OpenFile;
-
-static OpenFile *openFiles = NULL;
-
-/* The stream of a file name, opened on first use; null when the file cannot be read. The empty
-   name is standard input, the default stream. */
-static FILE *streamNamed(const char *name) {
-    if (name == NULL || *name == '\0') return stdin;
-    for (OpenFile *open = openFiles; open != NULL; open = open->next)
-        if (strcmp(open->name, name) == 0) return open->file;
-    FILE *file = fopen(name, "r");
-    if (file == NULL) return NULL; /* tried again next time: the file may appear */
-    size_t size = strlen(name) + 1;
-    OpenFile *open = malloc(sizeof *open + size);
-    if (open == NULL) runtimeFailure(NO_MEMORY);
-    memcpy(open->name, name, size);
-    open->file = file;
-    open->next = openFiles;
-    openFiles = open;
-    return file;
-}
-
-char *REXXC_Pull(RexxBuffer buffer) { return readLine(stdin, buffer); }
-char *REXXC_StandardIn(void) { return readLine(stdin, &lineBuffer); }
-char *REXXC_LineIn(const char *name) { return readLine(streamNamed(name), &lineBuffer); }
-char *REXXC_LinesStdIn(void) { return linesLeft(stdin); }
-char *REXXC_Lines(const char *name) { return linesLeft(streamNamed(name)); }
 
 /* ---- Commands ---- */
 

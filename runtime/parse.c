@@ -133,14 +133,21 @@ static void assignWords(const RexxParseArgType *targets, size_t count, ParseStat
     }
 }
 
+static bool hasLowerCase(const char *text) {
+    for (; *text != '\0'; ++text)
+        if (islower((unsigned char)*text)) return true;
+    return false;
+}
+
 /* The source is read where it lies unless a target could change it while it is still read: a
    variable holding the very text, unless it is the template's last item (it is written last,
    from a piece of its own text, which the value library copies safely); any stem or compound
-   target (their pieces are terminated in place); or an upper-cased parse. Sources are the whole
+   target (their pieces are terminated in place); or an upper-cased parse of a text with
+   lower-case letters (a text without them is its own upper-case form). Sources are the whole
    texts of their records or buffers, so a variable holds the source exactly when its text is
    the same block. */
 static bool parseInPlace(const char *text, const RexxParseArgType *slots, int upper) {
-    if (upper) return false;
+    if (upper && hasLowerCase(text)) return false;
     for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
         if (slot->kind != REXXC_PARSE_ASSIGN) continue;
         if (slot->value == NULL) return false;

@@ -71,7 +71,7 @@ static const char *categoryName(int16_t category) {
     return (category >= 0 && category < 6) ? rexxErrorList[category] : rexxErrorList[0];
 }
 
-static const char *reportedFile(void) {
+const char *reportedFile(void) {
     if (REXXC_file != NULL) return REXXC_file;
     return sourceFileName != NULL ? sourceFileName : programName;
 }

@@ -4,6 +4,7 @@
 
 #include <stddef.h>
 
+#include "builtins.h"
 #include "values/values.h"
 #include "values/views.h"
 
@@ -50,6 +51,10 @@ SYMBOL_ENTRY *REXXC_CheckSlot(SYMBOL_ENTRY *slot);
 
 /* Fill a buffer and return its text. Either source text may live in the buffer itself. */
 char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right);
+/* The value of left || right, built once, straight into the next value slot. */
+SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right);
+/* variable = variable || value, appended in place (value may be the variable itself). */
+void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value);
 /* The texts of the values up to the terminating NULL, one blank between them. */
 char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...);
 
@@ -129,6 +134,12 @@ void REXXC_EndScope(void);
 
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
 char *REXXC_Function(int fn, char *labelName, RexxArguments *args);
+
+/* ---- Built-in functions ----
+   The function numbered as in builtins.h, with its argc arguments (argv[0] is the first; an
+   omitted argument is a null pointer, argv may be null when argc is 0). The result is a value in
+   the next value slot. A bad call ends the program with REXX's report on the error stream. */
+SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
 
 /* Ends the program for EXIT with a value, or RETURN with one from the main program. A whole number
    in the range of a C int is the exit status, as the shell sees it (modulo 256: -1 gives 255);
@@ -359,7 +370,7 @@ static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *val
         return (REXXC_##name)(left, right, REXXC_CheckSlot(result));                                                   \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
-        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0}, -1, NULL};                                        \
+        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
         if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {                                                       \
             REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result);                               \
             if (result.v.number_ok && (result.v.number == 0 || result.v.number == 1)) return result.v.number;          \
@@ -395,6 +406,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
    for the six comparisons that are not strict also the SV and VS forms (see the text forms below). */
 #define REXXC_EqualNV(left, right, result) REXXC_InlineEqualNV(left, right, result)
 #define REXXC_EqualVN(left, right, result) REXXC_InlineEqualVN(left, right, result)
+#define REXXC_EqualNV_(left, right) REXXC_InlineEqualNV_(left, right)
+#define REXXC_EqualVN_(left, right) REXXC_InlineEqualVN_(left, right)
 #define REXXC_Equal(left, right, result) REXXC_TextEqual(left, right, result)
 #define REXXC_Equal_(left, right) REXXC_TextEqual_(left, right)
 #define REXXC_EqualSV(left, right, result) REXXC_TextEqualSV(left, right, result)
@@ -407,6 +420,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictEqual_(left, right) REXXC_InlineStrictEqual_(left, right)
 #define REXXC_NotEqualNV(left, right, result) REXXC_InlineNotEqualNV(left, right, result)
 #define REXXC_NotEqualVN(left, right, result) REXXC_InlineNotEqualVN(left, right, result)
+#define REXXC_NotEqualNV_(left, right) REXXC_InlineNotEqualNV_(left, right)
+#define REXXC_NotEqualVN_(left, right) REXXC_InlineNotEqualVN_(left, right)
 #define REXXC_NotEqual(left, right, result) REXXC_TextNotEqual(left, right, result)
 #define REXXC_NotEqual_(left, right) REXXC_TextNotEqual_(left, right)
 #define REXXC_NotEqualSV(left, right, result) REXXC_TextNotEqualSV(left, right, result)
@@ -419,6 +434,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictNotEqual_(left, right) REXXC_InlineStrictNotEqual_(left, right)
 #define REXXC_GreaterNV(left, right, result) REXXC_InlineGreaterNV(left, right, result)
 #define REXXC_GreaterVN(left, right, result) REXXC_InlineGreaterVN(left, right, result)
+#define REXXC_GreaterNV_(left, right) REXXC_InlineGreaterNV_(left, right)
+#define REXXC_GreaterVN_(left, right) REXXC_InlineGreaterVN_(left, right)
 #define REXXC_Greater(left, right, result) REXXC_TextGreater(left, right, result)
 #define REXXC_Greater_(left, right) REXXC_TextGreater_(left, right)
 #define REXXC_GreaterSV(left, right, result) REXXC_TextGreaterSV(left, right, result)
@@ -427,6 +444,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_GreaterVS_(left, right) REXXC_TextGreaterVS_(left, right)
 #define REXXC_LessNV(left, right, result) REXXC_InlineLessNV(left, right, result)
 #define REXXC_LessVN(left, right, result) REXXC_InlineLessVN(left, right, result)
+#define REXXC_LessNV_(left, right) REXXC_InlineLessNV_(left, right)
+#define REXXC_LessVN_(left, right) REXXC_InlineLessVN_(left, right)
 #define REXXC_Less(left, right, result) REXXC_TextLess(left, right, result)
 #define REXXC_Less_(left, right) REXXC_TextLess_(left, right)
 #define REXXC_LessSV(left, right, result) REXXC_TextLessSV(left, right, result)
@@ -443,6 +462,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictLess_(left, right) REXXC_InlineStrictLess_(left, right)
 #define REXXC_NotLessNV(left, right, result) REXXC_InlineNotLessNV(left, right, result)
 #define REXXC_NotLessVN(left, right, result) REXXC_InlineNotLessVN(left, right, result)
+#define REXXC_NotLessNV_(left, right) REXXC_InlineNotLessNV_(left, right)
+#define REXXC_NotLessVN_(left, right) REXXC_InlineNotLessVN_(left, right)
 #define REXXC_NotLess(left, right, result) REXXC_TextNotLess(left, right, result)
 #define REXXC_NotLess_(left, right) REXXC_TextNotLess_(left, right)
 #define REXXC_NotLessSV(left, right, result) REXXC_TextNotLessSV(left, right, result)
@@ -455,6 +476,8 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictNotLess_(left, right) REXXC_InlineStrictNotLess_(left, right)
 #define REXXC_NotGreaterNV(left, right, result) REXXC_InlineNotGreaterNV(left, right, result)
 #define REXXC_NotGreaterVN(left, right, result) REXXC_InlineNotGreaterVN(left, right, result)
+#define REXXC_NotGreaterNV_(left, right) REXXC_InlineNotGreaterNV_(left, right)
+#define REXXC_NotGreaterVN_(left, right) REXXC_InlineNotGreaterVN_(left, right)
 #define REXXC_NotGreater(left, right, result) REXXC_TextNotGreater(left, right, result)
 #define REXXC_NotGreater_(left, right) REXXC_TextNotGreater_(left, right)
 #define REXXC_NotGreaterSV(left, right, result) REXXC_TextNotGreaterSV(left, right, result)
@@ -495,7 +518,9 @@ static inline const char *REXXC_CurrentText(const SYMBOL_ENTRY *entry) {
     return entry->v.string_ok && REXXC_InScope(entry) ? entry->v.string : NULL;
 }
 
-static inline int REXXC_TextRelation(RexxOperation relation, int order) {
+/* Whether the relation holds between two operands that compare in this order (negative, 0,
+   positive). */
+static inline int REXXC_Relation(RexxOperation relation, int order) {
     switch (relation) {
         case REXXC_OP_EQUAL: return order == 0;
         case REXXC_OP_NOT_EQUAL: return order != 0;
@@ -516,7 +541,7 @@ static inline bool REXXC_TextPair(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, const
 
 static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, SYMBOL_ENTRY *result) {
     result->scopeLevel = -1;
-    return REXXC_NumberResult(result, (int16_t)REXXC_TextRelation(relation, order));
+    return REXXC_NumberResult(result, (int16_t)REXXC_Relation(relation, order));
 }
 
 #define REXXC_DEFINE_TEXT_FORMS(name, relation)                                                                        \
@@ -537,16 +562,16 @@ static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, 
         return REXXC_Inline##name(left, right, result);                                                                \
     }                                                                                                                  \
     static inline int REXXC_Text##name##SV_(const char *left, SYMBOL_ENTRY *right) {                                   \
-        if (REXXC_SureText(right)) return REXXC_TextRelation(relation, strcmpg(left, right->v.string));                \
+        if (REXXC_SureText(right)) return REXXC_Relation(relation, strcmpg(left, right->v.string));                \
         return (REXXC_##name##SV_)(left, right);                                                                       \
     }                                                                                                                  \
     static inline int REXXC_Text##name##VS_(SYMBOL_ENTRY *left, const char *right) {                                   \
-        if (REXXC_SureText(left)) return REXXC_TextRelation(relation, strcmpg(left->v.string, right));                 \
+        if (REXXC_SureText(left)) return REXXC_Relation(relation, strcmpg(left->v.string, right));                 \
         return (REXXC_##name##VS_)(left, right);                                                                       \
     }                                                                                                                  \
     static inline int REXXC_Text##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                   \
         const char *leftText, *rightText;                                                                              \
-        if (REXXC_TextPair(left, right, &leftText, &rightText)) return REXXC_TextRelation(relation, strcmpg(leftText, rightText)); \
+        if (REXXC_TextPair(left, right, &leftText, &rightText)) return REXXC_Relation(relation, strcmpg(leftText, rightText)); \
         return REXXC_Inline##name##_(left, right);                                                                     \
     }
 REXXC_DEFINE_TEXT_FORMS(Equal, REXXC_OP_EQUAL)
@@ -556,6 +581,28 @@ REXXC_DEFINE_TEXT_FORMS(NotGreater, REXXC_OP_NOT_GREATER)
 REXXC_DEFINE_TEXT_FORMS(Less, REXXC_OP_LESS)
 REXXC_DEFINE_TEXT_FORMS(NotLess, REXXC_OP_NOT_LESS)
 #undef REXXC_DEFINE_TEXT_FORMS
+
+/* ---- Conditions on a value and a C integer ----
+   The truth forms of a comparison with an integer literal, answered at once when the value's
+   integer view is current; the strict comparisons go their own way. */
+#define REXXC_DEFINE_TRUTH_FORMS(name, relation)                                                    \
+    static inline int REXXC_Inline##name##NV_(long left, SYMBOL_ENTRY *right) {                     \
+        if (REXXC_FitsInteger(left) && REXXC_HasInteger(right))                                     \
+            return REXXC_Relation(relation, (left > right->v.number) - (left < right->v.number));   \
+        return (REXXC_##name##NV_)(left, right);                                                    \
+    }                                                                                               \
+    static inline int REXXC_Inline##name##VN_(SYMBOL_ENTRY *left, long right) {                     \
+        if (REXXC_FitsInteger(right) && REXXC_HasInteger(left))                                     \
+            return REXXC_Relation(relation, (left->v.number > right) - (left->v.number < right));   \
+        return (REXXC_##name##VN_)(left, right);                                                    \
+    }
+REXXC_DEFINE_TRUTH_FORMS(Equal, REXXC_OP_EQUAL)
+REXXC_DEFINE_TRUTH_FORMS(NotEqual, REXXC_OP_NOT_EQUAL)
+REXXC_DEFINE_TRUTH_FORMS(Greater, REXXC_OP_GREATER)
+REXXC_DEFINE_TRUTH_FORMS(NotGreater, REXXC_OP_NOT_GREATER)
+REXXC_DEFINE_TRUTH_FORMS(Less, REXXC_OP_LESS)
+REXXC_DEFINE_TRUTH_FORMS(NotLess, REXXC_OP_NOT_LESS)
+#undef REXXC_DEFINE_TRUTH_FORMS
 #endif
 
 #ifdef __cplusplus

@@ -35,13 +35,8 @@ char *REXXC_TakeBuffer(char *filled) {
 }
 
 void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
-    /* realloc keeps a slot's storage when it is big enough, so a slot costs no allocation per use. */
-    char *storage = entry->v.string;
-    if (text != storage) storage = realloc(entry->v.string, length + 1);
-    if (storage == NULL) runtimeFailure(NO_MEMORY);
-    memmove(storage, text, length);
-    storage[length] = '\0';
-    entry->v.string = storage;
+    /* A slot keeps its block while the texts fit it, so a slot costs no allocation per use. */
+    REXXC_ReplaceText(&entry->v, text, length);
     entry->v.number_ok = 0;
     entry->v.floating_ok = 0;
     entry->v.string_ok = 1;
@@ -119,6 +114,25 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right) {
     memmove(text + leftLength, right, rightLength + 1);
     free(oldStorage);
     return text;
+}
+
+SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
+    /* Reading the right text leaves the left one in place: each belongs to its own record. */
+    const char *leftText = getString(left);
+    size_t leftLength = REXXC_TextLength(left);
+    const char *rightText = getString(right);
+    size_t rightLength = REXXC_TextLength(right);
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    setOwnedText(slot, leftText, leftLength);
+    REXXC_AppendText(slot, rightText, rightLength);
+    return slot;
+}
+
+void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
+    const char *text = getString(value);
+    REXXC_AppendText(variable, text, REXXC_TextLength(value));
 }
 
 char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {

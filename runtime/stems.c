@@ -103,7 +103,10 @@ static void adoptStem(RexxStemType *stem) {
     table->stemNameLength = strlen(initial);
     table->stemNameHash = continueHash(FNV_START, initial, table->stemNameLength);
     for (SYMBOL_ENTRY *entry = &stem->name; entry != NULL; entry = entry->saved) {
-        if (entry->v.string == initial) entry->v.string = REXXC_CopyText(initial);
+        if (entry->v.string == initial) {
+            entry->v.string = REXXC_CopyText(initial);
+            entry->v.capacity = 0;
+        }
         entry->symbolName = table->stemName;
     }
     table->frame = newFrame(0, NULL);

@@ -38,14 +38,16 @@ static const char *skipBlanks(const char *text) {
 
 /* ---- Memory ---- */
 
+static _Noreturn void outOfMemory(void) {
+    REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, NULL);
+    /* The report returns only while the run is already ending; there is no block to give. */
+    fflush(stdout);
+    _Exit(1);
+}
+
 void *REXXC_Allocate(size_t size) {
     void *block = malloc(size != 0 ? size : 1);
-    if (block == NULL) {
-        REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, NULL);
-        /* The report returns only while the run is already ending; there is no block to give. */
-        fflush(stdout);
-        _Exit(1);
-    }
+    if (block == NULL) outOfMemory();
     return block;
 }
 
@@ -53,6 +55,54 @@ char *REXXC_CopyText(const char *text) {
     size_t size = strlen(text) + 1;
     return memcpy(REXXC_Allocate(size), text, size);
 }
+
+/* ---- Text blocks ----
+   Short texts come and go with every procedure call (a variable's text at each depth) and every
+   word a PARSE cuts, so released blocks of up to POOLED_LIMIT bytes are kept by size, linked
+   through their first bytes, and handed out again before the heap is asked. A record's capacity
+   never exceeds its block, so a block filed under its capacity holds at least that much. */
+enum { POOL_STEP = 16, POOLED_LIMIT = 64, POOL_CLASSES = POOLED_LIMIT / POOL_STEP, POOL_DEPTH = 256 };
+
+static struct TextPool {
+    void *head;
+    unsigned count;
+} textPool[POOL_CLASSES];
+
+static char *allocateText(size_t size) {
+    if (size % POOL_STEP == 0 && size != 0 && size <= POOLED_LIMIT) {
+        struct TextPool *pool = &textPool[size / POOL_STEP - 1];
+        if (pool->head != NULL) {
+            void *block = pool->head;
+            memcpy(&pool->head, block, sizeof pool->head);
+            --pool->count;
+            return block;
+        }
+    }
+    return REXXC_Allocate(size);
+}
+
+/* Releases the record's block (its text view and stale text alike). */
+static void releaseText(SYMBOL_VALUE *value) {
+    size_t size = value->capacity - value->capacity % POOL_STEP;
+    if (value->string != NULL && size != 0 && size <= POOLED_LIMIT && textPool[size / POOL_STEP - 1].count < POOL_DEPTH) {
+        struct TextPool *pool = &textPool[size / POOL_STEP - 1];
+        memcpy(value->string, &pool->head, sizeof pool->head);
+        pool->head = value->string;
+        ++pool->count;
+        return;
+    }
+    free(value->string);
+}
+
+/* The record's text becomes a fresh copy of text; the old block belongs to someone else. */
+static void ownCopy(SYMBOL_VALUE *value, const char *text) {
+    value->length = strlen(text);
+    value->capacity = value->length + 1;
+    value->string = memcpy(allocateText(value->capacity), text, value->capacity);
+}
+
+/* The length of the text view (or of the stale text the record still owns). */
+static size_t lengthOf(const SYMBOL_VALUE *value) { return value->capacity != 0 ? value->length : strlen(value->string); }
 
 /* ---- Name hash ---- */
 
@@ -91,7 +141,7 @@ static void releaseSavedCopy(SYMBOL_ENTRY *copy) {
 static void popDeeperContents(SYMBOL_ENTRY *entry) {
     while (entry->scopeLevel > scope && entry->saved != NULL) {
         SYMBOL_ENTRY *saved = entry->saved;
-        free(entry->v.string);
+        releaseText(&entry->v);
         *entry = *saved;
         releaseSavedCopy(saved);
     }
@@ -108,8 +158,8 @@ static void pushContents(SYMBOL_ENTRY *entry) {
    before any assignment reaches it): its value is its own name, as for every unset variable. */
 static inline void nameUnsetVariable(SYMBOL_ENTRY *entry) {
     if (entry->v.number_ok || entry->v.floating_ok || entry->v.string_ok || entry->symbolName == NULL) return;
-    free(entry->v.string);
-    entry->v.string = REXXC_CopyText(entry->symbolName);
+    releaseText(&entry->v);
+    ownCopy(&entry->v, entry->symbolName);
     setFlags(&entry->v, STRING_OK);
 }
 
@@ -123,10 +173,10 @@ static void stepForReading(SYMBOL_ENTRY *entry) {
     }
     pushContents(entry);
     if (entry->symbolName != NULL) {
-        entry->v.string = REXXC_CopyText(entry->symbolName);
+        ownCopy(&entry->v, entry->symbolName);
         setFlags(&entry->v, STRING_OK);
     } else if (entry->v.string != NULL) {
-        entry->v.string = REXXC_CopyText(entry->v.string);
+        ownCopy(&entry->v, entry->v.string);
     }
 }
 
@@ -141,6 +191,7 @@ static void stepForSetting(SYMBOL_ENTRY *entry) {
     if (entry->scopeLevel >= scope) return;
     pushContents(entry);
     entry->v.string = NULL;
+    entry->v.capacity = 0;
 }
 
 static inline void scopeForSetting(SYMBOL_ENTRY *entry) {
@@ -153,6 +204,7 @@ void REXXC_ShareScope(SYMBOL_ENTRY *entry) {
     if (entry->scopeLevel < scope) {
         pushContents(entry);
         entry->v.string = NULL; /* the saved copy keeps the old text */
+        entry->v.capacity = 0;
         setFlags(&entry->v, 0);
     }
     ++scope;
@@ -166,24 +218,35 @@ void REXXC_UnshareScope(SYMBOL_ENTRY *entry) {
 
 /* ---- Texts ---- */
 
-/* The record's text becomes a copy of length bytes of text, which may lie in the record's own
-   text. The old block is written over when it holds at least length bytes and not many more (so
-   a short text does not keep a long one's block); the old text is always a whole text of its
-   block, even while string_ok is clear. Measuring it costs no more than copying a text of its
-   length, and a long one is measured only once: it is released here. */
-static void replaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
+/* The bytes to allocate for a text of length bytes: some room beyond it, so that a text a little
+   longer later fits the same block. */
+static size_t blockSize(size_t length) { return (length | 15u) + 1; }
+
+/* The old block is written over when it holds the text and is not many times too big (so a short
+   text does not keep a long one's block). A block of unknown size is at least its text and the
+   terminator: the old text is always a whole text of such a block, even while string_ok is
+   clear. */
+void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
     char *old = value->string;
-    size_t oldLength = old != NULL ? strlen(old) : 0;
-    if (old != NULL && oldLength >= length && oldLength < 2 * length + 32) {
+    size_t room = value->capacity != 0 ? value->capacity : old != NULL ? strlen(old) + 1 : 0;
+    if (old != NULL && room > length && room <= 2 * length + 64) {
         memmove(old, text, length);
         old[length] = '\0';
+        value->length = length;
+        value->capacity = room;
         return;
     }
-    char *copy = memcpy(REXXC_Allocate(length + 1), text, length); /* before the release */
+    size_t size = blockSize(length);
+    char *copy = memcpy(allocateText(size), text, length); /* before the release */
     copy[length] = '\0';
-    free(old);
+    releaseText(value);
     value->string = copy;
+    value->length = length;
+    value->capacity = size;
 }
+
+static void replaceText(SYMBOL_VALUE *value, const char *text, size_t length) { REXXC_ReplaceText(value, text, length); }
+
 
 /* ---- Setting and assigning ---- */
 
@@ -213,7 +276,7 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     SYMBOL_VALUE *to = &target->v;
     const SYMBOL_VALUE *from = &source->v;
     /* The old text is the target's even when stale; the two records may be one. */
-    if (from->string_ok && from->string != to->string) replaceText(to, from->string, strlen(from->string));
+    if (from->string_ok && from->string != to->string) replaceText(to, from->string, lengthOf(from));
     if (from->number_ok) to->number = from->number;
     if (from->floating_ok) to->floating = from->floating;
     to->string_ok = from->string_ok;
@@ -265,6 +328,34 @@ char *getString(SYMBOL_ENTRY *entry) {
         value->string_ok = 1;
     }
     return value->string;
+}
+
+size_t REXXC_TextLength(SYMBOL_ENTRY *entry) {
+    getString(entry);
+    return lengthOf(&entry->v);
+}
+
+void REXXC_AppendText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
+    /* A text of the variable's own (x = x || x) moves with its block. */
+    uintptr_t address = (uintptr_t)text, start = (uintptr_t)entry->v.string;
+    bool own = entry->v.string != NULL && address >= start && address <= start + lengthOf(&entry->v);
+    size_t offset = own ? address - start : 0;
+    getString(entry);
+    SYMBOL_VALUE *value = &entry->v;
+    size_t oldLength = lengthOf(value), total = oldLength + length;
+    if (value->capacity <= total) {
+        size_t capacity = value->capacity > 32 ? value->capacity : 32;
+        while (capacity <= total) capacity *= 2;
+        char *grown = realloc(value->string, capacity);
+        if (grown == NULL) outOfMemory();
+        value->string = grown;
+        value->capacity = capacity;
+    }
+    if (own) text = value->string + offset;
+    memmove(value->string + oldLength, text, length);
+    value->string[total] = '\0';
+    value->length = total;
+    setFlags(value, STRING_OK);
 }
 
 /* ---- Number recognition in text ---- */

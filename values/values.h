@@ -23,6 +23,12 @@ typedef struct SYMBOL_VALUE {
     uint16_t floating_ok : 1;
     uint16_t string_ok : 1;
     uint16_t hash_ok : 1;
+    /* The block string points to, when the record's own operations made it: capacity bytes, of
+       which the text takes length (and its terminator). Capacity 0 says nothing is known (every
+       initialiser gives 0; the text is then measured): whoever points string elsewhere without
+       these operations sets capacity to 0. */
+    size_t length;
+    size_t capacity;
 } SYMBOL_VALUE;
 
 /* A variable, or a value of no variable (symbolName null). Field order fixed as above. */
@@ -56,6 +62,19 @@ void setString(SYMBOL_ENTRY *entry, const char *text);
 /* setString of the length bytes at text, which need not end there and may lie in the record's
    own text. */
 void setText(SYMBOL_ENTRY *entry, const char *text, size_t length);
+
+/* The record's text becomes a copy of length bytes of text, which may lie in the record's own
+   block; the block is reused while it has room and is not far too big. No scope step and no
+   flags: for records that take part in no scoping, through the runtime's own setters. */
+void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length);
+
+/* The length of the text getString(entry) returns, without measuring it when it is known. */
+size_t REXXC_TextLength(SYMBOL_ENTRY *entry);
+
+/* The variable's text followed by length bytes of text (which may be its own): getString of the
+   variable, then the joined text as its only view, in a block that grows by doubling so that a
+   text built by repeated appending costs time in proportion to its length. */
+void REXXC_AppendText(SYMBOL_ENTRY *entry, const char *text, size_t length);
 void setNumber(SYMBOL_ENTRY *entry, int16_t number);
 void setFloating(SYMBOL_ENTRY *entry, long double floating);
 

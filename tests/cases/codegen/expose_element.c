@@ -18,11 +18,11 @@
 jmp_buf env;
 char *labelTable[] = {"P",
                       NULL};
-SYMBOL_ENTRY P_0 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_0 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType A_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant0,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant0,

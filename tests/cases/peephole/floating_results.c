@@ -16,8 +16,8 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY constant0 = {NULL, {15685, 0, 32768L, "32768", 0, 1, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {15013, 0, 40000L, "40000", 0, 1, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {15685, 0, 32768L, "32768", 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {15013, 0, 40000L, "40000", 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)

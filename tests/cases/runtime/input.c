@@ -16,27 +16,27 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY A_3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_2 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W4_0 = {"W4", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W2_4 = {"W2", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W3_1 = {"W3", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W1_5 = {"W1", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {63560, 0, 0.000000, "abcdef", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {32920, 0, 0.000000, "linein", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {730, 0, 0.000000, "W4", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {726, 0, 0.000000, "W2", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {724, 0, 0.000000, "W3", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {720, 0, 0.000000, "W1", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {596, 0, 0.000000, "][", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY A_3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_2 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W4_0 = {"W4", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W2_4 = {"W2", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W3_1 = {"W3", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W1_5 = {"W1", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {63560, 0, 0.000000, "abcdef", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {32920, 0, 0.000000, "linein", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {730, 0, 0.000000, "W4", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {726, 0, 0.000000, "W2", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {724, 0, 0.000000, "W3", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {720, 0, 0.000000, "W1", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {596, 0, 0.000000, "][", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -100,9 +100,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
         k-=1;
         REXXC_line = 3;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&W1_5))))), getString(&constant14))))), getString(&W2_4))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant7), NULL);
         j-=4;
-        k-=4;
         REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W2_4);
@@ -110,18 +109,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, TRUE);
         k-=1;
         REXXC_line = 5;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&W1_5))))), getString(&constant14))))), getString(&W2_4))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant7), NULL);
         j-=4;
-        k-=4;
         REXXC_line = 6;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
         SETUP_PARSE_END(1);
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
         j-=1;
         REXXC_line = 7;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&W1_5))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant7), NULL);
         j-=2;
-        k-=2;
         REXXC_line = 8;
         hold[0] = CS(REXXC_Lines(""));
         hold[1] = CS(REXXC_LineIn(""));
@@ -134,9 +131,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&W1_5), parseTemplate, FALSE);
         REXXC_line = 10;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&A_3))))), getString(&constant14))))), getString(&B_2))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &A_3), &constant14), &B_2), &constant7), NULL);
         j-=4;
-        k-=4;
         REXXC_line = 11;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant8);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W1_5);
@@ -149,16 +145,14 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(8);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
         REXXC_line = 12;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(&W1_5))))), getString(&constant14))))), getString(&W2_4))))), getString(&constant14))))), getString(&W3_1))))), getString(&constant14))))), getString(&W4_0))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant14), &W3_1), &constant14), &W4_0), &constant7), NULL);
         j-=8;
-        k-=8;
         REXXC_line = 13;
         REXXC_Say(CS(REXXC_Lines("")), NULL);
         j-=1;
         REXXC_line = 14;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant6), getString(CS(REXXC_LineIn(""))))))), getString(&constant7)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant6, CS(REXXC_LineIn(""))), &constant7), NULL);
         j-=3;
-        k-=2;
         goto EXIT_LABEL;
 
     RETURN_LABEL:

@@ -18,40 +18,42 @@
 jmp_buf env;
 char *labelTable[] = {"CUT",
                       NULL};
-SYMBOL_ENTRY A_5 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY C_4 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY S_6 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY V_2 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_3 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY WORD_7 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST_8 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY CUT_1 = {"CUT", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_5 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_4 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_6 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_2 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_3 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WORD_7 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST_8 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY CUT_1 = {"CUT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType T_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {2034, 0, 0.000000, "red green blue", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {64226, 0, 0.000000, "one,two,three", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {65272, 0, 0.000000, "first second third", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {39586, 0, 0.000000, "one two three", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {90, 0, 0.000000, ",", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {0, 0, 0.000000, ".", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {122, 0, 0.000000, "<", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {126, 0, 0.000000, ">", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {24270, 0, 0.000000, "lower case words", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {27988, 0, 0.000000, "one two. three four", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {58570, 0, 0.000000, "alpha beta gamma delta", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {2634, 0, 0.000000, "CUT", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {2034, 0, 0.000000, "red green blue", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {64226, 0, 0.000000, "one,two,three", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {65272, 0, 0.000000, "first second third", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {39586, 0, 0.000000, "one two three", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {90, 0, 0.000000, ",", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {0, 0, 0.000000, ".", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {122, 0, 0.000000, "<", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {126, 0, 0.000000, ">", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {24270, 0, 0.000000, "lower case words", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {27988, 0, 0.000000, "one two. three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {37138, 0, 0.000000, "NO LOWER CASE", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {58570, 0, 0.000000, "alpha beta gamma delta", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {38708, 0, 0.000000, "UPPER CASE 123 words", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {2634, 0, 0.000000, "CUT", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant7,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant8,
@@ -118,7 +120,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&W_0, &constant16);
-        REXXC_Assign(&CUT_1, &constant23);
+        REXXC_Assign(&CUT_1, &constant25);
         REXXC_Assign(&V_2, &constant15);
         REXXC_Assign(&Y_3, &constant17);
         REXXC_Assign(&C_4, &constant12);
@@ -127,7 +129,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&WORD_7, &constant18);
         REXXC_Assign(&REST_8, &constant20);
         REXXC_line = 2;
-        REXXC_Assign(&REST_8, &constant21);
+        REXXC_Assign(&REST_8, &constant22);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -146,16 +148,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_8), parseTemplate, FALSE);
         REXXC_line = 5;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&WORD_7))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&REST_8))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &WORD_7), &constant10), REXXC_Join(REXXC_Join(&constant9, &REST_8), &constant10), NULL);
         j-=4;
-        k-=4;
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Assign(&S_6, &constant22);
+        REXXC_Assign(&S_6, &constant23);
         REXXC_line = 8;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, A_5);
@@ -163,11 +164,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
         REXXC_line = 9;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&C_4))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_line = 10;
-        REXXC_Assign(&S_6, &constant22);
+        REXXC_Assign(&S_6, &constant23);
         REXXC_line = 11;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
@@ -175,9 +175,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
         REXXC_line = 12;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&C_4))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_line = 13;
         REXXC_Assign(&S_6, &constant2);
         REXXC_line = 14;
@@ -189,9 +188,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(5);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
         REXXC_line = 15;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&C_4))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_line = 16;
         REXXC_Assign(&S_6, &constant19);
         REXXC_line = 17;
@@ -203,9 +201,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(5);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
         REXXC_line = 18;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&Y_3))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &Y_3), &constant10), NULL);
         j-=6;
-        k-=6;
         REXXC_line = 19;
         REXXC_Assign(&S_6, &constant4);
         REXXC_line = 20;
@@ -215,9 +212,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
         REXXC_line = 21;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=2;
-        k-=2;
         REXXC_line = 22;
         REXXC_Assign(&S_6, &constant13);
         REXXC_line = 23;
@@ -226,35 +222,53 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
         REXXC_line = 24;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&A_5))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=4;
-        k-=4;
         REXXC_line = 25;
-        REXXC_Assign(&S_6, &constant3);
+        REXXC_Assign(&S_6, &constant24);
         REXXC_line = 26;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_line = 27;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
+        j-=4;
+        REXXC_line = 28;
+        REXXC_Assign(&S_6, &constant21);
+        REXXC_line = 29;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
+        SETUP_PARSE_END(3);
+        REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_line = 30;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
+        j-=6;
+        REXXC_line = 31;
+        REXXC_Assign(&S_6, &constant3);
+        REXXC_line = 32;
         SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, T_0_S, compound0);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_COMPOUND(2, REXXC_PARSE_ASSIGN, T_0_S, compound1);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
-        REXXC_line = 27;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(REXXC_EvalCompound(&T_0_S, compound2)))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&S_6))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(REXXC_EvalCompound(&T_0_S, compound3)))))), getString(&constant10)))), NULL);
+        REXXC_line = 33;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound2)), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound3)), &constant10), NULL);
         j-=6;
-        k-=6;
-        REXXC_line = 29;
+        REXXC_line = 35;
         REXXC_Assign(&V_2, &constant1);
-        REXXC_line = 30;
+        REXXC_line = 36;
         REXXC_Function(CUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &V_2)));
         k-=1;
-        REXXC_line = 31;
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&V_2))))), getString(&constant10)))), CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant9), getString(&W_0))))), getString(&constant10)))), NULL);
+        REXXC_line = 37;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &V_2), &constant10), REXXC_Join(REXXC_Join(&constant9, &W_0), &constant10), NULL);
         j-=4;
-        k-=4;
         goto EXIT_LABEL;
      
     CUT_LABEL:
 
-        REXXC_line = 33;
+        REXXC_line = 39;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_0);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, V_2);
         SETUP_PARSE_END(2);

@@ -22,6 +22,12 @@ say '<'s'>'
 s = 'lower case words'
 parse upper var s a s
 say '<'a'>' '<'s'>'
+s = 'UPPER CASE 123 words'
+parse upper var s a s
+say '<'a'>' '<'s'>'
+s = 'NO LOWER CASE'
+parse upper var s a s c
+say '<'a'>' '<'s'>' '<'c'>'
 s = 'first second third'
 parse var s t.1 s t.2
 say '<'||t.1||'>' '<'s'>' '<'||t.2||'>'

@@ -16,50 +16,71 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY A_17 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_16 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY C_15 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY E_12 = {"E", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY M_13 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_14 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY WORD_9 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST_11 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY COUNT_10 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {842, 0, 0.000000, "e4", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {840, 0, 0.000000, "e5", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {27312, 0, 0.000000, "99999", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {62720, 0, 0.000000, "apple", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {46336, 0, 0.000000, "Apple", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {482, 0, 0.000000, "10.0", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {20818, 0, 0.000000, "apple  ", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {112, 0, 0.000000, "9", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {1344, 0, 0.000000, "1e1", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {57406, 0, 0.000000, "banana", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {482, 0, 0.000000, "10", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {56674, 0, 0.000000, "right", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {14832, 0, 0.000000, "none", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {52024, 0, 0.000000, "zebra", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {14310, 0, 0.000000, "pear", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {23680, 0, 0.000000, "not apple", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {54498, 0, 0.000000, "apples", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {7950, 0, 0.000000, "two words", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {64768, 0, 0.000000, " apple", 0, 0, 1, 1}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1}, -1, NULL};
+SYMBOL_ENTRY A_23 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_22 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_21 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY E_18 = {"E", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_19 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_20 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_14 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_13 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WORD_15 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST_17 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE_12 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY COUNT_16 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {842, 0, 0.000000, "e4", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {840, 0, 0.000000, "e5", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {27312, 0, 0.000000, "99999", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {62720, 0, 0.000000, "apple", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {46336, 0, 0.000000, "Apple", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {482, 0, 0.000000, "10.0", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {20818, 0, 0.000000, "apple  ", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {112, 0, 0.000000, "9", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {1344, 0, 0.000000, "1e1", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {57406, 0, 0.000000, "banana", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {482, 0, 0.000000, "10", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {30026, 0, 0.000000, "40000", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {56674, 0, 0.000000, "right", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {14832, 0, 0.000000, "none", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {52024, 0, 0.000000, "zebra", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {1016, 0, 0.000000, "ge", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {898, 0, 0.000000, "lt", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {14310, 0, 0.000000, "pear", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {54, 0, 7.5L, "7.5", 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {944, 0, 0.000000, "ne", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {986, 0, 0.000000, "gt", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {960, 0, 0.000000, "eq", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {928, 0, 0.000000, "le", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant47 = {NULL, {23680, 0, 0.000000, "not apple", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {1490, 0, 0.000000, " 7 ", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {54498, 0, 0.000000, "apples", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {7950, 0, 0.000000, "two words", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant51 = {NULL, {64768, 0, 0.000000, " apple", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant52 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -109,55 +130,58 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&WORD_9, &constant24);
-        REXXC_Assign(&COUNT_10, &constant34);
-        REXXC_Assign(&REST_11, &constant27);
-        REXXC_Assign(&E_12, &constant18);
-        REXXC_Assign(&M_13, &constant19);
-        REXXC_Assign(&N_14, &constant20);
-        REXXC_Assign(&C_15, &constant17);
-        REXXC_Assign(&B_16, &constant16);
-        REXXC_Assign(&A_17, &constant15);
+        REXXC_Assign(&LINE_12, &constant40);
+        REXXC_Assign(&X_13, &constant29);
+        REXXC_Assign(&V_14, &constant28);
+        REXXC_Assign(&WORD_15, &constant33);
+        REXXC_Assign(&COUNT_16, &constant52);
+        REXXC_Assign(&REST_17, &constant36);
+        REXXC_Assign(&E_18, &constant24);
+        REXXC_Assign(&M_19, &constant25);
+        REXXC_Assign(&N_20, &constant26);
+        REXXC_Assign(&C_21, &constant23);
+        REXXC_Assign(&B_22, &constant22);
+        REXXC_Assign(&A_23, &constant21);
         REXXC_line = 2;
-        REXXC_Assign(&A_17, &constant5);
+        REXXC_Assign(&A_23, &constant5);
         REXXC_line = 3;
-        REXXC_Assign(&B_16, &constant14);
+        REXXC_Assign(&B_22, &constant20);
         REXXC_line = 4;
-        REXXC_Say(REXXC_EqualSV("apple", &A_17, &constBuf[j++]), REXXC_EqualSV("apple  ", &A_17, REXXC_Slot()), REXXC_NotEqualSV("apple", &A_17, REXXC_Slot()), REXXC_Greater(&A_17, &B_16, REXXC_Slot()), REXXC_Less(&A_17, &B_16, REXXC_Slot()), REXXC_NotLessVS(&A_17, "apple", REXXC_Slot()), REXXC_NotGreaterVS(&A_17, "apple", REXXC_Slot()), REXXC_Greater(&B_16, &A_17, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_EqualSV("apple", &A_23, &constBuf[j++]), REXXC_EqualSV("apple  ", &A_23, REXXC_Slot()), REXXC_NotEqualSV("apple", &A_23, REXXC_Slot()), REXXC_Greater(&A_23, &B_22, REXXC_Slot()), REXXC_Less(&A_23, &B_22, REXXC_Slot()), REXXC_NotLessVS(&A_23, "apple", REXXC_Slot()), REXXC_NotGreaterVS(&A_23, "apple", REXXC_Slot()), REXXC_Greater(&B_22, &A_23, REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 5;
-        REXXC_Say(REXXC_EqualSV("apple", &A_17, &constBuf[j++]), REXXC_GreaterSV("banana", &A_17, REXXC_Slot()), REXXC_LessSV("zebra", &A_17, REXXC_Slot()), REXXC_NotEqualSV("", &A_17, REXXC_Slot()), REXXC_EqualSV("", &A_17, REXXC_Slot()), REXXC_NotLessVS(&A_17, "b", REXXC_Slot()), REXXC_NotGreaterVS(&A_17, "b", REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_EqualSV("apple", &A_23, &constBuf[j++]), REXXC_GreaterSV("banana", &A_23, REXXC_Slot()), REXXC_LessSV("zebra", &A_23, REXXC_Slot()), REXXC_NotEqualSV("", &A_23, REXXC_Slot()), REXXC_EqualSV("", &A_23, REXXC_Slot()), REXXC_NotLessVS(&A_23, "b", REXXC_Slot()), REXXC_NotGreaterVS(&A_23, "b", REXXC_Slot()), NULL);
         j-=7;
         REXXC_line = 6;
-        REXXC_Say(REXXC_EqualNV(5, &A_17, &constBuf[j++]), REXXC_GreaterVN(&A_17, 5, REXXC_Slot()), REXXC_LessNV(5, &A_17, REXXC_Slot()), REXXC_GreaterVS(&A_17, "Apple", REXXC_Slot()), REXXC_LessVS(&A_17, "apples", REXXC_Slot()), REXXC_EqualSV("apple", &A_17, REXXC_Slot()), REXXC_GreaterVS(&A_17, "99999", REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_EqualNV(5, &A_23, &constBuf[j++]), REXXC_GreaterVN(&A_23, 5, REXXC_Slot()), REXXC_LessNV(5, &A_23, REXXC_Slot()), REXXC_GreaterVS(&A_23, "Apple", REXXC_Slot()), REXXC_LessVS(&A_23, "apples", REXXC_Slot()), REXXC_EqualSV("apple", &A_23, REXXC_Slot()), REXXC_GreaterVS(&A_23, "99999", REXXC_Slot()), NULL);
         j-=7;
         REXXC_line = 7;
-        REXXC_Assign(&C_15, &constant33);
+        REXXC_Assign(&C_21, &constant51);
         REXXC_line = 8;
-        REXXC_Say(REXXC_Equal(&C_15, &A_17, &constBuf[j++]), REXXC_Equal(&A_17, &C_15, REXXC_Slot()), REXXC_EqualSV("apple", &C_15, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(&C_21, &A_23, &constBuf[j++]), REXXC_Equal(&A_23, &C_21, REXXC_Slot()), REXXC_EqualSV("apple", &C_21, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 9;
-        REXXC_Assign(&N_14, &constant21);
+        REXXC_Assign(&N_20, &constant27);
         REXXC_line = 10;
-        REXXC_Assign(&M_13, &constant12);
+        REXXC_Assign(&M_19, &constant18);
         REXXC_line = 11;
-        REXXC_Say(REXXC_Greater(&N_14, &M_13, &constBuf[j++]), REXXC_EqualSV("10.0", &N_14, REXXC_Slot()), REXXC_EqualSV("1e1", &N_14, REXXC_Slot()), REXXC_GreaterVS(&N_14, "x", REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Greater(&N_20, &M_19, &constBuf[j++]), REXXC_EqualSV("10.0", &N_20, REXXC_Slot()), REXXC_EqualSV("1e1", &N_20, REXXC_Slot()), REXXC_GreaterVS(&N_20, "x", REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 12;
-        REXXC_Assign(&E_12, &constant2);
+        REXXC_Assign(&E_18, &constant2);
         REXXC_line = 13;
-        REXXC_Say(REXXC_EqualSV("e5", &E_12, &constBuf[j++]), REXXC_GreaterVS(&E_12, "e4", REXXC_Slot()), REXXC_LessVN(&E_12, 5, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_EqualSV("e5", &E_18, &constBuf[j++]), REXXC_GreaterVS(&E_18, "e4", REXXC_Slot()), REXXC_LessVN(&E_18, 5, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 14;
-        REXXC_Assign(&REST_11, &constant32);
+        REXXC_Assign(&REST_17, &constant50);
         REXXC_line = 15;
-        REXXC_Assign(&COUNT_10, &constant8);
+        REXXC_Assign(&COUNT_16, &constant9);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 16;
-        if (!REXXC_NotEqualSV_("", &REST_11))
+        if (!REXXC_NotEqualSV_("", &REST_17))
         {
             goto DO_1_BOTTOM;
         }
@@ -165,12 +189,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 17;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_11);
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_15);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_17);
         SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&REST_11), parseTemplate, FALSE);
+        REXXC_Parse(getString(&REST_17), parseTemplate, FALSE);
         REXXC_line = 18;
-        REXXC_Assign(&COUNT_10, REXXC_AddNV(1, &COUNT_10, &constBuf[j++]));
+        REXXC_Assign(&COUNT_16, REXXC_AddNV(1, &COUNT_16, &constBuf[j++]));
         j-=1;
         goto DO_1_TOP;
 
@@ -178,9 +202,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 20;
-        REXXC_Say(&COUNT_10, NULL);
+        REXXC_Say(&COUNT_16, NULL);
         REXXC_line = 21;
-        if (!REXXC_Greater_(&A_17, &B_16))
+        if (!REXXC_Greater_(&A_23, &B_22))
         {
             goto IF_ELSE_1_LABEL;
         }
@@ -201,19 +225,19 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 24;
-            if (REXXC_EqualVS_(&A_17, "pear"))
+            if (REXXC_EqualVS_(&A_23, "pear"))
             {
                 puts("pear");
                 break;
             }
             REXXC_line = 25;
-            if (REXXC_NotEqualVS_(&A_17, "apple"))
+            if (REXXC_NotEqualVS_(&A_23, "apple"))
             {
                 puts("not apple");
                 break;
             }
             REXXC_line = 26;
-            if (REXXC_EqualVS_(&A_17, "apple"))
+            if (REXXC_EqualVS_(&A_23, "apple"))
             {
                 puts("apple");
                 break;
@@ -222,6 +246,151 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             puts("none");
         }
         while (0);
+        REXXC_line = 30;
+        REXXC_Assign(&V_14, &constant10);
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        REXXC_line = 30;
+        if (REXXC_GreaterVN_(&V_14, 6))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        do
+        {
+            REXXC_line = 32;
+            if (REXXC_EqualVN_(&V_14, 1))
+            {
+                REXXC_Assign(&X_13, &constant16);
+                break;
+            }
+            REXXC_line = 33;
+            if (REXXC_EqualVN_(&V_14, 2))
+            {
+                REXXC_Assign(&X_13, &constant16);
+                break;
+            }
+            REXXC_line = 34;
+            if (REXXC_EqualVN_(&V_14, 3))
+            {
+                REXXC_Assign(&X_13, &constant42);
+                break;
+            }
+            REXXC_line = 35;
+            if (REXXC_EqualVN_(&V_14, 4))
+            {
+                REXXC_Assign(&X_13, &constant30);
+                break;
+            }
+            REXXC_line = 36;
+            if (REXXC_EqualVN_(&V_14, 5))
+            {
+                REXXC_Assign(&X_13, &constant7);
+                break;
+            }
+            REXXC_line = 37;
+            REXXC_Assign(&X_13, &constant48);
+        }
+        while (0);
+        REXXC_line = 39;
+        REXXC_Assign(&LINE_12, &V_14);
+        REXXC_line = 40;
+        if (!REXXC_GreaterVN_(&X_13, 7))
+        {
+            goto IF_END_2_LABEL;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant44, NULL))));
+        j-=1;
+        k-=1;
+
+    IF_END_2_LABEL:
+
+        REXXC_line = 41;
+        if (!REXXC_LessNV_(7, &X_13))
+        {
+            goto IF_END_3_LABEL;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant39, NULL))));
+        j-=1;
+        k-=1;
+
+    IF_END_3_LABEL:
+
+        REXXC_line = 42;
+        if (!REXXC_EqualNV_(7, &X_13))
+        {
+            goto IF_END_4_LABEL;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant45, NULL))));
+        j-=1;
+        k-=1;
+
+    IF_END_4_LABEL:
+
+        REXXC_line = 43;
+        if (!REXXC_NotEqualNV_(7, &X_13))
+        {
+            goto IF_END_5_LABEL;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant43, NULL))));
+        j-=1;
+        k-=1;
+
+    IF_END_5_LABEL:
+
+        REXXC_line = 44;
+        if (!REXXC_NotLessVN_(&X_13, 7))
+        {
+            goto IF_END_6_LABEL;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant38, NULL))));
+        j-=1;
+        k-=1;
+
+    IF_END_6_LABEL:
+
+        REXXC_line = 45;
+        if (!REXXC_NotLessNV_(7, &X_13))
+        {
+            goto IF_END_7_LABEL;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant46, NULL))));
+        j-=1;
+        k-=1;
+
+    IF_END_7_LABEL:
+
+        REXXC_line = 46;
+        REXXC_Say(&LINE_12, NULL);
+        REXXC_line = 30;
+        REXXC_IncrementN(&V_14, 1);
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
         goto EXIT_LABEL;
 
     RETURN_LABEL:

@@ -26,3 +26,22 @@ select
   when a = 'apple' then say 'apple';
   otherwise say 'none'
 end
+/* conditions against an integer literal, on each kind of value */
+do v = 1 to 6
+  select
+    when v = 1 then x = 7;
+    when v = 2 then x = '7';
+    when v = 3 then x = 7.5;
+    when v = 4 then x = 40000;
+    when v = 5 then x = 'abc';
+    otherwise x = ' 7 '
+  end
+  line = v
+  if x > 7 then line = line 'gt'
+  if 7 < x then line = line 'lt'
+  if x = 7 then line = line 'eq'
+  if x \= 7 then line = line 'ne'
+  if x >= 7 then line = line 'ge'
+  if 7 >= x then line = line 'le'
+  say line
+end

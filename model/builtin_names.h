@@ -1,0 +1,21 @@
+// Built-in function names: which names the runtime's built-in functions answer to, and the
+// first pass's step that turns "call name args" of a built-in function into an assignment to
+// RESULT.
+#pragma once
+
+#include "frontend/tree.h"
+
+// The number (REXXC_BUILTIN_...) of the built-in function of that name, or -1. Names are upper
+// case; a name written as a string ('SUBSTR') is looked up without its quotes.
+int BuiltinNumber(const char *name);
+// The function's name as the list spells it.
+const char *BuiltinName(int number);
+// True for the functions that read or write streams, the clock or the random generator.
+bool BuiltinHasEffects(int number);
+
+// REXX looks for a called name among the program's labels, then the built-in functions. Each
+// "call name args" whose name is a built-in function and no label of the program (a name
+// written as a string skips the labels) becomes RESULT = name(args): the function's result
+// reaches RESULT by an assignment that every later stage knows. The name of such a call written
+// as a string keeps its quotes, so that no label can take it later.
+void ResolveBuiltinCalls(nnode *root);

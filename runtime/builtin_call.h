@@ -1,0 +1,104 @@
+/* What the built-in functions share: their call record, argument readers, results and the one
+   report of a bad call. Only the runtime's builtins_*.c files include this. */
+#ifndef QUILLFEN_RUNTIME_BUILTIN_CALL_H
+#define QUILLFEN_RUNTIME_BUILTIN_CALL_H
+
+#include <stdbool.h>
+#include <stddef.h>
+
+#include "runtime/internal.h"
+
+/* One call of a built-in function: its number, its arguments (argv[0] is argument 1; an omitted
+   argument is a null pointer) and the value slot that receives the result. */
+typedef struct BuiltinCall {
+    int function;
+    int argc;
+    SYMBOL_ENTRY **argv;
+    SYMBOL_ENTRY *result;
+} BuiltinCall;
+
+/* The ways a call can be wrong, each with its REXX error number and text (in builtins.c). */
+typedef enum BuiltinFault {
+    TOO_FEW_ARGUMENTS,  /* the lowest count */
+    TOO_MANY_ARGUMENTS, /* the highest count */
+    NOT_A_NUMBER,       /* argument n, its text */
+    NOT_WHOLE,          /* argument n, its text */
+    NOT_NONNEGATIVE,    /* argument n, its text */
+    NOT_POSITIVE,       /* argument n, its text */
+    NOT_A_CHARACTER,    /* argument n, its text */
+    NOT_BINARY,         /* argument n, its text */
+    NOT_HEXADECIMAL,    /* argument n, its text */
+    BAD_OPTION,         /* argument n, the option letters, its text */
+    RANGE_REVERSED,     /* the texts of arguments 1 and 2 */
+    RANGE_TOO_WIDE,     /* the texts of arguments 1 and 2 */
+    FORMAT_TOO_NARROW,  /* argument n, the number */
+    BAD_STREAM_COMMAND  /* the command's text */
+} BuiltinFault;
+
+/* Ends the program with REXX's report of the fault on the error stream and status 1. The
+   arguments after the fault are those its comment above names. */
+_Noreturn void builtinError(const BuiltinCall *call, BuiltinFault fault, ...);
+
+/* The function's REXX name, as reports print it. */
+const char *builtinName(const BuiltinCall *call);
+
+/* ---- Arguments, numbered from 1 as REXX numbers them ---- */
+
+bool argumentGiven(const BuiltinCall *call, int n);
+/* The text of the argument, or the fallback when it was omitted. */
+const char *textArgument(const BuiltinCall *call, int n, const char *fallback);
+
+typedef enum WholeRange { ANY_WHOLE, NONNEGATIVE, POSITIVE } WholeRange;
+/* A whole number in the range (the fallback when omitted); anything else is reported. */
+long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback);
+/* A single character (the fallback when omitted). */
+char padArgument(const BuiltinCall *call, int n, char fallback);
+/* The upper-cased first letter of an option, which must be one of the letters (the fallback when
+   omitted). */
+char optionArgument(const BuiltinCall *call, int n, const char *letters, char fallback);
+
+/* Whether the text is a hexadecimal (base 16) or binary (base 2) string: digits in groups of two
+   or four, the first group possibly shorter, with blanks between the groups. */
+bool isPackedDigits(const char *text, int base);
+/* The digits of argument 1, such a string, without its blanks (in the core's scratch buffer,
+   until the next use); any other text is reported. */
+const char *digitsArgument(const BuiltinCall *call, int base, size_t *count);
+
+/* ---- Results ---- */
+
+void resultText(const BuiltinCall *call, const char *text, size_t length);
+void resultString(const BuiltinCall *call, const char *text);
+void resultWhole(const BuiltinCall *call, long number);
+
+/* A buffer of the core, reused by every call, for building a result text. */
+RexxBuffer builtinScratch(void);
+
+/* ---- REXX numbers in text ---- */
+
+/* A number as REXX reads it: the sign, the significant digits without leading zeros (none for
+   zero) and the power of ten of the last one. Only the first REXXC_DIGITS digits are kept, the
+   rest rounded as arithmetic rounds. */
+#define REXXC_DIGITS 9
+typedef struct RexxNumber {
+    bool negative;
+    bool inexact;                   /* a digit that is not 0 was rounded away */
+    int length;                     /* digits kept */
+    char digits[REXXC_DIGITS + 1];  /* '0' to '9', not terminated */
+    long exponent;
+} RexxNumber;
+
+/* Reads a REXX number (blanks around it, a sign, digits with one period, an exponent); false when
+   the text is no number. The value is rounded to REXXC_DIGITS significant digits. */
+bool readRexxNumber(const char *text, RexxNumber *number);
+/* The number argument n, rounded; anything else is reported as NOT_A_NUMBER. */
+RexxNumber numberArgument(const BuiltinCall *call, int n);
+/* Makes the result the number in REXX's form (as number + 0 would print). */
+void resultNumber(const BuiltinCall *call, const RexxNumber *number);
+
+/* ---- Built-in functions, one per name of the list, in builtins_text.c, builtins_numeric.c and
+   builtins_streams.c ---- */
+#define REXXC_DECLARE_BUILTIN(name, fewest, most) void builtin##name(const BuiltinCall *call);
+REXXC_BUILTIN_FUNCTIONS(REXXC_DECLARE_BUILTIN)
+#undef REXXC_DECLARE_BUILTIN
+
+#endif

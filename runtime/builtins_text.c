@@ -1,0 +1,513 @@
+/* Built-in functions on texts and words, and the conversions between characters, hexadecimal
+   and binary digits. */
+#include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "runtime/builtin_call.h"
+
+/* ---- Building a result ---- */
+
+/* A result text grows in the core's scratch buffer and becomes the result when it is complete. */
+typedef struct TextBuilder {
+    RexxBuffer buffer;
+    size_t length;
+} TextBuilder;
+
+static TextBuilder startText(void) {
+    TextBuilder builder = {builtinScratch(), 0};
+    reserveText(builder.buffer, 0);
+    return builder;
+}
+
+static void appendBytes(TextBuilder *builder, const char *text, size_t count) {
+    char *storage = reserveText(builder->buffer, builder->length + count);
+    memcpy(storage + builder->length, text, count);
+    builder->length += count;
+}
+
+static void appendRepeated(TextBuilder *builder, char c, size_t count) {
+    char *storage = reserveText(builder->buffer, builder->length + count);
+    memset(storage + builder->length, c, count);
+    builder->length += count;
+}
+
+static void finishText(const BuiltinCall *call, TextBuilder *builder) {
+    resultText(call, builder->buffer->text, builder->length);
+}
+
+/* A length argument defaults to the rest of the text from the start position. */
+static size_t restFrom(size_t length, size_t start) { return start <= length ? length - start : 0; }
+
+/* ---- Words ---- */
+
+static bool isBlankByte(char c) { return isRexxBlank(c); }
+
+/* The n-th blank-delimited word (from 1): its offset and length; false when there is none. */
+static bool findWord(const char *text, long n, size_t *start, size_t *length) {
+    size_t i = 0;
+    for (long word = 1;; ++word) {
+        while (text[i] != '\0' && isBlankByte(text[i])) ++i;
+        if (text[i] == '\0') return false;
+        size_t begin = i;
+        while (text[i] != '\0' && !isBlankByte(text[i])) ++i;
+        if (word == n) {
+            *start = begin;
+            *length = i - begin;
+            return true;
+        }
+    }
+}
+
+static long countWords(const char *text) {
+    long count = 0;
+    for (size_t i = 0; text[i] != '\0';) {
+        while (text[i] != '\0' && isBlankByte(text[i])) ++i;
+        if (text[i] == '\0') break;
+        ++count;
+        while (text[i] != '\0' && !isBlankByte(text[i])) ++i;
+    }
+    return count;
+}
+
+/* ---- Searching ---- */
+
+/* The offset of the first occurrence of the needle at or after `from`, or -1. An empty needle is
+   found nowhere. */
+static long findText(const char *haystack, size_t haystackLength, const char *needle, size_t from) {
+    size_t needleLength = strlen(needle);
+    if (needleLength == 0 || needleLength > haystackLength) return -1;
+    for (size_t i = from; i + needleLength <= haystackLength; ++i)
+        if (memcmp(haystack + i, needle, needleLength) == 0) return (long)i;
+    return -1;
+}
+
+void builtinPOS(const BuiltinCall *call) {
+    const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
+    long start = wholeArgument(call, 3, POSITIVE, 1);
+    size_t length = strlen(haystack);
+    long found = (size_t)start - 1 <= length ? findText(haystack, length, needle, (size_t)start - 1) : -1;
+    resultWhole(call, found + 1);
+}
+
+void builtinLASTPOS(const BuiltinCall *call) {
+    const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
+    size_t needleLength = strlen(needle), haystackLength = strlen(haystack);
+    long start = wholeArgument(call, 3, POSITIVE, (long)haystackLength);
+    long found = 0;
+    if (needleLength != 0 && needleLength <= haystackLength) {
+        size_t last = (size_t)start < haystackLength ? (size_t)start : haystackLength;
+        for (size_t end = last; end >= needleLength && found == 0; --end)
+            if (memcmp(haystack + end - needleLength, needle, needleLength) == 0) found = (long)(end - needleLength + 1);
+    }
+    resultWhole(call, found);
+}
+
+void builtinCOUNTSTR(const BuiltinCall *call) {
+    const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
+    size_t length = strlen(haystack), needleLength = strlen(needle);
+    long count = 0;
+    for (long at = findText(haystack, length, needle, 0); at >= 0; at = findText(haystack, length, needle, (size_t)at + needleLength))
+        ++count;
+    resultWhole(call, count);
+}
+
+void builtinCHANGESTR(const BuiltinCall *call) {
+    const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
+    const char *replacement = textArgument(call, 3, "");
+    size_t length = strlen(haystack), needleLength = strlen(needle), from = 0;
+    TextBuilder builder = startText();
+    for (long at = findText(haystack, length, needle, 0); at >= 0; at = findText(haystack, length, needle, from)) {
+        appendBytes(&builder, haystack + from, (size_t)at - from);
+        appendBytes(&builder, replacement, strlen(replacement));
+        from = (size_t)at + needleLength;
+    }
+    appendBytes(&builder, haystack + from, length - from);
+    finishText(call, &builder);
+}
+
+void builtinABBREV(const BuiltinCall *call) {
+    const char *information = textArgument(call, 1, ""), *abbreviation = textArgument(call, 2, "");
+    size_t length = strlen(abbreviation);
+    long shortest = wholeArgument(call, 3, NONNEGATIVE, (long)length);
+    bool prefix = length <= strlen(information) && memcmp(information, abbreviation, length) == 0;
+    resultWhole(call, prefix && (long)length >= shortest);
+}
+
+void builtinCOMPARE(const BuiltinCall *call) {
+    const char *first = textArgument(call, 1, ""), *second = textArgument(call, 2, "");
+    char pad = padArgument(call, 3, ' ');
+    size_t firstLength = strlen(first), secondLength = strlen(second);
+    size_t longest = firstLength > secondLength ? firstLength : secondLength;
+    long position = 0;
+    for (size_t i = 0; i < longest && position == 0; ++i) {
+        char a = i < firstLength ? first[i] : pad, b = i < secondLength ? second[i] : pad;
+        if (a != b) position = (long)i + 1;
+    }
+    resultWhole(call, position);
+}
+
+/* VERIFY: the position of the first character from `start` on that is not in the reference
+   (option N) or that is in it (option M), or 0. */
+void builtinVERIFY(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, ""), *reference = textArgument(call, 2, "");
+    char option = optionArgument(call, 3, "MN", 'N');
+    long start = wholeArgument(call, 4, POSITIVE, 1);
+    size_t length = strlen(text);
+    long position = 0;
+    for (size_t i = (size_t)start - 1; i < length && position == 0; ++i) {
+        bool inReference = memchr(reference, text[i], strlen(reference)) != NULL;
+        if (inReference == (option == 'M')) position = (long)i + 1;
+    }
+    resultWhole(call, position);
+}
+
+/* ---- Pieces of texts ---- */
+
+void builtinLENGTH(const BuiltinCall *call) { resultWhole(call, (long)strlen(textArgument(call, 1, ""))); }
+
+/* The piece [start, start + count) of the text, padded where it lies beyond the text's end. */
+static void appendPiece(TextBuilder *builder, const char *text, size_t length, size_t start, size_t count, char pad) {
+    size_t inside = start < length ? (count < length - start ? count : length - start) : 0;
+    if (inside > 0) appendBytes(builder, text + start, inside);
+    appendRepeated(builder, pad, count - inside);
+}
+
+void builtinSUBSTR(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t length = strlen(text);
+    size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
+    size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
+    char pad = padArgument(call, 4, ' ');
+    TextBuilder builder = startText();
+    appendPiece(&builder, text, length, start, count, pad);
+    finishText(call, &builder);
+}
+
+void builtinLEFT(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
+    char pad = padArgument(call, 3, ' ');
+    TextBuilder builder = startText();
+    appendPiece(&builder, text, strlen(text), 0, count, pad);
+    finishText(call, &builder);
+}
+
+void builtinRIGHT(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t length = strlen(text), count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
+    char pad = padArgument(call, 3, ' ');
+    TextBuilder builder = startText();
+    if (count > length) appendRepeated(&builder, pad, count - length);
+    appendBytes(&builder, text + (count < length ? length - count : 0), count < length ? count : length);
+    finishText(call, &builder);
+}
+
+/* CENTER: the text in the middle of `count` pads; a text that is too long loses more at its end
+   than at its start, and so does the padding. */
+static void centre(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t length = strlen(text), count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
+    char pad = padArgument(call, 3, ' ');
+    TextBuilder builder = startText();
+    if (count >= length) {
+        size_t before = (count - length) / 2;
+        appendRepeated(&builder, pad, before);
+        appendBytes(&builder, text, length);
+        appendRepeated(&builder, pad, count - length - before);
+    } else {
+        appendBytes(&builder, text + (length - count) / 2, count);
+    }
+    finishText(call, &builder);
+}
+
+void builtinCENTER(const BuiltinCall *call) { centre(call); }
+void builtinCENTRE(const BuiltinCall *call) { centre(call); }
+
+void builtinCOPIES(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    long count = wholeArgument(call, 2, NONNEGATIVE, 0);
+    size_t length = strlen(text);
+    TextBuilder builder = startText();
+    for (long i = 0; i < count && length > 0; ++i) appendBytes(&builder, text, length);
+    finishText(call, &builder);
+}
+
+void builtinREVERSE(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t length = strlen(text);
+    TextBuilder builder = startText();
+    for (size_t i = length; i-- > 0;) appendBytes(&builder, text + i, 1);
+    finishText(call, &builder);
+}
+
+void builtinDELSTR(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t length = strlen(text);
+    size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
+    size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
+    TextBuilder builder = startText();
+    appendBytes(&builder, text, start < length ? start : length);
+    if (start < length && count < length - start) appendBytes(&builder, text + start + count, length - start - count);
+    finishText(call, &builder);
+}
+
+/* INSERT and OVERLAY: the new text, cut or padded to `count`, put into the target after `start`
+   characters (the target padded up to there). OVERLAY replaces what it covers. */
+static void placeText(const BuiltinCall *call, bool replace) {
+    const char *inserted = textArgument(call, 1, ""), *target = textArgument(call, 2, "");
+    size_t insertedLength = strlen(inserted), targetLength = strlen(target);
+    size_t start = replace ? (size_t)wholeArgument(call, 3, POSITIVE, 1) - 1 : (size_t)wholeArgument(call, 3, NONNEGATIVE, 0);
+    size_t count = (size_t)wholeArgument(call, 4, NONNEGATIVE, (long)insertedLength);
+    char pad = padArgument(call, 5, ' ');
+    TextBuilder builder = startText();
+    appendPiece(&builder, target, targetLength, 0, start, pad);
+    appendPiece(&builder, inserted, insertedLength, 0, count, pad);
+    size_t resume = replace ? start + count : start;
+    if (resume < targetLength) appendBytes(&builder, target + resume, targetLength - resume);
+    finishText(call, &builder);
+}
+
+void builtinINSERT(const BuiltinCall *call) { placeText(call, false); }
+void builtinOVERLAY(const BuiltinCall *call) { placeText(call, true); }
+
+void builtinSTRIP(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    char option = optionArgument(call, 2, "LTB", 'B');
+    char removed = padArgument(call, 3, ' ');
+    size_t start = 0, end = strlen(text);
+    if (option != 'T')
+        while (start < end && text[start] == removed) ++start;
+    if (option != 'L')
+        while (end > start && text[end - 1] == removed) --end;
+    resultText(call, text + start, end - start);
+}
+
+/* UPPER and LOWER change the letters of the piece [start, start + length) only. */
+static void changeCase(const BuiltinCall *call, int (*convert)(int)) {
+    const char *text = textArgument(call, 1, "");
+    size_t length = strlen(text);
+    size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
+    size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
+    padArgument(call, 4, ' ');
+    TextBuilder builder = startText();
+    appendBytes(&builder, text, length);
+    for (size_t i = start; i < length && i - start < count; ++i)
+        builder.buffer->text[i] = (char)convert((unsigned char)text[i]);
+    finishText(call, &builder);
+}
+
+void builtinUPPER(const BuiltinCall *call) { changeCase(call, toupper); }
+void builtinLOWER(const BuiltinCall *call) { changeCase(call, tolower); }
+
+/* TRANSLATE with only the text upper-cases it. Otherwise each character found in the input table
+   (all characters in order when it is omitted) becomes the one at the same place of the output
+   table, or the pad beyond its end. */
+void builtinTRANSLATE(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t length = strlen(text);
+    TextBuilder builder = startText();
+    appendBytes(&builder, text, length);
+    char *out = builder.buffer->text;
+    if (call->argc == 1) {
+        for (size_t i = 0; i < length; ++i) out[i] = (char)toupper((unsigned char)out[i]);
+        finishText(call, &builder);
+        return;
+    }
+    const char *output = textArgument(call, 2, "");
+    const char *input = textArgument(call, 3, NULL);
+    char pad = padArgument(call, 4, ' ');
+    size_t outputLength = strlen(output);
+    for (size_t i = 0; i < length; ++i) {
+        unsigned char c = (unsigned char)text[i];
+        long place = c;
+        if (input != NULL) {
+            const char *found = strchr(input, (char)c);
+            place = found != NULL && c != '\0' ? found - input : -1;
+        }
+        if (place >= 0) out[i] = (size_t)place < outputLength ? output[place] : pad;
+    }
+    finishText(call, &builder);
+}
+
+/* ---- Words ---- */
+
+void builtinWORDS(const BuiltinCall *call) { resultWhole(call, countWords(textArgument(call, 1, ""))); }
+
+void builtinWORD(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t start, length;
+    if (findWord(text, wholeArgument(call, 2, POSITIVE, 1), &start, &length)) resultText(call, text + start, length);
+    else resultString(call, "");
+}
+
+void builtinWORDINDEX(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t start, length;
+    resultWhole(call, findWord(text, wholeArgument(call, 2, POSITIVE, 1), &start, &length) ? (long)start + 1 : 0);
+}
+
+void builtinWORDLENGTH(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t start, length;
+    resultWhole(call, findWord(text, wholeArgument(call, 2, POSITIVE, 1), &start, &length) ? (long)length : 0);
+}
+
+/* The offsets [from, to) of words n to n + count - 1; a count of -1 means all the rest. The piece
+   is empty when word n does not exist. */
+static void wordRange(const char *text, long n, long count, size_t *from, size_t *to) {
+    size_t start, length;
+    *from = *to = strlen(text);
+    if (count == 0 || !findWord(text, n, &start, &length)) return;
+    *from = start;
+    *to = start + length;
+    for (long word = n + 1; count < 0 || word < n + count; ++word) {
+        if (!findWord(text, word, &start, &length)) break;
+        *to = start + length;
+    }
+}
+
+void builtinSUBWORD(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    long n = wholeArgument(call, 2, POSITIVE, 1), count = wholeArgument(call, 3, NONNEGATIVE, -1);
+    size_t from, to;
+    wordRange(text, n, count, &from, &to);
+    resultText(call, text + from, to - from);
+}
+
+/* DELWORD removes the words and the blanks after the last of them, but none before the first. */
+void builtinDELWORD(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    long n = wholeArgument(call, 2, POSITIVE, 1), count = wholeArgument(call, 3, NONNEGATIVE, -1);
+    size_t from, to, length = strlen(text);
+    wordRange(text, n, count, &from, &to);
+    while (to < length && isBlankByte(text[to])) ++to;
+    TextBuilder builder = startText();
+    appendBytes(&builder, text, from);
+    appendBytes(&builder, text + to, length - to);
+    finishText(call, &builder);
+}
+
+void builtinSPACE(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    long blanks = wholeArgument(call, 2, NONNEGATIVE, 1);
+    char pad = padArgument(call, 3, ' ');
+    TextBuilder builder = startText();
+    size_t start, length;
+    for (long n = 1; findWord(text, n, &start, &length); ++n) {
+        if (n > 1) appendRepeated(&builder, pad, (size_t)blanks);
+        appendBytes(&builder, text + start, length);
+    }
+    finishText(call, &builder);
+}
+
+/* WORDPOS: the number of the word from which the phrase's words follow in the text, or 0. */
+void builtinWORDPOS(const BuiltinCall *call) {
+    const char *phrase = textArgument(call, 1, ""), *text = textArgument(call, 2, "");
+    long start = wholeArgument(call, 3, POSITIVE, 1);
+    long phraseWords = countWords(phrase), textWords = countWords(text), found = 0;
+    for (long n = start; phraseWords > 0 && n + phraseWords - 1 <= textWords && found == 0; ++n) {
+        bool match = true;
+        for (long w = 0; w < phraseWords && match; ++w) {
+            size_t ps = 0, pl = 0, ts = 0, tl = 0;
+            findWord(phrase, w + 1, &ps, &pl);
+            findWord(text, n + w, &ts, &tl);
+            match = pl == tl && memcmp(phrase + ps, text + ts, pl) == 0;
+        }
+        if (match) found = n;
+    }
+    resultWhole(call, found);
+}
+
+/* ---- Characters, hexadecimal and binary digits ---- */
+
+static const char hexDigits[] = "0123456789ABCDEF";
+
+void builtinC2X(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    TextBuilder builder = startText();
+    for (const char *c = text; *c != '\0'; ++c) {
+        char pair[2] = {hexDigits[(unsigned char)*c >> 4], hexDigits[(unsigned char)*c & 15]};
+        appendBytes(&builder, pair, 2);
+    }
+    finishText(call, &builder);
+}
+
+static int digitValue(char c, int base) {
+    int value = isdigit((unsigned char)c) ? c - '0' : isxdigit((unsigned char)c) ? toupper((unsigned char)c) - 'A' + 10 : -1;
+    return value < base ? value : -1;
+}
+
+bool isPackedDigits(const char *text, int base) {
+    size_t group = base == 16 ? 2 : 4, length = strlen(text), run = 0, total = 0;
+    if (length > 0 && (isRexxBlank(text[0]) || isRexxBlank(text[length - 1]))) return false;
+    for (size_t i = 0; i < length; ++i) {
+        if (isRexxBlank(text[i])) {
+            /* a group after the first must be whole */
+            if (run == 0 || (total != run && run % group != 0)) return false;
+            run = 0;
+            continue;
+        }
+        if (digitValue(text[i], base) < 0) return false;
+        ++run;
+        ++total;
+    }
+    return run == 0 || total == run || run % group == 0;
+}
+
+const char *digitsArgument(const BuiltinCall *call, int base, size_t *count) {
+    const char *text = textArgument(call, 1, "");
+    if (!isPackedDigits(text, base)) builtinError(call, base == 16 ? NOT_HEXADECIMAL : NOT_BINARY, 1, text);
+    TextBuilder digits = startText();
+    for (const char *c = text; *c != '\0'; ++c)
+        if (!isRexxBlank(*c)) appendBytes(&digits, c, 1);
+    *count = digits.length;
+    return digits.buffer->text;
+}
+
+/* Hexadecimal digits into characters, two to a character, with a leading 0 when they are odd in
+   number. The digits are read out of the scratch buffer before the result is built there. */
+static void hexToCharacters(const BuiltinCall *call, const char *hex, size_t count) {
+    size_t bytes = (count + 1) / 2;
+    char small[64];
+    char *out = bytes <= sizeof small ? small : REXXC_Allocate(bytes);
+    for (size_t b = 0, i = 0; b < bytes; ++b) {
+        int high = count % 2 == 1 && b == 0 ? 0 : digitValue(hex[i++], 16);
+        out[b] = (char)(high * 16 + digitValue(hex[i++], 16));
+    }
+    resultText(call, out, bytes);
+    if (out != small) free(out);
+}
+
+void builtinX2C(const BuiltinCall *call) {
+    size_t count;
+    const char *digits = digitsArgument(call, 16, &count);
+    hexToCharacters(call, digits, count);
+}
+
+void builtinX2B(const BuiltinCall *call) {
+    size_t count;
+    const char *digits = digitsArgument(call, 16, &count);
+    char *bits = REXXC_Allocate(count * 4 + 1);
+    for (size_t i = 0; i < count; ++i) {
+        int value = digitValue(digits[i], 16);
+        for (int bit = 0; bit < 4; ++bit) bits[i * 4 + bit] = (char)('0' + ((value >> (3 - bit)) & 1));
+    }
+    resultText(call, bits, count * 4);
+    free(bits);
+}
+
+void builtinB2X(const BuiltinCall *call) {
+    size_t count;
+    const char *digits = digitsArgument(call, 2, &count);
+    size_t groups = (count + 3) / 4;
+    char *hex = REXXC_Allocate(groups + 1);
+    size_t first = count % 4 == 0 ? 4 : count % 4, at = 0;
+    for (size_t g = 0; g < groups; ++g) {
+        int value = 0;
+        for (size_t bit = 0; bit < (g == 0 ? first : 4); ++bit) value = value * 2 + (digits[at++] - '0');
+        hex[g] = hexDigits[value];
+    }
+    resultText(call, hex, count == 0 ? 0 : groups);
+    free(hex);
+}

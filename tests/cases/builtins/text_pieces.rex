@@ -1,0 +1,21 @@
+/* Pieces of texts: SUBSTR LEFT RIGHT CENTER COPIES REVERSE DELSTR INSERT OVERLAY STRIP SPACE */
+s = 'Hello world'
+say '[' || substr(s, 1, 5) || ']' '[' || substr(s, 7) || ']' '[' || substr(s, 10, 5, '.') || ']'
+say '[' || substr(s, 12) || ']' '[' || substr(s, 20, 2) || ']' '[' || substr('', 1, 3, '*') || ']' '[' || substr(s, 3, 0) || ']'
+say '[' || substr('abc', 2, 1, 'x') || ']'
+say '[' || left(s, 3) || ']' '[' || left('ab', 5) || ']' '[' || left('ab', 5, '.') || ']' '[' || left(s, 0) || ']'
+say '[' || right(s, 3) || ']' '[' || right('ab', 5) || ']' '[' || right('ab', 5, '0') || ']' '[' || right('', 2) || ']'
+say '[' || center('ab', 6, '*') || ']' '[' || center('abc', 6) || ']' '[' || centre('abcdef', 3) || ']' '[' || center('abcd', 3) || ']'
+say '[' || center('x', 0) || ']' '[' || centre('', 3, '-') || ']' '[' || center('abcdefg', 2) || ']'
+say '[' || copies('ab', 3) || ']' '[' || copies('ab', 0) || ']' '[' || copies('', 5) || ']'
+say '[' || reverse('abc') || ']' '[' || reverse('') || ']' '[' || reverse('a b') || ']'
+say '[' || delstr('abcdef', 2, 3) || ']' '[' || delstr('abcdef', 3) || ']' '[' || delstr('abc', 5) || ']' '[' || delstr('abc', 1, 0) || ']'
+say '[' || insert('XY', 'abc', 1) || ']' '[' || insert('XY', 'abc') || ']' '[' || insert('XY', 'abc', 5) || ']' '[' || insert('XY', 'abc', 5, 3, '.') || ']'
+say '[' || insert('XYZ', 'abc', 2, 1) || ']' '[' || insert('', 'abc', 1, 2, '-') || ']'
+say '[' || overlay('XY', 'abcde', 2) || ']' '[' || overlay('XY', 'abcde') || ']' '[' || overlay('XY', 'ab', 4) || ']' '[' || overlay('XY', 'abcde', 2, 3, '.') || ']'
+say '[' || overlay('XYZ', 'abcde', 4, 1) || ']'
+say '[' || strip('  x y  ') || ']' '[' || strip('  x  ', 'L') || ']' '[' || strip('  x  ', 't') || ']' '[' || strip('00120', 'L', '0') || ']'
+say '[' || strip('xxaxx', , 'x') || ']' '[' || strip('') || ']' '[' || strip('   ') || ']' '[' || strip('--a--', 'Both', '-') || ']'
+say '[' || space(' a  b   c ') || ']' '[' || space('a b  c', 2, '-') || ']' '[' || space('a b c', 0) || ']' '[' || space('   ') || ']'
+say length('') length('abc') length(s) LENGTH('a b')
+say upper('abc') lower('ABC') upper('aBc1!') '[' || upper('') || ']' lower('ABCDE', 2, 2) upper('abcde', 4)
