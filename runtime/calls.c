@@ -37,22 +37,21 @@ RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
     va_list values;
     size_t textLength = 0;
     int given = 0;
+    bool sourcesInside = false; /* a text in this very buffer, such as an earlier call's line */
     va_start(values, count);
     for (int i = 0; i < count; ++i) {
         SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *);
-        textLength += strlen(givenText(value));
+        const char *text = givenText(value);
+        textLength += strlen(text);
+        sourcesInside = sourcesInside || insideBuffer(buffer, text);
         if (value != NULL) given = i + 1;
     }
     va_end(values);
     size_t separators = given > 1 ? (size_t)given - 1 : 0;
     size_t size = textLength + separators + 1 + (given > 1 ? textLength + (size_t)given : 0);
 
-    /* A text may lie in this very buffer (an argument line of an earlier call): the new one is
-       built in fresh storage and the old storage released after it. */
-    char *oldStorage = buffer->text;
-    buffer->text = NULL;
-    buffer->capacity = 0;
-    char *line = reserveText(buffer, size);
+    char *oldStorage;
+    char *line = startFill(buffer, size, sourcesInside, &oldStorage);
     RexxArguments *arguments = argumentRecord(buffer, given);
     char *end = line, *own = line + textLength + separators + 1;
     va_start(values, count);

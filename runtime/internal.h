@@ -20,6 +20,14 @@ struct RexxBufferRecord {
    The old contents are kept. */
 char *reserveText(RexxBuffer buffer, size_t length);
 
+/* True when the text lies in the buffer's storage. */
+bool insideBuffer(RexxBuffer buffer, const char *text);
+
+/* Makes room for a text of length bytes that is built from sources, some of which may lie in
+   the buffer itself (sourcesInside): then the buffer gets fresh storage and *oldStorage the old
+   one, to be released once the new text is complete; else *oldStorage is null. */
+char *startFill(RexxBuffer buffer, size_t length, bool sourcesInside, char **oldStorage);
+
 /* Replaces the text view of a record that the runtime owns (a value slot, a stem element, a
    temporary): the record holds exactly this text afterwards. Records of variables go through
    setString instead, which does their scope step. */
