@@ -15,6 +15,15 @@
 // The generated C file, opened and closed by the driver.
 extern FILE *sourceFile;
 
+// A loop whose body is being written.
+struct OpenLoop {
+    std::string controlVariable;  // upper case; empty for a loop without one
+    int number = 0;               // n of its DO_n_ labels; 0 while a body that runs once has none
+    bool counted = false;         // it holds a place of activeLoopStack, given back at DO_n_BOTTOM
+    bool continuesAtTop = false;  // its next iteration begins at DO_n_TOP, not at DO_n_NEXT
+    bool iterated = false;        // an ITERATE jumps to its DO_n_NEXT
+};
+
 // Everything the generator keeps while it writes one file. resetCodegen() gives a fresh one.
 struct CodegenState {
     int indentLevel = 0;      // nesting level of the next line, four blanks per level
@@ -49,6 +58,9 @@ struct CodegenState {
     std::set<const nnode *> numberedTails;
     // Labels whose C label is written: a repeated REXX label is reached at its first place only.
     std::set<std::string> placedLabels;
+
+    // The loops whose body is being written, innermost last: where LEAVE and ITERATE jump.
+    std::vector<OpenLoop> openLoops;
 };
 
 extern CodegenState codegen;
@@ -96,6 +108,7 @@ enum class Fault {
     EmptyTail,           // a compound tail with no element (its number)
     TooManyArguments,    // a built-in function called with more arguments than it takes (name, most)
     ExposedCompound,     // an EXPOSE list names a compound variable (its stem)
+    NoLoop,              // a LEAVE or ITERATE with no loop to act on (its keyword)
 };
 // Reports the fault through yyerror (not during a dry run) and counts it.
 void internalError(Fault fault, ...);
@@ -123,6 +136,8 @@ void emitTest(const std::string &condition, const std::string &jump);
 // ---- loops.cpp
 
 void translateDo(nnode *node);
+// LEAVE and ITERATE: the jump out of, or to the next iteration of, the loop they act on.
+void translateLoopJump(nnode *node);
 
 // ---- templates.cpp
 

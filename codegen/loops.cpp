@@ -99,6 +99,20 @@ void emitStep(const Repetitor &parts, const std::string &step) {
     emitLine(format("REXXC_Increment(&%s, %s);", variable.c_str(), stepText.c_str()));
 }
 
+// The body of a loop, with the loop open for the LEAVE and ITERATE statements inside it. The
+// label DO_n_NEXT, where an ITERATE continues, stands after the body when one needs it.
+void loopBody(nnode *body, const std::string &controlVariable, int n, bool continuesAtTop) {
+    codegen.openLoops.push_back({controlVariable, n, true, continuesAtTop, false});
+    xlate(body);
+    if (codegen.openLoops.back().iterated) emitLabel("DO_%d_NEXT:", n);
+    codegen.openLoops.pop_back();
+}
+
+std::string controlVariableOf(nnode *repetitor) {
+    if (repetitor->op != TOBYFOR || repetitor->right.np == nullptr) return std::string();
+    return repetitor->right.np->left.np->left.variable;
+}
+
 void emitLoopEnd(int n) {
     emitStmt("goto DO_%d_TOP;", n);
     emitLabel("DO_%d_BOTTOM:", n);
@@ -133,7 +147,7 @@ void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body
     if (kind == WHILE)
         emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == WHILE_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
-    xlate(body);
+    loopBody(body, controlVariableOf(repetitor), n, false);
     if (kind == UNTIL || parts.by != nullptr) emitLineStore(loop);
     if (kind == UNTIL)
         emitTest(format("if (%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
@@ -157,13 +171,13 @@ void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
             int n = beginConditionalLoop();
             emitLineStore(loop);
             emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
-            xlate(body);
+            loopBody(body, "", n, true);
             emitLoopEnd(n);
             break;
         }
         case UNTIL: {
             int n = beginConditionalLoop();
-            xlate(body);
+            loopBody(body, "", n, false);
             emitLineStore(loop);
             emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_TOP;", n));
             emitLabel("DO_%d_BOTTOM:", n);
@@ -173,11 +187,18 @@ void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
         case WHILE_ALWAYS:
         case UNTIL_ALWAYS: {
             int n = beginConditionalLoop();
-            xlate(body);
+            loopBody(body, "", n, true);
             emitLoopEnd(n);
             break;
         }
-        case UNTIL_NEVER: xlate(body); break;
+        case UNTIL_NEVER: {
+            // The body runs once and has no labels, unless a LEAVE or ITERATE needs its end.
+            codegen.openLoops.push_back({"", 0, false, false, false});
+            xlate(body);
+            if (int n = codegen.openLoops.back().number) emitLabel("DO_%d_BOTTOM:", n);
+            codegen.openLoops.pop_back();
+            break;
+        }
         default: break;  // WHILE_NEVER: the body never runs
     }
 }
@@ -192,4 +213,33 @@ void translateDo(nnode *node) {
         conditionalLoop(node, condition, body);
     else
         xlate(body);
+}
+
+// After a WHILE test and in a loop without a test of its own, the next iteration begins at the
+// top; after an UNTIL test or a step, at DO_n_NEXT. A body that runs once only ends. The places
+// inner loops took on activeLoopStack are given back first.
+void translateLoopJump(nnode *node) {
+    bool leave = node->op == LEAVE;
+    const char *name = node->left.np != nullptr ? node->left.np->left.string : nullptr;
+    int target = static_cast<int>(codegen.openLoops.size()) - 1;
+    while (target >= 0 && name != nullptr && codegen.openLoops[target].controlVariable != name) --target;
+    if (target < 0) {
+        internalError(Fault::NoLoop, leave ? "LEAVE" : "ITERATE");
+        return;
+    }
+    int inner = 0;
+    for (size_t i = target + 1; i < codegen.openLoops.size(); ++i) inner += codegen.openLoops[i].counted;
+    if (inner > 0) emitStmt("loopIndex -= %d;", inner);
+    OpenLoop &loop = codegen.openLoops[target];
+    if (!loop.counted) {
+        if (loop.number == 0) loop.number = codegen.nextLoopCounter++;
+        emitStmt("goto DO_%d_BOTTOM;", loop.number);
+    } else if (leave) {
+        emitStmt("goto DO_%d_BOTTOM;", loop.number);
+    } else if (loop.continuesAtTop) {
+        emitStmt("goto DO_%d_TOP;", loop.number);
+    } else {
+        loop.iterated = true;
+        emitStmt("goto DO_%d_NEXT;", loop.number);
+    }
 }

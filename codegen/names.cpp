@@ -14,11 +14,19 @@ namespace {
 constexpr size_t DEFINE_COLUMN = 28;
 
 // REXX names reach the generator in upper case, so a lower-case letter cannot collide with
-// anything a REXX name becomes.
+// anything a REXX name becomes: each name character that C does not allow becomes its own one.
 std::string identifierOf(const char *name) {
     std::string identifier = name;
-    for (char &c : identifier)
-        if (c == '?') c = 'q';
+    for (char &c : identifier) {
+        switch (c) {
+            case '?': c = 'q'; break;
+            case '!': c = 'x'; break;
+            case '@': c = 'a'; break;
+            case '#': c = 'h'; break;
+            case '$': c = 'd'; break;
+            default: break;
+        }
+    }
     return identifier;
 }
 
@@ -63,6 +71,7 @@ const char *faultFormat(Fault fault) {
         case Fault::EmptyTail: return "Internal error! The tail of compound %d has no element!";
         case Fault::TooManyArguments: return "Too many arguments in the call of %s: it takes at most %d";
         case Fault::ExposedCompound: return "EXPOSE takes simple variables and whole stems, not an element of %s";
+        case Fault::NoLoop: return "Internal error! %s outside of a loop!";
     }
     return "Internal error!";
 }

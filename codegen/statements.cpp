@@ -244,6 +244,7 @@ void translateStatement(nnode *node) {
         case RETURN: translateReturn(node); break;
         case EXIT: translateExit(node); break;
         case DO: translateDo(node); break;
+        case LEAVE: case ITERATE: translateLoopJump(node); break;
         case PARSE: translateParse(node); break;
         case DOT:
         case IGNORE:

@@ -1,9 +1,10 @@
-// Diagnostics: fatal value reports and yyerror.
+// Diagnostics: fatal value reports, yyerror and located reports.
 #include "driver/diagnostics.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "frontend/scanner.h"
 
@@ -37,14 +38,110 @@ void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ..
 
 }  // extern "C"
 
-void yyerror(const char *format, ...) {
+namespace {
+
+// What the diagnostics keep across the run: the source as read, and the C file to remove if the
+// run fails.
+struct DiagnosticsState {
+    std::vector<std::string> lines{std::string()};
+    std::string outputFile;
+    bool removalRegistered = false;
+    int syntaxErrorLine = 0;  // of the syntax error reported last
+};
+DiagnosticsState diagnostics;
+
+void lineMessage(int line, const char *format, va_list args) {
     std::fflush(stdout);
-    if (yylineno != 0) std::fprintf(stderr, "%d: ", yylineno);
+    if (line != 0) std::fprintf(stderr, "%d: ", line);
+    std::vfprintf(stderr, format, args);
+    std::fputc('\n', stderr);
+}
+
+// Blanks as wide as the text before the column; a tab stays a tab, so the caret lines up.
+std::string caretLine(const std::string &text, int column) {
+    std::string line;
+    for (int i = 0; i + 1 < column; ++i)
+        line += i < static_cast<int>(text.size()) && text[i] == '\t' ? '\t' : ' ';
+    return line + "^";
+}
+
+// The scanner reads no further than it needs: a located report reads the rest of the last line
+// it began, so that the whole line shows.
+void completeLastLine(int line) {
+    if (line != static_cast<int>(diagnostics.lines.size()) || yyin == nullptr) return;
+    for (int c; (c = std::fgetc(yyin)) != EOF && c != '\n';) diagnostics.lines.back() += static_cast<char>(c);
+}
+
+void removeOutputFile() {
+    if (!diagnostics.outputFile.empty()) std::remove(diagnostics.outputFile.c_str());
+}
+
+}  // namespace
+
+void yyerror(const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    lineMessage(yylineno, format, args);
+    va_end(args);
+}
+
+void yyerrorAtLine(int line, const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    lineMessage(line, format, args);
+    va_end(args);
+}
+
+void reportAt(SourcePosition where, const char *format, ...) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s:%d:%d: ", sourceFileName ? sourceFileName : "(source)", where.line, where.column);
     va_list args;
     va_start(args, format);
     std::vfprintf(stderr, format, args);
     va_end(args);
     std::fputc('\n', stderr);
+    completeLastLine(where.line);
+    std::string text = sourceLine(where.line);
+    std::fprintf(stderr, "%s\n%s\n", text.c_str(), caretLine(text, where.column).c_str());
 }
+
+void reportSyntaxError(SourcePosition where, const std::string &expected) {
+    diagnostics.syntaxErrorLine = where.line;
+    yyerrorAtLine(where.line, "Syntax error");
+    reportAt(where, "%s", expected.c_str());
+}
+
+void endAtSyntaxError() {
+    std::printf("SYNTAX ERROR: Line %d\n", diagnostics.syntaxErrorLine);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+void syntaxErrorAt(SourcePosition where, const std::string &expected) {
+    reportSyntaxError(where, expected);
+    endAtSyntaxError();
+}
+
+void keepSourceCharacter(int c) {
+    if (c == '\n') diagnostics.lines.emplace_back();
+    else diagnostics.lines.back() += static_cast<char>(c);
+}
+
+std::string sourceLine(int line) {
+    if (line < 1 || line > static_cast<int>(diagnostics.lines.size())) return std::string();
+    std::string text = diagnostics.lines[line - 1];
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
+}
+
+void forgetSourceLines() { diagnostics.lines.assign(1, std::string()); }
+
+void removeOutputFileOnFailure(const std::string &path) {
+    diagnostics.outputFile = path;
+    if (!diagnostics.removalRegistered) std::atexit(removeOutputFile);
+    diagnostics.removalRegistered = true;
+}
+
+void keepOutputFile() { diagnostics.outputFile.clear(); }
 
 int yywrap() { return 1; }

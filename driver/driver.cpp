@@ -119,6 +119,8 @@ void openFiles(const std::string &name) {
     if (yyin == nullptr) fail("Can't open source file: %d\n", errno);
     sourceFile = std::fopen(outputFileName(name).c_str(), "w");
     if (sourceFile == nullptr) fail("Can't open C source file: %d\n", errno);
+    // Every way the run can end before its end below removes the C file.
+    removeOutputFileOnFailure(outputFileName(name));
 }
 
 void runPasses(int optimize) {
@@ -183,6 +185,8 @@ void runCompiler(int argc, char **argv) {
     std::free(sourceFileName);
     sourceFileName = nullptr;
     std::fflush(stdout);
-    // A C file with an untranslatable expression in it is not a complete compilation.
-    std::exit(translationFailed() ? 1 : 0);
+    // A C file with an untranslatable expression in it is not a complete compilation: it goes.
+    if (translationFailed()) std::exit(1);
+    keepOutputFile();
+    std::exit(0);
 }

@@ -256,6 +256,44 @@ void buildIf(nnode *node) {
     ExtractZero();
 }
 
+// The loops whose body is being built, innermost last, with the blocks of the LEAVE and ITERATE
+// statements that act on each.
+struct OpenLoop {
+    const char *controlVariable;  // null for a loop without one
+    std::vector<int> leaves, iterates;
+};
+std::vector<OpenLoop> openLoops;
+
+const char *controlVariableOf(const nnode *repetitor) {
+    if (repetitor == nullptr || repetitor->op != TOBYFOR || repetitor->right.np == nullptr) return nullptr;
+    return repetitor->right.np->left.np->left.variable;
+}
+
+// LEAVE and ITERATE end their block without falling through to the next statement; the loop
+// they act on links their block when it is complete.
+void buildLoopJump(nnode *node) {
+    addItem(node->block, node);
+    const char *name = node->left.np != nullptr ? node->left.np->left.string : nullptr;
+    for (auto loop = openLoops.rbegin(); loop != openLoops.rend(); ++loop) {
+        if (name != nullptr && (loop->controlVariable == nullptr || std::string_view(loop->controlVariable) != name))
+            continue;
+        (node->op == LEAVE ? loop->leaves : loop->iterates).push_back(node->block);
+        return;
+    }
+    flowPass.unsound = true;  // no loop to act on: the graph would miss its edges
+}
+
+// A LEAVE leads to whatever follows the loop, an ITERATE to where the next iteration begins.
+// An ITERATE's block is a pending exit as well, since that beginning may end the loop.
+void linkLoopJumps(const OpenLoop &loop, int next) {
+    for (int block : loop.iterates) {
+        if (block == next) linkToItself(block);
+        else if (next != 0) LinkBlock(block, next);
+        PushBlock(block);
+    }
+    for (int block : loop.leaves) PushBlock(block);
+}
+
 // The blocks of a loop's repetitor and condition, as block building goes through them.
 struct LoopBlocks {
     int firstTest = 0;   // where every iteration begins with a test
@@ -321,6 +359,8 @@ void buildDo(nnode *node) {
     }
     int bodyEntry = entryBlock(body);
     PushBlock(0);
+    bool repeats = repetitor != nullptr || condition != nullptr;
+    if (repeats) openLoops.push_back({controlVariableOf(repetitor), {}, {}});
     if (body != nullptr) {
         LinkBlock(loop.previous, bodyEntry);
         build(body);
@@ -329,7 +369,9 @@ void buildDo(nnode *node) {
         bodyEntry = loop.previous;
     }
     int head = loop.firstTest != 0 ? loop.firstTest : bodyEntry;
-    bool repeats = repetitor != nullptr || condition != nullptr;
+    int next = condition != nullptr && condition->op == UNTIL ? conditionEntry(condition)
+               : loop.step != 0                               ? loop.step
+                                                              : head;
     if (condition != nullptr && condition->op == UNTIL) {
         popLinking(conditionEntry(condition));
         buildCondition(condition);
@@ -345,6 +387,10 @@ void buildDo(nnode *node) {
     } else {
         ExtractZero();
         if (repeats) linkPending(head, loop.firstTest == 0);
+    }
+    if (repeats) {
+        linkLoopJumps(openLoops.back(), next);
+        openLoops.pop_back();
     }
 }
 
@@ -451,6 +497,7 @@ void build(nnode *node) {
             break;
         case TARGET: buildTarget(node); break;
         case ASSIGN: buildAssign(node); break;
+        case LEAVE: case ITERATE: buildLoopJump(node); break;
         default:  // any other statement, and an expression met as a value, an argument or a source
             addItem(node->block, node);
             PushBlock(node->block);

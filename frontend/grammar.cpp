@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "driver/diagnostics.h"
 #include "frontend/parser.h"
@@ -69,14 +71,30 @@ nnode *ownFunction(int16_t op, const char *name, nnode *arguments) {
 }
 
 // A syntax error was found and reported: the run ends here.
-nnode *stopAtSyntaxError(V) {
-    std::printf("SYNTAX ERROR: Line %d\n", sourceLineNumber);
-    std::fflush(stdout);
-    std::exit(1);
-}
+nnode *stopAtSyntaxError(V) { endAtSyntaxError(); }
 
 nnode *first(V v) { return v[0].value.np; }
 nnode *nothing(V) { return nullptr; }
+
+// A label, with its statement or PROCEDURE on the same line or a later one.
+nnode *label(V v, nnode *labelled) {
+    nnode *n = node(LABEL, nullptr, labelled);
+    n->left.string = v[0].value.string;
+    return n;
+}
+
+// The DO groups whose header has been read and whose END has not: LEAVE, ITERATE and a named END
+// are checked against them as the parser reduces them.
+struct OpenGroup {
+    SourcePosition where;         // of the DO
+    std::string controlVariable;  // upper case; empty for a DO without one
+    std::string written;          // the control variable as the source wrote it
+    bool repeats;                 // a loop, not a plain group
+    nnode *loop;                  // the DO node, which receives the body
+};
+std::vector<OpenGroup> openGroups;
+
+bool repeats(const nnode *loop) { return loop->left.np != nullptr || loop->right.np != nullptr; }
 
 // BY 1, the step of a control variable whose DO writes no BY.
 nnode *stepOfOne(nnode *controlVariable) {
@@ -85,14 +103,56 @@ nnode *stepOfOne(nnode *controlVariable) {
     return node(BY, controlVariable, leaf(INTEGER, one));
 }
 
-// The controlled DO: the assignment of the start value, then the loop. A control variable
-// without TO, BY or FOR still steps by 1 (do k = 1 while k < 4).
-nnode *controlledDo(V v) {
+// dohead : DO repetitor conditional EOS
+nnode *doHeader(V v) {
+    nnode *loop = node(DO, v[1].value.np, v[2].value.np);
+    openGroups.push_back({v[0].where, "", "", repeats(loop), loop});
+    return loop;
+}
+
+// dohead : DO SIMPLE EQ expression rcontrol conditional EOS: the assignment of the start value,
+// then the loop. A control variable without TO, BY or FOR still steps by 1 (do k = 1 while k < 4).
+nnode *controlledDoHeader(V v) {
     nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), v[3].value.np);
     nnode *controlVariable = tokenLeaf(SIMPLE, v[1]);
     nnode *repetitor = CollapseToByFor(controlVariable, v[4].value.np);
     if (repetitor == nullptr) repetitor = node(TOBYFOR, nullptr, stepOfOne(controlVariable));
-    return node(SLIST, assignment, node(DO, repetitor, v[5].value.np, v[7].value.np));
+    nnode *loop = node(DO, repetitor, v[5].value.np);
+    openGroups.push_back({v[0].where, v[1].value.string, v[1].text, repeats(loop), loop});
+    return node(SLIST, assignment, loop);
+}
+
+// statement : dohead statementlist doend EOS, and without a statement list: an empty body.
+nnode *doGroup(nnode *header, nnode *body) {
+    openGroups.back().loop->third.np = body;
+    openGroups.pop_back();
+    return header;
+}
+
+// doend : END SIMPLE: the name must be the control variable of the DO it ends.
+nnode *namedEnd(V v) {
+    const OpenGroup &group = openGroups.back();
+    std::string end = inBackticks("end " + v[1].text);
+    std::string line = std::to_string(group.where.line);
+    if (group.controlVariable.empty())
+        syntaxErrorAt(v[1].where, end + " names a control variable, but the `do` on line " + line + " has none");
+    if (group.controlVariable != v[1].value.string)
+        syntaxErrorAt(v[1].where, end + " does not match the control variable " + inBackticks(group.written) +
+                                      " of the `do` on line " + line);
+    return nullptr;
+}
+
+// LEAVE and ITERATE act on the innermost loop, or on the loop whose control variable they name:
+// one of the open groups must be it. The node keeps the name as a STRING leaf, which no pass
+// takes for a use of the variable.
+nnode *loopJump(V v, int16_t op, bool named) {
+    const char *keyword = op == LEAVE ? "leave" : "iterate";
+    for (auto group = openGroups.rbegin(); group != openGroups.rend(); ++group)
+        if (group->repeats && (!named || group->controlVariable == v[1].value.string))
+            return node(op, named ? tokenLeaf(STRING, v[1]) : nullptr);
+    if (!named) syntaxErrorAt(v[0].where, inBackticks(keyword) + " is valid only inside a repetitive `do` loop");
+    syntaxErrorAt(v[1].where, inBackticks(std::string(keyword) + " " + v[1].text) +
+                                  ": no enclosing loop has the control variable " + inBackticks(v[1].text));
 }
 
 // Two template lists (either may be empty) with a COMMA item between them.
@@ -120,23 +180,30 @@ const GrammarRule grammarRules[] = {
 
     // Statements.
     {"statement : simplestatement EOS",             first},
-    {"statement : SIMPLE COLON statement",          [](V v) { nnode *n = node(LABEL, nullptr, v[2].value.np); n->left.string = v[0].value.string; return n; }},
-    {"statement : SIMPLE COLON PROCEDURE EOS",      [](V v) { nnode *n = node(LABEL, nullptr, node(PROCEDURE)); n->left.string = v[0].value.string; return n; }},
-    {"statement : SIMPLE COLON PROCEDURE EXPOSE exposelist EOS",
-                                                    [](V v) { nnode *n = node(LABEL, nullptr, node(PROCEDURE, v[4].value.np)); n->left.string = v[0].value.string; return n; }},
+    {"statement : SIMPLE COLON opteos statement",   [](V v) { return label(v, v[3].value.np); }},
+    {"statement : SIMPLE COLON opteos PROCEDURE EOS",
+                                                    [](V v) { return label(v, node(PROCEDURE)); }},
+    {"statement : SIMPLE COLON opteos PROCEDURE EXPOSE exposelist EOS",
+                                                    [](V v) { return label(v, node(PROCEDURE, v[5].value.np)); }},
     {"statement : IF expression opteos THEN opteos statement optelse",
                                                     [](V v) { return node(IF, v[1].value.np, v[5].value.np, v[6].value.np); }},
-    {"statement : DO repetitor conditional EOS statementlist END EOS",
-                                                    [](V v) { return node(DO, v[1].value.np, v[2].value.np, v[4].value.np); }},
-    {"statement : DO SIMPLE EQ expression rcontrol conditional EOS statementlist END EOS",
-                                                    controlledDo},
+    {"statement : dohead statementlist doend EOS",  [](V v) { return doGroup(v[0].value.np, v[1].value.np); }},
+    {"statement : dohead doend EOS",                [](V v) { return doGroup(v[0].value.np, nullptr); }},
     {"statement : SELECT EOS selectwhenlist END EOS",
                                                     [](V v) { return node(SELECT, v[2].value.np); }},
     {"statement : SELECT EOS selectwhenlist OTHERWISE opteos statementlist END EOS",
                                                     [](V v) { return node(SELECT, v[2].value.np, v[5].value.np); }},
+    // An empty OTHERWISE: a NOP, so that the SELECT still has one.
+    {"statement : SELECT EOS selectwhenlist OTHERWISE opteos END EOS",
+                                                    [](V v) { return node(SELECT, v[2].value.np, node(NOP)); }},
+    {"dohead : DO repetitor conditional EOS",       doHeader},
+    {"dohead : DO SIMPLE EQ expression rcontrol conditional EOS",
+                                                    controlledDoHeader},
+    {"doend : END",                                 nothing},
+    {"doend : END SIMPLE",                          namedEnd},
     {"selectwhenlist : selectwhen",                 first},
     {"selectwhenlist : selectwhenlist selectwhen",  [](V v) { return node(SLIST, v[0].value.np, v[1].value.np); }},
-    {"selectwhen : WHEN expression opteos THEN opteos statement EOS",
+    {"selectwhen : WHEN expression opteos THEN opteos statement",
                                                     [](V v) { return node(WHEN, v[1].value.np, v[5].value.np); }},
     {"optelse :",                                   nothing},
     {"optelse : ELSE opteos statement",             [](V v) { return v[2].value.np; }},
@@ -169,6 +236,11 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : RETURN expressionlist",     [](V v) { return node(RETURN, v[1].value.np); }},
     {"simplestatement : RETURN",                    [](V) { return node(RETURN); }},
     {"simplestatement : SAY expressionlist",        [](V v) { return node(SAY, v[1].value.np); }},
+    {"simplestatement : SAY",                       [](V) { return node(SAY, textLeaf("")); }},
+    {"simplestatement : LEAVE",                     [](V v) { return loopJump(v, LEAVE, false); }},
+    {"simplestatement : LEAVE SIMPLE",              [](V v) { return loopJump(v, LEAVE, true); }},
+    {"simplestatement : ITERATE",                   [](V v) { return loopJump(v, ITERATE, false); }},
+    {"simplestatement : ITERATE SIMPLE",            [](V v) { return loopJump(v, ITERATE, true); }},
     {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
     {"simplestatement : PARSE optupper VAR SIMPLE templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, tokenLeaf(SIMPLE, v[3]), v[4].value.np); }},
@@ -358,4 +430,13 @@ nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses) {
     clauses->right.np = by;
     clauses->third.np = slots[2].clause;
     return clauses;
+}
+
+void resetOpenGroups() { openGroups.clear(); }
+
+std::string inBackticks(const std::string &text) {
+    std::string quoted(1, '`');
+    quoted.append(text);
+    quoted.push_back('`');
+    return quoted;
 }

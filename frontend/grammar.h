@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "driver/diagnostics.h"
 #include "frontend/tree.h"
 
 // One entry of the parser's stack: a state, the value of the symbol that brought the parser
@@ -14,8 +15,11 @@ struct ParserStackEntry {
     YYSTYPE value{};
     std::string text;
     bool holdsNode = false;  // the value is a production's node (or null), not a token's value
-    int line = 0;            // source line of the symbol's first token
+    SourcePosition where;    // where the symbol's first token starts
+    int symbol = 0;          // the token code, or GRAMMAR_NONTERMINAL + the nonterminal's number
 };
+
+constexpr int GRAMMAR_NONTERMINAL = 1000;
 
 // Builds the value of a production from the entries of its right-hand side (v[0] is the first
 // symbol). Every production's value is a node or null.
@@ -54,3 +58,9 @@ extern const int shiftPreferenceCount;
 // when no BY was written. A repeated clause is reported and the one written last is kept. Null
 // for a null chain.
 nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses);
+
+// Source text as the located messages quote it: `text`.
+std::string inBackticks(const std::string &text);
+
+// Forgets the DO groups that a parse left open (a parse that ended at a syntax error).
+void resetOpenGroups();

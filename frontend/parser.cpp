@@ -6,8 +6,12 @@
 // whose error production ends the run.
 #include "frontend/parser.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "driver/diagnostics.h"
 #include "frontend/grammar.h"
@@ -27,7 +31,8 @@ struct ParserState {
     ParserStackEntry stack[STACK_SIZE];
     int top = -1;
     int lookahead = NO_TOKEN;
-    bool recovering = false;  // the error token was shifted: a further error discards tokens
+    SourcePosition lookaheadAt;  // where the look-ahead token starts
+    bool recovering = false;     // the error token was shifted: a further error discards tokens
 };
 
 ParserState parser;
@@ -49,7 +54,7 @@ int tableBug(const char *format, int number) {
     return 1;
 }
 
-bool push(int state, YYSTYPE value, const char *text, int line, bool holdsNode = false) {
+bool push(int state, YYSTYPE value, const char *text, SourcePosition where, int symbol, bool holdsNode = false) {
     if (parser.top + 1 >= STACK_SIZE) {
         yyerror("Parser stack overflow");
         return false;
@@ -59,7 +64,8 @@ bool push(int state, YYSTYPE value, const char *text, int line, bool holdsNode =
     entry.value = value;
     entry.text = text;
     entry.holdsNode = holdsNode;
-    entry.line = line;
+    entry.where = where;
+    entry.symbol = symbol;
     trace("state %d (%d), char %s (%d)\n", state, state, yyptok(parser.lookahead), parser.lookahead);
     return true;
 }
@@ -68,6 +74,7 @@ void readToken() {
     int token = yylex();
     if (token < 0) token = 0;
     parser.lookahead = token;
+    parser.lookaheadAt = scannerTokenPosition();
     trace("read %s (%d)\n", yyptok(token), token);
 }
 
@@ -83,8 +90,9 @@ int actionFor(int state) {
 
 bool shift(int target) {
     trace("shift %d (%d)\n", target, target);
+    int token = parser.lookahead;
     parser.lookahead = NO_TOKEN;
-    return push(target, yylval, scannerTokenText(), yylineno);
+    return push(target, yylval, scannerTokenText(), parser.lookaheadAt, token);
 }
 
 // Runs a production's action on the top entries, pops them and pushes the state it leads to.
@@ -94,16 +102,158 @@ int reduce(int rule) {
     int length = parseRuleLength[rule];
     int uncovered = parser.stack[parser.top - length].state;
     trace("reduce %d (%d), pops %d (%d)\n", rule, rule, uncovered, uncovered);
-    // The nodes the action makes belong to the line of the production's first token; an empty
-    // production stands where the look-ahead token does.
-    int line = length > 0 ? parser.stack[parser.top - length + 1].line : yylineno;
-    nodeLine = line;
+    // An empty production starts where the next token does. The nodes the action makes belong
+    // to the line where the production starts.
+    SourcePosition where = length > 0 ? parser.stack[parser.top - length + 1].where : parser.lookaheadAt;
+    nodeLine = where.line;
     YYSTYPE value{};
     value.np = grammarRules[rule - 1].action(&parser.stack[parser.top - length + 1]);
     parser.top -= length;
     int target = parseGotos[uncovered * parseNonterminalCount + parseRuleLhs[rule]];
     if (target < 0) return tableBug("state %d\n", uncovered);
-    return push(target, value, "", line, true) ? 0 : 1;
+    return push(target, value, "", where, GRAMMAR_NONTERMINAL + parseRuleLhs[rule], true) ? 0 : 1;
+}
+
+// ---- What a syntax error expected ------------------------------------------------------------
+
+// The action of a state on a token, with the state's default reduction where it has no entry.
+int tableAction(int state, int token) {
+    int action = parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)];
+    if (action == PARSE_DEFAULT) action = parseDefaultRule[state] != 0 ? -parseDefaultRule[state] : PARSE_ERROR;
+    return action;
+}
+
+// Whether the parser, from the states on its stack, would come to shift the token: the
+// reductions it makes first are run on a copy of the states, so that look-aheads the tables
+// merged from other contexts do not count.
+bool wouldShift(int token) {
+    std::vector<int> states;
+    for (int i = 0; i <= parser.top; ++i) states.push_back(parser.stack[i].state);
+    for (int step = 0; step < 1000; ++step) {
+        int action = tableAction(states.back(), token);
+        if (action == PARSE_ERROR) return false;
+        if (action == PARSE_ACCEPT || action > 0) return true;
+        int rule = -action;
+        if (rule >= parseRuleCount || parseRuleLength[rule] >= static_cast<int>(states.size())) return false;
+        states.resize(states.size() - parseRuleLength[rule]);
+        int target = parseGotos[states.back() * parseNonterminalCount + parseRuleLhs[rule]];
+        if (target < 0) return false;
+        states.push_back(target);
+    }
+    return false;
+}
+
+// The tokens that the parser could go on with, in the order of their codes.
+std::vector<int> acceptedTokens() {
+    std::vector<int> accepted;
+    for (int code = FIRST_OPERATOR_CODE + 2; code <= LAST_OPERATOR_CODE; ++code)
+        if (wouldShift(code)) accepted.push_back(code);
+    return accepted;
+}
+
+bool isComparisonOrLogic(int token) {
+    switch (token) {
+        case EQ: case EQEQ: case NEQ: case NEQEQ: case GT: case LT: case GTGT: case LTLT: case NLT: case NLTLT:
+        case NGT: case NGTGT: case AND: case OR: case XOR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool contains(const std::vector<int> &tokens, int token) {
+    return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
+}
+
+// A token's text for a one-line message: up to its first line end, and at most 24 characters.
+std::string shortened(const std::string &text) {
+    constexpr size_t LONGEST = 24;
+    size_t end = std::min(text.find('\n'), LONGEST);
+    return end == std::string::npos || end >= text.size() ? text : text.substr(0, end) + "...";
+}
+
+// A token as the source writes it: keywords in lower case, operators as their characters.
+std::string spelling(int token) {
+    switch (token) {
+        case 0: return "the end of the program";
+        case EOS: return "the end of the clause";
+        case LPAREN: return "`(`";
+        case RPAREN: return "`)`";
+        case EQ: return "`=`";
+        case COLON: return "`:`";
+        case COMMA: return "`,`";
+        default: break;
+    }
+    std::string name = yyptok(token);
+    for (char &c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return inBackticks(name);
+}
+
+// Keywords and marks that stand at a fixed place of a statement, which a message may name.
+bool isPlaceWord(int token) {
+    switch (token) {
+        case THEN: case END: case WHEN: case OTHERWISE: case WITH: case RPAREN: case TO: case BY: case FOR:
+        case WHILE: case UNTIL: case COLON:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The stack symbol of a nonterminal, by its name in the grammar.
+int nonterminalNamed(const char *name) {
+    size_t length = std::strlen(name);
+    for (int r = 0; r < grammarRuleCount; ++r)
+        if (std::strncmp(grammarRules[r].production, name, length) == 0 && grammarRules[r].production[length] == ' ')
+            return GRAMMAR_NONTERMINAL + parseRuleLhs[r + 1];
+    return -1;
+}
+
+// The innermost DO header or SELECT still waiting for its END, or null.
+const ParserStackEntry *openBlock() {
+    static const int doHeader = nonterminalNamed("dohead");
+    for (int i = parser.top; i >= 0; --i)
+        if (parser.stack[i].symbol == SELECT || parser.stack[i].symbol == doHeader) return &parser.stack[i];
+    return nullptr;
+}
+
+std::string joined(const std::vector<std::string> &words) {
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i) text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    return text;
+}
+
+// What the parser expected where it found the look-ahead token, from its tables.
+std::string expectation(int state) {
+    std::vector<int> accepted = acceptedTokens();
+    bool expression = contains(accepted, LPAREN) || contains(accepted, NOT);
+    bool clauseEnd = contains(accepted, EOS);
+    std::vector<std::string> words;
+    for (int token : accepted)
+        if (isPlaceWord(token)) words.push_back(spelling(token));
+    int token = parser.lookahead;
+    std::string found = token == 0 ? "the end of the program"
+                        : token == EOS ? "the end of the clause"
+                                       : inBackticks(shortened(scannerTokenText()));
+    if (token == 0)
+        if (const ParserStackEntry *block = openBlock())
+            return "expected `end` for the `" + std::string(block->symbol == SELECT ? "select" : "do") + "` on line " +
+                   std::to_string(block->where.line);
+    if (isComparisonOrLogic(token) && parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
+        return "two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`";
+    if (token == FUNCTION && contains(accepted, SIMPLE) && !contains(accepted, FUNCTION))
+        return "expected a name, not the function call " + inBackticks(shortened(scannerTokenText()) + "(") +
+               ": write a blank before the `(`";
+    if (contains(accepted, SAY) && contains(accepted, IF))
+        return std::string(contains(accepted, END) ? "expected a statement or `end`" : "expected a statement") +
+               ", not " + found;
+    if (!words.empty() && words.size() <= 3 && !clauseEnd) return "expected " + joined(words) + ", not " + found;
+    if (contains(accepted, THEN)) return "expected `then`, not " + found;
+    if (expression && !clauseEnd) return "expected an expression, not " + found;
+    if (contains(accepted, SIMPLE) && !clauseEnd) return "expected a name, not " + found;
+    if (accepted.size() == 1 && accepted[0] == INTEGER) return "expected a number, not " + found;
+    if (clauseEnd && !expression && words.empty()) return "expected the end of the clause, not " + found;
+    return "unexpected " + (token == 0 ? "end of the program" : token == EOS ? "end of the clause" : found);
 }
 
 // After a syntax error: uncovers the nearest state that shifts the error token and shifts it.
@@ -115,14 +265,15 @@ int recover() {
         parser.lookahead = NO_TOKEN;
         return 0;
     }
-    yyerror("Syntax error");
+    int errorState = parser.stack[parser.top].state;
+    reportSyntaxError(parser.lookaheadAt, expectation(errorState));
     parser.recovering = true;
     for (; parser.top >= 0; --parser.top) {
         int state = parser.stack[parser.top].state;
         int action = parseActions[state * PARSE_TERMINAL_COUNT + ERROR_COLUMN];
         if (action > 0 && action != PARSE_ERROR && action != PARSE_ACCEPT) {
             trace("shift %d (%d)\n", action, action);
-            return push(action, YYSTYPE{}, "", yylineno) ? 0 : 1;
+            return push(action, YYSTYPE{}, "", parser.lookaheadAt, error) ? 0 : 1;
         }
         ParserStackEntry &popped = parser.stack[parser.top];
         if (popped.holdsNode && popped.value.np != nullptr) releaseTree(popped.value.np);
@@ -140,7 +291,8 @@ int yyparse() {
     parser.top = -1;
     parser.lookahead = NO_TOKEN;
     parser.recovering = false;
-    if (!push(0, YYSTYPE{}, "", yylineno)) return 1;
+    resetOpenGroups();
+    if (!push(0, YYSTYPE{}, "", SourcePosition{1, 1}, 0)) return 1;
     for (;;) {
         int state = parser.stack[parser.top].state;
         if (state < 0 || state >= parseStateCount) return tableBug("state %d\n", state);

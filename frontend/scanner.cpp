@@ -5,7 +5,11 @@
 // Each rule is a small pattern compiled to a nondeterministic automaton; the automata run side by
 // side, one character at a time, and a character is read from the source only while some rule
 // can still grow its match. The source is read into one buffer of 100 characters that holds the
-// current token's text and everything read ahead, given back or inserted after it.
+// current token's text and everything read ahead, given back or inserted after it. Comments and
+// quoted strings have no length limit: they are read past the buffer, one character at a time.
+//
+// A clause end directly after another, or before the first clause, is a null clause and yields
+// no token; a last clause without a line end after it gets its clause end from the end of input.
 #include "frontend/scanner.h"
 
 #include <bitset>
@@ -27,20 +31,31 @@ namespace {
 constexpr int BUFFER_SIZE = 100;
 constexpr int SKIPPED = -1;  // what an action returns when its text yields no token
 
+constexpr int NO_TOKEN_YET = -1;
+
 struct ScannerState {
-    char buffer[BUFFER_SIZE];  // the token's text, then the unconsumed characters
-    int filled = 0;            // characters held in the buffer
-    int yyleng = 0;            // length of the token's text at the front of the buffer
-    int lineEndsInMatch = 0;   // line ends of the previous match, added to yylineno before the next
-    bool sourceEnded = false;  // yygetc reported the end of the file
-    char tokenText[BUFFER_SIZE + 1] = "";
+    char buffer[BUFFER_SIZE];                // the token's text, then the unconsumed characters
+    SourcePosition positions[BUFFER_SIZE];   // where each buffered character stands in the source
+    int filled = 0;                          // characters held in the buffer
+    int yyleng = 0;                          // length of the token's text at the front of the buffer
+    int lineEndsInMatch = 0;                 // line ends of the previous match, added to yylineno before the next
+    bool sourceEnded = false;                // yygetc reported the end of the file
+    SourcePosition reader{1, 1};             // where the next character read from the source stands
+    std::string tokenText;                   // the last token as written
+    SourcePosition tokenPosition{1, 1};      // where it starts
+    std::string quoted;                      // the text between the quotes of the string being scanned
+    int lastToken = NO_TOKEN_YET;            // the last token handed out
 };
 
 ScannerState scanner;
 
+// Only a name or a number can fill the buffer: comments and strings are read past it.
 [[noreturn]] void bufferOverflow(const char *what) {
     std::fflush(stdout);
     std::fprintf(stderr, "yylex: %s\n", what);
+    if (scanner.filled > 0)
+        reportAt(scanner.positions[0], "this name or number is too long: names and numbers have at most %d characters",
+                 BUFFER_SIZE - 1);
     std::exit(1);
 }
 
@@ -68,7 +83,7 @@ struct Nfa {
 
 std::string expandMacros(const std::string &pattern) {
     static const struct { const char *name, *body; } macros[] = {
-        {"{N}", "[A-Za-z_?][A-Za-z0-9_?]*"}, {"{C}", "[A-Za-z0-9_?]"}, {"{D}", "[0-9]"}};
+        {"{N}", "[A-Za-z_?!@#$][A-Za-z0-9_?!@#$]*"}, {"{C}", "[A-Za-z0-9_?!@#$]"}, {"{D}", "[0-9]"}};
     std::string text = pattern;
     for (const auto &macro : macros)
         for (size_t at; (at = text.find(macro.name)) != std::string::npos;) text.replace(at, 3, macro.body);
@@ -193,10 +208,18 @@ Nfa compileLiteral(const char *literal) {
 
 // ---- the buffer ------------------------------------------------------------------------------
 
-int readSourceCharacter() {
+// One character from the source, with its place; -1 at the end.
+int readSourceCharacter(SourcePosition *where) {
     if (scanner.sourceEnded) return -1;
     int c = yygetc();
-    if (c < 0) scanner.sourceEnded = true;
+    if (c < 0) {
+        scanner.sourceEnded = true;
+        return c;
+    }
+    *where = scanner.reader;
+    keepSourceCharacter(c);
+    if (c == '\n') scanner.reader = {scanner.reader.line + 1, 1};
+    else ++scanner.reader.column;
     return c;
 }
 
@@ -205,9 +228,28 @@ int readSourceCharacter() {
 int characterAt(int position) {
     if (position < scanner.filled) return static_cast<unsigned char>(scanner.buffer[position]);
     if (position >= BUFFER_SIZE) bufferOverflow("Token buffer overflow");
-    int c = readSourceCharacter();
+    int c = readSourceCharacter(&scanner.positions[scanner.filled]);
     if (c >= 0) scanner.buffer[scanner.filled++] = static_cast<char>(c);
     return c;
+}
+
+// Takes the next unconsumed character at the start of a token: from the buffer while it holds
+// any, then straight from the source, so that a comment or a string may be of any length.
+int takeCharacter(SourcePosition *where) {
+    if (scanner.filled == 0) return readSourceCharacter(where);
+    int c = static_cast<unsigned char>(scanner.buffer[0]);
+    *where = scanner.positions[0];
+    --scanner.filled;
+    std::memmove(scanner.buffer, scanner.buffer + 1, scanner.filled);
+    std::memmove(scanner.positions, scanner.positions + 1, scanner.filled * sizeof(SourcePosition));
+    return c;
+}
+
+// Where the end of the input stands: just after the last character of the last line.
+SourcePosition endOfInput() {
+    SourcePosition end = scanner.reader;
+    if (end.column == 1 && end.line > 1) end = {end.line - 1, static_cast<int>(sourceLine(end.line - 1).size()) + 1};
+    return end;
 }
 
 // The last n characters of the token's text are scanned again.
@@ -218,6 +260,8 @@ void startMatch() {
     yylineno += scanner.lineEndsInMatch;
     scanner.lineEndsInMatch = 0;
     std::memmove(scanner.buffer, scanner.buffer + scanner.yyleng, scanner.filled - scanner.yyleng);
+    std::memmove(scanner.positions, scanner.positions + scanner.yyleng,
+                 (scanner.filled - scanner.yyleng) * sizeof(SourcePosition));
     scanner.filled -= scanner.yyleng;
     scanner.yyleng = 0;
 }
@@ -240,9 +284,6 @@ char *keepText(const char *text, int length, bool upperCase) {
 
 // SIMPLE, STEM and FUNCTION values: the token's text in upper case.
 void nameValue() { yylval.string = keepText(scanner.buffer, scanner.yyleng, true); }
-
-// STRING values: the text between the quotes, letters as written.
-void stringValue() { yylval.string = keepText(scanner.buffer + 1, scanner.yyleng - 2, false); }
 
 // INTEGER values. A number too large for 16 bits saturates at 32767; the grammar reads the
 // token's digits instead wherever the value does not fit.
@@ -273,33 +314,11 @@ struct Rule {
 int skip(const Rule &) { return SKIPPED; }
 int yield(const Rule &rule) { return rule.token; }
 
-// A name or a quoted text directly before "(": a function call.
+// A name directly before "(": a function call.
 int functionName(const Rule &) {
     giveBack(1);
     nameValue();
     return FUNCTION;
-}
-
-// A string abutting a double-quoted string or a name character: an explicit concatenation.
-int stringThenTerm(const Rule &) {
-    giveBack(1);
-    stringValue();
-    insertConcatenation();
-    return STRING;
-}
-
-// A string directly before a period: the period is scanned again on its own. No second period
-// is inserted: that would add a placeholder to a template and break a compound tail.
-int stringThenPeriod(const Rule &) {
-    giveBack(1);
-    stringValue();
-    return STRING;
-}
-
-int quotedString(const Rule &) {
-    stringValue();
-    cFlag = 0;
-    return STRING;
 }
 
 int integerThenPeriod(const Rule &) {
@@ -371,17 +390,6 @@ const std::vector<Rule> rules = {
     literal(8, "length(", LENGTH),
     literal(9, "linein", LINEIN),
     pattern(10, R"({N}\()", functionName),
-    pattern(11, R"("[^"]*"\()", functionName),
-    pattern(12, R"("[^"]*"")", stringThenTerm),
-    pattern(13, R"("[^"]*"{C})", stringThenTerm),
-    pattern(14, R"("[^"]*"\.)", stringThenPeriod),
-    pattern(15, R"("[^"]*")", quotedString),
-    pattern(16, R"('[^']*'\()", functionName),
-    pattern(17, R"('[^']*'")", stringThenTerm),
-    pattern(18, R"('[^']*'{C})", stringThenTerm),
-    pattern(19, R"('[^']*'\.)", stringThenPeriod),
-    pattern(20, R"('[^']*')", quotedString),
-    pattern(21, R"(/\*[^\n]*\*/([ \t\f]*\n)*)", skip),
     literal(22, "nop", NOP),
     literal(23, "say", SAY),
     literal(24, "select", SELECT),
@@ -413,9 +421,11 @@ const std::vector<Rule> rules = {
     literal(50, "exit", EXIT),
     literal(51, "rxfuncadd", RXFUNCADD),
     literal(52, "rxduncdrop", RXFUNCDROP),
+    literal(52, "leave", LEAVE),
+    literal(52, "iterate", ITERATE),
     pattern(53, R"({D}+\.)", integerThenPeriod),
     pattern(54, R"({D}+)", integer),
-    pattern(55, R"({N}\.[A-Za-z0-9_?"])", compoundPart),
+    pattern(55, R"({N}\.[A-Za-z0-9_?!@#$"])", compoundPart),
     pattern(56, R"({N}\.)", stem),
     pattern(57, R"({N}")", nameThenString),
     pattern(58, R"({N}')", nameThenString),
@@ -521,9 +531,101 @@ Match longestMatch() {
     return best;
 }
 
-void keepTokenText() {
-    std::memcpy(scanner.tokenText, scanner.buffer, scanner.yyleng);
-    scanner.tokenText[scanner.yyleng] = '\0';
+void keepTokenText() { scanner.tokenText.assign(scanner.buffer, scanner.yyleng); }
+
+bool startsComment() { return characterAt(0) == '/' && characterAt(1) == '*'; }
+
+bool isNameCharacter(int c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '?' ||
+           c == '!' || c == '@' || c == '#' || c == '$';
+}
+
+// A comment: skipped to its matching "*/", nested comments included, across any number of lines.
+// It leaves the line end after it, which ends the clause like after any other text.
+void skipComment() {
+    SourcePosition start, at;
+    takeCharacter(&start);
+    takeCharacter(&at);
+    int depth = 1, previous = 0, lineEnds = 0;
+    while (depth > 0) {
+        int c = takeCharacter(&at);
+        if (c < 0) {
+            std::string message = "unterminated comment that starts on line " + std::to_string(start.line);
+            syntaxErrorAt(endOfInput(), message);
+        }
+        lineEnds += c == '\n';
+        if (previous == '/' && c == '*') {
+            ++depth;
+            c = 0;  // the star opens this comment and closes no other
+        } else if (previous == '*' && c == '/') {
+            --depth;
+            c = 0;
+        }
+        previous = c;
+    }
+    scanner.lineEndsInMatch = lineEnds;
+}
+
+// A quoted string: its text up to the next quote of the same kind, of any length, line ends
+// included. What follows decides the token: "(" makes it a function name (with its quotes);
+// a double-quoted string or a name character is joined to it by an inserted "||", a period is
+// scanned again on its own.
+int quotedString() {
+    SourcePosition start, at;
+    int quote = takeCharacter(&start);
+    scanner.quoted.clear();
+    int lineEnds = 0;
+    for (int c; (c = takeCharacter(&at)) != quote;) {
+        if (c < 0) syntaxErrorAt(start, "unterminated string that starts here");
+        lineEnds += c == '\n';
+        scanner.quoted += static_cast<char>(c);
+    }
+    scanner.lineEndsInMatch = lineEnds;
+    scanner.tokenPosition = start;
+    scanner.tokenText.assign(1, static_cast<char>(quote));
+    scanner.tokenText.append(scanner.quoted);
+    scanner.tokenText.push_back(static_cast<char>(quote));
+    int next = characterAt(0);
+    if (next == '(') {
+        yylval.string = keepText(scanner.tokenText.data(), static_cast<int>(scanner.tokenText.size()), true);
+        return FUNCTION;
+    }
+    yylval.string = keepText(scanner.quoted.data(), static_cast<int>(scanner.quoted.size()), false);
+    if (next == '"' || isNameCharacter(next)) insertConcatenation();
+    else if (next != '.') cFlag = 0;
+    return STRING;
+}
+
+// The next token of the source, null clauses included; 0 at the end of the input.
+int nextToken() {
+    for (;;) {
+        startMatch();
+        if (characterAt(0) < 0 && yywrap()) {
+            scanner.tokenText.clear();
+            scanner.tokenPosition = endOfInput();
+            return 0;
+        }
+        if (startsComment()) {
+            skipComment();
+            continue;
+        }
+        if (characterAt(0) == '"' || characterAt(0) == '\'') return quotedString();
+        Match match = longestMatch();
+        if (match.rule < 0) {
+            // A byte from 128 to 255 starts no token: copied through and skipped.
+            std::fputc(scanner.buffer[0], yyout ? yyout : stdout);
+            scanner.yyleng = 1;
+            continue;
+        }
+        scanner.yyleng = match.length;
+        scanner.tokenPosition = scanner.positions[0];
+        int token = rules[match.rule].action(rules[match.rule]);
+        scanner.lineEndsInMatch = lineEndsInToken();
+        if (token != SKIPPED) {
+            keepTokenText();
+            return token;
+        }
+    }
 }
 
 }  // namespace
@@ -538,36 +640,36 @@ int yygetc() {
 void unput(int c) {
     if (scanner.filled >= BUFFER_SIZE) bufferOverflow("Push-back buffer overflow");
     char *front = scanner.buffer + scanner.yyleng;
+    SourcePosition *place = scanner.positions + scanner.yyleng;
+    // An inserted character stands where the character after it stands.
+    SourcePosition where = scanner.filled > scanner.yyleng ? *place : scanner.reader;
     std::memmove(front + 1, front, scanner.filled - scanner.yyleng);
+    std::memmove(place + 1, place, (scanner.filled - scanner.yyleng) * sizeof(SourcePosition));
     *front = static_cast<char>(c);
+    *place = where;
     ++scanner.filled;
 }
 
+// Null clauses vanish here: a clause end right after another, or before the first clause. A
+// last clause without a line end after it gets one at the end of the input.
 int yylex() {
     for (;;) {
-        startMatch();
-        if (characterAt(0) < 0 && yywrap()) return 0;
-        Match match = longestMatch();
-        if (match.rule < 0) {
-            // A byte from 128 to 255 starts no token: copied through and skipped.
-            std::fputc(scanner.buffer[0], yyout ? yyout : stdout);
-            scanner.yyleng = 1;
-            continue;
-        }
-        scanner.yyleng = match.length;
-        int token = rules[match.rule].action(rules[match.rule]);
-        scanner.lineEndsInMatch = lineEndsInToken();
-        if (token != SKIPPED) {
-            keepTokenText();
-            return token;
-        }
+        int token = nextToken();
+        bool afterClauseEnd = scanner.lastToken == EOS || scanner.lastToken == NO_TOKEN_YET;
+        if (token == EOS && afterClauseEnd) continue;
+        if (token == 0 && !afterClauseEnd) token = EOS;
+        scanner.lastToken = token;
+        return token;
     }
 }
 
-const char *scannerTokenText() { return scanner.tokenText; }
+const char *scannerTokenText() { return scanner.tokenText.c_str(); }
+
+SourcePosition scannerTokenPosition() { return scanner.tokenPosition; }
 
 void resetScanner() {
     scanner = ScannerState{};
+    forgetSourceLines();
     yylineno = 1;
     sourceLineNumber = 0;
     cFlag = 0;

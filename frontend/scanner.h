@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "driver/diagnostics.h"
 #include "frontend/tree.h"
 
 extern FILE *yyin;        // the source, opened by the driver
@@ -12,7 +13,7 @@ extern YYSTYPE yylval;    // value of the last INTEGER, STRING, SIMPLE, STEM or 
 extern int yylineno;      // line on which the current token starts, from 1
 extern int16_t cFlag;     // 1 while inside the tail of a compound variable
 
-// The next token code, or 0 at the end of the input.
+// The next token code, or 0 at the end of the input. Null clauses yield no token.
 int yylex();
 
 // One character of the source, or -1 at its end; counts line ends in sourceLineNumber.
@@ -23,6 +24,9 @@ void unput(int c);
 
 // The text of the token yylex returned last, as written (valid until the next call of yylex).
 const char *scannerTokenText();
+
+// Where the token yylex returned last starts in the source.
+SourcePosition scannerTokenPosition();
 
 // Forgets all input and state, so that a new source can be scanned from yyin: the buffer,
 // cFlag, yylineno (back to 1) and sourceLineNumber (back to 0). Texts handed out live on.

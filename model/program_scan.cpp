@@ -94,9 +94,14 @@ void number(nnode *node) {
 }
 
 // Statements after which the statement list begins a new block. A SELECT is a chain of
-// IF/ELSE in disguise and ends its block the same way.
+// IF/ELSE in disguise and ends its block the same way. LEAVE and ITERATE jump away: what follows
+// them is reached, if at all, by another way.
 bool endsBlock(const nnode *statement) {
-    return statement != nullptr && (statement->op == IF || statement->op == DO || statement->op == SELECT);
+    if (statement == nullptr) return false;
+    switch (statement->op) {
+        case IF: case DO: case SELECT: case LEAVE: case ITERATE: return true;
+        default: return false;
+    }
 }
 
 void markBlocks(nnode *node);

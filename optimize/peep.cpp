@@ -385,6 +385,8 @@ int16_t peep(int indentation, nnode *node) {
         case CALL: peepOne(indentation, node, "CALL - label"); break;  // the arguments are not visited
         case RETURN: trace(indentation, "RETURN"); break;               // nor is the result expression
         case NOP: break;
+        case LEAVE: trace(indentation, "LEAVE"); break;
+        case ITERATE: trace(indentation, "ITERATE"); break;
         case LABEL:
             Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "LABEL: \"%s\"", node->left.string);
             peep(indentation + 1, node->right.np);

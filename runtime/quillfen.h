@@ -296,6 +296,12 @@ static inline char *REXXC_InlineString(SYMBOL_ENTRY *entry) {
     return (getString)(entry);
 }
 
+/* The length of a current text that the record's own operations made is known. */
+static inline size_t REXXC_InlineTextLength(SYMBOL_ENTRY *entry) {
+    if (entry->v.string_ok && entry->v.capacity != 0 && REXXC_InScope(entry)) return entry->v.length;
+    return (REXXC_TextLength)(entry);
+}
+
 /* A value without a current text (every operator result) is copied by its views alone. */
 static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     if (source->v.string_ok || !REXXC_InScope(source) || !REXXC_InScope(target)) {
@@ -395,6 +401,7 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #undef REXXC_DEFINE_INLINE_FORMS
 
 #define getString(entry) REXXC_InlineString(entry)
+#define REXXC_TextLength(entry) REXXC_InlineTextLength(entry)
 #define getBoolean(entry) REXXC_InlineBoolean(entry)
 #define REXXC_Assign(target, source) REXXC_InlineAssign(target, source)
 #define REXXC_IncrementN(variable, step) REXXC_InlineIncrementN(variable, step)

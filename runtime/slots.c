@@ -190,14 +190,25 @@ char *handUpResult(char *owned) {
     return owned;
 }
 
+/* The texts REXXC_Copy hands up, one after the other in the same block: each is dead once the
+   next is made, as handUpResult has it. */
+static struct RexxBufferRecord copyBuffer;
+
 char *REXXC_Copy(const char *text, const char *use) {
     if (text == NULL) text = "";
     size_t size = strlen(text) + 1;
-    char *copy = malloc(size);
-    if (copy == NULL) {
-        REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "%s", use);
-        _Exit(1); /* the report returns only while the program is already ending */
+    handUpResult(NULL);
+    if (insideBuffer(&copyBuffer, text)) return memmove(copyBuffer.text, text, size);
+    if (size > copyBuffer.capacity) {
+        size_t capacity = copyBuffer.capacity < 64 ? 64 : copyBuffer.capacity;
+        while (capacity < size) capacity = capacity > SIZE_MAX / 2 ? size : capacity * 2;
+        char *grown = realloc(copyBuffer.text, capacity);
+        if (grown == NULL) {
+            REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "%s", use);
+            _Exit(1); /* the report returns only while the program is already ending */
+        }
+        copyBuffer.text = grown;
+        copyBuffer.capacity = capacity;
     }
-    memcpy(copy, text, size);
-    return handUpResult(copy);
+    return memcpy(copyBuffer.text, text, size);
 }

@@ -247,7 +247,6 @@ void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
 
 static void replaceText(SYMBOL_VALUE *value, const char *text, size_t length) { REXXC_ReplaceText(value, text, length); }
 
-
 /* ---- Setting and assigning ---- */
 
 void setString(SYMBOL_ENTRY *entry, const char *text) { setText(entry, text, strlen(text)); }

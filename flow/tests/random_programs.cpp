@@ -40,8 +40,8 @@ const std::vector<std::string> logicalOperators = {"&&"};
 struct Constructs {
     bool multiplication = true;       // X * 0 and X * 1, literal * literal
     bool strictComparisons = true;    // ==, >> and the other strict comparisons
-    bool barePositionAfterLiteral = false;  // a position directly after a literal pattern
-    bool controlWithoutLimit = false;  // DO i = 1 WHILE c: a control variable without TO or FOR
+    bool barePositionAfterLiteral = true;   // a position directly after a literal pattern
+    bool controlWithoutLimit = true;   // DO i = 1 WHILE c: a control variable without TO or FOR
     bool placeholderAfterCompound = false;  // PARSE ... WITH Q.1 .
 };
 const Constructs constructs;

@@ -72,7 +72,7 @@ TEST_F(DriverTest, HelpThenFileGoesOnCompiling) {
     ProcessResult r = run({"-h", "prog.rex"});
     EXPECT_EQ(r.out, banner + help + "\n" + noClause);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(generatedFiles(), std::vector<std::string>{"prog.c"});
+    EXPECT_EQ(generatedFiles(), std::vector<std::string>{}) << "a failed run leaves no C file";
 }
 
 TEST_F(DriverTest, UnknownOptionIsReportedAndPrintsHelp) {
@@ -86,6 +86,10 @@ TEST_F(DriverTest, ExtraArgumentsAreListedAndIgnored) {
     source("a.rex");
     ProcessResult r = run({"a.rex", "b.rex", "c"});
     EXPECT_EQ(r.out, banner + "Extra information ignored: b.rex c \n" + noClause);
+    EXPECT_EQ(generatedFiles(), std::vector<std::string>{});
+    source("a.rex", "say 1\n");
+    r = run({"a.rex", "b.rex", "c"});
+    EXPECT_EQ(r.out, banner + "Extra information ignored: b.rex c \n");
     EXPECT_EQ(generatedFiles(), std::vector<std::string>{"a.c"});
 }
 
@@ -112,7 +116,7 @@ TEST_F(DriverTest, CombinedOptionsBehindOneDash) {
     ProcessResult r = run({"-oph", "prog.rex"});
     // -p traces the parse of the empty source: the empty program is reduced and accepted.
     const std::string trace =
-        "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 24 (24), char $end (0)\n";
+        "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 26 (26), char $end (0)\n";
     EXPECT_EQ(r.out, banner + help + "\n" + trace + noClause);
     EXPECT_EQ(r.err, "");
 }
@@ -163,9 +167,31 @@ TEST_F(DriverTest, OutputNameRule) {
     };
     for (const Case &c : cases) {
         dir = std::make_unique<TemporaryDirectory>();
-        source(c.source);
+        source(c.source, "say 1\n");
         run({c.source});
         EXPECT_EQ(generatedFiles(), std::vector<std::string>{c.output}) << c.source;
+    }
+}
+
+// A run that fails after creating the C file removes it, also one that an earlier run left.
+TEST_F(DriverTest, FailedRunsLeaveNoCFile) {
+    const std::string longName = "x = " + std::string(150, 'n') + "\n";
+    struct Case {
+        const char *program;
+        const char *why;
+    } cases[] = {
+        {"say 1\nsay (\n", "syntax error"},
+        {"say 'open\n", "unterminated string"},
+        {"x = 'a' + 1\n", "fatal value error while folding"},
+        {"say 1 / x\n", "internal error while translating"},
+        {longName.c_str(), "token buffer overflow"},
+    };
+    for (const Case &c : cases) {
+        source("prog.rex", c.program);
+        writeFile(dir->path() / "prog.c", "stale");
+        ProcessResult r = run({"prog.rex"});
+        EXPECT_EQ(r.status, 1) << c.why;
+        EXPECT_EQ(generatedFiles(), std::vector<std::string>{}) << c.why;
     }
 }
 

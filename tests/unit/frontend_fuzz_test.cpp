@@ -29,6 +29,8 @@ const char *const validPrograms[] = {
     "parse version v\nparse pull p\nparse linein q\nparse arg r\narg t\n'echo' x\nexit\n",
     "sub: procedure expose x s.\nreturn x\nfoo: say f(a b, c) \"s\"t u'v' (-a ** 2) // 3\n",
     "/* comment */\ny = \\(a = b) | c && d || 'e'\n",
+    "/* a\n /* nested */ header */\n\nx = 1 /* after */\nsay\nsay;;\n\ndo i = 1 to 3; if i = 2 then iterate i; leave; end i\n",
+    "select\n  when a then say 1\n  otherwise\nend\nfoo:\nbar:\n  procedure\n  do #a = 1 to 2\n  end\n  return sum$",
 };
 
 const char *const vocabulary[] = {
@@ -36,7 +38,8 @@ const char *const vocabulary[] = {
     "for", "forever", "end", "parse", "version", "var", "arg", "pull", "value", "with", "upper", "call",
     "procedure", "expose", "return", "exit", "a", "b.", "c.d", "e.1.f", "1", "40000", "2.5", "'s'",
     "\"t\"", "f(", "linein(", "lines(", "length(", "(", ")", "=", "==", "\\=", "<", ">", "<=", ">>=", "+",
-    "-", "*", "**", "/", "//", "%", "&", "|", "||", "&&", "\\", ".", ",", ":", ";", "\n", ",\n", "/* c */"};
+    "-", "*", "**", "/", "//", "%", "&", "|", "||", "&&", "\\", ".", ",", ":", ";", "\n", ",\n", "/* c */",
+    "leave", "iterate", "#x", "$y.", "/* a\n b */", "/*", "*/", "'", "\"", "end i", "do i = 1 to 2;"};
 
 std::string randomBytes(std::mt19937 &random) {
     std::string text(random() % 200, ' ');
@@ -68,16 +71,45 @@ std::string mutated(std::mt19937 &random) {
     return text;
 }
 
-// The messages the front end may leave on the error stream, after the line number of yyerror.
-bool expectedErrorLine(const std::string &line) {
-    if (line == "yylex: Token buffer overflow" || line == "yylex: Push-back buffer overflow") return true;
+// The line number of a yyerror line with a known message, or 0 for any other line.
+int yyerrorLine(const std::string &line, bool *syntaxError) {
     size_t digits = line.find_first_not_of("0123456789");
-    if (digits == 0 || digits == std::string::npos || line.compare(digits, 2, ": ") != 0) return false;
+    if (digits == 0 || digits == std::string::npos || line.compare(digits, 2, ": ") != 0) return 0;
     std::string message = line.substr(digits + 2);
+    *syntaxError = message == "Syntax error";
     for (const char *known : {"Syntax error", "Parser stack overflow", "More than one TO in DO repetitor",
                               "More than one BY in DO repetitor", "More than one FOR in DO repetitor"})
-        if (message == known) return true;
-    return false;
+        if (message == known) return std::stoi(line.substr(0, digits));
+    return 0;
+}
+
+// The messages the front end may leave on the error stream: a buffer overflow, or yyerror lines,
+// of which a syntax error is followed by its located report: "FILE:LINE:COLUMN: what was
+// expected" on the same line, the source line, and a caret under the column. Returns what is
+// wrong, or "" when everything is as expected.
+std::string unexpectedErrors(const std::string &errors) {
+    std::vector<std::string> lines;
+    std::istringstream in(errors);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "yylex: Token buffer overflow" || lines[i] == "yylex: Push-back buffer overflow") continue;
+        bool syntaxError = false;
+        int line = yyerrorLine(lines[i], &syntaxError);
+        if (line == 0) return "unknown line: " + lines[i];
+        if (!syntaxError) continue;
+        if (i + 3 >= lines.size()) return "no located report after: " + lines[i];
+        std::string located = std::string(":").append(std::to_string(line)).append(":");
+        size_t at = lines[i + 1].find(located);
+        size_t column = lines[i + 1].find_first_not_of("0123456789", at + located.size());
+        if (at == std::string::npos || column == at + located.size() || lines[i + 1].compare(column, 2, ": ") != 0 ||
+            lines[i + 1].size() <= column + 2)
+            return "not a located report: " + lines[i + 1];
+        const std::string &caret = lines[i + 3];
+        if (caret.empty() || caret.back() != '^' || caret.find_first_not_of(" \t") != caret.size() - 1)
+            return "not a caret line: " + caret;
+        i += 3;
+    }
+    return "";
 }
 
 struct Outcome {
@@ -114,9 +146,7 @@ TEST(FrontEndFuzzTest, ArbitraryInputNeverCrashes) {
         Outcome outcome = parseInChild(source, cases % 7 == 0, errorFile);
         ASSERT_TRUE(outcome.status == 0 || outcome.status == 1)
             << "status " << outcome.status << " for source:\n" << source << "\nerrors:\n" << outcome.errors;
-        std::istringstream lines(outcome.errors);
-        for (std::string line; std::getline(lines, line);)
-            ASSERT_TRUE(expectedErrorLine(line)) << line << "\nfor source:\n" << source;
+        ASSERT_EQ(unexpectedErrors(outcome.errors), "") << "for source:\n" << source << "\nerrors:\n" << outcome.errors;
     }
     EXPECT_GE(cases, 500) << "too few cases ran in the time allowed";
 }

@@ -113,7 +113,30 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
     TreeCase{"parse arg a\n", "PARSE\n  null\n  ARG\n  TARGET\n    SIMPLE A\n"},
     TreeCase{"arg a\n", "PARSE\n  UPPER\n  ARG\n  TARGET\n    SIMPLE A\n"},
     TreeCase{"parse value x 'y' with a\n",
-             "PARSE\n  null\n  ELIST\n    SIMPLE X\n    STRING \"y\"\n  TARGET\n    SIMPLE A\n"}));
+             "PARSE\n  null\n  ELIST\n    SIMPLE X\n    STRING \"y\"\n  TARGET\n    SIMPLE A\n"},
+    // Forms that REXX programs use: say alone, the forms of SELECT, labels alone, an empty DO
+    // body, END with a name, LEAVE and ITERATE.
+    TreeCase{"say\n", "SAY\n  STRING \"\"\n"},
+    TreeCase{"select\n  when a then say 1\n  when b then\n    say 2;\nend\n",
+             "SELECT\n  SLIST\n    WHEN\n      SIMPLE A\n      SAY\n        INTEGER 1\n    WHEN\n      SIMPLE B\n      SAY\n"
+             "        INTEGER 2\n  null\n"},
+    TreeCase{"select; when a then nop; otherwise end\n", "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  NOP\n"},
+    TreeCase{"select; when a then nop\notherwise\n  say 1\n  say 2\nend\n",
+             "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  SLIST\n    SAY\n      INTEGER 1\n    SAY\n      INTEGER 2\n"},
+    TreeCase{"foo:\nbar:\n  say 1\n", "LABEL FOO\n  LABEL BAR\n    SAY\n      INTEGER 1\n"},
+    TreeCase{"foo:\n  procedure expose a\n", "LABEL FOO\n  PROCEDURE\n    SIMPLE A\n"},
+    TreeCase{"do 2\nend\n", "DO\n  INTEGER 2\n  null\n  null\n"},
+    TreeCase{"do i = 1 to 2; leave; iterate i; end i\n",
+             "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    TOBYFOR\n      TO\n        SIMPLE I\n        INTEGER 2\n"
+             "      BY\n        SIMPLE I\n        INTEGER 1\n      null\n    null\n    SLIST\n      LEAVE\n        null\n"
+             "      ITERATE\n        STRING \"I\"\n"}));
+
+// Null clauses and comments leave no trace in the tree.
+TEST(ParserTest, NullClausesAndCommentsBuildTheSameTree) {
+    std::string plain = tree("x = 1\nsay x\nif x then say 2\nelse say 3\n");
+    EXPECT_EQ(tree("\n  \n;x = 1;\n\n /* one */ \nsay x;;\nif x /* a\n b */ then say 2;\n;\nelse say 3"), plain);
+    EXPECT_EQ(tree("/* header\n   /* nested */\n */\nx = 1 /* c */\nsay x /* d */\nif x then say 2\nelse say 3\n"), plain);
+}
 
 class ExpressionTreeTest : public ::testing::TestWithParam<TreeCase> {};
 
@@ -216,8 +239,8 @@ TEST(ParserTest, RepeatedDoClausesAreReportedAndTheLastKept) {
     testing::internal::CaptureStderr();
     std::string built = statement("do i = 1 to 5 to 7 by 1 by 2 for 3 for 4\nnop\nend\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "3: More than one FOR in DO repetitor\n3: More than one BY in DO repetitor\n"
-              "3: More than one TO in DO repetitor\n");
+              "1: More than one FOR in DO repetitor\n1: More than one BY in DO repetitor\n"
+              "1: More than one TO in DO repetitor\n");
     EXPECT_EQ(built,
               "SLIST\n  ASSIGN\n    SIMPLE I\n    INTEGER 1\n  DO\n    TOBYFOR\n      TO\n        SIMPLE I\n        INTEGER 7\n"
               "      BY\n        SIMPLE I\n        INTEGER 2\n      FOR\n        null\n        INTEGER 4\n    null\n    NOP\n");
@@ -252,6 +275,48 @@ TEST(ParserTest, StackHoldsAHundredAndFiftyStates) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(formatTree(root), "SLIST\n  SAY\n    INTEGER 1\n  EXIT\n");
     releaseTree(root);
+}
+
+// Every syntax error says where it is and what was expected there, from the parser's tables,
+// after the line the error stream has always shown; standard output names the same line.
+struct LocatedErrorCase {
+    const char *source;
+    const char *report;  // the error stream after "LINE: Syntax error"
+};
+
+TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
+    static char name[] = "prog.rex";
+    const LocatedErrorCase cases[] = {
+        {"x = 1\nif x = 1 say 'one'\n", "prog.rex:2:10: expected `then`, not `say`\nif x = 1 say 'one'\n         ^\n"},
+        {"say (1 + 2\n", "prog.rex:1:11: expected `)`, not the end of the clause\nsay (1 + 2\n          ^\n"},
+        {"x = 1 +\n", "prog.rex:1:8: expected an expression, not the end of the clause\nx = 1 +\n       ^\n"},
+        {"say 1\ndo i = 1 to 3\n  say i\n",
+         "prog.rex:3:8: expected `end` for the `do` on line 2\n  say i\n       ^\n"},
+        {"select\n  when 1 then nop\n", "prog.rex:2:18: expected `end` for the `select` on line 1\n  when 1 then nop\n                 ^\n"},
+        {"select\n  say 1\nend\n", "prog.rex:2:3: expected `when`, not `say`\n  say 1\n  ^\n"},
+        {"parse value x y\n", "prog.rex:1:16: expected `with`, not the end of the clause\nparse value x y\n               ^\n"},
+        {"if a then\nelse nop\n", "prog.rex:2:1: expected a statement, not `else`\nelse nop\n^\n"},
+        {"\tsay a = 1 | b\n",
+         "prog.rex:1:12: two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`\n"
+         "\tsay a = 1 | b\n\t          ^\n"},
+        {"call f(1)\n", "prog.rex:1:6: expected a name, not the function call `f(`: write a blank before the `(`\n"
+                        "call f(1)\n     ^\n"},
+        {"say 'a\nb' )\n", "prog.rex:2:4: expected the end of the clause, not `)`\nb' )\n   ^\n"},
+        {"say x 'two\nlines' + \n", "prog.rex:2:10: expected an expression, not the end of the clause\nlines' + \n         ^\n"},
+    };
+    for (const LocatedErrorCase &c : cases) {
+        ProcessResult r = runInChild([&] {
+            sourceFileName = name;
+            parseForTest(c.source);
+        });
+        EXPECT_EQ(r.status, 1) << c.source;
+        size_t colon = r.err.find(": Syntax error\n");
+        ASSERT_NE(colon, std::string::npos) << r.err;
+        std::string line = r.err.substr(0, colon);
+        EXPECT_EQ(r.err.substr(colon + 15), c.report) << c.source;
+        EXPECT_EQ(r.out, "SYNTAX ERROR: Line " + line + "\n") << c.source;
+        EXPECT_NE(std::string(c.report).find("prog.rex:" + line + ":"), std::string::npos) << "one line on both channels";
+    }
 }
 
 }  // namespace

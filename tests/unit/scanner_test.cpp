@@ -13,8 +13,8 @@ namespace {
 
 std::string describe(int token) {
     std::string text = operatorName(token) ? operatorName(token) : std::to_string(token);
-    if (token == INTEGER) text += ":" + std::to_string(yylval.number);
-    if (token == STRING || token == SIMPLE || token == STEM || token == FUNCTION) text += ":" + std::string(yylval.string);
+    if (token == INTEGER) text.append(":").append(std::to_string(yylval.number));
+    if (token == STRING || token == SIMPLE || token == STEM || token == FUNCTION) text.append(":").append(yylval.string);
     return text;
 }
 
@@ -28,7 +28,7 @@ std::string scan(const std::string &source, bool withLines = false) {
     for (int token; (token = yylex()) != 0;) {
         if (!result.empty()) result += ' ';
         result += describe(token);
-        if (withLines) result += "@" + std::to_string(yylineno);
+        if (withLines) result.append("@").append(std::to_string(yylineno));
     }
     std::fclose(yyin);
     yyin = nullptr;
@@ -55,98 +55,101 @@ TEST_P(TokenTest, Scans) {
 INSTANTIATE_TEST_SUITE_P(
     Scanner, TokenTest,
     ::testing::Values(
-        // A comment swallows the line end after it: the two lines are one clause.
-        TokenCase{"x = 1 /* note */\ny = 2\n", "SIMPLE:X EQ INTEGER:1 SIMPLE:Y EQ INTEGER:2 EOS"},
+        // The line end after a comment ends the clause, like after any other text.
+        TokenCase{"x = 1 /* note */\ny = 2\n", "SIMPLE:X EQ INTEGER:1 EOS SIMPLE:Y EQ INTEGER:2 EOS"},
         TokenCase{"say \"a\"b\n", "SAY STRING:a CONCAT SIMPLE:B EOS"},
-        TokenCase{"'it''s'", "STRING:it STRING:s"},
+        TokenCase{"'it''s'", "STRING:it STRING:s EOS"},
         TokenCase{"x = foo(1,2)\n", "SIMPLE:X EQ FUNCTION:FOO LPAREN INTEGER:1 COMMA INTEGER:2 RPAREN EOS"},
-        TokenCase{"\"ab\"(", "FUNCTION:\"AB\" LPAREN"},
-        TokenCase{"'ab'(", "FUNCTION:'AB' LPAREN"},
+        TokenCase{"\"ab\"(", "FUNCTION:\"AB\" LPAREN EOS"},
+        TokenCase{"'ab'(", "FUNCTION:'AB' LPAREN EOS"},
         TokenCase{"call foo a,\n b\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
-        TokenCase{"call foo a ,  \t\n b", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B"},
-        TokenCase{"a , b", "SIMPLE:A COMMA SIMPLE:B"},
+        TokenCase{"call foo a ,  \t\n b", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
+        TokenCase{"a , b", "SIMPLE:A COMMA SIMPLE:B EOS"},
         // Abuttal of strings, names and numbers.
-        TokenCase{"\"a\"\"b\"", "STRING:a CONCAT STRING:b"},
-        TokenCase{"'a'\"b\"", "STRING:a CONCAT STRING:b"},
-        TokenCase{"\"a\"'b'", "STRING:a STRING:b"},
-        TokenCase{"'a'1", "STRING:a CONCAT INTEGER:1"},
-        TokenCase{"\"ff\"x", "STRING:ff CONCAT SIMPLE:X"},
-        TokenCase{"ab\"c\"", "SIMPLE:AB CONCAT STRING:c"},
-        TokenCase{"ab'c'", "SIMPLE:AB CONCAT STRING:c"},
-        TokenCase{"\"two\nlines\"", "STRING:two\nlines"},
-        TokenCase{"'Mixed Case'", "STRING:Mixed Case"},
+        TokenCase{"\"a\"\"b\"", "STRING:a CONCAT STRING:b EOS"},
+        TokenCase{"'a'\"b\"", "STRING:a CONCAT STRING:b EOS"},
+        TokenCase{"\"a\"'b'", "STRING:a STRING:b EOS"},
+        TokenCase{"'a'1", "STRING:a CONCAT INTEGER:1 EOS"},
+        TokenCase{"\"ff\"x", "STRING:ff CONCAT SIMPLE:X EOS"},
+        TokenCase{"ab\"c\"", "SIMPLE:AB CONCAT STRING:c EOS"},
+        TokenCase{"ab'c'", "SIMPLE:AB CONCAT STRING:c EOS"},
+        TokenCase{"\"two\nlines\"", "STRING:two\nlines EOS"},
+        TokenCase{"'Mixed Case'", "STRING:Mixed Case EOS"},
         // A period after a string is scanned again as one DOT.
-        TokenCase{"'abc'. x", "STRING:abc DOT SIMPLE:X"},
-        TokenCase{"\"abc\".", "STRING:abc DOT"},
+        TokenCase{"'abc'. x", "STRING:abc DOT SIMPLE:X EOS"},
+        TokenCase{"\"abc\".", "STRING:abc DOT EOS"},
         // Keywords are lower case only and whole words.
-        TokenCase{"say Say SAY sayx", "SAY SIMPLE:SAY SIMPLE:SAY SIMPLE:SAYX"},
+        TokenCase{"say Say SAY sayx", "SAY SIMPLE:SAY SIMPLE:SAY SIMPLE:SAYX EOS"},
         TokenCase{"nop select when otherwise if then else do while until to by for forever end",
-                  "NOP SELECT WHEN OTHERWISE IF THEN ELSE DO WHILE UNTIL TO BY FOR FOREVER END"},
+                  "NOP SELECT WHEN OTHERWISE IF THEN ELSE DO WHILE UNTIL TO BY FOR FOREVER END EOS"},
         TokenCase{"parse version var arg pull value with upper call procedure expose return exit",
-                  "PARSE VERSION VAR ARG PULL VALUE WITH UPPER CALL PROCEDURE EXPOSE RETURN EXIT"},
-        TokenCase{"rxfuncadd rxduncdrop rxfuncdrop", "RXFUNCADD RXFUNCDROP SIMPLE:RXFUNCDROP"},
+                  "PARSE VERSION VAR ARG PULL VALUE WITH UPPER CALL PROCEDURE EXPOSE RETURN EXIT EOS"},
+        TokenCase{"leave iterate Leave", "LEAVE ITERATE SIMPLE:LEAVE EOS"},
+        TokenCase{"rxfuncadd rxduncdrop rxfuncdrop", "RXFUNCADD RXFUNCDROP SIMPLE:RXFUNCDROP EOS"},
         // Built-in functions only with the parenthesis attached; any name before "(" is a call.
-        TokenCase{"linein( lines( length( linein", "LINEIN LINES LENGTH LINEIN"},
-        TokenCase{"lines (x) length (x)", "SIMPLE:LINES LPAREN SIMPLE:X RPAREN SIMPLE:LENGTH LPAREN SIMPLE:X RPAREN"},
-        TokenCase{"LINEIN( say(1)", "FUNCTION:LINEIN LPAREN FUNCTION:SAY LPAREN INTEGER:1 RPAREN"},
+        TokenCase{"linein( lines( length( linein", "LINEIN LINES LENGTH LINEIN EOS"},
+        TokenCase{"lines (x) length (x)", "SIMPLE:LINES LPAREN SIMPLE:X RPAREN SIMPLE:LENGTH LPAREN SIMPLE:X RPAREN EOS"},
+        TokenCase{"LINEIN( say(1)", "FUNCTION:LINEIN LPAREN FUNCTION:SAY LPAREN INTEGER:1 RPAREN EOS"},
         // Numbers: a period after digits is given back; values keep 16 bits where they fit.
-        TokenCase{"1.5", "INTEGER:1 DOT INTEGER:5"},
-        TokenCase{"1.05 007", "INTEGER:1 DOT INTEGER:5 INTEGER:7"},
-        TokenCase{"32767 32768 40000 65536", "INTEGER:32767 INTEGER:32767 INTEGER:32767 INTEGER:32767"},
-        TokenCase{"1e5", "INTEGER:1 SIMPLE:E5"},
+        TokenCase{"1.5", "INTEGER:1 DOT INTEGER:5 EOS"},
+        TokenCase{"1.05 007", "INTEGER:1 DOT INTEGER:5 INTEGER:7 EOS"},
+        TokenCase{"32767 32768 40000 65536", "INTEGER:32767 INTEGER:32767 INTEGER:32767 INTEGER:32767 EOS"},
+        TokenCase{"1e5", "INTEGER:1 SIMPLE:E5 EOS"},
         // Compound variables.
-        TokenCase{"a.b.c", "STEM:A. SIMPLE:B DOT SIMPLE:C"},
-        TokenCase{"a.1 a.", "STEM:A. INTEGER:1 STEM:A."},
-        TokenCase{"a.1.2", "STEM:A. INTEGER:1 DOT INTEGER:2"},
-        TokenCase{"a.b.c.d x.y", "STEM:A. SIMPLE:B DOT SIMPLE:C DOT SIMPLE:D STEM:X. SIMPLE:Y"},
-        TokenCase{"a.'x'.b", "STEM:A. STRING:x DOT SIMPLE:B"},
-        TokenCase{"a.b.c.", "STEM:A. SIMPLE:B DOT STEM:C."},
+        TokenCase{"a.b.c", "STEM:A. SIMPLE:B DOT SIMPLE:C EOS"},
+        TokenCase{"a.1 a.", "STEM:A. INTEGER:1 STEM:A. EOS"},
+        TokenCase{"a.1.2", "STEM:A. INTEGER:1 DOT INTEGER:2 EOS"},
+        TokenCase{"a.b.c.d x.y", "STEM:A. SIMPLE:B DOT SIMPLE:C DOT SIMPLE:D STEM:X. SIMPLE:Y EOS"},
+        TokenCase{"a.'x'.b", "STEM:A. STRING:x DOT SIMPLE:B EOS"},
+        TokenCase{"a.b.c.", "STEM:A. SIMPLE:B DOT STEM:C. EOS"},
         // Operators, longest first.
         TokenCase{": = ( ) ** * / + - % // == \\== \\= > < >> <<",
-                  "COLON EQ LPAREN RPAREN MULTMULT MULT DIV PLUS MINUS DIVINT DIVREM EQEQ NEQEQ NEQ GT LT GTGT LTLT"},
+                  "COLON EQ LPAREN RPAREN MULTMULT MULT DIV PLUS MINUS DIVINT DIVREM EQEQ NEQEQ NEQ GT LT GTGT LTLT EOS"},
         TokenCase{">< <> >= \\< >>= \\<< <= \\> <<= \\>> & | || && \\ . ,",
-                  "NEQ NEQ NLT NLT NLTLT NLTLT NGT NGT NGTGT NGTGT AND OR CONCAT XOR NOT DOT COMMA"},
-        TokenCase{"a||b", "SIMPLE:A CONCAT SIMPLE:B"},
-        // Comments run to the last "*/" of their line; one that does not close begins with DIV.
-        TokenCase{"a /* one */ b /* two */ c\nd", "SIMPLE:A SIMPLE:C EOS SIMPLE:D"},
-        TokenCase{"a /* open\nb", "SIMPLE:A DIV MULT SIMPLE:OPEN EOS SIMPLE:B"},
+                  "NEQ NEQ NLT NLT NLTLT NLTLT NGT NGT NGTGT NGTGT AND OR CONCAT XOR NOT DOT COMMA EOS"},
+        TokenCase{"a||b", "SIMPLE:A CONCAT SIMPLE:B EOS"},
+        // A comment runs to its matching "*/", nesting, across lines; the text between two
+        // comments on one line stays.
+        TokenCase{"a /* one */ b /* two */ c\nd", "SIMPLE:A SIMPLE:B SIMPLE:C EOS SIMPLE:D EOS"},
+        TokenCase{"a /* open\nb */ c\n", "SIMPLE:A SIMPLE:C EOS"},
+        TokenCase{"a /* x /* y */ z */ b\n", "SIMPLE:A SIMPLE:B EOS"},
+        TokenCase{"a/**/b /*/ c */ d\n", "SIMPLE:A SIMPLE:B SIMPLE:D EOS"},
         TokenCase{"/* alone */\n\n  \nsay 1\n", "SAY INTEGER:1 EOS"},
-        // Clause ends: a run of line ends is one EOS, up to the last line end that follows another.
+        TokenCase{"x = 1\n/* a\n * header\n */\ny = 2\n", "SIMPLE:X EQ INTEGER:1 EOS SIMPLE:Y EQ INTEGER:2 EOS"},
+        // Clause ends: a null clause (a clause end after another, or before the first clause)
+        // yields no token; the end of the input ends a last clause.
         TokenCase{"a\n\n\nb\n", "SIMPLE:A EOS SIMPLE:B EOS"},
-        TokenCase{"a\n  \n \t\nb", "SIMPLE:A EOS EOS EOS SIMPLE:B"},
-        TokenCase{"a\n\n  \nb", "SIMPLE:A EOS EOS SIMPLE:B"},
-        TokenCase{"a\n  b", "SIMPLE:A EOS SIMPLE:B"},
-        TokenCase{"a\n\n  b", "SIMPLE:A EOS SIMPLE:B"},
+        TokenCase{"a\n  \n \t\nb", "SIMPLE:A EOS SIMPLE:B EOS"},
+        TokenCase{"a\n\n  \nb", "SIMPLE:A EOS SIMPLE:B EOS"},
+        TokenCase{"a\n  b", "SIMPLE:A EOS SIMPLE:B EOS"},
         TokenCase{"a;b;", "SIMPLE:A EOS SIMPLE:B EOS"},
-        TokenCase{"\nsay 1", "EOS SAY INTEGER:1"},
+        TokenCase{"a;;\n;b;\n", "SIMPLE:A EOS SIMPLE:B EOS"},
+        TokenCase{"\n  \n;say 1", "SAY INTEGER:1 EOS"},
+        TokenCase{"\n\n", ""},
         TokenCase{"", ""}));
 
-TEST(ScannerTest, BlankLineBeforeAClauseYieldsASecondClauseEnd) {
-    EXPECT_EQ(scan("a\n\n  \n  \nb"), "SIMPLE:A EOS EOS EOS SIMPLE:B");
-    EXPECT_EQ(scan("a\n   \nb"), "SIMPLE:A EOS EOS SIMPLE:B");
-    // A line end right after another takes the blank line before it into the same clause end.
-    EXPECT_EQ(scan("a\n\n   \n\n   b"), "SIMPLE:A EOS SIMPLE:B");
+TEST(ScannerTest, LinesOfBlanksAreNullClauses) {
+    EXPECT_EQ(scan("a\n\n  \n  \nb\n"), "SIMPLE:A EOS SIMPLE:B EOS");
+    EXPECT_EQ(scan("a\n   \nb\n"), "SIMPLE:A EOS SIMPLE:B EOS");
+    EXPECT_EQ(scan("a\n\n   \n\n   b\n"), "SIMPLE:A EOS SIMPLE:B EOS");
 }
 
 TEST(ScannerTest, CharactersThatStartNoTokenAreReportedAndSkipped) {
     testing::internal::CaptureStdout();
-    std::string tokens = scan("a # b\r\n@");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Scanner error: #\nScanner error: \r\nScanner error: @\n");
+    std::string tokens = scan("a ` b\r\n~");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Scanner error: `\nScanner error: \r\nScanner error: ~\n");
     EXPECT_EQ(tokens, "SIMPLE:A SIMPLE:B EOS");
 }
 
-TEST(ScannerTest, UnclosedQuoteIsReportedAndTheRestScannedAgain) {
-    testing::internal::CaptureStdout();
-    std::string tokens = scan("say 'abc\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Scanner error: '\n");
-    EXPECT_EQ(tokens, "SAY SIMPLE:ABC EOS");
+TEST(ScannerTest, NameCharactersIncludeTheMarksOfRexx) {
+    EXPECT_EQ(scan("#a sum$ @list. !x.y$ a.#\n"), "SIMPLE:#A SIMPLE:SUM$ STEM:@LIST. STEM:!X. SIMPLE:Y$ STEM:A. SIMPLE:# EOS");
 }
 
 TEST(ScannerTest, EightBitBytesEndTokensAndAreCopiedThrough) {
     testing::internal::CaptureStdout();
-    std::string tokens = scan("ab\xe9" "cd '\xff'");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\xe9Scanner error: '\n\xffScanner error: '\n");
-    EXPECT_EQ(tokens, "SIMPLE:AB SIMPLE:CD");
+    std::string tokens = scan("ab\xe9" "cd '\xff' /* \xe9 */");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\xe9");
+    EXPECT_EQ(tokens, "SIMPLE:AB SIMPLE:CD STRING:\xff EOS");
 }
 
 TEST(ScannerTest, CompoundFlagFollowsTheTail) {
@@ -160,8 +163,9 @@ TEST(ScannerTest, CompoundFlagFollowsTheTail) {
 
 TEST(ScannerTest, LineNumberIsTheLineWhereTheTokenStarts) {
     EXPECT_EQ(scan("a\nb\n\n\nc 'x\ny' d\n", true), "SIMPLE:A@1 EOS@1 SIMPLE:B@2 EOS@2 SIMPLE:C@5 STRING:x\ny@5 SIMPLE:D@6 EOS@6");
-    EXPECT_EQ(scan("x = 1 /* c */\n\n y", true), "SIMPLE:X@1 EQ@1 INTEGER:1@1 SIMPLE:Y@3");
-    EXPECT_EQ(scan("a,\nb", true), "SIMPLE:A@1 SIMPLE:B@2");
+    EXPECT_EQ(scan("x = 1 /* c */\n\n y", true), "SIMPLE:X@1 EQ@1 INTEGER:1@1 EOS@1 SIMPLE:Y@3 EOS@3");
+    EXPECT_EQ(scan("a /* c\n\n */ b\n", true), "SIMPLE:A@1 SIMPLE:B@3 EOS@3");
+    EXPECT_EQ(scan("a,\nb", true), "SIMPLE:A@1 SIMPLE:B@2 EOS@2");
 }
 
 TEST(ScannerTest, SourceLineNumberCountsLineEndsReadAhead) {
@@ -201,27 +205,46 @@ TEST(ScannerTest, InsertedCharactersAreScannedFirst) {
     std::fclose(yyin);
 }
 
-// The buffer limits end the process: checked in a child.
-void expectScanExit(const std::string &source, const std::string &message) {
-    EXPECT_EXIT(scan(source), ::testing::ExitedWithCode(1), "^yylex: " + message + "\n$") << source;
+// The buffer limits end the process: checked in a child. The report names where the long
+// token starts.
+void expectScanExit(const std::string &source, const std::string &message, const std::string &where = "1:1") {
+    static char name[] = "prog.rex";
+    sourceFileName = name;
+    std::string expected = std::string("^yylex: ").append(message).append("\nprog.rex:").append(where);
+    expected += ": this name or number is too long: names and numbers have at most 99 characters\n";
+    EXPECT_EXIT(scan(source), ::testing::ExitedWithCode(1), expected) << source;
 }
 
 TEST(ScannerDeathTest, LongNameOverflowsTheTokenBuffer) {
-    expectScanExit("x = " + std::string(150, 'n') + "\n", "Token buffer overflow");
+    expectScanExit("x = " + std::string(150, 'n') + "\n", "Token buffer overflow", "1:5");
     expectScanExit(std::string(100, 'n'), "Token buffer overflow");
-    EXPECT_EQ(scan(std::string(99, 'n')), "SIMPLE:" + std::string(99, 'N'));
+    EXPECT_EQ(scan(std::string(99, 'n')), "SIMPLE:" + std::string(99, 'N') + " EOS");
 }
 
-TEST(ScannerDeathTest, LongStringOverflowsTheTokenBuffer) {
-    expectScanExit("'" + std::string(120, 's') + "'", "Token buffer overflow");
-    EXPECT_EQ(scan("'" + std::string(97, 's') + "'"), "STRING:" + std::string(97, 's'));
+TEST(ScannerTest, StringsAndCommentsHaveNoLengthLimit) {
+    std::string text(100000, 's');
+    EXPECT_EQ(scan("x = '" + text + "'x /* " + text + " */\n"), "SIMPLE:X EQ STRING:" + text + " CONCAT SIMPLE:X EOS");
+    EXPECT_EQ(scan("\"" + text + "\"("), "FUNCTION:\"" + std::string(100000, 'S') + "\" LPAREN EOS");
 }
 
 TEST(ScannerDeathTest, InsertionIntoAFullBufferOverflows) {
-    // The two inserted bars need two free places after the string, its quotes and the name.
-    expectScanExit("'" + std::string(97, 's') + "'x", "Push-back buffer overflow");
-    expectScanExit("'" + std::string(96, 's') + "'x", "Push-back buffer overflow");
-    EXPECT_EQ(scan("'" + std::string(95, 's') + "'x"), "STRING:" + std::string(95, 's') + " CONCAT SIMPLE:X");
+    // The two inserted bars need two free places after the name and the quote read after it.
+    expectScanExit(std::string(98, 'n') + "'x'", "Push-back buffer overflow");
+    EXPECT_EQ(scan(std::string(97, 'n') + "'x'"), "SIMPLE:" + std::string(97, 'N') + " CONCAT STRING:x EOS");
+}
+
+// A string or comment that the source never closes is a syntax error at its start or at the end.
+void expectUnterminated(const std::string &source, const std::string &messages) {
+    static char name[] = "prog.rex";
+    sourceFileName = name;
+    EXPECT_EXIT(scan(source), ::testing::ExitedWithCode(1), "^" + messages + "$") << source;
+}
+
+TEST(ScannerDeathTest, UnterminatedStringsAndCommentsAreSyntaxErrors) {
+    expectUnterminated("say 1\nsay 'abc\nx = 1\n",
+                       "2: Syntax error\nprog.rex:2:5: unterminated string that starts here\nsay 'abc\n    \\^\n");
+    expectUnterminated("x = 1\n/* a /* b */\nc\n",
+                       "3: Syntax error\nprog.rex:3:2: unterminated comment that starts on line 2\nc\n \\^\n");
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ inline std::vector<nnode *> preorder(nnode *root) {
 
 inline std::string formatTree(const nnode *node) {
     if (node == nullptr) return "-";
-    std::string name = operatorName(node->op) ? operatorName(node->op) : "?" + std::to_string(node->op);
+    std::string name = operatorName(node->op) ? operatorName(node->op) : std::string("?").append(std::to_string(node->op));
     switch (node->op) {
         case INTEGER: return name + " " + std::to_string(node->left.number);
         case FLOATING: {

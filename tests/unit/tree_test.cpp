@@ -111,10 +111,11 @@ TEST(TreeTest, OperatorNamesFollowTheCodes) {
         int code;
         const char *name;
     } cases[] = {{256, "error"}, {257, "SLIST"}, {283, "INTEGER"}, {291, "STRING"}, {300, "UPPER"},
-                 {309, "FUNCTION"}, {323, "ASSIGN"}, {345, "DIVREM"}, {348, "MULTMULT"}, {350, "RPAREN"}};
+                 {309, "FUNCTION"}, {323, "ASSIGN"}, {345, "DIVREM"}, {348, "MULTMULT"}, {350, "RPAREN"},
+                 {351, "LEAVE"}, {352, "ITERATE"}};
     for (const Case &c : cases) EXPECT_STREQ(operatorName(c.code), c.name) << c.code;
     EXPECT_EQ(operatorName(255), nullptr);
-    EXPECT_EQ(operatorName(351), nullptr);
+    EXPECT_EQ(operatorName(353), nullptr);
 }
 
 }  // namespace

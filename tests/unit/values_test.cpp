@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -272,6 +273,85 @@ TEST_F(ValuesTest, SetStringToItsOwnText) {
     setString(&value, "same");
     setString(&value, value.entry.v.string);
     EXPECT_STREQ(value.entry.v.string, "same");
+}
+
+// ---- Known lengths, reused blocks and appending ----
+
+// The known length must be the text's length after every kind of change.
+TEST_F(ValuesTest, TextLengthFollowsEveryChange) {
+    Value value("V");
+    auto expectLength = [&](const char *step) {
+        const char *text = getString(&value);
+        EXPECT_EQ(REXXC_TextLength(&value), std::strlen(text)) << step;
+    };
+    setString(&value, "a longer text than the next");
+    expectLength("setString");
+    setString(&value, "short");
+    expectLength("a shorter text in the same block");
+    setNumber(&value, -1234);
+    expectLength("text built from the integer view");
+    setFloating(&value, 1.5L);
+    expectLength("text built from the floating view");
+    Value source;
+    setString(&source, std::string(200, 'y').c_str());
+    REXXC_Assign(&value, &source);
+    expectLength("assigned a long text");
+    scope = 1;
+    expectLength("read at a deeper level: its name");
+    setString(&value, "deeper");
+    scope = 0;
+    expectLength("back at the outer level");
+    EXPECT_STREQ(getString(&value), std::string(200, 'y').c_str());
+}
+
+TEST_F(ValuesTest, SetTextTakesAPieceOfALongerText) {
+    Value value;
+    const char *line = "alpha beta gamma";
+    setText(&value, line + 6, 4);
+    EXPECT_STREQ(value.entry.v.string, "beta");
+    setText(&value, value.entry.v.string + 1, 2);
+    EXPECT_STREQ(value.entry.v.string, "et");
+    EXPECT_EQ(flagsOf(value.entry), "string");
+}
+
+// Released short blocks go back to use: two records trading texts of every short length must
+// each keep exactly their own.
+TEST_F(ValuesTest, ReusedBlocksKeepEachTextApart) {
+    Value first, second;
+    for (int length = 0; length < 150; ++length) {
+        std::string one(static_cast<size_t>(length), 'a'), other(static_cast<size_t>(149 - length), 'b');
+        setString(&first, one.c_str());
+        setString(&second, other.c_str());
+        ASSERT_EQ(std::string(getString(&first)), one);
+        ASSERT_EQ(std::string(getString(&second)), other);
+    }
+}
+
+TEST_F(ValuesTest, AppendingBuildsTheJoinedText) {
+    Value value("X");
+    setNumber(&value, 5);
+    REXXC_AppendText(&value, "1", 1);
+    EXPECT_STREQ(value.entry.v.string, "51");
+    EXPECT_EQ(flagsOf(value.entry), "string");
+    REXXC_AppendText(&value, value.entry.v.string, REXXC_TextLength(&value));
+    EXPECT_STREQ(value.entry.v.string, "5151");
+    std::string expected = "5151";
+    for (int count = 0; count < 100000; ++count) {
+        REXXC_AppendText(&value, "xyz", 2);
+        expected += "xy";
+    }
+    EXPECT_EQ(REXXC_TextLength(&value), expected.size());
+    EXPECT_EQ(std::string(getString(&value)), expected);
+}
+
+TEST_F(ValuesTest, AppendingToAVariableNewAtADeeperLevelStartsFromItsName) {
+    Value value("X");
+    setString(&value, "outer");
+    scope = 1;
+    REXXC_AppendText(&value, "!", 1);
+    EXPECT_STREQ(getString(&value), "X!");
+    scope = 0;
+    EXPECT_STREQ(getString(&value), "outer");
 }
 
 // ---- Booleans ----

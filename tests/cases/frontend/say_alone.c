@@ -1,4 +1,4 @@
-/* QUILLFEN: expose_element.rex */
+/* QUILLFEN: say_alone.rex */
 
 
 #include <stdio.h>
@@ -11,22 +11,14 @@
 #include "quillfen.h"
 
 #define MAIN_PROGRAM_L      0
-#define P_L                 1
-#define UNKNOWN             2
+#define UNKNOWN             1
  
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
-char *labelTable[] = {"P",
-                      NULL};
-SYMBOL_ENTRY P_0 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-RexxStemType A_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY *compound0[] = {&constant0,
-                             NULL};
-SYMBOL_ENTRY *compound1[] = {&constant0,
-                             NULL};
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {60694, 0, 0.000000, "before", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -35,10 +27,6 @@ int main(int argc, char **argv)
     char *argPtr = argv[1];
 
     /***** Begin INITIALIZATION of all variables *********************/
-    A_0_S.name.v.string = "A.";
-    A_0_S.name.v.string_ok = TRUE;
-    A_0_S.name.v.number_ok = FALSE;
-    A_0_S.name.v.floating_ok = FALSE;
     /***** End INITIALIZATION of all variables ***********************/
 
     while(argNumber < argc)
@@ -49,7 +37,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
-    REXXC_file = "expose_element.rex";
+    REXXC_file = "say_alone.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
@@ -69,13 +57,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     {
         case MAIN_PROGRAM_L:
             goto MAIN_PROGRAM_LABEL;
-        case P_L:
-            goto P_LABEL;
         default:
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
-                case 0:
-                    goto P_LABEL;
                 default:
                     return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
@@ -83,27 +67,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&P_0, &constant1);
         REXXC_line = 1;
-        REXXC_SetCompound(&A_0_S, &constant2, compound0);
+        puts("before");
         REXXC_line = 2;
-        REXXC_Function(P_L, NULL, NULL);
-        goto EXIT_LABEL;
-     
-    P_LABEL:
-
-        scope++;
-        killScope = TRUE;
-        REXXC_ExposeStem(&A_0_S);
-        REXXC_line = 5;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound1), NULL);
-        goto RETURN_LABEL;
+        puts("");
+        REXXC_line = 3;
+        puts("");
+        puts("after");
+        REXXC_line = 4;
+        puts("");
         goto EXIT_LABEL;
 
     RETURN_LABEL:
 
         if (killScope == TRUE)
-            REXXC_EndScope();
+            scope--;
         REXXC_line = callerLine;
         return (returnValue);
 

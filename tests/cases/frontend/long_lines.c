@@ -1,4 +1,4 @@
-/* QUILLFEN: bad_node_type.rex */
+/* QUILLFEN: long_lines.rex */
 
 
 #include <stdio.h>
@@ -16,13 +16,13 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY LONG_3 = {"LONG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {11700, 0, 0.000000, "LONG", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {1458, 0, 0.000000, "a line with a long comment after it", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {52, 0, 0.000000, "ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -41,7 +41,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
-    REXXC_file = "bad_node_type.rex";
+    REXXC_file = "long_lines.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
@@ -71,15 +71,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&B_0, &constant1);
-        REXXC_Assign(&A_1, &constant0);
-        REXXC_Assign(&X_2, &constant2);
+        REXXC_Assign(&X_2, &constant1);
+        REXXC_Assign(&LONG_3, &constant2);
         REXXC_line = 2;
-        REXXC_Assign(&X_2, NULL);
+        puts("a line with a long comment after it");
         REXXC_line = 3;
-        REXXC_Say(NULL, NULL);
+        REXXC_Assign(&LONG_3, &constant4);
         REXXC_line = 4;
-        puts("after");
+        REXXC_Say(CN(REXXC_TextLength(&LONG_3)), NULL);
+        j-=1;
+        REXXC_line = 5;
+        REXXC_Say(&LONG_3, NULL);
+        REXXC_line = 6;
+        REXXC_Assign(&X_2, &constant0);
+        REXXC_line = 8;
+        REXXC_Say(&X_2, NULL);
         goto EXIT_LABEL;
 
     RETURN_LABEL:

@@ -1,4 +1,4 @@
-/* QUILLFEN: arg_too_many_arguments.rex */
+/* QUILLFEN: no_line_end_at_the_end.rex */
 
 
 #include <stdio.h>
@@ -17,9 +17,7 @@
 jmp_buf env;
 char *labelTable[] = {NULL};
 SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -38,7 +36,7 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
-    REXXC_file = "arg_too_many_arguments.rex";
+    REXXC_file = "no_line_end_at_the_end.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
@@ -69,8 +67,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Say(CS(REXXC_Arg(args, &constant0, &constant2)), NULL);
-        j-=1;
+        REXXC_Say(&constant0, NULL);
+        REXXC_line = 2;
+        REXXC_Say(&constant1, NULL);
         goto EXIT_LABEL;
 
     RETURN_LABEL:

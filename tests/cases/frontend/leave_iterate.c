@@ -1,0 +1,534 @@
+/* QUILLFEN: leave_iterate.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY C_9 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_16 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_15 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_14 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_12 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_13 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_11 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_10 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_17 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {3890, 0, 0.000000, "end", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {54816, 0, 0.000000, "while", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {248, 31, 0.000000, "31", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {225, 50, 0.000000, "50", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {18750, 0, 0.000000, "forever", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {53370, 0, 0.000000, "total", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {53946, 0, 0.000000, "until", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {214, 0, 0.000000, "j", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {14648, 0, 0.000000, "once", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {14118, 0, 0.000000, "pair", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {932, 0, 0.000000, "ok", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 0, 0}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "leave_iterate.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    int callerLine = REXXC_line;
+    long loopCounter7;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&C_9, &constant10);
+        REXXC_Assign(&X_10, &constant21);
+        REXXC_Assign(&W_11, &constant20);
+        REXXC_Assign(&M_12, &constant14);
+        REXXC_Assign(&N_13, &constant15);
+        REXXC_Assign(&K_14, &constant13);
+        REXXC_Assign(&J_15, &constant12);
+        REXXC_Assign(&I_16, &constant11);
+        REXXC_Assign(&TOTAL_17, &constant35);
+        REXXC_line = 1;
+        REXXC_Assign(&TOTAL_17, &constant0);
+        REXXC_line = 2;
+        REXXC_Assign(&I_16, &constant2);
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        REXXC_line = 2;
+        if (REXXC_GreaterVN_(&I_16, 10))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 3;
+        if (!REXXC_EqualNV_(3, &I_16))
+        {
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_1_NEXT;
+
+    IF_END_1_LABEL:
+
+        REXXC_line = 4;
+        if (!REXXC_GreaterVN_(&I_16, 6))
+        {
+            goto IF_END_2_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_1_BOTTOM;
+
+    IF_END_2_LABEL:
+
+        REXXC_line = 5;
+        REXXC_Assign(&TOTAL_17, REXXC_Add(&TOTAL_17, &I_16, &constBuf[j++]));
+        j-=1;
+
+    DO_1_NEXT:
+
+        REXXC_line = 2;
+        REXXC_IncrementN(&I_16, 1);
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 7;
+        REXXC_Say(&constant24, &TOTAL_17, &constant27, &I_16, NULL);
+        REXXC_line = 8;
+        REXXC_Assign(&J_15, &constant2);
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        REXXC_line = 8;
+        if (REXXC_GreaterVN_(&J_15, 3))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 9;
+        REXXC_Assign(&K_14, &constant2);
+        activeLoopStack[loopIndex++] = 3;
+
+    DO_3_TOP:
+
+        REXXC_line = 9;
+        if (REXXC_GreaterVN_(&K_14, 3))
+        {
+            goto DO_3_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 10;
+        if (!REXXC_EqualNV_(2, &K_14))
+        {
+            goto IF_END_3_LABEL;
+        }
+        else
+        {
+        }
+        loopIndex -= 1;
+        goto DO_2_NEXT;
+
+    IF_END_3_LABEL:
+
+        REXXC_line = 11;
+        if (!REXXC_EqualNV_(3, &J_15))
+        {
+            goto IF_END_4_LABEL;
+        }
+        else
+        {
+        }
+        loopIndex -= 1;
+        goto DO_2_BOTTOM;
+
+    IF_END_4_LABEL:
+
+        REXXC_line = 12;
+        REXXC_Say(&constant32, &J_15, &K_14, NULL);
+        REXXC_line = 9;
+        REXXC_IncrementN(&K_14, 1);
+        goto DO_3_TOP;
+
+    DO_3_BOTTOM:
+
+        loopIndex--;
+
+    DO_2_NEXT:
+
+        REXXC_line = 8;
+        REXXC_IncrementN(&J_15, 1);
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 15;
+        REXXC_Say(&constant28, &J_15, &constant29, &K_14, NULL);
+        REXXC_line = 16;
+        REXXC_Assign(&N_13, &constant0);
+        activeLoopStack[loopIndex++] = 4;
+
+    DO_4_TOP:
+
+        REXXC_line = 18;
+        REXXC_Assign(&N_13, REXXC_AddNV(1, &N_13, &constBuf[j++]));
+        j-=1;
+        REXXC_line = 19;
+        if (!REXXC_LessVN_(&N_13, 3))
+        {
+            goto IF_END_5_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_4_NEXT;
+
+    IF_END_5_LABEL:
+
+        REXXC_line = 20;
+        REXXC_Say(&constant23, &N_13, NULL);
+        REXXC_line = 21;
+        if (!REXXC_EqualNV_(4, &N_13))
+        {
+            goto IF_END_6_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_4_BOTTOM;
+
+    IF_END_6_LABEL:
+
+
+    DO_4_NEXT:
+
+        goto DO_4_TOP;
+
+    DO_4_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 23;
+        REXXC_Assign(&M_12, &constant2);
+        activeLoopStack[loopIndex++] = 5;
+
+    DO_5_TOP:
+
+        REXXC_line = 25;
+        REXXC_Assign(&M_12, REXXC_AddNV(10, &M_12, &constBuf[j++]));
+        j-=1;
+        REXXC_line = 26;
+        if (!REXXC_EqualNV_(31, &M_12))
+        {
+            goto IF_END_7_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_5_NEXT;
+
+    IF_END_7_LABEL:
+
+        REXXC_line = 27;
+        REXXC_Say(&constant26, &M_12, NULL);
+
+    DO_5_NEXT:
+
+        REXXC_line = 24;
+        if (!REXXC_GreaterVN_(&M_12, 50))
+        {
+            goto DO_5_TOP;
+        }
+        else
+        {
+        }
+
+    DO_5_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 29;
+        REXXC_Assign(&W_11, &constant0);
+        activeLoopStack[loopIndex++] = 6;
+
+    DO_6_TOP:
+
+        REXXC_line = 30;
+        if (!REXXC_LessVN_(&W_11, 30))
+        {
+            goto DO_6_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 31;
+        REXXC_Assign(&W_11, REXXC_AddNV(7, &W_11, &constBuf[j++]));
+        j-=1;
+        REXXC_line = 32;
+        if (!REXXC_LessVN_(&W_11, 20))
+        {
+            goto IF_END_8_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_6_TOP;
+
+    IF_END_8_LABEL:
+
+        REXXC_line = 33;
+        REXXC_Say(&constant9, &W_11, NULL);
+        goto DO_6_TOP;
+
+    DO_6_BOTTOM:
+
+        loopIndex--;
+        loopCounter7 = 0;
+        activeLoopStack[loopIndex++] = 7;
+
+    DO_7_TOP:
+
+        if (loopCounter7 == 3)
+            goto DO_7_BOTTOM;
+        REXXC_line = 36;
+        puts("counted");
+        goto DO_7_BOTTOM;
+        REXXC_line = 38;
+        puts("never");
+        loopCounter7++;
+        goto DO_7_TOP;
+
+    DO_7_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 40;
+        REXXC_Assign(&X_10, &constant2);
+        activeLoopStack[loopIndex++] = 8;
+
+    DO_8_TOP:
+
+        goto DO_8_BOTTOM;
+        REXXC_line = 43;
+        REXXC_Assign(&X_10, &constant6);
+        goto DO_8_TOP;
+
+    DO_8_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 45;
+        REXXC_Say(&constant31, &X_10, NULL);
+        REXXC_line = 46;
+        REXXC_Assign(&C_9, &constant2);
+        activeLoopStack[loopIndex++] = 9;
+
+    DO_9_TOP:
+
+        REXXC_line = 46;
+        if (REXXC_GreaterVN_(&C_9, 3))
+        {
+            goto DO_9_BOTTOM;
+        }
+        else
+        {
+        }
+        activeLoopStack[loopIndex++] = 10;
+
+    DO_10_TOP:
+
+        loopIndex -= 1;
+        goto DO_9_BOTTOM;
+        goto DO_10_TOP;
+
+    DO_10_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 46;
+        REXXC_IncrementN(&C_9, 1);
+        goto DO_9_TOP;
+
+    DO_9_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 53;
+        REXXC_Say(&constant25, &C_9, NULL);
+        REXXC_line = 55;
+        puts("once");
+        goto DO_11_BOTTOM;
+        REXXC_line = 57;
+        puts("never");
+
+    DO_11_BOTTOM:
+
+        REXXC_line = 59;
+        REXXC_Assign(&I_16, &constant2);
+        activeLoopStack[loopIndex++] = 12;
+
+    DO_12_TOP:
+
+        REXXC_line = 59;
+        if (REXXC_GreaterVN_(&I_16, 2))
+        {
+            goto DO_12_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 60;
+        if (!REXXC_EqualNV_(1, &I_16))
+        {
+            goto IF_ELSE_9_LABEL;
+        }
+        else
+        {
+        }
+        goto DO_13_BOTTOM;
+
+    DO_13_BOTTOM:
+
+        goto IF_END_9_LABEL;
+
+
+    IF_ELSE_9_LABEL:
+
+        REXXC_line = 63;
+        REXXC_Say(&I_16, NULL);
+
+    IF_END_9_LABEL:
+
+        REXXC_line = 59;
+        REXXC_IncrementN(&I_16, 1);
+        goto DO_12_TOP;
+
+    DO_12_BOTTOM:
+
+        loopIndex--;
+        do
+        {
+            REXXC_line = 66;
+            if (REXXC_EqualNV_(1, &constant2))
+            {
+                activeLoopStack[loopIndex++] = 14;
+
+            DO_14_TOP:
+
+                goto DO_14_NEXT;
+
+            DO_14_NEXT:
+
+                REXXC_line = 66;
+                if (!REXXC_EqualNV_(1, &constant2))
+                {
+                    goto DO_14_TOP;
+                }
+                else
+                {
+                }
+
+            DO_14_BOTTOM:
+
+                loopIndex--;
+                break;
+            }
+        }
+        while (0);
+        REXXC_line = 70;
+        puts("ok");
+        REXXC_line = 71;
+        puts("end");
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            scope--;
+        REXXC_line = callerLine;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

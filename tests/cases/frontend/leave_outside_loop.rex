@@ -1,0 +1,4 @@
+do
+  say 'a group is no loop'
+  leave
+end

@@ -1,0 +1,2 @@
+x = 1
+if x = 1 say 'one'

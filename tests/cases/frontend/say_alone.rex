@@ -1,0 +1,4 @@
+say 'before'
+say
+say;say 'after'
+say

@@ -1,0 +1,3 @@
+say 'one'
+/* a comment /* nested */
+say 'two'

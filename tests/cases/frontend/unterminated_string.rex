@@ -1,0 +1,3 @@
+say 'one'
+say 'two
+x = 1
