@@ -172,18 +172,10 @@ std::string shortened(const std::string &text) {
     return end == std::string::npos || end >= text.size() ? text : text.substr(0, end) + "...";
 }
 
-// A token as the source writes it: keywords in lower case, operators as their characters.
+// A place word as the source writes it: a keyword in lower case, a mark as its character.
 std::string spelling(int token) {
-    switch (token) {
-        case 0: return "the end of the program";
-        case EOS: return "the end of the clause";
-        case LPAREN: return "`(`";
-        case RPAREN: return "`)`";
-        case EQ: return "`=`";
-        case COLON: return "`:`";
-        case COMMA: return "`,`";
-        default: break;
-    }
+    if (token == RPAREN) return "`)`";
+    if (token == COLON) return "`:`";
     std::string name = yyptok(token);
     for (char &c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return inBackticks(name);
@@ -239,7 +231,10 @@ std::string expectation(int state) {
         if (const ParserStackEntry *block = openBlock())
             return "expected `end` for the `" + std::string(block->symbol == SELECT ? "select" : "do") + "` on line " +
                    std::to_string(block->where.line);
-    if (isComparisonOrLogic(token) && parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
+    // A comparison right after a comparison's right operand: the operators do not associate.
+    bool afterOperand = parser.stack[parser.top].symbol >= GRAMMAR_NONTERMINAL;
+    if (afterOperand && isComparisonOrLogic(token) &&
+        parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
         return "two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`";
     if (token == FUNCTION && contains(accepted, SIMPLE) && !contains(accepted, FUNCTION))
         return "expected a name, not the function call " + inBackticks(shortened(scannerTokenText()) + "(") +

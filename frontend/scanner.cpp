@@ -378,7 +378,9 @@ Rule pattern(int order, const char *text, Action action, int16_t token = 0) {
 }
 Rule literal(int order, const char *text, int16_t token) { return {order, compileLiteral(text), yield, token}; }
 
-// The rules in the order that breaks ties between equally long matches.
+// The rules in the order that breaks ties between equally long matches. Quoted strings (11 to
+// 20) and comments (21) have no rule here: a token that starts with a quote or "/*" is read by
+// quotedString or skipComment, which no buffer limits.
 const std::vector<Rule> rules = {
     pattern(1, R"([ \t\f]+)", skip),
     pattern(2, R"(,[ \t\f]*\n)", skip),
@@ -596,6 +598,30 @@ int quotedString() {
     return STRING;
 }
 
+bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\f'; }
+
+// After a comma: the blanks and comments that follow it, and the line end after them if there
+// is one, which makes the comma a continuation. Returns whether it does.
+bool continuesAfterComma() {
+    int lineEnds = 0;
+    for (;;) {
+        startMatch();
+        if (isBlank(characterAt(0))) {
+            scanner.yyleng = 1;
+        } else if (startsComment()) {
+            skipComment();
+            lineEnds += scanner.lineEndsInMatch;
+            scanner.lineEndsInMatch = 0;
+        } else {
+            break;
+        }
+    }
+    bool continues = characterAt(0) == '\n';
+    if (continues) scanner.yyleng = 1;
+    scanner.lineEndsInMatch = lineEnds + (continues ? 1 : 0);
+    return continues;
+}
+
 // The next token of the source, null clauses included; 0 at the end of the input.
 int nextToken() {
     for (;;) {
@@ -619,6 +645,12 @@ int nextToken() {
         }
         scanner.yyleng = match.length;
         scanner.tokenPosition = scanner.positions[0];
+        // A comma with comments between it and the line end continues the clause all the same.
+        if (rules[match.rule].token == COMMA) {
+            keepTokenText();
+            if (continuesAfterComma()) continue;
+            return COMMA;
+        }
         int token = rules[match.rule].action(rules[match.rule]);
         scanner.lineEndsInMatch = lineEndsInToken();
         if (token != SKIPPED) {

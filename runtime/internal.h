@@ -5,6 +5,7 @@
 #include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 #include <stdio.h>
 
 #include "runtime/quillfen.h"
@@ -51,6 +52,11 @@ void unshareStemScope(RexxStemType *stem);
 /* The exit code of a command from system()'s status: its own code, 128 plus the signal that
    ended it, or -1 when no shell could run. */
 int commandExitCode(int status);
+
+/* The length of the text that getString(entry) has just returned, measured only when unknown. */
+static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
+    return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
+}
 
 /* Hands a routine's result up to its caller: the runtime keeps it until the next result. */
 char *handUpResult(char *owned);

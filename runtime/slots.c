@@ -144,7 +144,7 @@ char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
     va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separators = 1) {
         const char *text = getString(value);
-        length += strlen(text) + separators;
+        length += textLengthOf(value, text) + separators;
         sourcesInside = sourcesInside || insideBuffer(buffer, text);
     }
     va_end(values);
@@ -156,7 +156,7 @@ char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
     va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
         const char *text = getString(value);
-        size_t textLength = strlen(text);
+        size_t textLength = textLengthOf(value, text);
         if (separate) *end++ = ' ';
         memmove(end, text, textLength);
         end += textLength;
@@ -173,7 +173,8 @@ void REXXC_Say(SYMBOL_ENTRY *first, ...) {
     va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
         if (separate) putchar(' ');
-        fputs(getString(value), stdout);
+        const char *text = getString(value);
+        fwrite(text, 1, textLengthOf(value, text), stdout);
     }
     va_end(values);
     putchar('\n');

@@ -143,13 +143,13 @@ static inline StemFrame *currentFrame(RexxStemType *stem) {
 static const char *tailText(SYMBOL_ENTRY **tail, size_t *length) {
     if (tail[0] != NULL && tail[1] == NULL) {
         const char *text = getString(tail[0]);
-        *length = strlen(text);
+        *length = textLengthOf(tail[0], text);
         return text;
     }
     size_t used = 0;
     for (SYMBOL_ENTRY **part = tail; *part != NULL; ++part) {
         const char *text = getString(*part);
-        size_t textLength = strlen(text);
+        size_t textLength = textLengthOf(*part, text);
         char *built = reserveText(&tailBuffer, used + textLength + 1);
         if (part != tail) built[used++] = '.';
         memcpy(built + used, text, textLength);

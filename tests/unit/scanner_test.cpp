@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"call foo a,\n b\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
         TokenCase{"call foo a ,  \t\n b", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
         TokenCase{"a , b", "SIMPLE:A COMMA SIMPLE:B EOS"},
+        // Comments between a comma and the line end leave it a continuation.
+        TokenCase{"call foo a, /* c */ /* d */\n b\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
+        TokenCase{"a , /* c */ b\n", "SIMPLE:A COMMA SIMPLE:B EOS"},
+        TokenCase{"f(a, /* x\n y */ b)\n", "FUNCTION:F LPAREN SIMPLE:A COMMA SIMPLE:B RPAREN EOS"},
         // Abuttal of strings, names and numbers.
         TokenCase{"\"a\"\"b\"", "STRING:a CONCAT STRING:b EOS"},
         TokenCase{"'a'\"b\"", "STRING:a CONCAT STRING:b EOS"},
@@ -166,6 +170,7 @@ TEST(ScannerTest, LineNumberIsTheLineWhereTheTokenStarts) {
     EXPECT_EQ(scan("x = 1 /* c */\n\n y", true), "SIMPLE:X@1 EQ@1 INTEGER:1@1 EOS@1 SIMPLE:Y@3 EOS@3");
     EXPECT_EQ(scan("a /* c\n\n */ b\n", true), "SIMPLE:A@1 SIMPLE:B@3 EOS@3");
     EXPECT_EQ(scan("a,\nb", true), "SIMPLE:A@1 SIMPLE:B@2 EOS@2");
+    EXPECT_EQ(scan("a, /* c\n */\nb, /* d */ c\n", true), "SIMPLE:A@1 SIMPLE:B@3 COMMA@3 SIMPLE:C@3 EOS@3");
 }
 
 TEST(ScannerTest, SourceLineNumberCountsLineEndsReadAhead) {
