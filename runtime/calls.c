@@ -28,6 +28,25 @@ static RexxArguments *argumentRecord(RexxBuffer buffer, int count) {
 /* The text of a value given for an argument; an omitted argument (null) has none. */
 static const char *givenText(SYMBOL_ENTRY *value) { return value != NULL ? getString(value) : ""; }
 
+static size_t givenLength(SYMBOL_ENTRY *value, const char *text) {
+    return value != NULL ? textLengthOf(value, text) : 0;
+}
+
+/* The list of one argument, the most frequent: its text is the line. */
+static RexxArguments *singleArgument(RexxBuffer buffer, SYMBOL_ENTRY *value) {
+    if (value == NULL) return argumentRecord(buffer, 0);
+    const char *text = getString(value);
+    size_t length = textLengthOf(value, text);
+    char *oldStorage;
+    char *line = startFill(buffer, length, insideBuffer(buffer, text), &oldStorage);
+    memmove(line, text, length);
+    line[length] = '\0';
+    free(oldStorage);
+    RexxArguments *arguments = argumentRecord(buffer, 1);
+    arguments->texts[0] = arguments->line = line;
+    return arguments;
+}
+
 /* The buffer holds the line (the texts joined by blanks; an omitted argument adds an empty text)
    and, for two texts or more, each text on its own after it; a single text is the line itself.
    Omitted arguments after the last one given are not counted, as in REXX. Every text is read
@@ -35,6 +54,12 @@ static const char *givenText(SYMBOL_ENTRY *value) { return value != NULL ? getSt
    nothing changes the records between the two reads. */
 RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
     va_list values;
+    if (count == 1) {
+        va_start(values, count);
+        SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *);
+        va_end(values);
+        return singleArgument(buffer, value);
+    }
     size_t textLength = 0;
     int given = 0;
     bool sourcesInside = false; /* a text in this very buffer, such as an earlier call's line */
@@ -42,7 +67,7 @@ RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
     for (int i = 0; i < count; ++i) {
         SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *);
         const char *text = givenText(value);
-        textLength += strlen(text);
+        textLength += givenLength(value, text);
         sourcesInside = sourcesInside || insideBuffer(buffer, text);
         if (value != NULL) given = i + 1;
     }
@@ -58,12 +83,13 @@ RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
     for (int i = 0; i < given; ++i) {
         SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *);
         const char *text = givenText(value);
-        size_t length = strlen(text);
+        size_t length = givenLength(value, text);
         if (i > 0) *end++ = ' ';
         memcpy(end, text, length);
         end += length;
         if (given > 1) {
-            memcpy(own, text, length + 1);
+            memcpy(own, text, length);
+            own[length] = '\0';
             arguments->texts[i] = value != NULL ? own : NULL;
             own += length + 1;
         }
