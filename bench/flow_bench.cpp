@@ -1,25 +1,41 @@
-// Benchmark of the optimising passes: generates REXX programs of 100, 1,000 and 5,000 lines and
-// reports how long quillfen takes to compile each, without and with -o.
+// Benchmark of compilation: generates REXX programs of 1,000 to 50,000 lines and reports how long
+// quillfen takes to compile each and how much memory it needs at most, without and with -o, how
+// long the C compiler takes on the result, and how each grows per doubling of the program.
 //
-//   flow_bench QUILLFEN [WORK_DIRECTORY]
+//   flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... [--limit SECONDS]
+//              [--sizes N,N,...]
 //
-// Every round of ten lines holds constants and copies to propagate, a compound variable, an
-// IF/ELSE, a controlled loop and a running sum, so -o runs about one pass per propagated use.
+// Every round of ten lines of the mixed program holds constants and copies to propagate, a
+// compound variable, an IF/ELSE, a controlled loop, a running sum and a call of a PROCEDURE
+// routine, so -o has a use to propagate in nearly every line. Two more programs stress single
+// shapes: a chain of N assignments a = a + 1, and N routines each called once. A run longer than
+// the limit (default 120 s) is stopped and shown as ">LIMIT"; the C compiler runs only with --cc
+// (at -O2 on the C file that the compilation without -o wrote).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string program(int lines) {
+std::string mixedProgram(int lines) {
     std::string text = "n = 0\n";
     int written = 1;
-    for (int i = 0; written + 10 <= lines - 1; ++i, written += 10) {
+    int routines = 0;
+    for (int i = 0; written + 11 <= lines - 3; ++i, written += 11) {
         std::string a = "a" + std::to_string(i), b = "b" + std::to_string(i), c = "c" + std::to_string(i);
         text += a + " = " + std::to_string(i % 90) + "\n";
         text += b + " = " + a + "\n";
@@ -30,38 +46,188 @@ std::string program(int lines) {
         text += "  t.j = " + c + " + j\n";
         text += "end\n";
         text += "say " + c + " t.2\n";
-        text += "n = n + " + b + "\n";
+        text += "parse value " + b + " 'x' with p" + std::to_string(i) + " q\n";
+        if (i % 10 == 0) {
+            text += "call r" + std::to_string(routines++) + " " + a + "\n";
+        } else {
+            text += "n = n + " + b + "\n";
+        }
     }
-    while (written++ < lines - 1) text += "say n\n";
+    while (written++ < lines - 3 - 3 * routines) text += "say n\n";
     text += "say n\n";
+    text += "exit\n";
+    for (int r = 0; r < routines; ++r) {
+        text += "r" + std::to_string(r) + ": procedure\n";
+        text += "  arg v\n";
+        text += "  return v + 1\n";
+    }
     return text;
 }
 
-double compileSeconds(const std::string &quillfen, const fs::path &directory, const std::string &options) {
-    std::string command = "cd '" + directory.string() + "' && '" + quillfen + "' " + options + " bench.rex > /dev/null";
+std::string chainProgram(int lines) {
+    std::string text = "a = 0\n";
+    for (int i = 1; i < lines - 1; ++i) text += "a = a + 1\n";
+    text += "say a\n";
+    return text;
+}
+
+std::string routinesProgram(int routines) {
+    std::string text;
+    for (int r = 0; r < routines; ++r) text += "call r" + std::to_string(r) + " " + std::to_string(r % 100) + "\n";
+    text += "exit\n";
+    for (int r = 0; r < routines; ++r) text += "r" + std::to_string(r) + ": procedure\n  arg v\n  say v\n  return\n";
+    return text;
+}
+
+struct Measure {
+    double seconds = 0;
+    double megabytes = 0;
+    bool finished = false;  // ended with status 0 within the limit
+};
+
+// Runs the command in the directory and measures its wall time and the peak resident memory of
+// the process (and its children, for the C compiler), killing it after the limit.
+Measure run(const std::vector<std::string> &command, const fs::path &directory, double limit) {
+    std::fflush(stdout);  // the child must not write out what the parent has buffered
     auto start = std::chrono::steady_clock::now();
-    int status = std::system(command.c_str());
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (status != 0) std::fprintf(stderr, "quillfen %s failed with status %d\n", options.c_str(), status);
-    return seconds;
+    pid_t child = fork();
+    if (child == 0) {
+        if (chdir(directory.c_str()) != 0) _exit(126);
+        setpgid(0, 0);
+        std::freopen("/dev/null", "w", stdout);
+        std::vector<char *> argv;
+        for (const std::string &word : command) argv.push_back(const_cast<char *>(word.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    Measure measure;
+    int status = 0;
+    struct rusage usage {};
+    for (;;) {
+        pid_t done = wait4(child, &status, WNOHANG, &usage);
+        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (done == child) {
+            measure.seconds = elapsed;
+            measure.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            break;
+        }
+        if (elapsed > limit) {
+            kill(-child, SIGKILL);
+            kill(child, SIGKILL);
+            wait4(child, &status, 0, &usage);
+            measure.seconds = elapsed;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // ru_maxrss of the waited child: the peak of its own memory.
+    measure.megabytes = static_cast<double>(std::max(usage.ru_maxrss, 0L)) / 1024.0;
+    return measure;
+}
+
+std::string cell(const Measure &m, double limit, bool withMemory) {
+    char text[64];
+    if (!m.finished && m.seconds >= limit) std::snprintf(text, sizeof text, ">%.0fs", limit);
+    else if (!m.finished) std::snprintf(text, sizeof text, "failed");
+    else if (withMemory) std::snprintf(text, sizeof text, "%.2fs %.0fMB", m.seconds, m.megabytes);
+    else std::snprintf(text, sizeof text, "%.2fs", m.seconds);
+    return text;
+}
+
+// How much a measure grows when the program doubles, from two sizes: (b / a) ^ (1 / log2(nb / na)).
+std::string growth(double a, double b, int na, int nb) {
+    if (a <= 0 || b <= 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "x%.2f", std::pow(b / a, 1.0 / std::log2(static_cast<double>(nb) / na)));
+    return text;
+}
+
+struct Row {
+    int lines;
+    Measure plain, optimised, cc;
+};
+
+struct Settings {
+    std::string quillfen;
+    fs::path work;
+    std::string cc;
+    std::vector<std::string> includes;
+    double limit = 120;
+    std::vector<int> sizes{1000, 5000, 20000, 50000};
+};
+
+Row measureProgram(const Settings &settings, const std::string &source, int lines) {
+    std::ofstream(settings.work / "bench.rex") << source;
+    Row row{lines, {}, {}, {}};
+    row.optimised = run({settings.quillfen, "-o", "bench.rex"}, settings.work, settings.limit);
+    row.plain = run({settings.quillfen, "bench.rex"}, settings.work, settings.limit);
+    if (!settings.cc.empty() && row.plain.finished) {
+        std::vector<std::string> command{settings.cc, "-O2", "-w", "-c", "bench.c", "-o", "bench.o"};
+        for (const std::string &include : settings.includes) command.push_back("-I" + include);
+        row.cc = run(command, settings.work, settings.limit);
+    }
+    return row;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: flow_bench QUILLFEN [WORK_DIRECTORY]\n");
+        std::fprintf(stderr, "usage: flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--limit SECONDS] "
+                             "[--sizes N,N,...]\n");
         return 2;
     }
-    std::string quillfen = fs::absolute(argv[1]).string();
-    fs::path work = argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path() / "quillfen-flow-bench";
-    fs::create_directories(work);
-    std::printf("%8s %12s %12s\n", "lines", "without -o", "with -o");
-    for (int lines : {100, 1000, 5000}) {
-        std::ofstream(work / "bench.rex") << program(lines);
-        double plain = compileSeconds(quillfen, work, "");
-        double optimised = compileSeconds(quillfen, work, "-o");
-        std::printf("%8d %11.3fs %11.3fs\n", lines, plain, optimised);
+    Settings settings;
+    settings.quillfen = fs::absolute(argv[1]).string();
+    settings.work = fs::temp_directory_path() / "quillfen-flow-bench";
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--cc" && i + 1 < argc) settings.cc = argv[++i];
+        else if (arg == "--include" && i + 1 < argc) settings.includes.push_back(fs::absolute(argv[++i]).string());
+        else if (arg == "--limit" && i + 1 < argc) settings.limit = std::atof(argv[++i]);
+        else if (arg == "--sizes" && i + 1 < argc) {
+            settings.sizes.clear();
+            std::stringstream list(argv[++i]);
+            for (std::string size; std::getline(list, size, ',');) settings.sizes.push_back(std::atoi(size.c_str()));
+        } else settings.work = arg;
     }
+    fs::create_directories(settings.work);
+    bool withCc = !settings.cc.empty();
+
+    std::printf("mixed program: time and peak memory\n");
+    std::printf("%8s %18s %18s%s\n", "lines", "without -o", "with -o", withCc ? "     cc -O2" : "");
+    std::vector<Row> rows;
+    for (int lines : settings.sizes) {
+        rows.push_back(measureProgram(settings, mixedProgram(lines), lines));
+        const Row &row = rows.back();
+        std::printf("%8d %18s %18s", lines, cell(row.plain, settings.limit, true).c_str(),
+                    cell(row.optimised, settings.limit, true).c_str());
+        if (withCc) std::printf(" %10s", cell(row.cc, settings.limit, false).c_str());
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    std::printf("growth per doubling (time, memory)\n");
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const Row &a = rows[i - 1], &b = rows[i];
+        auto both = [&](const Measure &x, const Measure &y) {
+            if (!x.finished || !y.finished) return std::string("-");
+            return growth(x.seconds, y.seconds, a.lines, b.lines) + " " + growth(x.megabytes, y.megabytes, a.lines, b.lines);
+        };
+        std::printf("%8s %18s %18s", (std::to_string(a.lines) + "-" + std::to_string(b.lines)).c_str(),
+                    both(a.plain, b.plain).c_str(), both(a.optimised, b.optimised).c_str());
+        if (withCc)
+            std::printf(" %10s", a.cc.finished && b.cc.finished ? growth(a.cc.seconds, b.cc.seconds, a.lines, b.lines).c_str() : "-");
+        std::printf("\n");
+    }
+
+    Settings single = settings;
+    single.cc.clear();
+    Row chain = measureProgram(single, chainProgram(8000), 8000);
+    std::printf("\n8,000 lines of a = a + 1: %s without -o, %s with -o\n", cell(chain.plain, settings.limit, true).c_str(),
+                cell(chain.optimised, settings.limit, true).c_str());
+    Row routines = measureProgram(single, routinesProgram(10000), 10000);
+    std::printf("10,000 routines: %s without -o, %s with -o\n", cell(routines.plain, settings.limit, true).c_str(),
+                cell(routines.optimised, settings.limit, true).c_str());
     return 0;
 }

@@ -28,10 +28,16 @@ const char *operatorCallName(int op) {
         case NLTLT: return "StrictNotLess";
         case NGT: return "NotGreater";
         case NGTGT: return "StrictNotGreater";
+        case AND: return "And";
+        case OR: return "Or";
         case XOR: return "Xor";
         case MINUS: return "Subtract";
         case PLUS: return "Add";
         case MULT: return "Multiply";
+        case DIV: return "Divide";
+        case DIVINT: return "IntegerDivide";
+        case DIVREM: return "Remainder";
+        case MULTMULT: return "Power";
         default: return nullptr;
     }
 }
@@ -185,6 +191,13 @@ std::string argFunction(nnode *node) {
     return format("CS(REXXC_Arg(args, %s))", values.c_str());
 }
 
+// NEG and NOT: "REXXC_Negate(operand, result)" and "REXXC_Not(operand, result)".
+std::string prefixCall(const char *name, nnode *node) {
+    std::string operand = expression(node->left.np);
+    ++codegen.jcounter;
+    return format("REXXC_%s(%s, %s)", name, operand.c_str(), RESULT_SLOT);
+}
+
 std::string functionCall(nnode *node) {
     nnode *name = node->left.np;
     if (!isLabel(name) && isArgFunction(name)) return argFunction(node);
@@ -270,6 +283,8 @@ std::string expression(nnode *node) {
         case LENGTH: return lengthCall(node);
         case FUNCTION: return functionCall(node);
         case CONCAT: return concatenation(node);
+        case NEG: return prefixCall("Negate", node);
+        case NOT: return prefixCall("Not", node);
         default:
             if (const char *name = operatorCallName(node->op))
                 return BinaryExpression(name, node->left.np, node->right.np, 0);

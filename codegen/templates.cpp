@@ -41,9 +41,10 @@ void literalItem(int kind, nnode *literal) {
     templateItem(codegen.templateCount++, kind, TEXT_FORM, constant.c_str(), 0);
 }
 
-// Positions: a number, or a variable holding one; anything else takes no slot.
+// Positions: a number (a STRING leaf when it does not fit 16 bits), or a variable holding one;
+// anything else takes no slot.
 void positionItem(int kind, nnode *operand) {
-    if (operand->op == INTEGER)
+    if (operand->op == INTEGER || operand->op == STRING)
         literalItem(kind, operand);
     else if (isVariable(operand))
         variableItem(kind, operand);

@@ -21,6 +21,7 @@
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
 #include "optimize/peep.h"
+#include "values/fatal.h"
 #include "values/values.h"
 
 int16_t fDumpBasicBlockInformation = 0;
@@ -30,6 +31,13 @@ namespace {
 // The name buffer holds this many characters, terminator included; the output name may need two
 // more for ".c".
 constexpr size_t NAME_BUFFER_SIZE = 256;
+
+// The passes walk nested statements and expressions by recursion, and the code generator builds
+// an expression's text from its operands' texts, so its work grows with the square of the depth.
+// Real programs nest a few dozen levels; 10,000 keeps both the stack (COMPILER_STACK_BYTES,
+// main.cpp, with room to spare even in a sanitizer build) and the time in bounds. Long
+// statement lists do not count: every walk follows them with a loop.
+constexpr int MAX_NESTING_DEPTH = 10000;
 
 const char *const banner = "QUILLFEN REXX to C compiler, version 2.0. Copyright (c) 2026 the QUILLFEN developers.";
 
@@ -137,7 +145,8 @@ void runPasses(int optimize) {
         sTable = new_symbol_table();
         stemTable = new_symbol_table();
         InitializeChainTables();
-        progNode = BuildBasicBlocks(progNode, firstPass);
+        // Without -o nothing reads the blocks and their sets: they are not built.
+        progNode = BuildBasicBlocks(progNode, firstPass, optimize == 1);
         firstPass = 0;
         if (optimize == 1) {
             SolveDataFlow();
@@ -171,7 +180,11 @@ void runCompiler(int argc, char **argv) {
     int abandoned = yyparse();
     if (abandoned) fail("Parse abandoned: nothing to compile.\n");
     if (progNode == nullptr) fail("No clause in the source: nothing to compile.\n");
+    if (nestingDepth(progNode) > MAX_NESTING_DEPTH)
+        fail("Program nested too deeply: its statements and expressions nest more than %d levels.\n",
+             MAX_NESTING_DEPTH);
 
+    propagationsPerPass = sourceLineNumber >= ALL_USES_PER_PASS_LINES ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
     runPasses(options.optimize);
 
     emitTop();

@@ -1,17 +1,24 @@
-// Constant and copy propagation: one use replaced per pass, and useless assignments removed.
+// Constant and copy propagation: uses replaced by constants and copies, useless assignments removed.
 #include "flow/propagation.h"
 
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "flow/blocks.h"
 #include "flow/chains.h"
 #include "frontend/tree_print.h"
 #include "optimize/debug_trace.h"
+#include "optimize/peep.h"
 #include "values/fatal.h"
+
+#include "values/decimal.h"
+
+PropagationsPerPass propagationsPerPass = PropagationsPerPass::ONE;
 
 namespace {
 
@@ -22,13 +29,20 @@ bool isIntegerOrText(const nnode *value, int16_t number, const char *text) {
            (value->op == STRING && std::strcmp(value->left.string, text) == 0);
 }
 
+// A text literal that REXX arithmetic reads as a number (a folded decimal result such as 3.5).
+bool isNumberText(const char *text) {
+    RexxDecimal number;
+    return REXXC_ReadDecimal(text, &number);
+}
+
 // Whether a value may replace a use in its context. A copy is never folded, so it fits
 // everywhere; a constant must fold where the peephole optimizer will fold it.
 bool fitsContext(int16_t context, const nnode *value) {
     if (value->op == SIMPLE) return true;
     switch (context) {
         case USE_ANY_VALUE: return true;
-        case USE_NUMBER: return value->op == INTEGER || value->op == FLOATING;
+        case USE_NUMBER:
+            return value->op == INTEGER || value->op == FLOATING || (value->op == STRING && isNumberText(value->left.string));
         case USE_BOOLEAN: return isIntegerOrText(value, 0, "0") || isIntegerOrText(value, 1, "1");
         case USE_INTEGER_ONLY: return value->op == INTEGER;
         default: return false;
@@ -203,6 +217,8 @@ void replaceUse(nnode *use, const nnode *value) {
         use->left.string = newLeafText(value->left.string, static_cast<unsigned>(std::strlen(value->left.string)));
     else
         use->left = value->left;
+    // A decimal literal keeps the text it was written with (2.50 prints as 2.50).
+    if (value->op == FLOATING) use->right = value->right;
 }
 
 // The use may take the value of its only reaching assignment.
@@ -217,19 +233,88 @@ bool canPropagate(const UseEntry &use, CopyAvailability &copies) {
     return value->op != SIMPLE || copies.holdsAt(definition, use.node);
 }
 
-bool propagateOne() {
+// Operators whose operands the peephole optimizer folds when they are all literals.
+bool isFoldingOperator(int op) {
+    switch (op) {
+        case PLUS: case MULT: case CONCAT: case AND: case OR: case XOR: case NOT:
+            return true;
+        default:
+            return isComparison(op);
+    }
+}
+
+// Assignments whose value is made of literals, variables and folding operators only: once
+// every variable in it has become a constant, the value folds to a constant in the same pass,
+// and the uses of the assignment that come later in udTable take it at once. So a chain such as
+// a = 0; a = a + 1; a = a + 1 ... is followed in one pass instead of one pass per link.
+class ValueFolding {
+public:
+    ValueFolding() {
+        for (DefinitionEntry *entry : duTable) {
+            const nnode *assignment = entry->node;
+            if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || isValueLeaf(assignment->right.np))
+                continue;
+            std::vector<const nnode *> variables;
+            if (!foldable(assignment->right.np, variables)) continue;
+            for (const nnode *variable : variables) ownerOf[variable] = entry;
+            variablesLeft[entry] = static_cast<int>(variables.size());
+        }
+    }
+
+    // The use has become a constant: fold the value that held it when it holds no variable now.
+    void becameConstant(const nnode *use) {
+        auto owner = ownerOf.find(use);
+        if (owner == ownerOf.end()) return;
+        if (--variablesLeft[owner->second] == 0) peep(0, owner->second->node->right.np);
+    }
+
+private:
+    std::unordered_map<const nnode *, DefinitionEntry *> ownerOf;  // variable in a value -> its assignment
+    std::unordered_map<const DefinitionEntry *, int> variablesLeft;
+
+    static bool foldable(const nnode *value, std::vector<const nnode *> &variables) {
+        std::vector<const nnode *> pending{value};
+        while (!pending.empty()) {
+            const nnode *node = pending.back();
+            pending.pop_back();
+            if (node == nullptr) continue;
+            if (node->op == SIMPLE) variables.push_back(node);
+            else if (!isValueLeaf(node) && !isFoldingOperator(node->op)) return false;
+            for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
+        }
+        return true;
+    }
+};
+
+// Propagates in udTable order. Several propagations in one pass stay sound because none changes
+// a definition, only uses: the chains and reaching sets still hold for every other use. Two
+// guards keep copies right. The source of a copy that has been propagated stays as it is for the
+// rest of the pass, so that its definitions keep that use and survive the removal of useless
+// assignments (the new use of the source is in no chain yet). And a value node that this pass
+// has already turned into another variable is not copied on: the availability of its new name
+// was never checked.
+bool propagateUses(PropagationsPerPass howMany) {
     CopyAvailability copies;
+    std::optional<ValueFolding> folding;
+    if (howMany == PropagationsPerPass::ALL) folding.emplace();
+    std::unordered_set<const nnode *> keptSources, changed;
+    bool propagated = false;
     for (const UseEntry *use : udTable) {
-        if (!canPropagate(*use, copies)) continue;
+        if (keptSources.count(use->node) || !canPropagate(*use, copies)) continue;
         DefinitionEntry &definition = *duTable[use->definitionIds[0]];
         const nnode *value = definition.node->right.np;
+        if (value->op == SIMPLE && changed.count(value)) continue;
         Debug(TRACE_C_PROPAGATION, 0, "Propagating %s assignment: %d ==> %d", use->node->left.variable, value->index,
               use->node->index);
         replaceUse(use->node, value);
         unlinkFirstUse(definition, use->node);
-        return true;
+        propagated = true;
+        if (howMany == PropagationsPerPass::ONE) break;
+        changed.insert(use->node);
+        if (value->op == SIMPLE) keptSources.insert(value);
+        else folding->becameConstant(use->node);
     }
-    return false;
+    return propagated;
 }
 
 // Assignments whose value reaches no use become NOPs. Parsed targets stay (a template splits
@@ -259,7 +344,7 @@ bool removeUselessAssignments() {
 
 int16_t CPropagation() {
     if (flowPass.unsound || blockIndex == 0) return 0;
-    bool propagated = propagateOne();
+    bool propagated = propagateUses(propagationsPerPass);
     bool removed = removeUselessAssignments();
     return propagated || removed ? 1 : 0;
 }

@@ -1,8 +1,18 @@
-// Constant and copy propagation: one use replaced per pass, and useless assignments removed.
+// Constant and copy propagation: uses replaced by constants and copies, useless assignments removed.
 #pragma once
 
 #include <cstdint>
 
-// Replaces one use by the constant or variable that its only reaching assignment gives it, then
-// turns assignments whose values are never used into NOP statements. 1 when the tree changed.
+// How many uses one pass propagates. One at a time keeps the trace of a small program readable
+// pass by pass; a large program propagates every use that is safe in the pass, so that it needs
+// a few passes instead of one per use.
+enum class PropagationsPerPass { ONE, ALL };
+extern PropagationsPerPass propagationsPerPass;
+
+// Programs of at least this many lines propagate every safe use in a pass.
+constexpr int ALL_USES_PER_PASS_LINES = 500;
+
+// Replaces uses by the constant or variable that their only reaching assignment gives them
+// (one, or every safe one, per pass), then turns assignments whose values are never used into
+// NOP statements. 1 when the tree changed.
 int16_t CPropagation();

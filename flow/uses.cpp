@@ -14,7 +14,7 @@ namespace {
 // using and redefining every variable it names.
 bool isOpaque(int op) {
     switch (op) {
-        case MINUS: case DIV: case DIVINT: case DIVREM: case NEG: case MULTMULT:
+        case SELECT: case WHEN:
             return true;
         default:
             return false;
@@ -29,7 +29,11 @@ bool isComparison(int op) { return op >= EQ && op <= NGTGT; }
 int16_t operandContext(int op, int16_t context) {
     if (isComparison(op)) return USE_ANY_VALUE;
     switch (op) {
-        case PLUS: case MULT:
+        // The folds of these can fail on numbers too (a zero divisor, a quotient of too many
+        // digits, an exponent that is no whole number): no constant is put into their operands.
+        case DIV: case DIVINT: case DIVREM: case MULTMULT:
+            return USE_NO_CONSTANT;
+        case PLUS: case MULT: case MINUS: case NEG:
             return context == USE_ANY_VALUE || context == USE_NUMBER ? USE_NUMBER : USE_NO_CONSTANT;
         case AND: case OR: case XOR: case NOT:
             return context == USE_NO_CONSTANT ? USE_NO_CONSTANT : USE_BOOLEAN;
@@ -164,11 +168,12 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
     switch (n->op) {
         case SIMPLE: use(n, flag, context); break;
         case ELIST: case PARAM: case CONCAT: case AND: case OR: case XOR: case PLUS: case MULT:
+        case MINUS: case DIV: case DIVINT: case DIVREM: case MULTMULT:
         case EQ: case EQEQ: case NEQ: case NEQEQ: case GT: case LT: case GTGT: case LTLT:
         case NLT: case NLTLT: case NGT: case NGTGT:
             searchOperands(n, context);
             break;
-        case NOT: search(n->left.np, 1, operandContext(NOT, context)); break;
+        case NOT: case NEG: search(n->left.np, 1, operandContext(n->op, context)); break;
         case CLIST:
             search(n->left.np, 0, USE_NO_CONSTANT);
             search(n->right.np, 0, USE_NO_CONSTANT);

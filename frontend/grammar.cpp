@@ -38,16 +38,17 @@ nnode *variable(const ParserStackEntry &stem, nnode *tail) {
     return tail == nullptr ? stemLeaf : node(COMPOUND, stemLeaf, tail);
 }
 
-bool fitsInteger(const std::string &digits) {
-    size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return true;
-    return digits.size() - first < 5 || (digits.size() - first == 5 && digits.compare(first, 5, "32767") <= 0);
+// Digits that are the decimal form of a 16-bit integer: no leading zero, at most 32767.
+bool isIntegerForm(const std::string &digits) {
+    if (digits.empty() || (digits[0] == '0' && digits.size() > 1)) return false;
+    return digits.size() < 5 || (digits.size() == 5 && digits <= "32767");
 }
 
-// A number in an expression or a compound tail: an INTEGER leaf when it fits 16 bits, else a
-// STRING leaf with the digits as written, so that a long number keeps its exact value.
+// A number in an expression, a compound tail or a template: an INTEGER leaf when its digits are
+// those of a 16-bit integer, else a STRING leaf with the digits as written, so that a long number
+// keeps its exact value and 007 stays 007 (v.01 is not v.1).
 nnode *number(const ParserStackEntry &token) {
-    return fitsInteger(token.text) ? tokenLeaf(INTEGER, token) : textLeaf(token.text.c_str());
+    return isIntegerForm(token.text) ? tokenLeaf(INTEGER, token) : textLeaf(token.text.c_str());
 }
 
 // INTEGER DOT INTEGER: the decimal number with every digit of the fraction. The leaf keeps the
@@ -59,6 +60,12 @@ nnode *decimal(const ParserStackEntry &whole, const ParserStackEntry &fraction) 
     nnode *literal = leaf(FLOATING, cell);
     literal->right.string = newLeafText(written.c_str(), static_cast<unsigned>(written.size()));
     return literal;
+}
+
+nnode *zeroLeaf() {
+    YYSTYPE *cell = new YYSTYPE;
+    cell->number = 0;
+    return leaf(INTEGER, cell);
 }
 
 // lines(...), linein(...) and length(...) with one argument keep their own node, and so do
@@ -263,8 +270,7 @@ const GrammarRule grammarRules[] = {
     // Templates of PARSE: one template list, or several separated by commas, each of which
     // may be empty. A comma stands in the TLIST chain as a COMMA item between the lists: the
     // first list parses the first argument (of PARSE ARG) or the source, every further one the
-    // next argument (or an empty text). A number in a template is a position: one too large for
-    // 16 bits stands for 32767, beyond the end of any text.
+    // next argument (or an empty text). A number in a template is a position.
     {"templates : templatelist",                    first},
     {"templates : commatemplates",                  first},
     {"commatemplates : opttemplatelist COMMA opttemplatelist",
@@ -276,10 +282,10 @@ const GrammarRule grammarRules[] = {
     {"templatelist : template",                     first},
     {"templatelist : templatelist template",        [](V v) { return node(TLIST, v[0].value.np, v[1].value.np); }},
     {"template : var",                              [](V v) { return node(TARGET, v[0].value.np); }},
-    {"template : INTEGER",                          [](V v) { return node(LITERAL, tokenLeaf(INTEGER, v[0])); }},
-    {"template : EQ INTEGER",                       [](V v) { return node(ABSOLUTE, tokenLeaf(INTEGER, v[1])); }},
-    {"template : PLUS INTEGER",                     [](V v) { return node(RELPOS, tokenLeaf(INTEGER, v[1])); }},
-    {"template : MINUS INTEGER",                    [](V v) { return node(RELNEG, tokenLeaf(INTEGER, v[1])); }},
+    {"template : INTEGER",                          [](V v) { return node(LITERAL, number(v[0])); }},
+    {"template : EQ INTEGER",                       [](V v) { return node(ABSOLUTE, number(v[1])); }},
+    {"template : PLUS INTEGER",                     [](V v) { return node(RELPOS, number(v[1])); }},
+    {"template : MINUS INTEGER",                    [](V v) { return node(RELNEG, number(v[1])); }},
     {"template : LPAREN var RPAREN",                [](V v) { return node(PATTERN, v[1].value.np); }},
     {"template : DOT",                              [](V) { return node(DOT); }},
     {"template : PLUS LPAREN var RPAREN",           [](V v) { return node(RELPOS, v[2].value.np); }},
@@ -350,6 +356,9 @@ const GrammarRule grammarRules[] = {
     {"arguments : arguments COMMA argument",        [](V v) { return node(PARAM, v[0].value.np, v[2].value.np); }},
     {"argument :",                                  nothing},
     {"argument : expressionlist",                   first},
+    // The prefix plus is 0 + operand, as REXX defines it (+'1e3' is 1000). Listed last so that
+    // the numbers of the other productions stay as they were.
+    {"expression : PLUS expression %prec NEG",      [](V v) { return node(PLUS, zeroLeaf(), v[1].value.np); }},
 };
 
 const PrecedenceLevel precedenceLevels[] = {

@@ -23,12 +23,11 @@ int yydebug = 0;
 
 namespace {
 
-constexpr int STACK_SIZE = 150;
 constexpr int NO_TOKEN = -1;
 constexpr int ERROR_COLUMN = 1;  // the error token, code 256
 
 struct ParserState {
-    ParserStackEntry stack[STACK_SIZE];
+    std::vector<ParserStackEntry> stack;  // grows with the nesting of the program; [0, top] in use
     int top = -1;
     int lookahead = NO_TOKEN;
     SourcePosition lookaheadAt;  // where the look-ahead token starts
@@ -55,10 +54,7 @@ int tableBug(const char *format, int number) {
 }
 
 bool push(int state, YYSTYPE value, const char *text, SourcePosition where, int symbol, bool holdsNode = false) {
-    if (parser.top + 1 >= STACK_SIZE) {
-        yyerror("Parser stack overflow");
-        return false;
-    }
+    if (parser.top + 1 == static_cast<int>(parser.stack.size())) parser.stack.emplace_back();
     ParserStackEntry &entry = parser.stack[++parser.top];
     entry.state = state;
     entry.value = value;
@@ -283,6 +279,7 @@ int recover() {
 }  // namespace
 
 int yyparse() {
+    parser.stack.clear();
     parser.top = -1;
     parser.lookahead = NO_TOKEN;
     parser.recovering = false;

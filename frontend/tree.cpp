@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "driver/diagnostics.h"
 
@@ -76,16 +77,34 @@ bool isBinaryOperator(int op) { return (op >= EQ && op <= DIVREM) || op == MULTM
 
 void releaseNode(nnode *node) { delete node; }
 
+// Releases in the order of a recursive walk that frees the children (ELSE, THEN, condition; right
+// then left) before their parent, with a stack of its own: operator chains can be as long as the
+// program. A node is released once all the children it owns are.
 void freeall(nnode *node, void (*release)(nnode *)) {
-    if (node->op == IF) {
-        if (node->third.np != nullptr) freeall(node->third.np, release);
-        freeall(node->right.np, release);
-        freeall(node->left.np, release);
-    } else if (isBinaryOperator(node->op)) {
-        freeall(node->right.np, release);
-        freeall(node->left.np, release);
-    } else if (node->op == NEG || node->op == NOT) {
-        freeall(node->left.np, release);
+    struct Pending {
+        nnode *node;
+        bool childrenDone;
+    };
+    std::vector<Pending> pending{{node, false}};
+    while (!pending.empty()) {
+        Pending &top = pending.back();
+        nnode *n = top.node;
+        if (top.childrenDone) {
+            pending.pop_back();
+            release(n);
+            continue;
+        }
+        top.childrenDone = true;
+        // Pushed in reverse, so that they are released in the order named above.
+        if (n->op == IF) {
+            pending.push_back({n->left.np, false});
+            pending.push_back({n->right.np, false});
+            if (n->third.np != nullptr) pending.push_back({n->third.np, false});
+        } else if (isBinaryOperator(n->op)) {
+            pending.push_back({n->left.np, false});
+            pending.push_back({n->right.np, false});
+        } else if (n->op == NEG || n->op == NOT) {
+            pending.push_back({n->left.np, false});
+        }
     }
-    release(node);
 }

@@ -1,8 +1,10 @@
 // Tree walking aids: printing a tree and releasing all of it.
 #include "frontend/tree_print.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,34 +64,54 @@ std::string heading(const nnode *n) {
     }
 }
 
-void format(const nnode *n, int depth, std::string &out) {
-    out.append(2 * depth, ' ');
-    if (n == nullptr) {
-        out += "null\n";
-        return;
-    }
-    out += heading(n) + "\n";
-    for (int slot = 0; slot < childCount(n); ++slot) format(child(n, slot), depth + 1, out);
-}
-
-void collect(nnode *n, std::unordered_set<nnode *> &seen, std::vector<nnode *> &order) {
-    if (n == nullptr || !seen.insert(n).second) return;
-    order.push_back(n);
-    for (int slot = 0; slot < childCount(n); ++slot) collect(child(n, slot), seen, order);
-}
-
 }  // namespace
 
+// Both walks keep their own stack, children pushed last first so that they come out in order: a
+// long program is a deep chain of statement lists, a long expression a deep chain of operators.
 std::string formatTree(const nnode *root) {
     std::string out;
-    format(root, 0, out);
+    std::vector<std::pair<const nnode *, int>> pending{{root, 0}};
+    while (!pending.empty()) {
+        auto [n, depth] = pending.back();
+        pending.pop_back();
+        out.append(2 * static_cast<size_t>(depth), ' ');
+        if (n == nullptr) {
+            out += "null\n";
+            continue;
+        }
+        out += heading(n) + "\n";
+        for (int slot = childCount(n); slot-- > 0;) pending.push_back({child(n, slot), depth + 1});
+    }
     return out;
+}
+
+int nestingDepth(const nnode *root) {
+    int deepest = 0;
+    std::vector<std::pair<const nnode *, int>> pending{{root, 1}};
+    while (!pending.empty()) {
+        auto [n, depth] = pending.back();
+        pending.pop_back();
+        if (n == nullptr) continue;
+        deepest = std::max(deepest, depth);
+        for (int slot = 0; slot < childCount(n); ++slot) {
+            const nnode *c = child(n, slot);
+            bool chained = n->op == SLIST && c != nullptr && c->op == SLIST;
+            pending.push_back({c, chained ? depth : depth + 1});
+        }
+    }
+    return deepest;
 }
 
 void releaseTree(nnode *root) {
     std::unordered_set<nnode *> seen;
-    std::vector<nnode *> order;
-    collect(root, seen, order);
+    std::vector<nnode *> order, pending{root};
+    while (!pending.empty()) {
+        nnode *n = pending.back();
+        pending.pop_back();
+        if (n == nullptr || !seen.insert(n).second) continue;
+        order.push_back(n);
+        for (int slot = childCount(n); slot-- > 0;) pending.push_back(child(n, slot));
+    }
     for (nnode *n : order) releaseNode(n);
 }
 

@@ -23,6 +23,11 @@ std::vector<const nnode *> tailParts(const nnode *tail);
 // their value: INTEGER 5, FLOATING 1.5, SIMPLE N, STEM A., STRING "text"; LABEL shows its name.
 std::string formatTree(const nnode *root);
 
+// How deep the recursive walks over the tree go: the number of nodes on its longest path from the
+// root, where a statement list directly inside a statement list does not count (every walk
+// follows a chain of statement lists with a loop). Measured without recursion.
+int nestingDepth(const nnode *root);
+
 // Releases every node of the tree once (the control variable of a DO has two parents), but no
 // leaf text. For trees the front end built, before any pass rewrote them.
 void releaseTree(nnode *root);

@@ -321,7 +321,7 @@ void RepointNodeTable(nnode *first, nnode *second) {
     repoint(second, first);
 }
 
-nnode *BuildBasicBlocks(nnode *root, int firstPass) {
+nnode *BuildBasicBlocks(nnode *root, int firstPass, bool flowGraph) {
     scan.root = root;
     if (firstPass) {
         ResolveBuiltinCalls(scan.root);
@@ -335,10 +335,12 @@ nnode *BuildBasicBlocks(nnode *root, int firstPass) {
     compoundTable.clear();
     compoundIndex = 0;
     markBlocks(scan.root);
-    PushBlock(0);
-    buildBlocks(scan.root);
-    TweakGenSets();
-    MakeKillSets();
+    if (flowGraph) {
+        PushBlock(0);
+        buildBlocks(scan.root);
+        TweakGenSets();
+        MakeKillSets();
+    }
     forCount = 0;
     return scan.root;
 }

@@ -26,8 +26,9 @@ extern int callIndex;                    // entries of callTable
 extern int maxParseTemplates;            // largest template count of any PARSE; never reset
 
 // One pass's scan of the tree; firstPass 1 also puts the variables' initialising assignments in
-// front of the program. Returns the (possibly new) root.
-nnode *BuildBasicBlocks(nnode *root, int firstPass);
+// front of the program. With flowGraph the pass also builds the basic blocks with their gen and
+// kill sets, which only the optimising passes read. Returns the (possibly new) root.
+nnode *BuildBasicBlocks(nnode *root, int firstPass, bool flowGraph = true);
 
 // Releases the pass's blocks and resets the per-pass counters. nodeTable keeps its entries and
 // constantTable, compoundTable and maxParseTemplates stay: the code generator reads them after

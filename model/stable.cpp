@@ -52,9 +52,8 @@ void free_symbol_table(symbol_table *table) {
 }
 
 symbol *find_symbol(symbol_table *table, const char *name) {
-    for (symbol *entry = table->bucket[symbolBucket(name)]; entry != nullptr; entry = entry->next)
-        if (std::strcmp(entry->name, name) == 0) return entry;
-    return nullptr;
+    auto place = table->index.find(name);
+    return place == table->index.end() ? nullptr : place->second;
 }
 
 symbol *new_symbol(symbol_table *table, const char *name, int value) {
@@ -70,5 +69,6 @@ symbol *new_symbol(symbol_table *table, const char *name, int value) {
     symbol *&head = table->bucket[symbolBucket(name)];
     *entry = symbol{head, copy, value};
     head = entry;
+    table->index.emplace(std::string_view(copy, length), entry);
     return entry;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 struct symbol {
     symbol *next;   // next entry of the same bucket
@@ -11,9 +13,12 @@ struct symbol {
 
 constexpr int SYMBOL_TABLE_BUCKETS = 251;
 
-// An array of SYMBOL_TABLE_BUCKETS chain heads; each chain lists its entries newest first.
+// An array of SYMBOL_TABLE_BUCKETS chain heads; each chain lists its entries newest first. The
+// buckets fix the order of every walk; lookups go through the index, so that a program with
+// thousands of names does not search long chains.
 struct symbol_table {
     symbol *bucket[SYMBOL_TABLE_BUCKETS];
+    std::unordered_map<std::string_view, symbol *> index;  // name (the entry's own copy) -> entry
 };
 
 // The label, simple-variable and stem tables of the program, rebuilt in every pass.

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "driver/diagnostics.h"
@@ -77,13 +78,21 @@ nnode *ValueToNode(nnode *node, const SYMBOL_ENTRY *value) {
     if (v.number_ok) {
         node->op = INTEGER;
         node->left.number = v.number;
-    } else if (v.floating_ok) {
-        node->op = FLOATING;
-        node->left.floating = v.floating;
-        node->right.string = nullptr;  // a folded value has no text as written
-    } else {
+    } else if (v.string_ok) {
+        // A number that is no 16-bit integer keeps the text it prints as, which holds it exactly
+        // with its scale; as a text literal it folds on.
         node->op = STRING;
         node->left.string = REXXC_CopyText(v.string);
+    } else {
+        // A number held in the floating view alone (a whole number beyond 16 bits) becomes the
+        // text it prints as, for the same reason.
+        SYMBOL_ENTRY printed = SYMBOL_ENTRY{};
+        printed.scopeLevel = -1;
+        printed.v.floating = v.floating;
+        printed.v.floating_ok = 1;
+        node->op = STRING;
+        node->left.string = REXXC_CopyText(getString(&printed));
+        std::free(printed.v.string);
     }
     return node;
 }

@@ -51,6 +51,11 @@ const FoldingOperator foldingOperators[] = {
     {XOR, "XOR", REXXC_Xor, 1, true},
     {PLUS, "PLUS", REXXC_Add, 1, true},
     {MULT, "MULT", REXXC_Multiply, 1, true},
+    {MINUS, "MINUS", REXXC_Subtract, 0, false},
+    {DIV, "DIV", REXXC_Divide, 0, false},
+    {DIVINT, "DIVINT", REXXC_IntegerDivide, 0, false},
+    {DIVREM, "DIVREM", REXXC_Remainder, 0, false},
+    {MULTMULT, "MULTMULT", REXXC_Power, 0, false},
 };
 
 const FoldingOperator *findFoldingOperator(int op) {
@@ -104,11 +109,19 @@ void peepStem(int indentation, nnode *node) {
 
 // ---- Folding ----
 
-// The node becomes the literal leaf of the value; its former operands have been released.
+// The node becomes the literal leaf of an operator's result, whose text (a number's printed
+// form) the result record owns; the node's former operands have been released.
 void becomeValue(nnode *node, SYMBOL_ENTRY *value) {
     ValueToNode(node, value);
+    if (node->op == STRING) {  // the leaf's text joins the tree's text store, as every leaf text
+        char *text = node->left.string;
+        node->left.string = newLeafText(text, static_cast<unsigned>(std::strlen(text)));
+        std::free(text);
+    }
     node->right.np = nullptr;
     node->third.np = nullptr;
+    std::free(value->v.string);
+    value->v.string = nullptr;
 }
 
 std::string literalText(const nnode *literal) {
@@ -144,14 +157,16 @@ void peepText(int indentation, nnode *node, const char *name, const char *leftLi
     foldText(indentation, node, foldingLine.c_str(), withBlank);
 }
 
-void peepNot(int indentation, nnode *node) {
-    trace(indentation, "NOT - operand");
+// NOT and NEG: the operand is visited, and a literal operand is folded.
+void peepPrefix(int indentation, nnode *node, const char *name, SYMBOL_ENTRY *(*fold)(SYMBOL_ENTRY *, SYMBOL_ENTRY *)) {
+    std::string prefix = std::string(name) + " - ";
+    trace(indentation, (prefix + "operand").c_str());
     peep(indentation + 1, node->left.np);
     if (!isCompileTimeLiteral(node->left.np)) return;
-    trace(indentation, "NOT - folding constants");
+    trace(indentation, (prefix + "folding constants").c_str());
     SYMBOL_ENTRY *operand = NodeToValue(node->left.np);
     SYMBOL_ENTRY result = emptyResult();
-    REXXC_Not(operand, &result);
+    fold(operand, &result);
     FreeValue(operand);
     freeall(node->left.np);
     becomeValue(node, &result);
@@ -403,7 +418,8 @@ int16_t peep(int indentation, nnode *node) {
         case STEM: peepStem(indentation, node); break;
         case INTEGER: Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "INTEGER: %d", node->left.number); break;
         case STRING: Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "STRING: \"%s\"", node->left.string); break;
-        case NOT: peepNot(indentation, node); break;
+        case NOT: peepPrefix(indentation, node, "NOT", REXXC_Not); break;
+        case NEG: peepPrefix(indentation, node, "NEG", REXXC_Negate); break;
         default:
             if (const FoldingOperator *folding = findFoldingOperator(node->op))
                 PeepBinaryOperator(folding->name, folding->op, folding->fold, indentation, node, folding->commutative);

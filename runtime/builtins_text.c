@@ -300,7 +300,7 @@ static void changeCase(const BuiltinCall *call, int (*convert)(int)) {
 void builtinUPPER(const BuiltinCall *call) { changeCase(call, toupper); }
 void builtinLOWER(const BuiltinCall *call) { changeCase(call, tolower); }
 
-/* TRANSLATE with only the text upper-cases it. Otherwise each character found in the input table
+/* TRANSLATE without tables upper-cases the text. Otherwise each character found in the input table
    (all characters in order when it is omitted) becomes the one at the same place of the output
    table, or the pad beyond its end. */
 void builtinTRANSLATE(const BuiltinCall *call) {
@@ -309,7 +309,7 @@ void builtinTRANSLATE(const BuiltinCall *call) {
     TextBuilder builder = startText();
     appendBytes(&builder, text, length);
     char *out = builder.buffer->text;
-    if (call->argc == 1) {
+    if (!argumentGiven(call, 2) && !argumentGiven(call, 3)) {
         for (size_t i = 0; i < length; ++i) out[i] = (char)toupper((unsigned char)out[i]);
         finishText(call, &builder);
         return;

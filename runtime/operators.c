@@ -9,12 +9,6 @@
 
 typedef SYMBOL_ENTRY *(*Operator)(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 
-/* ---- Subtraction: the rules of REXXC_Add with the difference ---- */
-
-SYMBOL_ENTRY *(REXXC_Subtract)(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    return REXXC_Arithmetic(REXXC_OP_SUBTRACT, left, right, result);
-}
-
 /* ---- Operands written in the C text ---- */
 
 /* An integer beyond 16 bits also gets its exact text, kept in the caller's storage (the floating
@@ -41,16 +35,17 @@ static inline void textOperand(SYMBOL_ENTRY *operand, const char *text) {
 /* The views of the texts that SV and VS forms were given, worked out once per text. The generated
    code passes string literals there, so a call site finds its own entry again, keyed by the
    text's address; the entry also keeps the text itself and is used only while that still
-   matches, since a caller may pass any text. Arithmetic and comparisons type each operand with
-   setType (or getNumber) before anything else, so starting from views that setType answers
-   unchanged changes nothing; the logical operator reads its operands as booleans and gets the
-   bare text. */
+   matches, since a caller may pass any text. Arithmetic and the plain comparisons type each
+   operand with setType before anything else, so starting from the views setType gave changes
+   nothing; the strict comparisons and the logical operators read the bare text. */
 enum { LITERAL_VIEWS = 1024, LITERAL_TEXT_SIZE = 32 };
 
 static struct LiteralView {
     const char *address;
     char text[LITERAL_TEXT_SIZE];
     SYMBOL_VALUE value;
+    bool whole; /* the text is a whole number below the precision's limit: wholeValue */
+    int64_t wholeValue;
 } literalViews[LITERAL_VIEWS];
 
 static bool rememberedText(const struct LiteralView *view, const char *text) {
@@ -65,37 +60,22 @@ static struct LiteralView *viewOf(const char *text) {
     return &literalViews[(address ^ (address >> 10)) % LITERAL_VIEWS];
 }
 
-/* The number of a remembered text whose numeric view setType would answer unchanged, as
-   REXXC_ReadyNumber has it for records. */
-static bool readyLiteral(const struct LiteralView *view, long double *number) {
-    if (view->value.number_ok) {
-        *number = view->value.number;
-        return true;
-    }
-    *number = view->value.floating;
-    return view->value.floating_ok && !REXXC_IsSmallInteger(view->value.floating);
-}
-
 static void literalOperand(SYMBOL_ENTRY *operand, RexxOperation operation, const char *text) {
+    textOperand(operand, text);
+    if (!REXXC_IsNumericOperation(operation)) return;
     struct LiteralView *view = viewOf(text);
-    if (operation != REXXC_OP_XOR && rememberedText(view, text)) {
+    if (rememberedText(view, text)) {
         *operand = (SYMBOL_ENTRY){NULL, view->value, -1, NULL};
         operand->v.string = (char *)text;
         return;
     }
-    textOperand(operand, text);
-    if (operation == REXXC_OP_XOR) return;
     size_t length = strlen(text);
     if (length >= LITERAL_TEXT_SIZE) return;
-    /* A text read as a floating small integer (1.0, 1e3) is kept bare: a second setType would
-       add the integer view to it, and the operator must see what it sees in the text. */
-    SYMBOL_ENTRY typed = *operand;
-    setType(&typed);
-    bool settled = typed.v.number_ok || (typed.v.floating_ok && !REXXC_IsSmallInteger(typed.v.floating));
+    setType(operand);
     view->address = text;
     memcpy(view->text, text, length + 1);
-    view->value = settled ? typed.v : operand->v;
-    *operand = (SYMBOL_ENTRY){NULL, view->value, -1, NULL};
+    view->value = operand->v;
+    view->whole = REXXC_WholeValue(operand, &view->wholeValue);
 }
 
 /* Releases a text the value library built for an operand; a text of the caller's stays. */
@@ -103,37 +83,63 @@ static void releaseOperand(SYMBOL_ENTRY *operand, const char *literal) {
     if (operand->v.string != literal) free(operand->v.string);
 }
 
-/* Two current integer views are computed here at once; everything else goes to the operator. */
+/* Two current integer views are computed here at once while the result is an exact integer;
+   everything else goes to the operator. */
 static inline SYMBOL_ENTRY *operate(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right,
                                     SYMBOL_ENTRY *result) {
-    if (operation != REXXC_OP_XOR && REXXC_HasInteger(left) && REXXC_HasInteger(right))
-        return REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);
+    if (REXXC_IsNumericOperation(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right)) {
+        SYMBOL_ENTRY *integer = REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);
+        if (integer != NULL) return integer;
+    }
     return full(left, right, result);
+}
+
+/* Whether a plain comparison holds for the order of its operands (-1, 0, 1). */
+static inline bool holdsRelation(RexxOperation relation, int order) {
+    switch (relation) {
+        case REXXC_OP_EQUAL: return order == 0;
+        case REXXC_OP_NOT_EQUAL: return order != 0;
+        case REXXC_OP_GREATER: return order > 0;
+        case REXXC_OP_NOT_GREATER: return order <= 0;
+        case REXXC_OP_LESS: return order < 0;
+        default: return order >= 0;
+    }
 }
 
 /* The operand forms: one side is a C integer (N) or a C text (S), the other a value (V). */
 typedef enum { INTEGER_LEFT, INTEGER_RIGHT, TEXT_LEFT, TEXT_RIGHT } OperandForm;
 
 /* The cases answered without an operand record, or null: a C integer and a current integer
-   view; a remembered literal and a value, both numbers and one of them floating (the operator's
-   own floating step). */
+   view whose result is an exact integer; a remembered literal and a value that are both whole
+   numbers below the precision's limit. */
 static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form, long number, const char *text,
                                       SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
-    bool integer = form == INTEGER_LEFT || form == INTEGER_RIGHT;
+    if (!REXXC_IsNumericOperation(operation)) return NULL;
     bool left = form == INTEGER_LEFT || form == TEXT_LEFT;
-    if (operation == REXXC_OP_XOR) return NULL;
-    if (integer) {
-        if (!fitsInteger(number) || !REXXC_HasInteger(value)) return NULL;
-        return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
-                    : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+    if (form == INTEGER_LEFT || form == INTEGER_RIGHT) {
+        int64_t whole;
+        if (fitsInteger(number) && REXXC_HasInteger(value))
+            return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
+                        : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
+        if (number <= -REXXC_WholeLimit || number >= REXXC_WholeLimit || !REXXC_WholeValue(value, &whole)) return NULL;
+        return left ? REXXC_WholeOperation(operation, number, whole, result)
+                    : REXXC_WholeOperation(operation, whole, number, result);
     }
     const struct LiteralView *view = viewOf(text);
-    long double literalNumber, valueNumber;
-    if (!REXXC_ReadyNumber(value, &valueNumber) || !rememberedText(view, text) || !readyLiteral(view, &literalNumber) ||
-        (view->value.number_ok && value->v.number_ok))
-        return NULL;
-    return left ? REXXC_FloatingOperation(operation, literalNumber, valueNumber, result)
-                : REXXC_FloatingOperation(operation, valueNumber, literalNumber, result);
+    int64_t valueWhole;
+    if (!rememberedText(view, text) || !view->whole || !REXXC_InScope(value)) return NULL;
+    if (REXXC_IsPlainComparison(operation) && !value->v.string_ok && (value->v.number_ok || value->v.floating_ok)) {
+        /* A value without text is a result (rounded to the precision) or a floating view read at
+           it: its number is its view, compared as it stands. */
+        long double number = value->v.number_ok ? (long double)value->v.number : value->v.floating;
+        long double literal = (long double)view->wholeValue;
+        int order = left ? (literal > number) - (literal < number) : (number > literal) - (number < literal);
+        result->scopeLevel = -1;
+        return REXXC_NumberResult(result, (int16_t)holdsRelation(operation, order));
+    }
+    if (!REXXC_WholeValue(value, &valueWhole)) return NULL;
+    return left ? REXXC_WholeOperation(operation, view->wholeValue, valueWhole, result)
+                : REXXC_WholeOperation(operation, valueWhole, view->wholeValue, result);
 }
 
 static SYMBOL_ENTRY *generalForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
@@ -178,52 +184,35 @@ static inline int truthForm(RexxOperation operation, Operator full, OperandForm 
     return truthOf(applyForm(operation, full, form, number, text, value, &result));
 }
 
-/* The forms of one operator; the header's REXXC_GENERATED_OPERATORS lists them all, and
-   OPERATION_OF names what each computes. */
-#define OPERATION_OF_Equal REXXC_OP_EQUAL
-#define OPERATION_OF_StrictEqual REXXC_OP_EQUAL
-#define OPERATION_OF_NotEqual REXXC_OP_NOT_EQUAL
-#define OPERATION_OF_StrictNotEqual REXXC_OP_NOT_EQUAL
-#define OPERATION_OF_Greater REXXC_OP_GREATER
-#define OPERATION_OF_StrictGreater REXXC_OP_GREATER
-#define OPERATION_OF_Less REXXC_OP_LESS
-#define OPERATION_OF_StrictLess REXXC_OP_LESS
-#define OPERATION_OF_NotLess REXXC_OP_NOT_LESS
-#define OPERATION_OF_StrictNotLess REXXC_OP_NOT_LESS
-#define OPERATION_OF_NotGreater REXXC_OP_NOT_GREATER
-#define OPERATION_OF_StrictNotGreater REXXC_OP_NOT_GREATER
-#define OPERATION_OF_Xor REXXC_OP_XOR
-#define OPERATION_OF_Subtract REXXC_OP_SUBTRACT
-#define OPERATION_OF_Add REXXC_OP_ADD
-#define OPERATION_OF_Multiply REXXC_OP_MULTIPLY
-
-#define DEFINE_OPERATOR_FORMS(name)                                                                                     \
+/* The forms of one operator; the header's REXXC_GENERATED_OPERATORS lists them all with the
+   operation each computes. */
+#define DEFINE_OPERATOR_FORMS(name, op)                                                                                   \
     SYMBOL_ENTRY *REXXC_##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {                              \
-        return applyForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_LEFT, left, NULL, right, checkedSlot(result));    \
+        return applyForm(op, (REXXC_##name), INTEGER_LEFT, left, NULL, right, checkedSlot(result));    \
     }                                                                                                                   \
     SYMBOL_ENTRY *REXXC_##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {                              \
-        return applyForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_RIGHT, right, NULL, left, checkedSlot(result));   \
+        return applyForm(op, (REXXC_##name), INTEGER_RIGHT, right, NULL, left, checkedSlot(result));   \
     }                                                                                                                   \
     SYMBOL_ENTRY *REXXC_##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {                       \
-        return applyForm(OPERATION_OF_##name, (REXXC_##name), TEXT_LEFT, 0, left, right, checkedSlot(result));          \
+        return applyForm(op, (REXXC_##name), TEXT_LEFT, 0, left, right, checkedSlot(result));          \
     }                                                                                                                   \
     SYMBOL_ENTRY *REXXC_##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {                       \
-        return applyForm(OPERATION_OF_##name, (REXXC_##name), TEXT_RIGHT, 0, right, left, checkedSlot(result));         \
+        return applyForm(op, (REXXC_##name), TEXT_RIGHT, 0, right, left, checkedSlot(result));         \
     }                                                                                                                   \
     int REXXC_##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                                      \
-        return truthVV(OPERATION_OF_##name, (REXXC_##name), left, right);                                               \
+        return truthVV(op, (REXXC_##name), left, right);                                               \
     }                                                                                                                   \
     int REXXC_##name##NV_(long left, SYMBOL_ENTRY *right) {                                                             \
-        return truthForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_LEFT, left, NULL, right);                         \
+        return truthForm(op, (REXXC_##name), INTEGER_LEFT, left, NULL, right);                         \
     }                                                                                                                   \
     int REXXC_##name##VN_(SYMBOL_ENTRY *left, long right) {                                                             \
-        return truthForm(OPERATION_OF_##name, (REXXC_##name), INTEGER_RIGHT, right, NULL, left);                        \
+        return truthForm(op, (REXXC_##name), INTEGER_RIGHT, right, NULL, left);                        \
     }                                                                                                                   \
     int REXXC_##name##SV_(const char *left, SYMBOL_ENTRY *right) {                                                      \
-        return truthForm(OPERATION_OF_##name, (REXXC_##name), TEXT_LEFT, 0, left, right);                               \
+        return truthForm(op, (REXXC_##name), TEXT_LEFT, 0, left, right);                               \
     }                                                                                                                   \
     int REXXC_##name##VS_(SYMBOL_ENTRY *left, const char *right) {                                                      \
-        return truthForm(OPERATION_OF_##name, (REXXC_##name), TEXT_RIGHT, 0, right, left);                              \
+        return truthForm(op, (REXXC_##name), TEXT_RIGHT, 0, right, left);                              \
     }
 
 REXXC_GENERATED_OPERATORS(DEFINE_OPERATOR_FORMS)
@@ -234,11 +223,18 @@ static void addStep(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) {
     SYMBOL_ENTRY sum = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     REXXC_Add(variable, step, &sum);
     REXXC_Assign(variable, &sum);
+    free(sum.v.string); /* a decimal sum holds its printed text */
 }
 
 /* A current integer variable and an integer step that stay within 16 bits: the sum replaces the
    views at once, as REXXC_Assign of the integer sum would (the stale text stays with the record). */
 void REXXC_IncrementN(SYMBOL_ENTRY *variable, long step) {
+    int64_t whole;
+    if (fitsInteger(step) && REXXC_WholeValue(variable, &whole) && !REXXC_HasInteger(variable) &&
+        whole + step > -REXXC_WholeLimit && whole + step < REXXC_WholeLimit) {
+        REXXC_WholeViews(variable, whole + step);
+        return;
+    }
     if (fitsInteger(step) && REXXC_HasInteger(variable)) {
         int32_t sum = (int32_t)variable->v.number + (int32_t)step;
         if (fitsInteger(sum)) {

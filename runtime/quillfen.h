@@ -231,18 +231,21 @@ void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper);
 void REXXC_IncrementN(SYMBOL_ENTRY *variable, long step);
 void REXXC_Increment(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step);
 
-/* Subtraction, with the integer and floating rules of REXXC_Add. */
-SYMBOL_ENTRY *REXXC_Subtract(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+/* The operators the code generator writes, with the operation each computes, each in every
+   operand form: NV (C integer, value), VN (value, C integer), SV (C string, value), VS (value,
+   C string) store the result in their third argument and return it; the forms ending in "_"
+   return the result as a C truth value. */
+#define REXXC_GENERATED_OPERATORS(X)                                                                          \
+    X(Equal, REXXC_OP_EQUAL) X(StrictEqual, REXXC_OP_STRICT_EQUAL) X(NotEqual, REXXC_OP_NOT_EQUAL)            \
+    X(StrictNotEqual, REXXC_OP_STRICT_NOT_EQUAL) X(Greater, REXXC_OP_GREATER) X(Less, REXXC_OP_LESS)          \
+    X(StrictGreater, REXXC_OP_STRICT_GREATER) X(StrictLess, REXXC_OP_STRICT_LESS)                             \
+    X(NotLess, REXXC_OP_NOT_LESS) X(StrictNotLess, REXXC_OP_STRICT_NOT_LESS)                                  \
+    X(NotGreater, REXXC_OP_NOT_GREATER) X(StrictNotGreater, REXXC_OP_STRICT_NOT_GREATER)                      \
+    X(And, REXXC_OP_AND) X(Or, REXXC_OP_OR) X(Xor, REXXC_OP_XOR) X(Subtract, REXXC_OP_SUBTRACT)               \
+    X(Add, REXXC_OP_ADD) X(Multiply, REXXC_OP_MULTIPLY) X(Divide, REXXC_OP_DIVIDE)                            \
+    X(IntegerDivide, REXXC_OP_INTEGER_DIVIDE) X(Remainder, REXXC_OP_REMAINDER) X(Power, REXXC_OP_POWER)
 
-/* The operators the code generator writes, each in every operand form: NV (C integer, value),
-   VN (value, C integer), SV (C string, value), VS (value, C string) store the result in their
-   third argument and return it; the forms ending in "_" return the result as a C truth value. */
-#define REXXC_GENERATED_OPERATORS(X)                                                            \
-    X(Equal) X(StrictEqual) X(NotEqual) X(StrictNotEqual) X(Greater) X(Less) X(StrictGreater)    \
-    X(StrictLess) X(NotLess) X(StrictNotLess) X(NotGreater) X(StrictNotGreater) X(Xor)           \
-    X(Subtract) X(Add) X(Multiply)
-
-#define REXXC_DECLARE_OPERATOR_FORMS(name)                                                      \
+#define REXXC_DECLARE_OPERATOR_FORMS(name, op)                                                    \
     SYMBOL_ENTRY *REXXC_##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);         \
     SYMBOL_ENTRY *REXXC_##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result);         \
     SYMBOL_ENTRY *REXXC_##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);  \
@@ -316,18 +319,25 @@ static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source
     target->v.hash_ok = 0;
 }
 
-/* The sum replaces the views, as REXXC_Assign of the sum would: an integer while it fits 16 bits,
-   and a floating sum when the variable holds a floating view that is no small integer. */
+/* The sum replaces the views, as REXXC_Assign of the sum would, while it is a whole number below
+   the precision's limit. */
 static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
-    long double ready;
-    if (!REXXC_FitsInteger(step) || !REXXC_ReadyNumber(variable, &ready))
-        (REXXC_IncrementN)(variable, step);
-    else if (!variable->v.number_ok)
-        REXXC_FloatingResult(variable, ready + step);
-    else if (REXXC_FitsInteger(variable->v.number + step))
+    if (REXXC_FitsInteger(step) && REXXC_HasInteger(variable) && REXXC_FitsInteger(variable->v.number + step)) {
         REXXC_NumberResult(variable, (int16_t)(variable->v.number + step));
-    else
-        (REXXC_IncrementN)(variable, step);
+        return;
+    }
+    /* A whole number held in the floating view alone takes the sum there, exactly. */
+    if (REXXC_FitsInteger(step) && REXXC_InScope(variable) && variable->v.floating_ok && !variable->v.number_ok &&
+        !variable->v.string_ok) {
+        long double floating = variable->v.floating, sum = floating + (long double)step;
+        if (REXXC_IsWholeFloating(floating) && sum > -(long double)REXXC_WholeLimit &&
+            sum < (long double)REXXC_WholeLimit) {
+            variable->v.floating = sum;
+            variable->v.hash_ok = 0;
+            return;
+        }
+    }
+    (REXXC_IncrementN)(variable, step);
 }
 
 /* The element of a tail of one value whose integer view is current and whose text is not (the
@@ -358,47 +368,56 @@ static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *val
     element->generation = stem->numbers->generation;
 }
 
-/* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison. */
+/* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison:
+   two integer views whose result is an exact integer are answered here. The strict comparisons
+   and the logical operators read texts and booleans, and always go to the library. */
+static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long left, SYMBOL_ENTRY *leftEntry, long right,
+                                                SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
+    if (!REXXC_IsNumericOperation(operation) || !REXXC_IsSlot(result)) return NULL;
+    if (leftEntry != NULL) {
+        if (!REXXC_HasInteger(leftEntry)) return NULL;
+        left = leftEntry->v.number;
+    }
+    if (rightEntry != NULL) {
+        if (!REXXC_HasInteger(rightEntry)) return NULL;
+        right = rightEntry->v.number;
+    }
+    if (!REXXC_FitsInteger(left) || !REXXC_FitsInteger(right)) return NULL;
+    return REXXC_IntegerOperation(operation, (int16_t)left, (int16_t)right, result);
+}
+
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
-        if (REXXC_FitsInteger(left) && REXXC_HasInteger(right) && REXXC_IsSlot(result))                                \
-            return REXXC_IntegerOperation(operation, (int16_t)left, right->v.number, result);                          \
-        return (REXXC_##name##NV)(left, right, result);                                                                \
+        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, left, NULL, 0, right, result);                            \
+        return quick != NULL ? quick : (REXXC_##name##NV)(left, right, result);                                        \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {         \
-        if (REXXC_FitsInteger(right) && REXXC_HasInteger(left) && REXXC_IsSlot(result))                                \
-            return REXXC_IntegerOperation(operation, left->v.number, (int16_t)right, result);                          \
-        return (REXXC_##name##VN)(left, right, result);                                                                \
+        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, 0, left, right, NULL, result);                            \
+        return quick != NULL ? quick : (REXXC_##name##VN)(left, right, result);                                        \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Inline##name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {    \
-        if (REXXC_HasInteger(left) && REXXC_HasInteger(right) && REXXC_IsSlot(result))                                 \
-            return REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);                         \
-        return (REXXC_##name)(left, right, REXXC_CheckSlot(result));                                                   \
+        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, 0, left, 0, right, result);                               \
+        return quick != NULL ? quick : (REXXC_##name)(left, right, REXXC_CheckSlot(result));                           \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
         SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
-        if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {                                                       \
-            REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result);                               \
-            if (result.v.number_ok && (result.v.number == 0 || result.v.number == 1)) return result.v.number;          \
-        }                                                                                                              \
+        if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right) &&                 \
+            REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result) != NULL &&                     \
+            result.v.number_ok && (result.v.number == 0 || result.v.number == 1))                                      \
+            return result.v.number;                                                                                    \
         return (REXXC_##name##_)(left, right);                                                                         \
     }
-REXXC_DEFINE_INLINE_FORMS(Equal, REXXC_OP_EQUAL)
-REXXC_DEFINE_INLINE_FORMS(StrictEqual, REXXC_OP_EQUAL)
-REXXC_DEFINE_INLINE_FORMS(NotEqual, REXXC_OP_NOT_EQUAL)
-REXXC_DEFINE_INLINE_FORMS(StrictNotEqual, REXXC_OP_NOT_EQUAL)
-REXXC_DEFINE_INLINE_FORMS(Greater, REXXC_OP_GREATER)
-REXXC_DEFINE_INLINE_FORMS(Less, REXXC_OP_LESS)
-REXXC_DEFINE_INLINE_FORMS(StrictGreater, REXXC_OP_GREATER)
-REXXC_DEFINE_INLINE_FORMS(StrictLess, REXXC_OP_LESS)
-REXXC_DEFINE_INLINE_FORMS(NotLess, REXXC_OP_NOT_LESS)
-REXXC_DEFINE_INLINE_FORMS(StrictNotLess, REXXC_OP_NOT_LESS)
-REXXC_DEFINE_INLINE_FORMS(NotGreater, REXXC_OP_NOT_GREATER)
-REXXC_DEFINE_INLINE_FORMS(StrictNotGreater, REXXC_OP_NOT_GREATER)
-REXXC_DEFINE_INLINE_FORMS(Subtract, REXXC_OP_SUBTRACT)
-REXXC_DEFINE_INLINE_FORMS(Add, REXXC_OP_ADD)
-REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
+REXXC_GENERATED_OPERATORS(REXXC_DEFINE_INLINE_FORMS)
 #undef REXXC_DEFINE_INLINE_FORMS
+
+/* The prefix operators. */
+static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) {
+    if (REXXC_HasInteger(operand) && operand->v.number != INT16_MIN && REXXC_IsSlot(result)) {
+        result->scopeLevel = -1;
+        return REXXC_NumberResult(result, (int16_t)-operand->v.number);
+    }
+    return (REXXC_Negate)(operand, REXXC_CheckSlot(result));
+}
 
 #define getString(entry) REXXC_InlineString(entry)
 #define REXXC_TextLength(entry) REXXC_InlineTextLength(entry)
@@ -495,6 +514,18 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_StrictNotGreaterVN(left, right, result) REXXC_InlineStrictNotGreaterVN(left, right, result)
 #define REXXC_StrictNotGreater(left, right, result) REXXC_InlineStrictNotGreater(left, right, result)
 #define REXXC_StrictNotGreater_(left, right) REXXC_InlineStrictNotGreater_(left, right)
+#define REXXC_AndNV(left, right, result) REXXC_InlineAndNV(left, right, result)
+#define REXXC_AndVN(left, right, result) REXXC_InlineAndVN(left, right, result)
+#define REXXC_And(left, right, result) REXXC_InlineAnd(left, right, result)
+#define REXXC_And_(left, right) REXXC_InlineAnd_(left, right)
+#define REXXC_OrNV(left, right, result) REXXC_InlineOrNV(left, right, result)
+#define REXXC_OrVN(left, right, result) REXXC_InlineOrVN(left, right, result)
+#define REXXC_Or(left, right, result) REXXC_InlineOr(left, right, result)
+#define REXXC_Or_(left, right) REXXC_InlineOr_(left, right)
+#define REXXC_XorNV(left, right, result) REXXC_InlineXorNV(left, right, result)
+#define REXXC_XorVN(left, right, result) REXXC_InlineXorVN(left, right, result)
+#define REXXC_Xor(left, right, result) REXXC_InlineXor(left, right, result)
+#define REXXC_Xor_(left, right) REXXC_InlineXor_(left, right)
 #define REXXC_SubtractNV(left, right, result) REXXC_InlineSubtractNV(left, right, result)
 #define REXXC_SubtractVN(left, right, result) REXXC_InlineSubtractVN(left, right, result)
 #define REXXC_Subtract(left, right, result) REXXC_InlineSubtract(left, right, result)
@@ -507,8 +538,25 @@ REXXC_DEFINE_INLINE_FORMS(Multiply, REXXC_OP_MULTIPLY)
 #define REXXC_MultiplyVN(left, right, result) REXXC_InlineMultiplyVN(left, right, result)
 #define REXXC_Multiply(left, right, result) REXXC_InlineMultiply(left, right, result)
 #define REXXC_Multiply_(left, right) REXXC_InlineMultiply_(left, right)
-#define REXXC_Xor(left, right, result) (REXXC_Xor)(left, right, REXXC_CheckSlot(result))
-
+#define REXXC_DivideNV(left, right, result) REXXC_InlineDivideNV(left, right, result)
+#define REXXC_DivideVN(left, right, result) REXXC_InlineDivideVN(left, right, result)
+#define REXXC_Divide(left, right, result) REXXC_InlineDivide(left, right, result)
+#define REXXC_Divide_(left, right) REXXC_InlineDivide_(left, right)
+#define REXXC_IntegerDivideNV(left, right, result) REXXC_InlineIntegerDivideNV(left, right, result)
+#define REXXC_IntegerDivideVN(left, right, result) REXXC_InlineIntegerDivideVN(left, right, result)
+#define REXXC_IntegerDivide(left, right, result) REXXC_InlineIntegerDivide(left, right, result)
+#define REXXC_IntegerDivide_(left, right) REXXC_InlineIntegerDivide_(left, right)
+#define REXXC_RemainderNV(left, right, result) REXXC_InlineRemainderNV(left, right, result)
+#define REXXC_RemainderVN(left, right, result) REXXC_InlineRemainderVN(left, right, result)
+#define REXXC_Remainder(left, right, result) REXXC_InlineRemainder(left, right, result)
+#define REXXC_Remainder_(left, right) REXXC_InlineRemainder_(left, right)
+#define REXXC_PowerNV(left, right, result) REXXC_InlinePowerNV(left, right, result)
+#define REXXC_PowerVN(left, right, result) REXXC_InlinePowerVN(left, right, result)
+#define REXXC_Power(left, right, result) REXXC_InlinePower(left, right, result)
+#define REXXC_Power_(left, right) REXXC_InlinePower_(left, right)
+#define REXXC_Negate(operand, result) REXXC_InlineNegate(operand, result)
+#define REXXC_Plus(operand, result) (REXXC_Plus)(operand, REXXC_CheckSlot(result))
+#define REXXC_Not(operand, result) (REXXC_Not)(operand, REXXC_CheckSlot(result))
 /* ---- Comparisons with a text that is no number ----
    A REXX number never starts with a letter, so a record whose only current view is a text that
    starts with one is no number, whatever the other operand is, and a comparison then orders the

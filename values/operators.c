@@ -1,88 +1,165 @@
-/* REXX operators on value records: addition, multiplication, comparisons, logic, and strcmpg. */
+/* REXX operators on value records: arithmetic, comparisons, logic, and strcmpg. */
 #include "values/values.h"
 #include "values/views.h"
 
 #include <stdbool.h>
+#include <string.h>
 
-/* ---- Addition, subtraction and multiplication ---- */
+/* ---- Arithmetic ---- */
 
-/* Two integers give an integer while the result fits 16 bits, and the exact floating value when
-   it does not; any floating operand makes the result floating. */
+static RexxDecimalOperation decimalOperation(RexxOperation operation) {
+    switch (operation) {
+        case REXXC_OP_SUBTRACT: return REXXC_DECIMAL_SUBTRACT;
+        case REXXC_OP_MULTIPLY: return REXXC_DECIMAL_MULTIPLY;
+        case REXXC_OP_DIVIDE: return REXXC_DECIMAL_DIVIDE;
+        case REXXC_OP_INTEGER_DIVIDE: return REXXC_DECIMAL_INTEGER_DIVIDE;
+        case REXXC_OP_REMAINDER: return REXXC_DECIMAL_REMAINDER;
+        case REXXC_OP_POWER: return REXXC_DECIMAL_POWER;
+        default: return REXXC_DECIMAL_ADD;
+    }
+}
+
+static const char *operatorText(RexxOperation operation) {
+    switch (operation) {
+        case REXXC_OP_SUBTRACT: return "-";
+        case REXXC_OP_MULTIPLY: return "*";
+        case REXXC_OP_DIVIDE: return "/";
+        case REXXC_OP_INTEGER_DIVIDE: return "%";
+        case REXXC_OP_REMAINDER: return "//";
+        case REXXC_OP_POWER: return "**";
+        default: return "+";
+    }
+}
+
+/* Ends the run for an operation without result, naming the operation and its operands. */
+static void reportFailure(RexxDecimalStatus status, RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
+    const char *leftText = getString(left), *symbol = operatorText(operation), *rightText = getString(right);
+    switch (status) {
+        case REXXC_DECIMAL_DIVISION_BY_ZERO:
+            REXXC_FatalError(1, REXXC_ERR_MATH, "Division by zero in %s %s %s", leftText, symbol, rightText);
+            break;
+        case REXXC_DECIMAL_NOT_WHOLE:
+            REXXC_FatalError(1, REXXC_ERR_MATH, "%s is not a whole number in %s %s %s", rightText, leftText, symbol,
+                             rightText);
+            break;
+        case REXXC_DECIMAL_TOO_MANY_DIGITS:
+            REXXC_FatalError(1, REXXC_ERR_MATH, "The integer quotient of %s %s %s has more than %d digits", leftText,
+                             symbol, rightText, REXXC_Digits);
+            break;
+        default: REXXC_FatalError(1, REXXC_ERR_MATH, "Arithmetic overflow in %s %s %s", leftText, symbol, rightText); break;
+    }
+}
+
+/* Two whole numbers below the precision's limit are computed at once while the result stays an
+   exact whole number; everything else is decimal arithmetic on the numbers the operands hold. */
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    if (REXXC_HasInteger(left) && REXXC_HasInteger(right))
-        return REXXC_IntegerOperation(operation, left->v.number, right->v.number, result);
-    long double leftReady, rightReady; /* one of them is floating when both are ready */
-    if (REXXC_ReadyNumber(left, &leftReady) && REXXC_ReadyNumber(right, &rightReady))
-        return REXXC_FloatingOperation(operation, leftReady, rightReady, result);
-    int16_t leftNumber = 0, rightNumber = 0;
-    long double leftFloating = 0.0L, rightFloating = 0.0L;
-    result->scopeLevel = -1;
-    int16_t leftType = getNumber(left, &leftNumber, &leftFloating);
-    int16_t rightType = getNumber(right, &rightNumber, &rightFloating);
-    if (leftType == REXXC_TYPE_NUMBER && rightType == REXXC_TYPE_NUMBER)
-        return REXXC_IntegerOperation(operation, leftNumber, rightNumber, result);
-    if (leftType == REXXC_TYPE_NUMBER) leftFloating = leftNumber;
-    if (rightType == REXXC_TYPE_NUMBER) rightFloating = rightNumber;
-    return REXXC_FloatingOperation(operation, leftFloating, rightFloating, result);
+    int64_t leftWhole, rightWhole;
+    bool numbers = REXXC_TypeOf(left) != REXXC_TYPE_STRING && REXXC_TypeOf(right) != REXXC_TYPE_STRING;
+    if (numbers && REXXC_WholeValue(left, &leftWhole) && REXXC_WholeValue(right, &rightWhole)) {
+        SYMBOL_ENTRY *whole = REXXC_WholeOperation(operation, leftWhole, rightWhole, result);
+        if (whole != NULL) return whole;
+    }
+    RexxDecimal leftNumber, rightNumber, number = {0, 0};
+    REXXC_GetDecimal(left, &leftNumber);
+    REXXC_GetDecimal(right, &rightNumber);
+    RexxDecimalStatus status = REXXC_DecimalOperation(decimalOperation(operation), leftNumber, rightNumber, &number);
+    if (status != REXXC_DECIMAL_OK) reportFailure(status, operation, left, right);
+    return REXXC_DecimalResult(result, number);
 }
 
-SYMBOL_ENTRY *REXXC_Add(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    return REXXC_Arithmetic(REXXC_OP_ADD, left, right, result);
+#define ARITHMETIC(name, operation)                                                         \
+    SYMBOL_ENTRY *name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {     \
+        return REXXC_Arithmetic(operation, left, right, result);                            \
+    }
+ARITHMETIC(REXXC_Add, REXXC_OP_ADD)
+ARITHMETIC(REXXC_Subtract, REXXC_OP_SUBTRACT)
+ARITHMETIC(REXXC_Multiply, REXXC_OP_MULTIPLY)
+ARITHMETIC(REXXC_Divide, REXXC_OP_DIVIDE)
+ARITHMETIC(REXXC_IntegerDivide, REXXC_OP_INTEGER_DIVIDE)
+ARITHMETIC(REXXC_Remainder, REXXC_OP_REMAINDER)
+ARITHMETIC(REXXC_Power, REXXC_OP_POWER)
+#undef ARITHMETIC
+
+/* The prefix operators are the operation with zero on the left. */
+static SYMBOL_ENTRY *withZero(RexxOperation operation, SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) {
+    SYMBOL_ENTRY zero = {NULL, {0, 0, 0.0L, NULL, 1, 0, 0, 0, 0, 0}, -1, NULL};
+    return REXXC_Arithmetic(operation, &zero, operand, result);
 }
 
-SYMBOL_ENTRY *REXXC_Multiply(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    return REXXC_Arithmetic(REXXC_OP_MULTIPLY, left, right, result);
+SYMBOL_ENTRY *REXXC_Negate(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) {
+    return withZero(REXXC_OP_SUBTRACT, operand, result);
 }
+
+SYMBOL_ENTRY *REXXC_Plus(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) { return withZero(REXXC_OP_ADD, operand, result); }
 
 /* ---- Comparisons ---- */
 
-static long double numericValue(const SYMBOL_ENTRY *entry, int16_t type) {
-    return type == REXXC_TYPE_NUMBER ? (long double)entry->v.number : entry->v.floating;
-}
-
-/* Numbers compare as numbers (integers convert to extended exactly); as soon as one side is no
-   number, the two texts compare with strcmpg against 0. */
-SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
-    if (REXXC_HasInteger(left) && REXXC_HasInteger(right))
-        return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
-    long double leftValue, rightValue = 0.0L;
-    result->scopeLevel = -1;
-    if (REXXC_ReadyNumber(left, &leftValue) && REXXC_ReadyNumber(right, &rightValue))
-        return REXXC_FloatingOperation(relation, leftValue, rightValue, result);
-    int16_t leftType = setType(left);
-    if (leftType == REXXC_TYPE_STRING) {
-        const char *leftText = left->v.string;
-        leftValue = strcmpg(leftText, getString(right));
-    } else {
-        int16_t rightType = setType(right);
-        if (rightType == REXXC_TYPE_STRING) {
-            const char *leftText = getString(left);
-            leftValue = strcmpg(leftText, right->v.string);
-        } else {
-            leftValue = numericValue(left, leftType);
-            rightValue = numericValue(right, rightType);
-        }
+static bool holds(RexxOperation relation, int order) {
+    switch (relation) {
+        case REXXC_OP_EQUAL:
+        case REXXC_OP_STRICT_EQUAL: return order == 0;
+        case REXXC_OP_NOT_EQUAL:
+        case REXXC_OP_STRICT_NOT_EQUAL: return order != 0;
+        case REXXC_OP_GREATER:
+        case REXXC_OP_STRICT_GREATER: return order > 0;
+        case REXXC_OP_NOT_GREATER:
+        case REXXC_OP_STRICT_NOT_GREATER: return order <= 0;
+        case REXXC_OP_LESS:
+        case REXXC_OP_STRICT_LESS: return order < 0;
+        default: return order >= 0;
     }
-    return REXXC_FloatingOperation(relation, leftValue, rightValue, result);
 }
 
-/* The strict comparisons compute exactly what their plain twins compute. */
+/* Byte by byte, unsigned; a text that is the start of the other sorts first. */
+static int strictOrder(const char *left, const char *right) {
+    int order = strcmp(left, right);
+    return order < 0 ? -1 : order > 0;
+}
+
+/* Plain comparisons: numbers compare as numbers at the precision; as soon as one side is no
+   number, the two texts compare with strcmpg. Strict ones compare the texts exactly. */
+SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+    int order = 0;
+    int64_t leftWhole, rightWhole;
+    if (!REXXC_IsNumericOperation(relation)) {
+        const char *leftText = getString(left);
+        order = strictOrder(leftText, getString(right));
+    } else if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {
+        return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
+    } else if (REXXC_TypeOf(left) == REXXC_TYPE_STRING) {
+        const char *leftText = left->v.string;
+        order = strcmpg(leftText, getString(right));
+    } else if (REXXC_TypeOf(right) == REXXC_TYPE_STRING) {
+        const char *leftText = getString(left);
+        order = strcmpg(leftText, right->v.string);
+    } else if (REXXC_WholeValue(left, &leftWhole) && REXXC_WholeValue(right, &rightWhole)) {
+        return REXXC_WholeOperation(relation, leftWhole, rightWhole, result);
+    } else {
+        RexxDecimal leftNumber, rightNumber;
+        REXXC_DecimalOf(left, &leftNumber);
+        REXXC_DecimalOf(right, &rightNumber);
+        order = REXXC_CompareDecimals(leftNumber, rightNumber);
+    }
+    result->scopeLevel = -1;
+    return REXXC_NumberResult(result, holds(relation, order));
+}
+
 #define COMPARISON(name, relation)                                                              \
     SYMBOL_ENTRY *name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
         return REXXC_Compare(relation, left, right, result);                                     \
     }
 COMPARISON(REXXC_Equal, REXXC_OP_EQUAL)
 COMPARISON(REXXC_NotEqual, REXXC_OP_NOT_EQUAL)
-COMPARISON(REXXC_StrictEqual, REXXC_OP_EQUAL)
-COMPARISON(REXXC_StrictNotEqual, REXXC_OP_NOT_EQUAL)
+COMPARISON(REXXC_StrictEqual, REXXC_OP_STRICT_EQUAL)
+COMPARISON(REXXC_StrictNotEqual, REXXC_OP_STRICT_NOT_EQUAL)
 COMPARISON(REXXC_Greater, REXXC_OP_GREATER)
 COMPARISON(REXXC_NotGreater, REXXC_OP_NOT_GREATER)
-COMPARISON(REXXC_StrictGreater, REXXC_OP_GREATER)
-COMPARISON(REXXC_StrictNotGreater, REXXC_OP_NOT_GREATER)
+COMPARISON(REXXC_StrictGreater, REXXC_OP_STRICT_GREATER)
+COMPARISON(REXXC_StrictNotGreater, REXXC_OP_STRICT_NOT_GREATER)
 COMPARISON(REXXC_Less, REXXC_OP_LESS)
 COMPARISON(REXXC_NotLess, REXXC_OP_NOT_LESS)
-COMPARISON(REXXC_StrictLess, REXXC_OP_LESS)
-COMPARISON(REXXC_StrictNotLess, REXXC_OP_NOT_LESS)
+COMPARISON(REXXC_StrictLess, REXXC_OP_STRICT_LESS)
+COMPARISON(REXXC_StrictNotLess, REXXC_OP_STRICT_NOT_LESS)
 #undef COMPARISON
 
 /* ---- Logical operators: both operands are always evaluated ---- */

@@ -1,6 +1,7 @@
 /* REXX values: the value record, its views and conversions, scoping and the name hash. */
 #include "values/values.h"
 #include "values/views.h"
+#include "values/decimal.h"
 
 #include <math.h>
 #include <stdbool.h>
@@ -302,27 +303,25 @@ static size_t formatWhole(long long number, char *text) {
     return length;
 }
 
-/* "%Lg" keeps six significant digits: a whole number of at most six digits prints as itself
-   (negative zero excepted, which prints its sign). */
-static bool printsAsWhole(long double floating) {
-    return floating >= -999999.0L && floating <= 999999.0L && floating == (long double)(long)floating &&
-           (floating != 0.0L || !signbit(floating));
-}
-
-static size_t formatFloating(long double floating, char *text, size_t size) {
-    if (printsAsWhole(floating)) return formatWhole((long)floating, text);
-    int length = snprintf(text, size, "%Lg", floating);
-    return length < 0 ? 0 : (size_t)length < size ? (size_t)length : size - 1;
+/* The printed form of a floating view, which keeps no scale: its value at the precision without
+   trailing zeros after the point. */
+static size_t formatFloating(long double floating, char *text) {
+    RexxDecimal number;
+    if (floating > -(long double)REXXC_WholeLimit && floating < (long double)REXXC_WholeLimit &&
+        (long double)(int64_t)floating == floating)
+        return formatWhole((int64_t)floating, text);
+    if (REXXC_DecimalFromFloating(floating, &number)) return REXXC_FormatDecimal(number, text);
+    return (size_t)snprintf(text, REXXC_NUMBER_TEXT_SIZE, "%Lg", floating);
 }
 
 char *getString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (!value->string_ok) {
-        char text[64] = "";
+        char text[REXXC_NUMBER_TEXT_SIZE] = "";
         size_t length = 0;
         if (value->number_ok) length = formatWhole(value->number, text);
-        if (value->floating_ok) length = formatFloating(value->floating, text, sizeof text);
+        if (value->floating_ok) length = formatFloating(value->floating, text);
         replaceText(value, text, length);
         value->string_ok = 1;
     }
@@ -359,98 +358,8 @@ void REXXC_AppendText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
 
 /* ---- Number recognition in text ---- */
 
-typedef struct NumberScan {
-    long double mantissa;
-    long double scale; /* weight of the next fraction digit */
-    int32_t exponent;
-    bool integerForm;
-    bool negativeExponent;
-} NumberScan;
-
-enum ScanState { NOT_A_NUMBER, LEADING_BLANKS, INTEGER_DIGITS, FRACTION_DIGITS, EXPONENT_MARK, EXPONENT_DIGITS, TRAILING_BLANKS };
-enum CharacterClass { BLANK, DIGIT, POINT, EXPONENT_LETTER, PLUS_SIGN, MINUS_SIGN, OTHER_CHARACTER, CHARACTER_CLASSES };
-
-static enum CharacterClass classify(char c) {
-    if (isBlank(c)) return BLANK;
-    if (c >= '0' && c <= '9') return DIGIT;
-    if (c == '.') return POINT;
-    if (c == 'e' || c == 'E') return EXPONENT_LETTER;
-    if (c == '+') return PLUS_SIGN;
-    if (c == '-') return MINUS_SIGN;
-    return OTHER_CHARACTER;
-}
-
-/* The next state for each state and character class; NOT_A_NUMBER ends the scan. */
-static const unsigned char nextState[][CHARACTER_CLASSES] = {
-    /*                  blank            digit            point            e/E              +                -                other */
-    [LEADING_BLANKS] = {LEADING_BLANKS, INTEGER_DIGITS, FRACTION_DIGITS, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
-    [INTEGER_DIGITS] = {TRAILING_BLANKS, INTEGER_DIGITS, FRACTION_DIGITS, EXPONENT_MARK, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
-    [FRACTION_DIGITS] = {TRAILING_BLANKS, FRACTION_DIGITS, NOT_A_NUMBER, EXPONENT_MARK, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
-    [EXPONENT_MARK] = {NOT_A_NUMBER, EXPONENT_DIGITS, NOT_A_NUMBER, NOT_A_NUMBER, EXPONENT_DIGITS, EXPONENT_DIGITS, NOT_A_NUMBER},
-    [EXPONENT_DIGITS] = {TRAILING_BLANKS, EXPONENT_DIGITS, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
-    [TRAILING_BLANKS] = {TRAILING_BLANKS, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER},
-};
-
-/* Beyond this every exponent gives zero or infinity; stopping here keeps the 32-bit exponent
-   from overflowing on absurdly long exponent texts. */
-#define EXPONENT_LIMIT 100000
-
-static void scanDigit(NumberScan *scan, enum ScanState state, int digit) {
-    switch (state) {
-        case LEADING_BLANKS:
-        case INTEGER_DIGITS: scan->mantissa = scan->mantissa * 10 + digit; break;
-        case FRACTION_DIGITS:
-            scan->mantissa += digit * scan->scale;
-            scan->scale *= 0.1L;
-            break;
-        default:
-            if (scan->exponent < EXPONENT_LIMIT) scan->exponent = scan->exponent * 10 + digit;
-            break;
-    }
-}
-
-/* Reads text as a number; false at the first character that makes it none. The final state is
-   not examined: "1e", "." and the empty text are numbers. */
-static bool scanNumber(const char *text, NumberScan *scan) {
-    *scan = (NumberScan){0.0L, 0.1L, 0, true, false};
-    enum ScanState state = LEADING_BLANKS;
-    for (const char *c = text; *c != '\0'; ++c) {
-        enum CharacterClass class = classify(*c);
-        enum ScanState next = (enum ScanState)nextState[state][class];
-        if (next == NOT_A_NUMBER) return false;
-        if (class == DIGIT) scanDigit(scan, state, *c - '0');
-        if (class == POINT || class == EXPONENT_LETTER) scan->integerForm = false;
-        if (class == MINUS_SIGN) scan->negativeExponent = true;
-        state = next;
-    }
-    if (scan->negativeExponent) scan->exponent = -scan->exponent;
-    return true;
-}
-
-static long double powerOfTen(int32_t exponent) {
-    long double result = 1.0L, base = 10.0L;
-    for (uint32_t n = exponent < 0 ? (uint32_t)-exponent : (uint32_t)exponent; n != 0; n >>= 1) {
-        if (n & 1u) result *= base;
-        base *= base;
-    }
-    return exponent < 0 ? 1.0L / result : result;
-}
-
-/* Stores the scanned number as the record's numeric view beside its text. */
-static int16_t storeScannedNumber(SYMBOL_VALUE *value, const NumberScan *scan) {
-    if (scan->integerForm && scan->mantissa <= 32767) {
-        value->number = (int16_t)scan->mantissa;
-        setFlags(value, NUMBER_OK | STRING_OK);
-        return REXXC_TYPE_NUMBER;
-    }
-    /* A zero mantissa stays zero whatever the exponent (0 times an infinite power is no number). */
-    value->floating = scan->mantissa == 0 ? 0.0L : scan->mantissa * powerOfTen(scan->exponent);
-    setFlags(value, FLOATING_OK | STRING_OK);
-    return REXXC_TYPE_FLOATING;
-}
-
-/* The common case of a text of one to five digits and nothing else, read without the scanner's
-   extended arithmetic; it gives what the scanner gives. */
+/* The common case of a text of one to five digits and nothing else, read without the full
+   reader; it gives what the reader gives. */
 static bool scanShortInteger(const char *text, int16_t *number) {
     int32_t whole = 0;
     size_t length = 0;
@@ -463,6 +372,23 @@ static bool scanShortInteger(const char *text, int16_t *number) {
     return true;
 }
 
+/* A number written without point or exponent ("-10", " +5 ", "007") whose value fits the
+   integer view prints as that integer after any operation, so it may take the integer view. */
+static bool isWholeForm(const char *text) { return strpbrk(text, ".eE") == NULL; }
+
+/* Stores the number read from the record's text as its numeric view beside the text. */
+static int16_t storeReadNumber(SYMBOL_VALUE *value, const char *text, RexxDecimal number) {
+    int64_t whole = 0;
+    if (isWholeForm(text) && REXXC_DecimalToWhole(number, &whole) && whole >= INT16_MIN && whole <= INT16_MAX) {
+        value->number = (int16_t)whole;
+        setFlags(value, NUMBER_OK | STRING_OK);
+        return REXXC_TYPE_NUMBER;
+    }
+    value->floating = REXXC_DecimalToFloating(number);
+    setFlags(value, FLOATING_OK | STRING_OK);
+    return REXXC_TYPE_FLOATING;
+}
+
 /* ---- Numeric view ---- */
 
 int16_t setType(SYMBOL_ENTRY *entry) {
@@ -470,7 +396,9 @@ int16_t setType(SYMBOL_ENTRY *entry) {
     SYMBOL_VALUE *value = &entry->v;
     if (value->number_ok) return REXXC_TYPE_NUMBER;
     if (value->floating_ok) {
-        if (!REXXC_IsSmallInteger(value->floating)) return REXXC_TYPE_FLOATING;
+        /* Beside a current text the floating view only approximates the number the text holds
+           with its scale (3.0 is no integer). */
+        if (value->string_ok || !REXXC_IsSmallInteger(value->floating)) return REXXC_TYPE_FLOATING;
         value->number = (int16_t)value->floating;
         value->number_ok = 1;
         return REXXC_TYPE_NUMBER;
@@ -480,12 +408,9 @@ int16_t setType(SYMBOL_ENTRY *entry) {
         setFlags(value, NUMBER_OK | STRING_OK);
         return REXXC_TYPE_NUMBER;
     }
-    /* After the leading blanks only a digit or a point can start a number (or the text ends). */
-    const char *start = skipBlanks(text);
-    if (*start != '\0' && *start != '.' && (*start < '0' || *start > '9')) return REXXC_TYPE_STRING;
-    NumberScan scan;
-    if (!scanNumber(text, &scan)) return REXXC_TYPE_STRING;
-    return storeScannedNumber(value, &scan);
+    RexxDecimal number;
+    if (!REXXC_ReadDecimal(text, &number)) return REXXC_TYPE_STRING;
+    return storeReadNumber(value, text, number);
 }
 
 int16_t getNumber(SYMBOL_ENTRY *entry, int16_t *number, long double *floating) {
@@ -501,6 +426,52 @@ int16_t getNumber(SYMBOL_ENTRY *entry, int16_t *number, long double *floating) {
     else
         *floating = entry->v.floating;
     return type;
+}
+
+bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number) {
+    int16_t type = setType(entry);
+    if (type == REXXC_TYPE_STRING) return false;
+    const SYMBOL_VALUE *value = &entry->v;
+    if (type == REXXC_TYPE_NUMBER) {
+        *number = (RexxDecimal){value->number, 0};
+        return true;
+    }
+    if (value->string_ok && REXXC_ReadDecimal(textOf(entry), number)) return true;
+    int64_t whole;
+    if (REXXC_WholeValue(entry, &whole)) {
+        *number = (RexxDecimal){whole, 0};
+        return true;
+    }
+    return REXXC_DecimalFromFloating(value->floating, number);
+}
+
+int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number) {
+    if (REXXC_DecimalOf(entry, number)) return entry->v.number_ok ? REXXC_TYPE_NUMBER : REXXC_TYPE_FLOATING;
+    REXXC_FatalError(1, REXXC_ERR_MATH, "%s is not a number", textOf(entry));
+    /* Reached only while the run is already ending: count the text as 0. */
+    *number = (RexxDecimal){0, 0};
+    return REXXC_TYPE_NUMBER;
+}
+
+/* ---- Results ---- */
+
+SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
+    result->scopeLevel = -1;
+    int64_t whole = 0;
+    char text[REXXC_NUMBER_TEXT_SIZE];
+    size_t length = REXXC_FormatDecimal(number, text);
+    /* A whole number that prints as its digits needs no text. */
+    if (number.exponent >= 0 && REXXC_DecimalToWhole(number, &whole) && whole > -REXXC_WholeLimit &&
+        whole < REXXC_WholeLimit && isWholeForm(text))
+        return REXXC_WholeNumberResult(result, whole);
+    replaceText(&result->v, text, length);
+    result->v.floating = REXXC_DecimalToFloating(number);
+    setFlags(&result->v, FLOATING_OK | STRING_OK);
+    return result;
+}
+
+SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole) {
+    return REXXC_DecimalResult(result, REXXC_RoundDecimal((RexxDecimal){whole, 0}));
 }
 
 /* ---- Boolean view ----

@@ -6,6 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "values/decimal.h"
 #include "values/fatal.h"
 
 #ifdef __cplusplus
@@ -39,12 +40,22 @@ typedef struct SYMBOL_ENTRY {
     struct SYMBOL_ENTRY *saved; /* the contents at the next shallower depth, owned; or null */
 } SYMBOL_ENTRY;
 
-/* Type codes of getNumber and setType, equal to the bits of number_ok, floating_ok, string_ok. */
+/* Type codes of getNumber and setType, equal to the bits of number_ok, floating_ok, string_ok.
+   REXXC_TYPE_FLOATING is every number that is not a 16-bit integer view. */
 enum {
     REXXC_TYPE_NUMBER = 1,
     REXXC_TYPE_FLOATING = 2,
     REXXC_TYPE_STRING = 4
 };
+
+/* How the views hold a number:
+   - number_ok: the integer is the number, and a current text (if any) is that integer written
+     without point or exponent (" 12", "-5", "007");
+   - floating_ok with string_ok: the text holds the number exactly, with its scale (1.50, 3.0,
+     1.23456780E+10); the floating view is its nearest extended value;
+   - floating_ok alone: the floating value is the number, with no scale; it is read at the
+     precision, without trailing zeros after the point.
+   Operator results that are no 16-bit integer carry both the printed text and the floating view. */
 
 /* The running program's procedure depth; always 0 in the compiler. */
 extern int16_t scope;
@@ -100,13 +111,36 @@ int16_t setType(SYMBOL_ENTRY *entry);
 void REXXC_ShareScope(SYMBOL_ENTRY *entry);
 void REXXC_UnshareScope(SYMBOL_ENTRY *entry);
 
+/* The record's number exactly as REXX arithmetic reads it (the text with its scale when it holds
+   one), or false for a text that is no number. */
+bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number);
+/* Like REXXC_DecimalOf, but a text that is no number ends the run with "%s is not a number";
+   answers the type code of setType. */
+int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number);
+
+/* The number as an operator's result (scopeLevel -1): the integer view alone when it is a whole
+   number that fits 16 bits and prints as its digits, else the printed text with the floating
+   view. REXXC_WholeResult is the same for a whole number. */
+SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number);
+SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole);
+
 /* The target takes the source's views; its name, scope level and saved contents stay its own. */
 void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
 
-/* Operators: they write the result into result (scopeLevel -1, exactly one numeric view) and
-   return it. Comparisons and logical operators give the integer 0 or 1. */
+/* Operators: they write the result into result (scopeLevel -1) and return it. Arithmetic is
+   REXX decimal arithmetic at the precision (REXXC_Digits); its result is an integer view, or a
+   text with the floating view (see REXXC_DecimalResult). Division, integer division and
+   remainder by zero, and a power with an exponent that is no whole number, end the run with a
+   "Math" report. Comparisons and logical operators give the integer 0 or 1: the plain
+   comparisons compare numbers as numbers when both operands are numbers (else the texts, with
+   blanks around them ignored), the strict ones compare the texts exactly, byte by byte. */
 SYMBOL_ENTRY *REXXC_Add(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Subtract(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Multiply(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Divide(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_IntegerDivide(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Remainder(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Power(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Equal(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_NotEqual(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_StrictEqual(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
@@ -122,6 +156,9 @@ SYMBOL_ENTRY *REXXC_StrictNotLess(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBO
 SYMBOL_ENTRY *REXXC_And(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Or(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Xor(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+/* The prefix operators: - is 0 - operand, + is 0 + operand (so +1e3 is 1000), \ is logical not. */
+SYMBOL_ENTRY *REXXC_Negate(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
+SYMBOL_ENTRY *REXXC_Plus(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Not(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
 
 /* Compares two texts, ignoring white space before either and after the shorter one: negative,

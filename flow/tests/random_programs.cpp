@@ -470,6 +470,9 @@ std::string ProgramWriter::program() {
     line("say " + numbers[0] + " " + numbers[1] + " " + numbers[2] + " " + numbers[3] + " " + texts[0] + " " +
          texts[1] + " S.1 S.2 Q.1");
     line("exit");
+    // Every other program is long enough to propagate every safe use in a pass instead of one.
+    if (random.chance(50))
+        for (int i = 0; i < 500; ++i) line("nop");
     for (size_t i = 0; i < routines.size(); ++i) routine(i);
     return text;
 }

@@ -116,7 +116,7 @@ TEST_F(DriverTest, CombinedOptionsBehindOneDash) {
     ProcessResult r = run({"-oph", "prog.rex"});
     // -p traces the parse of the empty source: the empty program is reduced and accepted.
     const std::string trace =
-        "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 26 (26), char $end (0)\n";
+        "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 27 (27), char $end (0)\n";
     EXPECT_EQ(r.out, banner + help + "\n" + trace + noClause);
     EXPECT_EQ(r.err, "");
 }
@@ -183,7 +183,7 @@ TEST_F(DriverTest, FailedRunsLeaveNoCFile) {
         {"say 1\nsay (\n", "syntax error"},
         {"say 'open\n", "unterminated string"},
         {"x = 'a' + 1\n", "fatal value error while folding"},
-        {"say 1 / x\n", "internal error while translating"},
+        {"say 1 / 0\n", "division by zero while folding"},
         {longName.c_str(), "token buffer overflow"},
     };
     for (const Case &c : cases) {

@@ -146,9 +146,9 @@ TEST(NodeValuesTest, ValueToNodeTakesTheFirstCurrentView) {
     floatingValue.v.floating = 32768.0L;
     floatingValue.v.floating_ok = 1;
     ValueToNode(&target, &floatingValue);
-    EXPECT_EQ(target.op, FLOATING);
-    EXPECT_EQ(target.left.floating, 32768.0L);
-    EXPECT_EQ(target.right.string, nullptr);
+    EXPECT_EQ(target.op, STRING) << "a floating view becomes the text it prints as";
+    EXPECT_STREQ(target.left.string, "32768");
+    std::free(target.left.string);
 
     char text[] = "joined";
     SYMBOL_ENTRY textValue{};

@@ -65,48 +65,82 @@ void expectIntegerResult(const SYMBOL_ENTRY &result, int16_t number) {
     EXPECT_EQ(result.v.number, number);
 }
 
-void expectFloatingResult(const SYMBOL_ENTRY &result, long double floating) {
+// A result that is no 16-bit integer holds the floating view, and its printed text unless it is
+// a whole number that prints as its digits.
+void expectDecimalResult(SYMBOL_ENTRY &result, const char *printed, long double floating) {
     EXPECT_EQ(result.scopeLevel, -1);
     EXPECT_FALSE(result.v.number_ok);
     EXPECT_TRUE(result.v.floating_ok);
-    EXPECT_FALSE(result.v.string_ok);
+    EXPECT_EQ(result.v.string_ok, std::string(printed).find_first_not_of("-0123456789") != std::string::npos);
     EXPECT_FALSE(result.v.hash_ok);
+    EXPECT_STREQ(getString(&result), printed);
     EXPECT_EQ(result.v.floating, floating);
 }
 
-// ---- Addition and multiplication ----
+// ---- Arithmetic ----
 
 TEST_F(OperatorsTest, SumsAndProducts) {
     const struct {
         Binary operation;
         const char *name;
         Operand left, right;
-        bool integerResult;
+        const char *printed;  // null: the integer result
         long double result;
     } cases[] = {
-        {REXXC_Add, "+", integer(100), integer(200), true, 300},
-        {REXXC_Add, "+", integer(32767), integer(1), false, 32768.0L},
-        {REXXC_Add, "+", integer(-32768), integer(-1), false, -32769.0L},
-        {REXXC_Add, "+", integer(-32768), integer(32767), true, -1},
-        {REXXC_Add, "+", floating(1.5L), integer(1), false, 2.5L},
-        {REXXC_Add, "+", text("3"), text(" 4 "), true, 7},
-        {REXXC_Add, "+", text("1e3"), text("1"), false, 1001.0L},
-        {REXXC_Add, "+", floating(2.0L), integer(1), true, 3} /* 2.0 reads as the integer 2 */,
-        {REXXC_Multiply, "*", integer(181), integer(181), true, 32761},
-        {REXXC_Multiply, "*", integer(182), integer(182), false, 33124.0L},
-        {REXXC_Multiply, "*", integer(200), integer(200), false, 40000.0L},
-        {REXXC_Multiply, "*", integer(-256), integer(128), true, -32768},
-        {REXXC_Multiply, "*", floating(2.5L), integer(2), false, 5.0L},
-        {REXXC_Multiply, "*", text("0.5"), floating(0.5L), false, 0.25L},
+        {REXXC_Add, "+", integer(100), integer(200), nullptr, 300},
+        {REXXC_Add, "+", integer(32767), integer(1), "32768", 32768.0L},
+        {REXXC_Add, "+", integer(-32768), integer(-1), "-32769", -32769.0L},
+        {REXXC_Add, "+", integer(-32768), integer(32767), nullptr, -1},
+        {REXXC_Add, "+", floating(1.5L), integer(1), "2.5", 2.5L},
+        {REXXC_Add, "+", text("3"), text(" 4 "), nullptr, 7},
+        {REXXC_Add, "+", text("1e3"), text("1"), nullptr, 1001},
+        {REXXC_Add, "+", text("1.50"), text("1"), "2.50", 2.5L} /* the scale of 1.50 stays */,
+        {REXXC_Add, "+", text("-10"), text("+5"), nullptr, -5} /* signed texts are numbers */,
+        {REXXC_Add, "+", floating(2.0L), integer(1), nullptr, 3} /* a floating view has no scale */,
+        {REXXC_Add, "+", text("999999"), integer(2), "1000001", 1000001.0L},
+        {REXXC_Multiply, "*", integer(181), integer(181), nullptr, 32761},
+        {REXXC_Multiply, "*", integer(182), integer(182), "33124", 33124.0L},
+        {REXXC_Multiply, "*", integer(-256), integer(128), nullptr, -32768},
+        {REXXC_Multiply, "*", text("1.5"), integer(2), "3.0", 3.0L},
+        {REXXC_Multiply, "*", text("12345678"), integer(1000), "1.23456780E+10", 12345678000.0L},
+        {REXXC_Multiply, "*", text("0.5"), floating(0.5L), "0.25", 0.25L},
+        {REXXC_Divide, "/", integer(7), integer(2), "3.5", 3.5L},
+        {REXXC_Divide, "/", integer(6), integer(2), nullptr, 3},
+        {REXXC_Divide, "/", integer(1), text("10000000000"), "1E-10", 1e-10L},
+        {REXXC_IntegerDivide, "%", integer(-7), integer(2), nullptr, -3},
+        {REXXC_Remainder, "//", integer(-7), integer(2), nullptr, -1},
+        {REXXC_Remainder, "//", text("5.5"), integer(2), "1.5", 1.5L},
+        {REXXC_Power, "**", integer(2), integer(-2), "0.25", 0.25L},
+        {REXXC_Power, "**", integer(2), integer(40), "1.09951163E+12", 1099511630000.0L},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(describe(c.left) + " " + c.name + " " + describe(c.right));
         Record left(c.left), right(c.right), result;
         EXPECT_EQ(c.operation(&left.entry, &right.entry, &result.entry), &result.entry);
-        if (c.integerResult)
+        if (c.printed == nullptr)
             expectIntegerResult(result.entry, static_cast<int16_t>(c.result));
         else
-            expectFloatingResult(result.entry, c.result);
+            expectDecimalResult(result.entry, c.printed, c.result);
+    }
+}
+
+TEST_F(OperatorsTest, DivisionByZeroEndsTheRun) {
+    const struct {
+        Binary operation;
+        Operand left;
+        const char *message;
+    } cases[] = {
+        {REXXC_Divide, integer(7), "(Division by zero in 7 / 0)"},
+        {REXXC_IntegerDivide, text("1.5"), "(Division by zero in 1.5 % 0)"},
+        {REXXC_Remainder, integer(-3), "(Division by zero in -3 // 0)"},
+    };
+    for (const auto &c : cases) {
+        ProcessResult run = runInChild([&] {
+            Record left(c.left), zero(integer(0)), result;
+            c.operation(&left.entry, &zero.entry, &result.entry);
+        });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, std::string("\nMath error in file prog.rex line 4\n") + c.message + "\n");
     }
 }
 
@@ -142,44 +176,50 @@ TEST_F(OperatorsTest, AddingATextThatIsNotANumberEndsTheRun) {
 struct Comparison {
     Binary operation;
     const char *name;
+    bool strict;                // compares the texts exactly
     bool less, equal, greater;  // whether the operator holds for each ordering
 };
 
 const Comparison comparisons[] = {
-    {REXXC_Equal, "=", false, true, false},          {REXXC_StrictEqual, "==", false, true, false},
-    {REXXC_NotEqual, "\\=", true, false, true},      {REXXC_StrictNotEqual, "\\==", true, false, true},
-    {REXXC_Greater, ">", false, false, true},        {REXXC_StrictGreater, ">>", false, false, true},
-    {REXXC_NotGreater, "\\>", true, true, false},    {REXXC_StrictNotGreater, "\\>>", true, true, false},
-    {REXXC_Less, "<", true, false, false},           {REXXC_StrictLess, "<<", true, false, false},
-    {REXXC_NotLess, "\\<", false, true, true},       {REXXC_StrictNotLess, "\\<<", false, true, true},
+    {REXXC_Equal, "=", false, false, true, false},        {REXXC_StrictEqual, "==", true, false, true, false},
+    {REXXC_NotEqual, "\\=", false, true, false, true},    {REXXC_StrictNotEqual, "\\==", true, true, false, true},
+    {REXXC_Greater, ">", false, false, false, true},      {REXXC_StrictGreater, ">>", true, false, false, true},
+    {REXXC_NotGreater, "\\>", false, true, true, false},  {REXXC_StrictNotGreater, "\\>>", true, true, true, false},
+    {REXXC_Less, "<", false, true, false, false},         {REXXC_StrictLess, "<<", true, true, false, false},
+    {REXXC_NotLess, "\\<", false, false, true, true},     {REXXC_StrictNotLess, "\\<<", true, false, true, true},
 };
 
 TEST_F(OperatorsTest, EveryComparisonOnEveryOrdering) {
     const struct {
         Operand left, right;
-        int order;  // -1 left sorts first, 0 equal, 1 left sorts last
+        int order;        // plain: -1 left sorts first, 0 equal, 1 left sorts last
+        int strictOrder;  // the same for the texts compared byte by byte
     } cases[] = {
-        {floating(2.0L), text("2"), 0},
-        {text("1.0"), integer(1), 0},
-        {text("10"), text("9"), 1},
-        {text("  abc  "), text("abc"), 0},
-        {text("abc"), text("ABC"), 1},
-        {text("a"), text("a b"), -1},
-        {text("abc"), integer(5), 1},
-        {integer(5), text("abc"), -1},
-        {floating(1.5L), integer(2), -1},
-        {floating(2.5L), floating(1.5L), 1},
-        {integer(3), floating(3.5L), -1},
-        {integer(-1), integer(1), -1},
-        {text("\xE9"), text("a"), -1},
-        {text("1e3"), text("999"), 1},
-        {floating(70000.0L), text("x"), -1} /* the text 70000 against x */,
+        {floating(2.0L), text("2"), 0, 0},
+        {text("1.0"), integer(1), 0, 1},
+        {text("10"), text("9"), 1, -1},
+        {text("01"), text("1"), 0, -1},
+        {text("  abc  "), text("abc"), 0, -1},
+        {text("abc"), text("ABC"), 1, 1},
+        {text("a"), text("a b"), -1, -1},
+        {text("abc"), integer(5), 1, 1},
+        {integer(5), text("abc"), -1, -1},
+        {floating(1.5L), integer(2), -1, -1},
+        {floating(2.5L), floating(1.5L), 1, 1},
+        {integer(3), floating(3.5L), -1, -1},
+        {integer(-1), integer(1), -1, -1},
+        {text("\xE9"), text("a"), -1, 1} /* plain texts compare signed bytes, strict ones unsigned */,
+        {text("1e3"), text("999"), 1, -1},
+        {text("1.0000000001"), integer(1), 0, 1} /* numbers compare at the precision */,
+        {text("-2.5"), text(" -2.50 "), 0, 1},
+        {floating(70000.0L), text("x"), -1, -1} /* the text 70000 against x */,
     };
     for (const auto &c : cases) {
         for (const Comparison &comparison : comparisons) {
             SCOPED_TRACE(describe(c.left) + " " + comparison.name + " " + describe(c.right));
             Record left(c.left), right(c.right), result;
-            bool expected = c.order < 0 ? comparison.less : c.order == 0 ? comparison.equal : comparison.greater;
+            int order = comparison.strict ? c.strictOrder : c.order;
+            bool expected = order < 0 ? comparison.less : order == 0 ? comparison.equal : comparison.greater;
             EXPECT_EQ(comparison.operation(&left.entry, &right.entry, &result.entry), &result.entry);
             expectIntegerResult(result.entry, expected ? 1 : 0);
         }

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Expressions, ExpressionTreeTest, ::testing::Values(
     // Numbers beyond 16 bits keep their digits as a text.
     TreeCase{"32767", "INTEGER 32767\n"},
     TreeCase{"40000", "STRING \"40000\"\n"},
-    TreeCase{"00012", "INTEGER 12\n"},
+    TreeCase{"00012", "STRING \"00012\"\n"} /* a number keeps its digits as written */,
     TreeCase{"123456789012 + 1", "PLUS\n  STRING \"123456789012\"\n  INTEGER 1\n"},
     TreeCase{"40000.25", "FLOATING 40000.25\n"},
     TreeCase{"a.70000", "COMPOUND\n  STEM A.\n  STRING \"70000\"\n"}));
@@ -204,10 +204,15 @@ TEST(ParserTest, ProgramEndsWithAnExitTheSourceDidNotWrite) {
               "SLIST\n  SLIST\n    SLIST\n      SAY\n        INTEGER 1\n      SAY\n        INTEGER 2\n    EXIT\n  EXIT\n");
 }
 
-TEST(ParserTest, TemplateNumberBeyondSixteenBitsStandsForTheLargest) {
+TEST(ParserTest, TemplateNumberBeyondSixteenBitsKeepsItsDigits) {
     EXPECT_EQ(statement("parse var x a 40000 b\n"),
-              "PARSE\n  null\n  SIMPLE X\n  TLIST\n    TLIST\n      TARGET\n        SIMPLE A\n      LITERAL\n        INTEGER 32767\n"
+              "PARSE\n  null\n  SIMPLE X\n  TLIST\n    TLIST\n      TARGET\n        SIMPLE A\n      LITERAL\n        STRING \"40000\"\n"
               "    TARGET\n      SIMPLE B\n");
+}
+
+TEST(ParserTest, TailDigitsKeepTheirLeadingZeros) {
+    EXPECT_EQ(statement("say v.01 v.7\n"),
+              "SAY\n  ELIST\n    COMPOUND\n      STEM V.\n      STRING \"01\"\n    COMPOUND\n      STEM V.\n      INTEGER 7\n");
 }
 
 TEST(ParserTest, DecimalLiteralKeepsItsTextAsWritten) {
@@ -266,14 +271,21 @@ TEST(ParserTest, TokenNamesForTheTrace) {
     EXPECT_STREQ(yyptok(255), "'\xff'");
 }
 
-TEST(ParserTest, StackHoldsAHundredAndFiftyStates) {
-    // Each "(" stacks one state after "say": the states 0, SAY, and then the parentheses.
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(parseForTest("say " + std::string(200, '(') + "1" + std::string(200, ')') + "\n"), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "1: Parser stack overflow\n");
-    nnode *root = parseForTest("say " + std::string(140, '(') + "1" + std::string(140, ')') + "\n");
+// The depth of the first-child chain under the SAY: one PLUS per level of parentheses here.
+int sayDepth(const nnode *root) {
+    int depth = 0;
+    for (const nnode *n = root->left.np->left.np; n->op == PLUS; n = n->right.np) ++depth;
+    return depth;
+}
+
+TEST(ParserTest, StackGrowsWithTheNesting) {
+    // Each "(" stacks states of its own: 5,000 of them are far beyond any fixed stack.
+    std::string source = "say 1";
+    for (int i = 0; i < 5000; ++i) source += " + (1";
+    source += std::string(5000, ')') + "\n";
+    nnode *root = parseForTest(source);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(formatTree(root), "SLIST\n  SAY\n    INTEGER 1\n  EXIT\n");
+    EXPECT_EQ(sayDepth(root), 5000);
     releaseTree(root);
 }
 

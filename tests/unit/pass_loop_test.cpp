@@ -79,15 +79,15 @@ const SourceCase sourceCases[] = {
     {"say 1 + 2\n", "SLIST(SAY(INTEGER 3), EXIT)", 2},
     {"say a + 1 + 2\n", "SLIST(SAY(PLUS(INTEGER 3, SIMPLE A)), EXIT)", 2},
     {"say n + 1\n", "SLIST(SAY(PLUS(INTEGER 1, SIMPLE N)), EXIT)", 1},
-    {"say 200 * 200\n", "SLIST(SAY(FLOATING 40000.000000), EXIT)", 2},
-    {"say 32767 + 1\n", "SLIST(SAY(FLOATING 32768.000000), EXIT)", 2},
+    {"say 200 * 200\n", "SLIST(SAY(STRING \"40000\"), EXIT)", 2},
+    {"say 32767 + 1\n", "SLIST(SAY(STRING \"32768\"), EXIT)", 2},
     {"say 'ab' || 'cd' 'Total:' 5 'x' || 3\n", "SLIST(SAY(STRING \"abcd Total: 5 x3\"), EXIT)", 2},
     {"if 1 = 1 then say 'yes'\nelse say 'no'\n", "SLIST(SAY(STRING \"yes\"), EXIT)", 2},
     {"if 0 then say 'a'\nsay 'b'\n", "SLIST(SAY(STRING \"b\"), EXIT)", 2},
     {"say 'a'\nif 0 then say 'b'\nsay 'c'\n", "SLIST(SLIST(SAY(STRING \"a\"), SAY(STRING \"c\")), EXIT)", 2},
     {"do while 1\n  say 'x'\nend\n", "SLIST(DO(-, WHILE_ALWAYS, SAY(STRING \"x\")), EXIT)", 2},
     {"do until 1 > 2\n  say 'x'\nend\n", "SLIST(DO(-, UNTIL_ALWAYS, SAY(STRING \"x\")), EXIT)", 2},
-    {"say 5 - 2\n", "SLIST(SAY(MINUS(INTEGER 5, INTEGER 2)), EXIT)", 1},
+    {"say 5 - 2\n", "SLIST(SAY(INTEGER 3), EXIT)", 2},
 };
 
 TEST_F(PassLoopTest, TreeAfterTheLastPass) {
@@ -144,7 +144,7 @@ TEST_F(PassLoopTest, SelectMinusCallAndReturnLeaveNothingUnnamed) {
         "  otherwise say 'many' 7\n"
         "end\n"
         "call sub n - 3, 4 * w, s.i 'x'\n"
-        "say -q 6 / 2 5 // r 2 ** 3 9 % 4\n"
+        "say -q 6 / q 5 // r 2 ** q 9 % q\n"
         "exit\n"
         "sub: procedure expose e t.\n"
         "return p - 1 5\n");

@@ -82,8 +82,8 @@ const RewriteCase rewriteCases[] = {
     {"PLUS(INTEGER 1, INTEGER 2)", "INTEGER 3", 1},
     {"INTEGER 3", "INTEGER 3", 0},
     {"PLUS(PLUS(SIMPLE A, INTEGER 1), INTEGER 2)", "PLUS(INTEGER 3, SIMPLE A)", 1},
-    {"MULT(INTEGER 200, INTEGER 200)", "FLOATING 40000.000000", 1},
-    {"PLUS(INTEGER 32767, INTEGER 1)", "FLOATING 32768.000000", 1},
+    {"MULT(INTEGER 200, INTEGER 200)", "STRING \"40000\"", 1},
+    {"PLUS(INTEGER 32767, INTEGER 1)", "STRING \"32768\"", 1},
     {"MULT(INTEGER 181, INTEGER 181)", "INTEGER 32761", 1},
     {"PLUS(STRING \"3\", STRING \"4\")", "INTEGER 7", 1},
     {"EQ(INTEGER 1, STRING \"1.0\")", "INTEGER 1", 1},
@@ -117,8 +117,11 @@ const RewriteCase rewriteCases[] = {
     {"MULT(MULT(SIMPLE A, INTEGER 2), PLUS(SIMPLE B, INTEGER 3))",
      "MULT(MULT(INTEGER 2, SIMPLE A), PLUS(INTEGER 3, SIMPLE B))", 0},
     // Operators the walk does not name keep their operands as they are.
-    {"MINUS(INTEGER 1, INTEGER 2)", "MINUS(INTEGER 1, INTEGER 2)", 0},
-    {"SAY(NEG(PLUS(INTEGER 1, INTEGER 2)))", "SAY(NEG(PLUS(INTEGER 1, INTEGER 2)))", 0},
+    {"MINUS(INTEGER 1, INTEGER 2)", "INTEGER -1", 1},
+    {"DIV(INTEGER 7, INTEGER 2)", "STRING \"3.5\"", 1},
+    {"DIVREM(INTEGER -7, INTEGER 2)", "INTEGER -1", 1},
+    {"NEG(STRING \"1.50\")", "STRING \"-1.50\"", 1},
+    {"SAY(NEG(PLUS(INTEGER 1, INTEGER 2)))", "SAY(INTEGER -3)", 1},
     // Constant conditions.
     {"IF(INTEGER 1, SAY(SIMPLE A), SAY(SIMPLE B))", "SAY(SIMPLE A)", 1},
     {"IF(INTEGER 0, SAY(SIMPLE A), SAY(SIMPLE B))", "SAY(SIMPLE B)", 1},
@@ -327,7 +330,10 @@ const TraceCase traceCases[] = {
      "DO - statements\n"
      "\tSAY - expressions\n"
      "\t\tCONCAT - left operand\n"
-     "\t\t\tUnknown node type 339\n"
+     "\t\t\tMINUS - left operand\n"
+     "\t\t\t\tSIMPLE I\n"
+     "\t\t\tMINUS - right operand\n"
+     "\t\t\t\tINTEGER: 1\n"
      "\t\tCONCAT - right operand\n"
      "\t\t\tSTRING: \"x\"\n"},
     {"SAY(NOT(INTEGER 0))",

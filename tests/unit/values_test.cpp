@@ -92,6 +92,10 @@ const NumberCase numberCases[] = {
     {"", 1, 0, 0},
     {"   ", 1, 0, 0},
     {"0e99999999999999", 2, 0, 0.0L},
+    {"-10", 1, -10, 0} /* a sign, with blanks around it, belongs to the number */,
+    {" + 5 ", 1, 5, 0},
+    {" -2.5 ", 2, 0, -2.5L},
+    {"-1e3", 2, 0, -1000.0L},
 };
 
 TEST_F(ValuesTest, TextsThatAreNumbers) {
@@ -124,17 +128,16 @@ TEST_F(ValuesTest, TextsThatAreNumbers) {
     }
 }
 
-TEST_F(ValuesTest, HugeExponentsSaturate) {
-    Value large, small;
-    setString(&large, "1e99999999999999999999");
-    setString(&small, "1e-99999999999999999999");
-    EXPECT_EQ(setType(&large), 2);
-    EXPECT_EQ(large.entry.v.floating, std::numeric_limits<long double>::infinity());
-    EXPECT_EQ(setType(&small), 2);
-    EXPECT_EQ(small.entry.v.floating, 0.0L);
+TEST_F(ValuesTest, ExponentsBeyondNineDigitsAreNoNumbers) {
+    for (const char *text : {"1e99999999999999999999", "1e-99999999999999999999", "1e1000000000"}) {
+        SCOPED_TRACE(text);
+        Value value;
+        setString(&value, text);
+        EXPECT_EQ(setType(&value), 4);
+    }
 }
 
-const char *const notNumbers[] = {"-5", "+5", "e5", "1 2", "1.2.3", "0x10", "1,5", "1e 5", "abc", "1e5e"};
+const char *const notNumbers[] = {"-", "+ ", "--5", "5-", "+-5", "- e5", "e5", "1 2", "1.2.3", "0x10", "1,5", "1e 5", "abc", "1e5e"};
 
 TEST_F(ValuesTest, TextsThatAreNotNumbersAreTypedAsText) {
     for (const char *text : notNumbers) {
@@ -199,7 +202,7 @@ TEST_F(ValuesTest, TextViewsOfNumbers) {
         const char *text;
     } cases[] = {
         {true, -32768, 0, "-32768"}, {true, 0, 0, "0"},           {true, 32767, 0, "32767"},
-        {false, 0, 0.1L, "0.1"},     {false, 0, 100000.0L, "100000"}, {false, 0, 1234567.0L, "1.23457e+06"},
+        {false, 0, 0.1L, "0.1"},     {false, 0, 100000.0L, "100000"}, {false, 0, 1234567.0L, "1234567"},
         {false, 0, -2.5L, "-2.5"},   {false, 0, 32768.0L, "32768"},
     };
     for (const auto &c : cases) {

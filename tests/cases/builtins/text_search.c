@@ -169,6 +169,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 14;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant64, &constant2, &constant8})), &constant31), REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 1, (SYMBOL_ENTRY *[]){&constant0})), &constant31), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant57, &constant62, &constant54}), NULL);
         j-=7;
+        REXXC_line = 15;
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant4, NULL, NULL}), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 4, (SYMBOL_ENTRY *[]){&constant4, NULL, NULL, &constant40}), REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 2, (SYMBOL_ENTRY *[]){&constant4, &constant0})), &constant31), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant4, NULL, &constant33}), NULL);
+        j-=6;
         goto EXIT_LABEL;
 
     RETURN_LABEL:

@@ -12,3 +12,4 @@ say verify('123', '0123456789') verify('12a3', '0123456789') verify('abc', 'b', 
 say verify('', 'abc') verify('abc', '') verify('aabbc', 'ab', 'N', 2) verify('abc', 'abc', 'Match')
 say translate('abc') translate('abcabc', 'xy', 'ab') translate('abc', 'xyz') translate('abcd', 'x', 'abc', '.')
 say '[' || translate('a-b-c', ' ', '-') || ']' '[' || translate('') || ']' translate('hello', 'HE', 'he')
+say translate('abc', , ) translate('abc', , , 'x') '[' || translate('abc', '') || ']' translate('abc', , 'b')

@@ -1,4 +1,4 @@
-/* an operator the generator cannot translate: reported, the file still written, status 1 */
+/* the prefix operators translate: NOT and NEG of variables become Not and Negate calls */
 x = \a
 say -b
 say 'after'

@@ -16,8 +16,8 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY I_1 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY S_0 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_3 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_2 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {37182, 0, 0.000000, "after never", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
@@ -29,10 +29,11 @@ SYMBOL_ENTRY constant7 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1,
 SYMBOL_ENTRY constant8 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant9 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant10 = {NULL, {206, 0, 0.000000, "f", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {214, 0, 0.000000, "j", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {131, -2, 0.000000, "-2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {214, 0, 0.000000, "j", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -92,10 +93,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&S_0, &constant8);
-        REXXC_Assign(&I_1, &constant6);
+        REXXC_Assign(&S_2, &constant8);
+        REXXC_Assign(&I_3, &constant6);
         REXXC_line = 2;
-        REXXC_Assign(&I_1, &constant7);
+        REXXC_Assign(&I_3, &constant7);
         REXXC_Assign(&loopStep1, REXXC_AddVN(REXXC_SubtractNV(0, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopDown1 = REXXC_LessVN_(&loopStep1, 0);
@@ -104,7 +105,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (loopDown1 ? REXXC_LessVN_(&I_1, 1) : REXXC_GreaterVN_(&I_1, 1))
+        if (loopDown1 ? REXXC_LessVN_(&I_3, 1) : REXXC_GreaterVN_(&I_3, 1))
         {
             goto DO_1_BOTTOM;
         }
@@ -112,22 +113,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 3;
-        REXXC_Say(&constant11, &I_1, NULL);
+        REXXC_Say(&constant12, &I_3, NULL);
         REXXC_line = 2;
-        REXXC_Increment(&I_1, &loopStep1);
+        REXXC_Increment(&I_3, &loopStep1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Say(&constant9, &I_1, NULL);
+        REXXC_Say(&constant9, &I_3, NULL);
         REXXC_line = 6;
-        REXXC_Assign(&S_0, REXXC_SubtractNV(0, &constant3, &constBuf[j++]));
-        j-=1;
+        REXXC_Assign(&S_2, &constant11);
         REXXC_line = 7;
-        REXXC_Assign(&I_1, &constant5);
-        REXXC_Assign(&loopStep2, REXXC_AddVN(&S_0, 0, &constBuf[j++]));
+        REXXC_Assign(&I_3, &constant5);
+        REXXC_Assign(&loopStep2, REXXC_AddVN(&S_2, 0, &constBuf[j++]));
         j-=1;
         loopDown2 = REXXC_LessVN_(&loopStep2, 0);
         activeLoopStack[loopIndex++] = 2;
@@ -135,7 +135,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_2_TOP:
 
         REXXC_line = 7;
-        if (loopDown2 ? REXXC_LessVN_(&I_1, 0) : REXXC_GreaterVN_(&I_1, 0))
+        if (loopDown2 ? REXXC_LessVN_(&I_3, 0) : REXXC_GreaterVN_(&I_3, 0))
         {
             goto DO_2_BOTTOM;
         }
@@ -143,23 +143,23 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 8;
-        REXXC_Say(&constant12, &I_1, NULL);
+        REXXC_Say(&constant13, &I_3, NULL);
         REXXC_line = 9;
-        REXXC_Assign(&S_0, &constant5);
+        REXXC_Assign(&S_2, &constant5);
         REXXC_line = 7;
-        REXXC_Increment(&I_1, &loopStep2);
+        REXXC_Increment(&I_3, &loopStep2);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 11;
-        REXXC_Say(&constant9, &I_1, NULL);
+        REXXC_Say(&constant9, &I_3, NULL);
         REXXC_line = 12;
-        REXXC_Assign(&S_0, &constant3);
+        REXXC_Assign(&S_2, &constant3);
         REXXC_line = 13;
-        REXXC_Assign(&I_1, &constant2);
-        REXXC_Assign(&loopStep3, REXXC_AddVN(&S_0, 0, &constBuf[j++]));
+        REXXC_Assign(&I_3, &constant2);
+        REXXC_Assign(&loopStep3, REXXC_AddVN(&S_2, 0, &constBuf[j++]));
         j-=1;
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
         activeLoopStack[loopIndex++] = 3;
@@ -167,7 +167,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_3_TOP:
 
         REXXC_line = 13;
-        if (loopDown3 ? REXXC_LessVN_(&I_1, 5) : REXXC_GreaterVN_(&I_1, 5))
+        if (loopDown3 ? REXXC_LessVN_(&I_3, 5) : REXXC_GreaterVN_(&I_3, 5))
         {
             goto DO_3_BOTTOM;
         }
@@ -175,16 +175,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 14;
-        REXXC_Say(&constant13, &I_1, NULL);
+        REXXC_Say(&constant14, &I_3, NULL);
         REXXC_line = 13;
-        REXXC_Increment(&I_1, &loopStep3);
+        REXXC_Increment(&I_3, &loopStep3);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         REXXC_line = 16;
-        REXXC_Assign(&I_1, &constant2);
+        REXXC_Assign(&I_3, &constant2);
         REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
@@ -193,7 +193,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_4_TOP:
 
         REXXC_line = 16;
-        if (loopDown4 ? REXXC_LessVN_(&I_1, 3) : REXXC_GreaterVN_(&I_1, 3))
+        if (loopDown4 ? REXXC_LessVN_(&I_3, 3) : REXXC_GreaterVN_(&I_3, 3))
         {
             goto DO_4_BOTTOM;
         }
@@ -201,18 +201,18 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 17;
-        REXXC_Say(&constant14, &I_1, NULL);
+        REXXC_Say(&constant15, &I_3, NULL);
         REXXC_line = 16;
-        REXXC_Increment(&I_1, &loopStep4);
+        REXXC_Increment(&I_3, &loopStep4);
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
         REXXC_line = 19;
-        REXXC_Say(&constant0, &I_1, NULL);
+        REXXC_Say(&constant0, &I_3, NULL);
         REXXC_line = 20;
-        REXXC_Assign(&I_1, &constant4);
+        REXXC_Assign(&I_3, &constant4);
         loopCounter5 = 0;
         REXXC_Assign(&loopStep5, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -222,7 +222,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_5_TOP:
 
         REXXC_line = 20;
-        if (loopDown5 ? REXXC_LessVN_(&I_1, 1) : REXXC_GreaterVN_(&I_1, 1))
+        if (loopDown5 ? REXXC_LessVN_(&I_3, 1) : REXXC_GreaterVN_(&I_3, 1))
         {
             goto DO_5_BOTTOM;
         }
@@ -232,10 +232,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter5 == 2)
             goto DO_5_BOTTOM;
         REXXC_line = 21;
-        REXXC_Say(&constant10, &I_1, NULL);
+        REXXC_Say(&constant10, &I_3, NULL);
         REXXC_line = 20;
         loopCounter5++;
-        REXXC_Increment(&I_1, &loopStep5);
+        REXXC_Increment(&I_3, &loopStep5);
         goto DO_5_TOP;
 
     DO_5_BOTTOM:

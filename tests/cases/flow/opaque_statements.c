@@ -16,14 +16,12 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY X_5 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_4 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_5 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Z_3 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -72,25 +70,23 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&Z_3, &constant4);
-        REXXC_Assign(&Y_4, &constant3);
+        REXXC_Assign(&Z_3, &constant2);
         REXXC_line = 1;
-        REXXC_Assign(&X_5, &constant2);
+        REXXC_Assign(&X_4, &constant1);
         REXXC_line = 2;
-        REXXC_Assign(&Y_4, REXXC_SubtractVN(&X_5, 1, &constBuf[j++]));
-        j-=1;
+        REXXC_Assign(&Y_5, &constant0);
         do
         {
             REXXC_line = 4;
-            if (REXXC_EqualVN_(&Y_4, 4))
+            if (REXXC_EqualVN_(&Y_5, 4))
             {
-                REXXC_Assign(&Z_3, &X_5);
+                REXXC_Assign(&Z_3, &X_4);
                 break;
             }
         }
         while (0);
         REXXC_line = 7;
-        REXXC_Say(&X_5, &Z_3, NULL);
+        REXXC_Say(&X_4, &Z_3, NULL);
         goto EXIT_LABEL;
 
     RETURN_LABEL:

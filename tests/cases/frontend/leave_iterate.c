@@ -16,15 +16,16 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY C_9 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_16 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY J_15 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY K_14 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY M_12 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_13 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_11 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_10 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TOTAL_17 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_11 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_18 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_17 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_16 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_14 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_15 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_13 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_12 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_10 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_19 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3890, 0, 0.000000, "end", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
@@ -47,21 +48,22 @@ SYMBOL_ENTRY constant18 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0}, -1
 SYMBOL_ENTRY constant19 = {NULL, {248, 31, 0.000000, "31", 1, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant20 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant21 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {225, 50, 0.000000, "50", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {18750, 0, 0.000000, "forever", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {53370, 0, 0.000000, "total", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {53946, 0, 0.000000, "until", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {214, 0, 0.000000, "j", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {14648, 0, 0.000000, "once", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {14118, 0, 0.000000, "pair", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {932, 0, 0.000000, "ok", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {225, 50, 0.000000, "50", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {18750, 0, 0.000000, "forever", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {53370, 0, 0.000000, "total", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {53946, 0, 0.000000, "until", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {214, 0, 0.000000, "j", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {14648, 0, 0.000000, "once", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {14118, 0, 0.000000, "pair", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {932, 0, 0.000000, "ok", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -111,25 +113,26 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&C_9, &constant10);
-        REXXC_Assign(&X_10, &constant21);
-        REXXC_Assign(&W_11, &constant20);
-        REXXC_Assign(&M_12, &constant14);
-        REXXC_Assign(&N_13, &constant15);
-        REXXC_Assign(&K_14, &constant13);
-        REXXC_Assign(&J_15, &constant12);
-        REXXC_Assign(&I_16, &constant11);
-        REXXC_Assign(&TOTAL_17, &constant35);
+        REXXC_Assign(&Y_10, &constant22);
+        REXXC_Assign(&C_11, &constant10);
+        REXXC_Assign(&X_12, &constant21);
+        REXXC_Assign(&W_13, &constant20);
+        REXXC_Assign(&M_14, &constant14);
+        REXXC_Assign(&N_15, &constant15);
+        REXXC_Assign(&K_16, &constant13);
+        REXXC_Assign(&J_17, &constant12);
+        REXXC_Assign(&I_18, &constant11);
+        REXXC_Assign(&TOTAL_19, &constant36);
         REXXC_line = 1;
-        REXXC_Assign(&TOTAL_17, &constant0);
+        REXXC_Assign(&TOTAL_19, &constant0);
         REXXC_line = 2;
-        REXXC_Assign(&I_16, &constant2);
+        REXXC_Assign(&I_18, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (REXXC_GreaterVN_(&I_16, 10))
+        if (REXXC_GreaterVN_(&I_18, 10))
         {
             goto DO_1_BOTTOM;
         }
@@ -137,7 +140,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 3;
-        if (!REXXC_EqualNV_(3, &I_16))
+        if (!REXXC_EqualNV_(3, &I_18))
         {
             goto IF_END_1_LABEL;
         }
@@ -149,7 +152,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 4;
-        if (!REXXC_GreaterVN_(&I_16, 6))
+        if (!REXXC_GreaterVN_(&I_18, 6))
         {
             goto IF_END_2_LABEL;
         }
@@ -161,28 +164,28 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 5;
-        REXXC_Assign(&TOTAL_17, REXXC_Add(&TOTAL_17, &I_16, &constBuf[j++]));
+        REXXC_Assign(&TOTAL_19, REXXC_Add(&TOTAL_19, &I_18, &constBuf[j++]));
         j-=1;
 
     DO_1_NEXT:
 
         REXXC_line = 2;
-        REXXC_IncrementN(&I_16, 1);
+        REXXC_IncrementN(&I_18, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Say(&constant24, &TOTAL_17, &constant27, &I_16, NULL);
+        REXXC_Say(&constant25, &TOTAL_19, &constant28, &I_18, NULL);
         REXXC_line = 8;
-        REXXC_Assign(&J_15, &constant2);
+        REXXC_Assign(&J_17, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 8;
-        if (REXXC_GreaterVN_(&J_15, 3))
+        if (REXXC_GreaterVN_(&J_17, 3))
         {
             goto DO_2_BOTTOM;
         }
@@ -190,13 +193,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 9;
-        REXXC_Assign(&K_14, &constant2);
+        REXXC_Assign(&K_16, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 9;
-        if (REXXC_GreaterVN_(&K_14, 3))
+        if (REXXC_GreaterVN_(&K_16, 3))
         {
             goto DO_3_BOTTOM;
         }
@@ -204,7 +207,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 10;
-        if (!REXXC_EqualNV_(2, &K_14))
+        if (!REXXC_EqualNV_(2, &K_16))
         {
             goto IF_END_3_LABEL;
         }
@@ -217,7 +220,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_3_LABEL:
 
         REXXC_line = 11;
-        if (!REXXC_EqualNV_(3, &J_15))
+        if (!REXXC_EqualNV_(3, &J_17))
         {
             goto IF_END_4_LABEL;
         }
@@ -230,9 +233,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_4_LABEL:
 
         REXXC_line = 12;
-        REXXC_Say(&constant32, &J_15, &K_14, NULL);
+        REXXC_Say(&constant33, &J_17, &K_16, NULL);
         REXXC_line = 9;
-        REXXC_IncrementN(&K_14, 1);
+        REXXC_IncrementN(&K_16, 1);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -242,25 +245,25 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_2_NEXT:
 
         REXXC_line = 8;
-        REXXC_IncrementN(&J_15, 1);
+        REXXC_IncrementN(&J_17, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 15;
-        REXXC_Say(&constant28, &J_15, &constant29, &K_14, NULL);
+        REXXC_Say(&constant29, &J_17, &constant30, &K_16, NULL);
         REXXC_line = 16;
-        REXXC_Assign(&N_13, &constant0);
+        REXXC_Assign(&N_15, &constant0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 18;
-        REXXC_Assign(&N_13, REXXC_AddNV(1, &N_13, &constBuf[j++]));
+        REXXC_Assign(&N_15, REXXC_AddNV(1, &N_15, &constBuf[j++]));
         j-=1;
         REXXC_line = 19;
-        if (!REXXC_LessVN_(&N_13, 3))
+        if (!REXXC_LessVN_(&N_15, 3))
         {
             goto IF_END_5_LABEL;
         }
@@ -272,9 +275,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_5_LABEL:
 
         REXXC_line = 20;
-        REXXC_Say(&constant23, &N_13, NULL);
+        REXXC_Say(&constant24, &N_15, NULL);
         REXXC_line = 21;
-        if (!REXXC_EqualNV_(4, &N_13))
+        if (!REXXC_EqualNV_(4, &N_15))
         {
             goto IF_END_6_LABEL;
         }
@@ -294,16 +297,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 23;
-        REXXC_Assign(&M_12, &constant2);
+        REXXC_Assign(&M_14, &constant2);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 25;
-        REXXC_Assign(&M_12, REXXC_AddNV(10, &M_12, &constBuf[j++]));
+        REXXC_Assign(&M_14, REXXC_AddNV(10, &M_14, &constBuf[j++]));
         j-=1;
         REXXC_line = 26;
-        if (!REXXC_EqualNV_(31, &M_12))
+        if (!REXXC_EqualNV_(31, &M_14))
         {
             goto IF_END_7_LABEL;
         }
@@ -315,12 +318,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_7_LABEL:
 
         REXXC_line = 27;
-        REXXC_Say(&constant26, &M_12, NULL);
+        REXXC_Say(&constant27, &M_14, NULL);
 
     DO_5_NEXT:
 
         REXXC_line = 24;
-        if (!REXXC_GreaterVN_(&M_12, 50))
+        if (!REXXC_GreaterVN_(&M_14, 50))
         {
             goto DO_5_TOP;
         }
@@ -332,13 +335,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 29;
-        REXXC_Assign(&W_11, &constant0);
+        REXXC_Assign(&W_13, &constant0);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
         REXXC_line = 30;
-        if (!REXXC_LessVN_(&W_11, 30))
+        if (!REXXC_LessVN_(&W_13, 30))
         {
             goto DO_6_BOTTOM;
         }
@@ -346,10 +349,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 31;
-        REXXC_Assign(&W_11, REXXC_AddNV(7, &W_11, &constBuf[j++]));
+        REXXC_Assign(&W_13, REXXC_AddNV(7, &W_13, &constBuf[j++]));
         j-=1;
         REXXC_line = 32;
-        if (!REXXC_LessVN_(&W_11, 20))
+        if (!REXXC_LessVN_(&W_13, 20))
         {
             goto IF_END_8_LABEL;
         }
@@ -361,7 +364,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_8_LABEL:
 
         REXXC_line = 33;
-        REXXC_Say(&constant9, &W_11, NULL);
+        REXXC_Say(&constant9, &W_13, NULL);
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
@@ -386,29 +389,29 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 40;
-        REXXC_Assign(&X_10, &constant2);
+        REXXC_Assign(&X_12, &constant2);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         goto DO_8_BOTTOM;
         REXXC_line = 43;
-        REXXC_Assign(&X_10, &constant6);
+        REXXC_Assign(&X_12, &constant6);
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
         REXXC_line = 45;
-        REXXC_Say(&constant31, &X_10, NULL);
+        REXXC_Say(&constant32, &X_12, NULL);
         REXXC_line = 46;
-        REXXC_Assign(&C_9, &constant2);
+        REXXC_Assign(&C_11, &constant2);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
         REXXC_line = 46;
-        if (REXXC_GreaterVN_(&C_9, 3))
+        if (REXXC_GreaterVN_(&C_11, 3))
         {
             goto DO_9_BOTTOM;
         }
@@ -427,14 +430,14 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 46;
-        REXXC_IncrementN(&C_9, 1);
+        REXXC_IncrementN(&C_11, 1);
         goto DO_9_TOP;
 
     DO_9_BOTTOM:
 
         loopIndex--;
         REXXC_line = 53;
-        REXXC_Say(&constant25, &C_9, NULL);
+        REXXC_Say(&constant26, &C_11, NULL);
         REXXC_line = 55;
         puts("once");
         goto DO_11_BOTTOM;
@@ -444,13 +447,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_11_BOTTOM:
 
         REXXC_line = 59;
-        REXXC_Assign(&I_16, &constant2);
+        REXXC_Assign(&I_18, &constant2);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
         REXXC_line = 59;
-        if (REXXC_GreaterVN_(&I_16, 2))
+        if (REXXC_GreaterVN_(&I_18, 2))
         {
             goto DO_12_BOTTOM;
         }
@@ -458,7 +461,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 60;
-        if (!REXXC_EqualNV_(1, &I_16))
+        if (!REXXC_EqualNV_(1, &I_18))
         {
             goto IF_ELSE_9_LABEL;
         }
@@ -475,12 +478,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_ELSE_9_LABEL:
 
         REXXC_line = 63;
-        REXXC_Say(&I_16, NULL);
+        REXXC_Say(&I_18, NULL);
 
     IF_END_9_LABEL:
 
         REXXC_line = 59;
-        REXXC_IncrementN(&I_16, 1);
+        REXXC_IncrementN(&I_18, 1);
         goto DO_12_TOP;
 
     DO_12_BOTTOM:
@@ -518,6 +521,80 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 70;
         puts("ok");
         REXXC_line = 71;
+        REXXC_Assign(&X_12, &constant2);
+        REXXC_line = 72;
+        REXXC_Assign(&I_18, &constant2);
+        activeLoopStack[loopIndex++] = 15;
+
+    DO_15_TOP:
+
+        REXXC_line = 72;
+        if (REXXC_GreaterVN_(&I_18, 5))
+        {
+            goto DO_15_BOTTOM;
+        }
+        else
+        {
+        }
+        do
+        {
+            REXXC_line = 74;
+            if (REXXC_EqualVN_(&I_18, 2))
+            {
+                goto DO_15_NEXT;
+                break;
+            }
+            REXXC_line = 75;
+            if (REXXC_EqualVN_(&I_18, 4))
+            {
+                goto DO_15_BOTTOM;
+                break;
+            }
+            REXXC_line = 76;
+            REXXC_Assign(&X_12, REXXC_Add(&X_12, &I_18, &constBuf[j++]));
+            j-=1;
+        }
+        while (0);
+        REXXC_line = 78;
+        REXXC_Say(&constant28, &I_18, &X_12, NULL);
+
+    DO_15_NEXT:
+
+        REXXC_line = 72;
+        REXXC_IncrementN(&I_18, 1);
+        goto DO_15_TOP;
+
+    DO_15_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 80;
+        REXXC_Say(&X_12, &I_18, NULL);
+        REXXC_line = 81;
+        REXXC_Assign(&Y_10, &constant2);
+        activeLoopStack[loopIndex++] = 16;
+
+    DO_16_TOP:
+
+        do
+        {
+            REXXC_line = 84;
+            if (REXXC_GreaterVN_(&Y_10, 0))
+            {
+                goto DO_16_BOTTOM;
+                break;
+            }
+        }
+        while (0);
+        REXXC_line = 87;
+        REXXC_Assign(&Y_10, &constant8);
+        goto DO_16_TOP;
+
+    DO_16_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 89;
+        REXXC_Say(&Y_10, NULL);
+        REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
 

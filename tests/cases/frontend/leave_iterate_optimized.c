@@ -16,15 +16,16 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY C_17 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_11 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY J_12 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY K_9 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY M_14 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_13 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_15 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_16 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TOTAL_10 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_18 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_12 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_13 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_10 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_15 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_14 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_16 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_17 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_19 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_11 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3890, 0, 0.000000, "end", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
@@ -103,17 +104,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&K_9, &constant10);
+        REXXC_Assign(&K_10, &constant10);
         REXXC_line = 1;
-        REXXC_Assign(&TOTAL_10, &constant0);
+        REXXC_Assign(&TOTAL_11, &constant0);
         REXXC_line = 2;
-        REXXC_Assign(&I_11, &constant2);
+        REXXC_Assign(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (REXXC_GreaterVN_(&I_11, 10))
+        if (REXXC_GreaterVN_(&I_12, 10))
         {
             goto DO_1_BOTTOM;
         }
@@ -121,7 +122,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 3;
-        if (!REXXC_EqualNV_(3, &I_11))
+        if (!REXXC_EqualNV_(3, &I_12))
         {
             goto IF_END_1_LABEL;
         }
@@ -133,7 +134,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 4;
-        if (!REXXC_GreaterVN_(&I_11, 6))
+        if (!REXXC_GreaterVN_(&I_12, 6))
         {
             goto IF_END_2_LABEL;
         }
@@ -145,28 +146,28 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 5;
-        REXXC_Assign(&TOTAL_10, REXXC_Add(&TOTAL_10, &I_11, &constBuf[j++]));
+        REXXC_Assign(&TOTAL_11, REXXC_Add(&TOTAL_11, &I_12, &constBuf[j++]));
         j-=1;
 
     DO_1_NEXT:
 
         REXXC_line = 2;
-        REXXC_IncrementN(&I_11, 1);
+        REXXC_IncrementN(&I_12, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Say(&constant17, &TOTAL_10, &constant20, &I_11, NULL);
+        REXXC_Say(&constant17, &TOTAL_11, &constant20, &I_12, NULL);
         REXXC_line = 8;
-        REXXC_Assign(&J_12, &constant2);
+        REXXC_Assign(&J_13, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 8;
-        if (REXXC_GreaterVN_(&J_12, 3))
+        if (REXXC_GreaterVN_(&J_13, 3))
         {
             goto DO_2_BOTTOM;
         }
@@ -174,13 +175,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 9;
-        REXXC_Assign(&K_9, &constant2);
+        REXXC_Assign(&K_10, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 9;
-        if (REXXC_GreaterVN_(&K_9, 3))
+        if (REXXC_GreaterVN_(&K_10, 3))
         {
             goto DO_3_BOTTOM;
         }
@@ -188,7 +189,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 10;
-        if (!REXXC_EqualNV_(2, &K_9))
+        if (!REXXC_EqualNV_(2, &K_10))
         {
             goto IF_END_3_LABEL;
         }
@@ -201,7 +202,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_3_LABEL:
 
         REXXC_line = 11;
-        if (!REXXC_EqualNV_(3, &J_12))
+        if (!REXXC_EqualNV_(3, &J_13))
         {
             goto IF_END_4_LABEL;
         }
@@ -214,9 +215,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_4_LABEL:
 
         REXXC_line = 12;
-        REXXC_Say(&constant25, &J_12, &K_9, NULL);
+        REXXC_Say(&constant25, &J_13, &K_10, NULL);
         REXXC_line = 9;
-        REXXC_IncrementN(&K_9, 1);
+        REXXC_IncrementN(&K_10, 1);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -226,25 +227,25 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_2_NEXT:
 
         REXXC_line = 8;
-        REXXC_IncrementN(&J_12, 1);
+        REXXC_IncrementN(&J_13, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 15;
-        REXXC_Say(&constant21, &J_12, &constant22, &K_9, NULL);
+        REXXC_Say(&constant21, &J_13, &constant22, &K_10, NULL);
         REXXC_line = 16;
-        REXXC_Assign(&N_13, &constant0);
+        REXXC_Assign(&N_14, &constant0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 18;
-        REXXC_Assign(&N_13, REXXC_AddNV(1, &N_13, &constBuf[j++]));
+        REXXC_Assign(&N_14, REXXC_AddNV(1, &N_14, &constBuf[j++]));
         j-=1;
         REXXC_line = 19;
-        if (!REXXC_LessVN_(&N_13, 3))
+        if (!REXXC_LessVN_(&N_14, 3))
         {
             goto IF_END_5_LABEL;
         }
@@ -256,9 +257,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_5_LABEL:
 
         REXXC_line = 20;
-        REXXC_Say(&constant16, &N_13, NULL);
+        REXXC_Say(&constant16, &N_14, NULL);
         REXXC_line = 21;
-        if (!REXXC_EqualNV_(4, &N_13))
+        if (!REXXC_EqualNV_(4, &N_14))
         {
             goto IF_END_6_LABEL;
         }
@@ -278,16 +279,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 23;
-        REXXC_Assign(&M_14, &constant2);
+        REXXC_Assign(&M_15, &constant2);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 25;
-        REXXC_Assign(&M_14, REXXC_AddNV(10, &M_14, &constBuf[j++]));
+        REXXC_Assign(&M_15, REXXC_AddNV(10, &M_15, &constBuf[j++]));
         j-=1;
         REXXC_line = 26;
-        if (!REXXC_EqualNV_(31, &M_14))
+        if (!REXXC_EqualNV_(31, &M_15))
         {
             goto IF_END_7_LABEL;
         }
@@ -299,12 +300,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_7_LABEL:
 
         REXXC_line = 27;
-        REXXC_Say(&constant19, &M_14, NULL);
+        REXXC_Say(&constant19, &M_15, NULL);
 
     DO_5_NEXT:
 
         REXXC_line = 24;
-        if (!REXXC_GreaterVN_(&M_14, 50))
+        if (!REXXC_GreaterVN_(&M_15, 50))
         {
             goto DO_5_TOP;
         }
@@ -316,13 +317,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 29;
-        REXXC_Assign(&W_15, &constant0);
+        REXXC_Assign(&W_16, &constant0);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
         REXXC_line = 30;
-        if (!REXXC_LessVN_(&W_15, 30))
+        if (!REXXC_LessVN_(&W_16, 30))
         {
             goto DO_6_BOTTOM;
         }
@@ -330,10 +331,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 31;
-        REXXC_Assign(&W_15, REXXC_AddNV(7, &W_15, &constBuf[j++]));
+        REXXC_Assign(&W_16, REXXC_AddNV(7, &W_16, &constBuf[j++]));
         j-=1;
         REXXC_line = 32;
-        if (!REXXC_LessVN_(&W_15, 20))
+        if (!REXXC_LessVN_(&W_16, 20))
         {
             goto IF_END_8_LABEL;
         }
@@ -345,7 +346,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_8_LABEL:
 
         REXXC_line = 33;
-        REXXC_Say(&constant9, &W_15, NULL);
+        REXXC_Say(&constant9, &W_16, NULL);
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
@@ -370,29 +371,29 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 40;
-        REXXC_Assign(&X_16, &constant2);
+        REXXC_Assign(&X_17, &constant2);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         goto DO_8_BOTTOM;
         REXXC_line = 43;
-        REXXC_Assign(&X_16, &constant6);
+        REXXC_Assign(&X_17, &constant6);
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
         REXXC_line = 45;
-        REXXC_Say(&constant24, &X_16, NULL);
+        REXXC_Say(&constant24, &X_17, NULL);
         REXXC_line = 46;
-        REXXC_Assign(&C_17, &constant2);
+        REXXC_Assign(&C_18, &constant2);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
         REXXC_line = 46;
-        if (REXXC_GreaterVN_(&C_17, 3))
+        if (REXXC_GreaterVN_(&C_18, 3))
         {
             goto DO_9_BOTTOM;
         }
@@ -411,14 +412,14 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 46;
-        REXXC_IncrementN(&C_17, 1);
+        REXXC_IncrementN(&C_18, 1);
         goto DO_9_TOP;
 
     DO_9_BOTTOM:
 
         loopIndex--;
         REXXC_line = 53;
-        REXXC_Say(&constant18, &C_17, NULL);
+        REXXC_Say(&constant18, &C_18, NULL);
         REXXC_line = 55;
         puts("once");
         goto DO_11_BOTTOM;
@@ -428,13 +429,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_11_BOTTOM:
 
         REXXC_line = 59;
-        REXXC_Assign(&I_11, &constant2);
+        REXXC_Assign(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
         REXXC_line = 59;
-        if (REXXC_GreaterVN_(&I_11, 2))
+        if (REXXC_GreaterVN_(&I_12, 2))
         {
             goto DO_12_BOTTOM;
         }
@@ -442,7 +443,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 60;
-        if (!REXXC_EqualNV_(1, &I_11))
+        if (!REXXC_EqualNV_(1, &I_12))
         {
             goto IF_ELSE_9_LABEL;
         }
@@ -459,12 +460,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_ELSE_9_LABEL:
 
         REXXC_line = 63;
-        REXXC_Say(&I_11, NULL);
+        REXXC_Say(&I_12, NULL);
 
     IF_END_9_LABEL:
 
         REXXC_line = 59;
-        REXXC_IncrementN(&I_11, 1);
+        REXXC_IncrementN(&I_12, 1);
         goto DO_12_TOP;
 
     DO_12_BOTTOM:
@@ -502,6 +503,80 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 70;
         puts("ok");
         REXXC_line = 71;
+        REXXC_Assign(&X_17, &constant2);
+        REXXC_line = 72;
+        REXXC_Assign(&I_12, &constant2);
+        activeLoopStack[loopIndex++] = 15;
+
+    DO_15_TOP:
+
+        REXXC_line = 72;
+        if (REXXC_GreaterVN_(&I_12, 5))
+        {
+            goto DO_15_BOTTOM;
+        }
+        else
+        {
+        }
+        do
+        {
+            REXXC_line = 74;
+            if (REXXC_EqualVN_(&I_12, 2))
+            {
+                goto DO_15_NEXT;
+                break;
+            }
+            REXXC_line = 75;
+            if (REXXC_EqualVN_(&I_12, 4))
+            {
+                goto DO_15_BOTTOM;
+                break;
+            }
+            REXXC_line = 76;
+            REXXC_Assign(&X_17, REXXC_Add(&X_17, &I_12, &constBuf[j++]));
+            j-=1;
+        }
+        while (0);
+        REXXC_line = 78;
+        REXXC_Say(&constant20, &I_12, &X_17, NULL);
+
+    DO_15_NEXT:
+
+        REXXC_line = 72;
+        REXXC_IncrementN(&I_12, 1);
+        goto DO_15_TOP;
+
+    DO_15_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 80;
+        REXXC_Say(&X_17, &I_12, NULL);
+        REXXC_line = 81;
+        REXXC_Assign(&Y_19, &constant2);
+        activeLoopStack[loopIndex++] = 16;
+
+    DO_16_TOP:
+
+        do
+        {
+            REXXC_line = 84;
+            if (REXXC_GreaterVN_(&Y_19, 0))
+            {
+                goto DO_16_BOTTOM;
+                break;
+            }
+        }
+        while (0);
+        REXXC_line = 87;
+        REXXC_Assign(&Y_19, &constant8);
+        goto DO_16_TOP;
+
+    DO_16_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 89;
+        REXXC_Say(&Y_19, NULL);
+        REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
 

@@ -68,4 +68,23 @@ select
   end
 end
 say "ok"
+x = 1
+do i = 1 to 5
+  select
+    when i = 2 then iterate
+    when i = 4 then leave
+    otherwise x = x + i
+  end
+  say 'i' i x
+end
+say x i
+y = 1
+do forever
+  select
+    when y > 0 then leave
+    otherwise nop
+  end
+  y = 7
+end
+say y
 say 'end'

@@ -16,8 +16,8 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY constant0 = {NULL, {15685, 0, 32768L, "32768", 0, 1, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {15013, 0, 40000L, "40000", 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {31370, 0, 0.000000, "32768", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {30026, 0, 0.000000, "40000", 0, 0, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -67,9 +67,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Say(&constant1, NULL);
+        puts("40000");
         REXXC_line = 2;
-        REXXC_Say(&constant0, NULL);
+        puts("32768");
         goto EXIT_LABEL;
 
     RETURN_LABEL:

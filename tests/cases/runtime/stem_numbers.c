@@ -18,20 +18,20 @@
 jmp_buf env;
 char *labelTable[] = {"INNER",
                       NULL};
-SYMBOL_ENTRY INNER_0 = {"INNER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_8 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY F_3 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY H_4 = {"H", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_10 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY K_1 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY M_5 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY P_7 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY T_6 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_2 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Z_9 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-RexxStemType D_2_S;
-RexxStemType C_1_S;
-RexxStemType A_0_S;
+SYMBOL_ENTRY INNER_11 = {"INNER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_19 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY F_14 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY H_15 = {"H", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_21 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_12 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_16 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_18 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY T_17 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_13 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Z_20 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+RexxStemType D_5_S;
+RexxStemType C_4_S;
+RexxStemType A_3_S;
 SYMBOL_ENTRY constant0 = {NULL, {29466, 0, 0.000000, "default", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3608, 4999, 0.000000, "4999", 1, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {59836, 0, 0.000000, "two-and-a-half", 0, 0, 1, 1, 0, 0}, -1, NULL};
@@ -61,73 +61,74 @@ SYMBOL_ENTRY constant25 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0}, -1, 
 SYMBOL_ENTRY constant26 = {NULL, {249, 18, 0.000000, "18", 1, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant27 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant28 = {NULL, {304, 0, 0.000000, "+1", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {360, 0, 0.000000, " 1", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {23582, 0, 0.000000, "zero-one", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {980, 301, 0.000000, "301", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {9692, 0, 0.000000, "one-point-zero", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {51, 0, 2.5L, "2.5", 0, 1, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {48, 0, 1L, "1.0", 0, 1, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {856, 999, 0.000000, "999", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {13808, 0, 0.000000, "blank-one", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {31768, 0, 0.000000, "plus-one", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {61618, 0, 0.000000, "changed", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {62446, 0, 0.000000, "minus-five", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY *compound0[] = {&I_10,
+SYMBOL_ENTRY constant29 = {NULL, {132, -5, 0.000000, "-5", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {360, 0, 0.000000, " 1", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {23582, 0, 0.000000, "zero-one", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {980, 301, 0.000000, "301", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {9692, 0, 0.000000, "one-point-zero", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {51, 0, 2.5L, "2.5", 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {48, 0, 1L, "1.0", 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {856, 999, 0.000000, "999", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {13808, 0, 0.000000, "blank-one", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {31768, 0, 0.000000, "plus-one", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {61618, 0, 0.000000, "changed", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {62446, 0, 0.000000, "minus-five", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY *compound0[] = {&I_21,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant7,
                              NULL};
 SYMBOL_ENTRY *compound2[] = {&constant23,
                              NULL};
-SYMBOL_ENTRY *compound3[] = {&constant31,
+SYMBOL_ENTRY *compound3[] = {&constant32,
                              NULL};
-SYMBOL_ENTRY *compound4[] = {&constant32,
+SYMBOL_ENTRY *compound4[] = {&constant33,
                              NULL};
 SYMBOL_ENTRY *compound5[] = {&constant6,
                              NULL};
-SYMBOL_ENTRY *compound6[] = {&Z_9,
+SYMBOL_ENTRY *compound6[] = {&Z_20,
                              NULL};
 SYMBOL_ENTRY *compound7[] = {&constant7,
                              NULL};
-SYMBOL_ENTRY *compound8[] = {&Z_9,
+SYMBOL_ENTRY *compound8[] = {&Z_20,
                              NULL};
-SYMBOL_ENTRY *compound9[] = {&B_8,
+SYMBOL_ENTRY *compound9[] = {&B_19,
                              NULL};
 SYMBOL_ENTRY *compound10[] = {&constant7,
                               NULL};
-SYMBOL_ENTRY *compound11[] = {&B_8,
+SYMBOL_ENTRY *compound11[] = {&B_19,
                               NULL};
-SYMBOL_ENTRY *compound12[] = {&P_7,
+SYMBOL_ENTRY *compound12[] = {&P_18,
                               NULL};
 SYMBOL_ENTRY *compound13[] = {&constant7,
                               NULL};
-SYMBOL_ENTRY *compound14[] = {&P_7,
+SYMBOL_ENTRY *compound14[] = {&P_18,
                               NULL};
-SYMBOL_ENTRY *compound15[] = {&T_6,
+SYMBOL_ENTRY *compound15[] = {&T_17,
                               NULL};
-SYMBOL_ENTRY *compound16[] = {&T_6,
+SYMBOL_ENTRY *compound16[] = {&T_17,
                               NULL};
-SYMBOL_ENTRY *compound17[] = {&M_5,
+SYMBOL_ENTRY *compound17[] = {&M_16,
                               NULL};
-SYMBOL_ENTRY *compound18[] = {&H_4,
+SYMBOL_ENTRY *compound18[] = {&H_15,
                               NULL};
-SYMBOL_ENTRY *compound19[] = {&F_3,
+SYMBOL_ENTRY *compound19[] = {&F_14,
                               NULL};
-SYMBOL_ENTRY *compound20[] = {&W_2,
+SYMBOL_ENTRY *compound20[] = {&W_13,
                               NULL};
-SYMBOL_ENTRY *compound21[] = {&M_5,
+SYMBOL_ENTRY *compound21[] = {&M_16,
                               NULL};
-SYMBOL_ENTRY *compound22[] = {&H_4,
+SYMBOL_ENTRY *compound22[] = {&H_15,
                               NULL};
 SYMBOL_ENTRY *compound23[] = {&constant11,
                               NULL};
-SYMBOL_ENTRY *compound24[] = {&F_3,
+SYMBOL_ENTRY *compound24[] = {&F_14,
                               NULL};
 SYMBOL_ENTRY *compound25[] = {&constant8,
                               &constant9,
                               NULL};
-SYMBOL_ENTRY *compound26[] = {&W_2,
+SYMBOL_ENTRY *compound26[] = {&W_13,
                               NULL};
 SYMBOL_ENTRY *compound27[] = {&constant7,
                               &constant6,
@@ -136,15 +137,15 @@ SYMBOL_ENTRY *compound28[] = {&constant7,
                               NULL};
 SYMBOL_ENTRY *compound29[] = {&constant10,
                               NULL};
-SYMBOL_ENTRY *compound30[] = {&I_10,
+SYMBOL_ENTRY *compound30[] = {&I_21,
                               NULL};
 SYMBOL_ENTRY *compound31[] = {&constant1,
                               NULL};
-SYMBOL_ENTRY *compound32[] = {&K_1,
+SYMBOL_ENTRY *compound32[] = {&K_12,
                               NULL};
 SYMBOL_ENTRY *compound33[] = {&constant10,
                               NULL};
-SYMBOL_ENTRY *compound34[] = {&K_1,
+SYMBOL_ENTRY *compound34[] = {&K_12,
                               NULL};
 SYMBOL_ENTRY *compound35[] = {&constant10,
                               NULL};
@@ -152,15 +153,15 @@ SYMBOL_ENTRY *compound36[] = {&constant7,
                               NULL};
 SYMBOL_ENTRY *compound37[] = {&constant23,
                               NULL};
-SYMBOL_ENTRY *compound38[] = {&Z_9,
+SYMBOL_ENTRY *compound38[] = {&Z_20,
                               NULL};
-SYMBOL_ENTRY *compound39[] = {&M_5,
+SYMBOL_ENTRY *compound39[] = {&M_16,
                               NULL};
-SYMBOL_ENTRY *compound40[] = {&constant36,
+SYMBOL_ENTRY *compound40[] = {&constant37,
                               NULL};
 SYMBOL_ENTRY *compound41[] = {&constant23,
                               NULL};
-SYMBOL_ENTRY *compound42[] = {&I_10,
+SYMBOL_ENTRY *compound42[] = {&I_21,
                               NULL};
 SYMBOL_ENTRY *compound43[] = {&constant26,
                               NULL};
@@ -170,13 +171,13 @@ SYMBOL_ENTRY *compound45[] = {&constant7,
                               NULL};
 SYMBOL_ENTRY *compound46[] = {&constant8,
                               NULL};
-SYMBOL_ENTRY *compound47[] = {&I_10,
+SYMBOL_ENTRY *compound47[] = {&I_21,
                               NULL};
-SYMBOL_ENTRY *compound48[] = {&I_10,
+SYMBOL_ENTRY *compound48[] = {&I_21,
                               NULL};
 SYMBOL_ENTRY *compound49[] = {&constant8,
                               NULL};
-SYMBOL_ENTRY *compound50[] = {&I_10,
+SYMBOL_ENTRY *compound50[] = {&I_21,
                               NULL};
 SYMBOL_ENTRY *compound51[] = {&constant8,
                               NULL};
@@ -188,18 +189,18 @@ int main(int argc, char **argv)
     char *argPtr = argv[1];
 
     /***** Begin INITIALIZATION of all variables *********************/
-    D_2_S.name.v.string = "D.";
-    D_2_S.name.v.string_ok = TRUE;
-    D_2_S.name.v.number_ok = FALSE;
-    D_2_S.name.v.floating_ok = FALSE;
-    C_1_S.name.v.string = "C.";
-    C_1_S.name.v.string_ok = TRUE;
-    C_1_S.name.v.number_ok = FALSE;
-    C_1_S.name.v.floating_ok = FALSE;
-    A_0_S.name.v.string = "A.";
-    A_0_S.name.v.string_ok = TRUE;
-    A_0_S.name.v.number_ok = FALSE;
-    A_0_S.name.v.floating_ok = FALSE;
+    D_5_S.name.v.string = "D.";
+    D_5_S.name.v.string_ok = TRUE;
+    D_5_S.name.v.number_ok = FALSE;
+    D_5_S.name.v.floating_ok = FALSE;
+    C_4_S.name.v.string = "C.";
+    C_4_S.name.v.string_ok = TRUE;
+    C_4_S.name.v.number_ok = FALSE;
+    C_4_S.name.v.floating_ok = FALSE;
+    A_3_S.name.v.string = "A.";
+    A_3_S.name.v.string_ok = TRUE;
+    A_3_S.name.v.number_ok = FALSE;
+    A_3_S.name.v.floating_ok = FALSE;
     /***** End INITIALIZATION of all variables ***********************/
 
     while(argNumber < argc)
@@ -244,25 +245,25 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&INNER_0, &constant3);
-        REXXC_Assign(&K_1, &constant18);
-        REXXC_Assign(&W_2, &constant25);
-        REXXC_Assign(&F_3, &constant14);
-        REXXC_Assign(&H_4, &constant15);
-        REXXC_Assign(&M_5, &constant19);
-        REXXC_Assign(&T_6, &constant22);
-        REXXC_Assign(&P_7, &constant20);
-        REXXC_Assign(&B_8, &constant12);
-        REXXC_Assign(&Z_9, &constant27);
-        REXXC_Assign(&I_10, &constant17);
+        REXXC_Assign(&INNER_11, &constant3);
+        REXXC_Assign(&K_12, &constant18);
+        REXXC_Assign(&W_13, &constant25);
+        REXXC_Assign(&F_14, &constant14);
+        REXXC_Assign(&H_15, &constant15);
+        REXXC_Assign(&M_16, &constant19);
+        REXXC_Assign(&T_17, &constant22);
+        REXXC_Assign(&P_18, &constant20);
+        REXXC_Assign(&B_19, &constant12);
+        REXXC_Assign(&Z_20, &constant27);
+        REXXC_Assign(&I_21, &constant17);
         REXXC_line = 2;
-        REXXC_Assign(&I_10, &constant7);
+        REXXC_Assign(&I_21, &constant7);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (REXXC_GreaterVN_(&I_10, 300))
+        if (REXXC_GreaterVN_(&I_21, 300))
         {
             goto DO_1_BOTTOM;
         }
@@ -270,73 +271,72 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 3;
-        REXXC_SetCompound(&A_0_S, REXXC_Multiply(&I_10, &I_10, &constBuf[j++]), compound0);
+        REXXC_SetCompound(&A_3_S, REXXC_Multiply(&I_21, &I_21, &constBuf[j++]), compound0);
         j-=1;
         REXXC_line = 2;
-        REXXC_IncrementN(&I_10, 1);
+        REXXC_IncrementN(&I_21, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound1), REXXC_EvalCompound(&A_0_S, compound2), REXXC_EvalCompound(&A_0_S, compound3), REXXC_EvalCompound(&A_0_S, compound4), REXXC_EvalCompound(&A_0_S, compound5), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound1), REXXC_EvalCompound(&A_3_S, compound2), REXXC_EvalCompound(&A_3_S, compound3), REXXC_EvalCompound(&A_3_S, compound4), REXXC_EvalCompound(&A_3_S, compound5), NULL);
         REXXC_line = 7;
-        REXXC_Assign(&Z_9, &constant21);
+        REXXC_Assign(&Z_20, &constant21);
         REXXC_line = 8;
-        REXXC_SetCompound(&A_0_S, &constant30, compound6);
+        REXXC_SetCompound(&A_3_S, &constant31, compound6);
         REXXC_line = 9;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound7), REXXC_EvalCompound(&A_0_S, compound8), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound7), REXXC_EvalCompound(&A_3_S, compound8), NULL);
         REXXC_line = 10;
-        REXXC_Assign(&B_8, &constant29);
+        REXXC_Assign(&B_19, &constant30);
         REXXC_line = 11;
-        REXXC_SetCompound(&A_0_S, &constant37, compound9);
+        REXXC_SetCompound(&A_3_S, &constant38, compound9);
         REXXC_line = 12;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound10), REXXC_EvalCompound(&A_0_S, compound11), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound10), REXXC_EvalCompound(&A_3_S, compound11), NULL);
         REXXC_line = 13;
-        REXXC_Assign(&P_7, &constant28);
+        REXXC_Assign(&P_18, &constant28);
         REXXC_line = 14;
-        REXXC_SetCompound(&A_0_S, &constant38, compound12);
+        REXXC_SetCompound(&A_3_S, &constant39, compound12);
         REXXC_line = 15;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound13), REXXC_EvalCompound(&A_0_S, compound14), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound13), REXXC_EvalCompound(&A_3_S, compound14), NULL);
         REXXC_line = 17;
-        REXXC_Assign(&T_6, &constant23);
+        REXXC_Assign(&T_17, &constant23);
         REXXC_line = 18;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound15), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound15), NULL);
         REXXC_line = 19;
-        REXXC_Assign(&T_6, REXXC_AddNV(0, &T_6, &constBuf[j++]));
+        REXXC_Assign(&T_17, REXXC_AddNV(0, &T_17, &constBuf[j++]));
         j-=1;
         REXXC_line = 20;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound16), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound16), NULL);
         REXXC_line = 22;
-        REXXC_Assign(&M_5, REXXC_SubtractNV(0, &constant9, &constBuf[j++]));
-        j-=1;
+        REXXC_Assign(&M_16, &constant29);
         REXXC_line = 23;
-        REXXC_SetCompound(&A_0_S, &constant40, compound17);
+        REXXC_SetCompound(&A_3_S, &constant41, compound17);
         REXXC_line = 24;
-        REXXC_Assign(&H_4, &constant11);
+        REXXC_Assign(&H_15, &constant11);
         REXXC_line = 25;
-        REXXC_SetCompound(&A_0_S, &constant16, compound18);
+        REXXC_SetCompound(&A_3_S, &constant16, compound18);
         REXXC_line = 26;
-        REXXC_Assign(&F_3, &constant34);
+        REXXC_Assign(&F_14, &constant35);
         REXXC_line = 27;
-        REXXC_SetCompound(&A_0_S, &constant2, compound19);
+        REXXC_SetCompound(&A_3_S, &constant2, compound19);
         REXXC_line = 28;
-        REXXC_Assign(&W_2, &constant35);
+        REXXC_Assign(&W_13, &constant36);
         REXXC_line = 29;
-        REXXC_SetCompound(&A_0_S, &constant33, compound20);
+        REXXC_SetCompound(&A_3_S, &constant34, compound20);
         REXXC_line = 30;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound21), REXXC_EvalCompound(&A_0_S, compound22), REXXC_EvalCompound(&A_0_S, compound23), REXXC_EvalCompound(&A_0_S, compound24), REXXC_EvalCompound(&A_0_S, compound25), REXXC_EvalCompound(&A_0_S, compound26), REXXC_EvalCompound(&A_0_S, compound27), REXXC_EvalCompound(&A_0_S, compound28), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound21), REXXC_EvalCompound(&A_3_S, compound22), REXXC_EvalCompound(&A_3_S, compound23), REXXC_EvalCompound(&A_3_S, compound24), REXXC_EvalCompound(&A_3_S, compound25), REXXC_EvalCompound(&A_3_S, compound26), REXXC_EvalCompound(&A_3_S, compound27), REXXC_EvalCompound(&A_3_S, compound28), NULL);
         REXXC_line = 32;
-        REXXC_SetCompound(&C_1_S, &constant5, compound29);
+        REXXC_SetCompound(&C_4_S, &constant5, compound29);
         REXXC_line = 33;
-        REXXC_Assign(&I_10, &constant7);
+        REXXC_Assign(&I_21, &constant7);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 33;
-        if (REXXC_GreaterVN_(&I_10, 4999))
+        if (REXXC_GreaterVN_(&I_21, 4999))
         {
             goto DO_2_BOTTOM;
         }
@@ -344,38 +344,38 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 34;
-        REXXC_SetCompound(&C_1_S, &I_10, compound30);
+        REXXC_SetCompound(&C_4_S, &I_21, compound30);
         REXXC_line = 33;
-        REXXC_IncrementN(&I_10, 1);
+        REXXC_IncrementN(&I_21, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 36;
-        REXXC_Assign(&K_1, &constant10);
+        REXXC_Assign(&K_12, &constant10);
         REXXC_line = 37;
-        REXXC_Say(REXXC_EvalCompound(&C_1_S, compound31), REXXC_EvalCompound(&C_1_S, compound32), REXXC_EvalCompound(&C_1_S, compound33), NULL);
+        REXXC_Say(REXXC_EvalCompound(&C_4_S, compound31), REXXC_EvalCompound(&C_4_S, compound32), REXXC_EvalCompound(&C_4_S, compound33), NULL);
         REXXC_line = 38;
-        REXXC_SetCompound(&C_1_S, &constant39, compound34);
+        REXXC_SetCompound(&C_4_S, &constant40, compound34);
         REXXC_line = 39;
-        REXXC_Say(REXXC_EvalCompound(&C_1_S, compound35), NULL);
+        REXXC_Say(REXXC_EvalCompound(&C_4_S, compound35), NULL);
         REXXC_line = 41;
-        REXXC_SetStem(&A_0_S, &constant0);
+        REXXC_SetStem(&A_3_S, &constant0);
         REXXC_line = 42;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound36), REXXC_EvalCompound(&A_0_S, compound37), REXXC_EvalCompound(&A_0_S, compound38), REXXC_EvalCompound(&A_0_S, compound39), REXXC_EvalCompound(&A_0_S, compound40), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound36), REXXC_EvalCompound(&A_3_S, compound37), REXXC_EvalCompound(&A_3_S, compound38), REXXC_EvalCompound(&A_3_S, compound39), REXXC_EvalCompound(&A_3_S, compound40), NULL);
         REXXC_line = 43;
-        REXXC_SetCompound(&A_0_S, &constant4, compound41);
+        REXXC_SetCompound(&A_3_S, &constant4, compound41);
         REXXC_line = 44;
-        REXXC_Assign(&I_10, &constant23);
+        REXXC_Assign(&I_21, &constant23);
         REXXC_line = 45;
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound42), REXXC_EvalCompound(&A_0_S, compound43), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound42), REXXC_EvalCompound(&A_3_S, compound43), NULL);
         REXXC_line = 47;
-        REXXC_SetCompound(&D_2_S, &constant13, compound44);
+        REXXC_SetCompound(&D_5_S, &constant13, compound44);
         REXXC_line = 48;
         REXXC_Function(INNER_L, NULL, NULL);
         REXXC_line = 49;
-        REXXC_Say(REXXC_EvalCompound(&D_2_S, compound45), REXXC_EvalCompound(&D_2_S, compound46), NULL);
+        REXXC_Say(REXXC_EvalCompound(&D_5_S, compound45), REXXC_EvalCompound(&D_5_S, compound46), NULL);
         goto EXIT_LABEL;
      
     INNER_LABEL:
@@ -383,15 +383,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 52;
-        REXXC_Assign(&I_10, &constant7);
+        REXXC_Assign(&I_21, &constant7);
         REXXC_line = 53;
-        REXXC_Say(REXXC_EvalCompound(&D_2_S, compound47), NULL);
+        REXXC_Say(REXXC_EvalCompound(&D_5_S, compound47), NULL);
         REXXC_line = 54;
-        REXXC_SetCompound(&D_2_S, &constant41, compound48);
+        REXXC_SetCompound(&D_5_S, &constant42, compound48);
         REXXC_line = 55;
-        REXXC_SetCompound(&D_2_S, &constant24, compound49);
+        REXXC_SetCompound(&D_5_S, &constant24, compound49);
         REXXC_line = 56;
-        REXXC_Say(REXXC_EvalCompound(&D_2_S, compound50), REXXC_EvalCompound(&D_2_S, compound51), NULL);
+        REXXC_Say(REXXC_EvalCompound(&D_5_S, compound50), REXXC_EvalCompound(&D_5_S, compound51), NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -1,0 +1,3 @@
+/* a division by zero between constants ends the compilation */
+say 'before'
+say 7 % 0

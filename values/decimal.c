@@ -1,0 +1,469 @@
+/* REXX decimal numbers: exact decimal arithmetic on 64-bit coefficients, rounded to the precision. */
+#include "values/decimal.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+int REXXC_Digits = REXXC_DEFAULT_DIGITS;
+int64_t REXXC_WholeLimit = 1000000000;
+
+/* Intermediate results: the products of two coefficients and the aligned sums need up to 38
+   decimal digits. */
+__extension__ typedef unsigned __int128 Wide;
+
+/* REXX allows exponents of up to nine digits. */
+#define EXPONENT_LIMIT 999999999L
+
+bool REXXC_SetDigits(long digits) {
+    if (digits < 1 || digits > REXXC_MAX_DIGITS) return false;
+    REXXC_Digits = (int)digits;
+    REXXC_WholeLimit = 1;
+    while (digits-- > 0) REXXC_WholeLimit *= 10;
+    return true;
+}
+
+/* ---- Digits of wide magnitudes ---- */
+
+static Wide powerOfTen(int n) {
+    Wide power = 1;
+    while (n-- > 0) power *= 10;
+    return power;
+}
+
+static int digitCount(Wide magnitude) {
+    int count = 1;
+    while (magnitude >= 10) {
+        magnitude /= 10;
+        ++count;
+    }
+    return count;
+}
+
+static uint64_t magnitudeOf(int64_t coefficient) {
+    return coefficient < 0 ? 0u - (uint64_t)coefficient : (uint64_t)coefficient;
+}
+
+/* A number being built: sign, magnitude and exponent, with the exponent in a wide type so that
+   overflow can be seen before it is stored. */
+typedef struct Exact {
+    bool negative;
+    Wide magnitude;
+    int64_t exponent;
+} Exact;
+
+static Exact exactOf(RexxDecimal number) {
+    return (Exact){number.coefficient < 0, magnitudeOf(number.coefficient), number.exponent};
+}
+
+/* Rounds half up (away from zero on the magnitude) to at most digits significant digits. */
+static Exact roundTo(Exact number, int digits) {
+    int count = digitCount(number.magnitude);
+    if (count <= digits) return number;
+    Wide divisor = powerOfTen(count - digits);
+    Wide kept = number.magnitude / divisor, dropped = number.magnitude % divisor;
+    if (dropped * 2 >= divisor) ++kept;
+    number.exponent += count - digits;
+    if (kept == powerOfTen(digits)) { /* 999.. rounded up to 1000..: one digit too many */
+        kept /= 10;
+        ++number.exponent;
+    }
+    number.magnitude = kept;
+    return number;
+}
+
+/* Removes trailing zeros while the exponent stays below limit. */
+static Exact stripZeros(Exact number, int64_t limit) {
+    while (number.magnitude != 0 && number.exponent < limit && number.magnitude % 10 == 0) {
+        number.magnitude /= 10;
+        ++number.exponent;
+    }
+    return number;
+}
+
+/* The rounded number as a result; zero is always 0 × 10^0. */
+static RexxDecimalStatus finish(Exact number, RexxDecimal *result) {
+    number = roundTo(number, REXXC_Digits);
+    if (number.magnitude == 0) {
+        *result = (RexxDecimal){0, 0};
+        return REXXC_DECIMAL_OK;
+    }
+    int64_t adjusted = number.exponent + digitCount(number.magnitude) - 1;
+    if (adjusted > EXPONENT_LIMIT || adjusted < -EXPONENT_LIMIT) return REXXC_DECIMAL_OVERFLOW;
+    int64_t coefficient = (int64_t)number.magnitude;
+    *result = (RexxDecimal){number.negative ? -coefficient : coefficient, (int32_t)number.exponent};
+    return REXXC_DECIMAL_OK;
+}
+
+RexxDecimal REXXC_RoundDecimal(RexxDecimal number) {
+    RexxDecimal rounded = {0, 0};
+    if (finish(exactOf(number), &rounded) != REXXC_DECIMAL_OK) return number;
+    return rounded;
+}
+
+/* ---- Reading ---- */
+
+static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+static const char *skipBlanks(const char *text) {
+    while (isBlank(*text)) ++text;
+    return text;
+}
+
+/* The digits of the mantissa: significant digits beyond the maximum are rounded away (half up,
+   on the first digit dropped). */
+typedef struct Mantissa {
+    uint64_t magnitude;
+    int digits;       /* significant digits kept */
+    int64_t exponent; /* of the last digit kept */
+    bool roundUp;     /* the first digit dropped was 5 or more */
+    bool dropping;    /* digits are being dropped */
+} Mantissa;
+
+static void takeDigit(Mantissa *mantissa, int digit, bool fraction) {
+    if (mantissa->digits == 0 && digit == 0) {
+        if (fraction) --mantissa->exponent;
+        return;
+    }
+    if (mantissa->digits < REXXC_MAX_DIGITS) {
+        mantissa->magnitude = mantissa->magnitude * 10 + (uint64_t)digit;
+        ++mantissa->digits;
+        if (fraction) --mantissa->exponent;
+        return;
+    }
+    if (!mantissa->dropping) mantissa->roundUp = digit >= 5;
+    mantissa->dropping = true;
+    if (!fraction) ++mantissa->exponent;
+}
+
+static const char *readMantissa(const char *c, Mantissa *mantissa, bool *any) {
+    for (; isDigit(*c); ++c, *any = true) takeDigit(mantissa, *c - '0', false);
+    if (*c != '.') return c;
+    for (++c; isDigit(*c); ++c, *any = true) takeDigit(mantissa, *c - '0', true);
+    return c;
+}
+
+/* The exponent after "e": an optional sign and digits (none counts as 0). */
+static const char *readExponent(const char *c, int64_t *exponent, bool *valid) {
+    bool negative = *c == '-';
+    if (*c == '+' || *c == '-') ++c;
+    int64_t value = 0;
+    for (; isDigit(*c); ++c)
+        if (value <= EXPONENT_LIMIT) value = value * 10 + (*c - '0');
+    if (value > EXPONENT_LIMIT) *valid = false;
+    *exponent = negative ? -value : value;
+    return c;
+}
+
+bool REXXC_ReadDecimal(const char *text, RexxDecimal *number) {
+    const char *c = skipBlanks(text);
+    bool negative = false;
+    if (*c == '+' || *c == '-') {
+        negative = *c == '-';
+        c = skipBlanks(c + 1);
+        if (!isDigit(*c) && !(*c == '.' && isDigit(c[1]))) return false;
+    }
+    Mantissa mantissa = {0, 0, 0, false, false};
+    bool any = false, valid = true;
+    if (!isDigit(*c) && *c != '.' && *c != '\0') return false;
+    c = readMantissa(c, &mantissa, &any);
+    int64_t exponent = 0;
+    if ((*c == 'e' || *c == 'E') && any) c = readExponent(c + 1, &exponent, &valid);
+    if (*skipBlanks(c) != '\0' || (!valid && mantissa.magnitude != 0)) return false;
+    Exact exact = {negative, mantissa.magnitude, mantissa.exponent + exponent};
+    if (mantissa.roundUp) {
+        exact.magnitude += 1;
+        exact = roundTo(exact, REXXC_MAX_DIGITS);
+    }
+    if (exact.magnitude == 0) {
+        *number = (RexxDecimal){0, 0};
+        return true;
+    }
+    int64_t adjusted = exact.exponent + digitCount(exact.magnitude) - 1;
+    if (adjusted > EXPONENT_LIMIT || adjusted < -EXPONENT_LIMIT) return false;
+    int64_t coefficient = (int64_t)exact.magnitude;
+    *number = (RexxDecimal){negative ? -coefficient : coefficient, (int32_t)exact.exponent};
+    return true;
+}
+
+/* ---- Printing ---- */
+
+static size_t putDigits(uint64_t magnitude, char *text) {
+    char digits[24];
+    size_t count = 0;
+    do {
+        digits[count++] = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    for (size_t i = 0; i < count; ++i) text[i] = digits[count - 1 - i];
+    return count;
+}
+
+size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
+    number = REXXC_RoundDecimal(number);
+    if (number.coefficient == 0) {
+        memcpy(text, "0", 2);
+        return 1;
+    }
+    char digits[24];
+    size_t count = putDigits(magnitudeOf(number.coefficient), digits), length = 0;
+    int64_t exponent = number.exponent, adjusted = exponent + (int64_t)count - 1;
+    if (number.coefficient < 0) text[length++] = '-';
+    if (exponent >= 0 && (int64_t)count + exponent <= REXXC_Digits) {
+        memcpy(text + length, digits, count);
+        length += count;
+        for (int64_t zero = 0; zero < exponent; ++zero) text[length++] = '0';
+    } else if (exponent < 0 && adjusted >= -6) {
+        int64_t whole = (int64_t)count + exponent; /* digits before the point */
+        if (whole <= 0) {
+            text[length++] = '0';
+            text[length++] = '.';
+            for (int64_t zero = whole; zero < 0; ++zero) text[length++] = '0';
+            memcpy(text + length, digits, count);
+            length += count;
+        } else {
+            memcpy(text + length, digits, (size_t)whole);
+            length += (size_t)whole;
+            text[length++] = '.';
+            memcpy(text + length, digits + whole, count - (size_t)whole);
+            length += count - (size_t)whole;
+        }
+    } else {
+        text[length++] = digits[0];
+        if (count > 1) {
+            text[length++] = '.';
+            memcpy(text + length, digits + 1, count - 1);
+            length += count - 1;
+        }
+        length += (size_t)snprintf(text + length, REXXC_NUMBER_TEXT_SIZE - length, "E%c%lld", adjusted < 0 ? '-' : '+',
+                                   (long long)(adjusted < 0 ? -adjusted : adjusted));
+    }
+    text[length] = '\0';
+    return length;
+}
+
+/* ---- Arithmetic ---- */
+
+static bool isZero(RexxDecimal number) { return number.coefficient == 0; }
+
+/* The adjusted exponent: that of the first significant digit. */
+static int64_t adjustedExponent(Exact number) { return number.exponent + digitCount(number.magnitude) - 1; }
+
+/* The exact sum of two nonzero numbers. An operand so small that it lies more than two digits
+   below the last digit the precision keeps is replaced by a one in the digit below those: it
+   can only decide a rounding, and does so in the same direction. */
+static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
+    if (adjustedExponent(left) < adjustedExponent(right)) {
+        Exact swap = left;
+        left = right;
+        right = swap;
+    }
+    int64_t floor = adjustedExponent(left) - REXXC_Digits - 2;
+    if (adjustedExponent(right) < floor) right = (Exact){right.negative, 1, floor - 1};
+    int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
+    Wide leftScaled = left.magnitude * powerOfTen((int)(left.exponent - exponent));
+    Wide rightScaled = right.magnitude * powerOfTen((int)(right.exponent - exponent));
+    Exact sum = {left.negative, 0, exponent};
+    if (left.negative == right.negative) {
+        sum.magnitude = leftScaled + rightScaled;
+    } else if (leftScaled >= rightScaled) {
+        sum.magnitude = leftScaled - rightScaled;
+    } else {
+        sum.magnitude = rightScaled - leftScaled;
+        sum.negative = right.negative;
+    }
+    return finish(sum, result);
+}
+
+static RexxDecimalStatus multiply(Exact left, Exact right, RexxDecimal *result) {
+    Exact product = {left.negative != right.negative, left.magnitude * right.magnitude, left.exponent + right.exponent};
+    return finish(product, result);
+}
+
+/* The quotient to one digit more than the precision, rounded; trailing zeros are then removed
+   down to the exponent the operands give it (their difference), but never from the whole part
+   (6 / 2 is 3, 4.00 / 2 is 2, 1e10 / 2 is 5E+9). */
+static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
+    int shift = REXXC_Digits + 1 + digitCount(right.magnitude) - digitCount(left.magnitude);
+    if (shift < 0) shift = 0;
+    Wide dividend = left.magnitude * powerOfTen(shift);
+    int64_t ideal = left.exponent - right.exponent;
+    Exact quotient = {left.negative != right.negative, dividend / right.magnitude, ideal - shift};
+    quotient = roundTo(quotient, REXXC_Digits);
+    return finish(stripZeros(quotient, ideal > 0 ? ideal : 0), result);
+}
+
+/* The integer part of left / right, exactly, or false when it has more digits than the precision. */
+static bool integerQuotient(Exact left, Exact right, Wide *quotient) {
+    int64_t difference = left.exponent - right.exponent;
+    if (difference >= 0) {
+        /* left.magnitude × 10^difference / right.magnitude: too many digits once the scaled
+           dividend passes 10^(precision + digits of the divisor). */
+        int limit = REXXC_Digits + digitCount(right.magnitude);
+        if (digitCount(left.magnitude) + difference > limit) return false;
+        *quotient = left.magnitude * powerOfTen((int)difference) / right.magnitude;
+    } else {
+        int64_t divisorDigits = digitCount(right.magnitude) - difference;
+        if (divisorDigits > digitCount(left.magnitude)) {
+            *quotient = 0;
+            return true;
+        }
+        *quotient = left.magnitude / (right.magnitude * powerOfTen((int)-difference));
+    }
+    return digitCount(*quotient) <= REXXC_Digits;
+}
+
+static RexxDecimalStatus integerDivide(Exact left, Exact right, RexxDecimal *result) {
+    Wide quotient = 0;
+    if (!integerQuotient(left, right, &quotient)) return REXXC_DECIMAL_TOO_MANY_DIGITS;
+    return finish((Exact){left.negative != right.negative, quotient, 0}, result);
+}
+
+/* left - (left % right) × right, with the sign of left; trailing zeros after the point go. */
+static RexxDecimalStatus remainderOf(Exact left, Exact right, RexxDecimal *result) {
+    Wide quotient = 0;
+    if (!integerQuotient(left, right, &quotient)) return REXXC_DECIMAL_TOO_MANY_DIGITS;
+    if (quotient == 0) return finish(stripZeros(left, 0), result);
+    int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
+    Wide dividend = left.magnitude * powerOfTen((int)(left.exponent - exponent));
+    Wide divisor = right.magnitude * powerOfTen((int)(right.exponent - exponent));
+    Exact rest = {left.negative, dividend - quotient * divisor, exponent};
+    return finish(stripZeros(rest, 0), result);
+}
+
+/* The whole number of a power's exponent, or false. */
+static bool wholeExponent(Exact number, int64_t *whole) {
+    Wide magnitude = number.magnitude;
+    int64_t exponent = number.exponent;
+    for (; exponent < 0; ++exponent) {
+        if (magnitude % 10 != 0) return false;
+        magnitude /= 10;
+    }
+    if (digitCount(magnitude) + exponent > 9) return false;
+    magnitude *= powerOfTen((int)exponent);
+    *whole = number.negative ? -(int64_t)magnitude : (int64_t)magnitude;
+    return true;
+}
+
+/* Repeated squaring, each step rounded to two digits more than the precision (at most the
+   maximum, so that products stay within the wide type); a negative power is the reciprocal. */
+static RexxDecimalStatus raise(Exact base, Exact exponentNumber, RexxDecimal *result) {
+    int64_t exponent = 0;
+    if (!wholeExponent(exponentNumber, &exponent)) return REXXC_DECIMAL_NOT_WHOLE;
+    uint64_t remaining = exponent < 0 ? (uint64_t)-exponent : (uint64_t)exponent;
+    if (base.magnitude == 0) {
+        if (exponent < 0) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+        *result = (RexxDecimal){exponent == 0 ? 1 : 0, 0};
+        return REXXC_DECIMAL_OK;
+    }
+    int working = REXXC_Digits + 2 > REXXC_MAX_DIGITS ? REXXC_MAX_DIGITS : REXXC_Digits + 2;
+    Exact product = {false, 1, 0}, square = base;
+    for (; remaining != 0; remaining >>= 1) {
+        if (remaining & 1u) {
+            product = roundTo((Exact){product.negative != square.negative, product.magnitude * square.magnitude,
+                                      product.exponent + square.exponent},
+                              working);
+            if (llabs(adjustedExponent(product)) > EXPONENT_LIMIT) return REXXC_DECIMAL_OVERFLOW;
+        }
+        if (remaining > 1) {
+            square = roundTo((Exact){false, square.magnitude * square.magnitude, 2 * square.exponent}, working);
+            if (llabs(adjustedExponent(square)) > EXPONENT_LIMIT) return REXXC_DECIMAL_OVERFLOW;
+        }
+    }
+    if (exponent < 0) {
+        RexxDecimalStatus status = divide((Exact){false, 1, 0}, (Exact){false, product.magnitude, product.exponent}, result);
+        if (product.negative) result->coefficient = -result->coefficient;
+        return status;
+    }
+    return finish(stripZeros(roundTo(product, REXXC_Digits), 0), result);
+}
+
+RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDecimal left, RexxDecimal right,
+                                         RexxDecimal *result) {
+    Exact l = exactOf(left), r = exactOf(right);
+    switch (operation) {
+        case REXXC_DECIMAL_SUBTRACT:
+            r.negative = !r.negative;
+            /* fall through */
+        case REXXC_DECIMAL_ADD:
+            /* Adding zero gives the other operand, rounded: 1E+9 + 0 stays 1E+9. */
+            if (isZero(right)) return finish(l, result);
+            if (isZero(left)) return finish(r, result);
+            return add(l, r, result);
+        case REXXC_DECIMAL_MULTIPLY: return multiply(l, r, result);
+        case REXXC_DECIMAL_DIVIDE:
+            if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+            if (isZero(left)) return finish((Exact){false, 0, 0}, result);
+            return divide(l, r, result);
+        case REXXC_DECIMAL_INTEGER_DIVIDE:
+            if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+            return integerDivide(l, r, result);
+        case REXXC_DECIMAL_REMAINDER:
+            if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+            return remainderOf(l, r, result);
+        case REXXC_DECIMAL_POWER: return raise(l, r, result);
+    }
+    return REXXC_DECIMAL_OK;
+}
+
+/* ---- Comparison ---- */
+
+int REXXC_CompareDecimals(RexxDecimal left, RexxDecimal right) {
+    Exact l = exactOf(REXXC_RoundDecimal(left)), r = exactOf(REXXC_RoundDecimal(right));
+    int sign = l.magnitude == 0 ? 0 : l.negative ? -1 : 1;
+    int otherSign = r.magnitude == 0 ? 0 : r.negative ? -1 : 1;
+    if (sign != otherSign || sign == 0) return sign - otherSign;
+    int order = 0;
+    int64_t leftAdjusted = adjustedExponent(l), rightAdjusted = adjustedExponent(r);
+    if (leftAdjusted != rightAdjusted) {
+        order = leftAdjusted < rightAdjusted ? -1 : 1;
+    } else {
+        /* Same first digit position: pad the shorter coefficient to the other's length. */
+        int leftDigits = digitCount(l.magnitude), rightDigits = digitCount(r.magnitude);
+        Wide a = l.magnitude * powerOfTen(rightDigits > leftDigits ? rightDigits - leftDigits : 0);
+        Wide b = r.magnitude * powerOfTen(leftDigits > rightDigits ? leftDigits - rightDigits : 0);
+        order = a < b ? -1 : a > b ? 1 : 0;
+    }
+    return sign * order;
+}
+
+/* ---- Other views ---- */
+
+/* 10^exponent by repeated squaring (the program need not link the mathematics library). */
+static long double floatingPowerOfTen(int32_t exponent) {
+    long double result = 1.0L, base = 10.0L;
+    for (uint32_t n = exponent < 0 ? 0u - (uint32_t)exponent : (uint32_t)exponent; n != 0; n >>= 1) {
+        if (n & 1u) result *= base;
+        base *= base;
+    }
+    return exponent < 0 ? 1.0L / result : result;
+}
+
+long double REXXC_DecimalToFloating(RexxDecimal number) {
+    long double value = (long double)number.coefficient;
+    int32_t exponent = number.exponent;
+    /* Powers of ten up to 10^27 are exact in the extended type: one rounding for most numbers. */
+    if (exponent < 0 && exponent >= -27) return value / (long double)powerOfTen(-exponent);
+    if (exponent > 0 && exponent <= 27) return value * (long double)powerOfTen(exponent);
+    return exponent == 0 ? value : value * floatingPowerOfTen(exponent);
+}
+
+bool REXXC_DecimalFromFloating(long double floating, RexxDecimal *number) {
+    if (!isfinite(floating)) return false;
+    char text[64];
+    snprintf(text, sizeof text, "%.*Le", REXXC_Digits - 1, floating);
+    RexxDecimal read = {0, 0};
+    if (!REXXC_ReadDecimal(text, &read)) return false;
+    Exact exact = stripZeros(exactOf(read), 0);
+    return finish(exact, number) == REXXC_DECIMAL_OK;
+}
+
+bool REXXC_DecimalToWhole(RexxDecimal number, int64_t *whole) {
+    Exact exact = stripZeros(exactOf(number), 0);
+    if (exact.exponent < 0 || digitCount(exact.magnitude) + exact.exponent > 18) return false;
+    int64_t value = (int64_t)(exact.magnitude * powerOfTen((int)exact.exponent));
+    *whole = exact.negative ? -value : value;
+    return true;
+}
