@@ -32,6 +32,8 @@ struct CodegenState {
     int jcounter = 0;         // constBuf slots taken since the statement last gave its slots back
     int kcounter = 0;         // exprBuf slots, likewise
     int templateCount = 0;    // next slot of the PARSE template being written
+    bool exposes = false;     // a PROCEDURE exposes variables: the routines end with REXXC_EndScope
+    int knownLine = 0;        // the line REXXC_line surely holds where the next line runs; 0: unknown
     int errors = 0;           // internal errors reported; the run then ends with status 1
     bool afterLabel = false;  // the last line written is a C label, which must label a statement
 
@@ -73,7 +75,8 @@ bool translationFailed();
 int writef(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 // One statement line at indentLevel. Returns 0.
 int emitStmt(const char *format, ...) __attribute__((format(printf, 1, 2)));
-// One label line one level out, with an empty line before and after it. Returns 0.
+// One label line one level out, with an empty line before and after it. Control can reach a
+// label from elsewhere, so REXXC_line is unknown after it. Returns 0.
 int emitLabel(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // The text of a result-slot argument while a line is being built. The writer turns the first one
@@ -103,6 +106,8 @@ enum class Fault {
     MissingConstant,     // a literal with no entry among the constants (its text)
     UnnumberedTail,      // a compound variable whose tail has no array (its stem)
     EmptyTail,           // a compound tail with no element (its number)
+    TooManyArguments,    // a built-in function called with more arguments than it takes (name, most)
+    ExposedCompound,     // an EXPOSE list names a compound variable (its stem)
     NoLoop,              // a LEAVE or ITERATE with no loop to act on (its keyword)
 };
 // Reports the fault through yyerror (not during a dry run) and counts it.
@@ -117,6 +122,9 @@ void emitBottom();
 
 // Translates the statements of the tree (a null node writes nothing).
 void xlate(nnode *node);
+// "REXXC_line = %d;" with the node's source line, so that a fatal report names it; nothing for a
+// node the parser did not make, or when REXXC_line surely holds that line already.
+void emitLineStore(const nnode *node);
 // "j-=%d;" and "k-=%d;" for the slots taken so far, each when not 0; both counters become 0.
 void emitBookkeeping();
 // Writes the hold lines of the expression texts built since the last line, then the line.
@@ -157,7 +165,8 @@ int builtinFunction(const nnode *name);
 // The direct call of a built-in function with its arguments as separate values (an omitted one
 // NULL); the result takes one value slot.
 std::string builtinCall(int function, nnode *arguments);
-// The argument text of a function call or CALL.
+// The argument list of a function call or CALL: NULL without arguments, else the list made at
+// run time with one value per argument.
 std::string argumentText(nnode *arguments);
 // The number of the constant a literal leaf's value is filed under, or -1 after an error.
 int constantNumber(const nnode *node);

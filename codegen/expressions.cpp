@@ -84,12 +84,16 @@ std::vector<std::string> elementTexts(const std::vector<nnode *> &elements) {
     return texts;
 }
 
+std::string joined(const std::vector<std::string> &texts) {
+    std::string text;
+    for (const std::string &element : texts) text += (text.empty() ? "" : ", ") + element;
+    return text;
+}
+
 std::string listText(nnode *list) {
     std::vector<nnode *> elements;
     collectElements(list, elements);
-    std::string text;
-    for (const std::string &element : elementTexts(elements)) text += (text.empty() ? "" : ", ") + element;
-    return text;
+    return joined(elementTexts(elements));
 }
 
 // Both operands of a two-operand form: the right one first, as the lists, unless both have
@@ -175,6 +179,18 @@ std::string argumentVector(const std::vector<nnode *> &arguments) {
     return text;
 }
 
+bool isArgFunction(const nnode *name) { return name->op == STRING && std::string(name->left.string) == "ARG"; }
+
+// ARG(), ARG(n) and ARG(n, option) read the arguments of the routine the call stands in.
+std::string argFunction(nnode *node) {
+    std::vector<nnode *> arguments = callArguments(node->right.np);
+    if (arguments.size() > 2) internalError(Fault::TooManyArguments, "ARG", 2);
+    arguments.resize(2, nullptr);
+    std::string values = argumentVector(arguments);
+    ++codegen.jcounter;
+    return format("CS(REXXC_Arg(args, %s))", values.c_str());
+}
+
 // NEG and NOT: "REXXC_Negate(operand, result)" and "REXXC_Not(operand, result)".
 std::string prefixCall(const char *name, nnode *node) {
     std::string operand = expression(node->left.np);
@@ -184,6 +200,7 @@ std::string prefixCall(const char *name, nnode *node) {
 
 std::string functionCall(nnode *node) {
     nnode *name = node->left.np;
+    if (!isLabel(name) && isArgFunction(name)) return argFunction(node);
     int builtin = builtinFunction(name);
     if (builtin >= 0) return builtinCall(builtin, node->right.np);
     std::string arguments = argumentText(node->right.np);
@@ -310,10 +327,9 @@ std::string singleValue(nnode *node) {
 }
 
 std::string argumentText(nnode *arguments) {
-    if (arguments == nullptr) return "\"\"";
-    if (arguments->op == SIMPLE) return format("getString(&%s)", mangle(arguments->left.variable).c_str());
-    if (arguments->op == STRING) return format("\"%s\"", cString(arguments->left.string).c_str());
-    std::string list = expression(arguments);
+    if (arguments == nullptr) return "NULL";
+    std::vector<nnode *> list = callArguments(arguments);
+    std::string values = argumentVector(list);
     ++codegen.kcounter;
-    return format("M(REXXC_CreateArgLine(exprBuf[k], %s, NULL))", list.c_str());
+    return format("ARGS(REXXC_Arguments(exprBuf[k], %zu, %s))", list.size(), values.c_str());
 }

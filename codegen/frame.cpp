@@ -149,10 +149,11 @@ void emitMain() {
                {3, "argPtr++;"},
                {2, "*argPtr = ' ';"},
                {2, "argNumber++;"},
-               {1, "}\n"},
-               {1, "REXXC_Initialize();"},
+               {1, "}\n"}});
+    emitStmt("REXXC_file = \"%s\";", cString(sourceFileName).c_str());
+    emitLines({{1, "REXXC_Initialize();"},
                {1, "if (setjmp(env) == 0)"},
-               {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? \"\" : argv[1]);"},
+               {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));"},
                {1, "return (0);"},
                {0, "}\n\n"}});
 }
@@ -207,19 +208,20 @@ void emitDispatch(const std::vector<std::string> &labels) {
         emitStmt("    goto %s_LABEL;", labelName(labels[p].c_str()).c_str());
     }
     emitLines({{4, "default:"},
-               {4, "    return (REXXC_Run(CS(labelName), args));"},
+               {4, "    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));"},
                {3, "}"},
                {1, "}\n"},
                {1, "MAIN_PROGRAM_LABEL:\n"}});
 }
 
 void emitFunctionHead(const std::vector<std::string> &labels) {
-    emitLines({{0, "char *REXXC_Function(int fn, char *labelName, char *args)"},
+    emitLines({{0, "char *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
                {0, "{"},
                {1, "char *returnValue = NULL;"},
                {1, "int killScope = FALSE;"},
                {1, "int activeLoopStack[64];"},
-               {1, "int loopIndex = 0;"}});
+               {1, "int loopIndex = 0;"},
+               {1, "int callerLine = REXXC_line;"}});
     // The scan's count, or more when a PARSE it did not count needs more.
     int slots = std::max(maxParseTemplates != 0 ? maxParseTemplates + 1 : 0, codegen.maxTemplateSlots);
     if (slots != 0) emitStmt("RexxParseArgType parseTemplate[%u];", static_cast<unsigned>(slots));
@@ -250,7 +252,10 @@ void emitTop() {
 
 void emitBottom() {
     emitLabel("RETURN_LABEL:");
-    emitLines({{2, "if (killScope == TRUE)"}, {2, "    scope--;"}, {2, "return (returnValue);"}});
+    emitLines({{2, "if (killScope == TRUE)"},
+               {2, codegen.exposes ? "    REXXC_EndScope();" : "    scope--;"},
+               {2, "REXXC_line = callerLine;"},
+               {2, "return (returnValue);"}});
     emitLabel("EXIT_LABEL:");
     emitLines({{2, "longjmp(env, 1);"}, {0, "}"}});
 }

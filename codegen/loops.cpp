@@ -121,26 +121,34 @@ void emitLoopEnd(int n) {
 
 std::string conditionText(nnode *condition) { return truthValue(condition->left.np); }
 
-void repetitiveLoop(nnode *repetitor, nnode *condition, nnode *body) {
+// The tests at the top and the step after the body run again and again after the body's
+// statements have recorded their own lines: each records the DO's line before it.
+void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body) {
     int n = codegen.nextLoopCounter++;
     Repetitor parts = partsOf(repetitor);
     if (parts.count != nullptr) {
         codegen.counterLoops.insert(n);
         emitStmt("loopCounter%d = 0;", n);
     }
+    bool evaluatesFirst = (parts.to && !isConstant(parts.to->right.np)) || (parts.by && !isConstant(parts.by->right.np)) ||
+                          (parts.count && !isConstant(parts.count));
+    if (evaluatesFirst) emitLineStore(loop);
     std::string limit = parts.to ? evaluateOnce(parts.to->right.np, "loopLimit", codegen.limitLoops, n) : "";
     std::string step = parts.by ? evaluateOnce(parts.by->right.np, "loopStep", codegen.stepLoops, n) : "";
     std::string count = parts.count ? evaluateOnce(parts.count, "loopCount", codegen.countLoops, n) : "";
     Direction direction = parts.to && parts.by ? stepDirection(parts, step, n) : Direction::UP;
     emitStmt("activeLoopStack[loopIndex++] = %d;", n);
     emitLabel("DO_%d_TOP:", n);
+    int kind = condition ? condition->op : 0;
+    bool testsAtTop = parts.to != nullptr || (parts.count != nullptr && parts.count->op != INTEGER) || kind == WHILE;
+    if (testsAtTop) emitLineStore(loop);
     if (parts.to != nullptr) emitLimitTest(parts, limit, direction, n);
     if (parts.count != nullptr) emitCountTest(parts, count, n);
-    int kind = condition ? condition->op : 0;
     if (kind == WHILE)
         emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == WHILE_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
     loopBody(body, controlVariableOf(repetitor), n, false);
+    if (kind == UNTIL || parts.by != nullptr) emitLineStore(loop);
     if (kind == UNTIL)
         emitTest(format("if (%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == UNTIL_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
@@ -157,10 +165,11 @@ int beginConditionalLoop() {
     return n;
 }
 
-void conditionalLoop(nnode *condition, nnode *body) {
+void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
     switch (condition->op) {
         case WHILE: {
             int n = beginConditionalLoop();
+            emitLineStore(loop);
             emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
             loopBody(body, "", n, true);
             emitLoopEnd(n);
@@ -169,6 +178,7 @@ void conditionalLoop(nnode *condition, nnode *body) {
         case UNTIL: {
             int n = beginConditionalLoop();
             loopBody(body, "", n, false);
+            emitLineStore(loop);
             emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_TOP;", n));
             emitLabel("DO_%d_BOTTOM:", n);
             emitStmt("loopIndex--;");
@@ -198,9 +208,9 @@ void conditionalLoop(nnode *condition, nnode *body) {
 void translateDo(nnode *node) {
     nnode *repetitor = node->left.np, *condition = node->right.np, *body = node->third.np;
     if (repetitor != nullptr)
-        repetitiveLoop(repetitor, condition, body);
+        repetitiveLoop(node, repetitor, condition, body);
     else if (condition != nullptr)
-        conditionalLoop(condition, body);
+        conditionalLoop(node, condition, body);
     else
         xlate(body);
 }

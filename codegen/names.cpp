@@ -69,6 +69,8 @@ const char *faultFormat(Fault fault) {
         case Fault::MissingConstant: return "Internal error! The literal \"%s\" is no constant!";
         case Fault::UnnumberedTail: return "Internal error! A compound variable of %s has no tail array!";
         case Fault::EmptyTail: return "Internal error! The tail of compound %d has no element!";
+        case Fault::TooManyArguments: return "Too many arguments in the call of %s: it takes at most %d";
+        case Fault::ExposedCompound: return "EXPOSE takes simple variables and whole stems, not an element of %s";
         case Fault::NoLoop: return "Internal error! %s outside of a loop!";
     }
     return "Internal error!";

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "frontend/tree_print.h"
 #include "model/stable.h"
 
 namespace {
@@ -25,13 +26,25 @@ void translateSay(nnode *node) {
     emitBookkeeping();
 }
 
+// The C name of a special variable that the program reads somewhere, or "" when it reads none:
+// then nothing needs to set it.
+std::string specialVariable(const char *name) {
+    return find_symbol(sTable, name) != nullptr ? mangle(name) : std::string();
+}
+
+// RC takes the command's exit status when the program reads RC.
 void translateRun(nnode *node) {
     nnode *command = node->left.np;
+    std::string rc = specialVariable("RC");
     if (command->op == STRING) {
-        emitStmt("system(\"%s\");", cString(command->left.string).c_str());
+        std::string call = format("system(\"%s\")", cString(command->left.string).c_str());
+        if (rc.empty()) emitStmt("%s;", call.c_str());
+        else emitStmt("REXXC_SetRc(&%s, %s);", rc.c_str(), call.c_str());
         return;
     }
-    emitLine(format("REXXC_Run(%s, NULL);", singleValue(command).c_str()));
+    std::string value = singleValue(command);
+    if (rc.empty()) emitLine(format("REXXC_Run(%s, NULL);", value.c_str()));
+    else emitLine(format("REXXC_SetRc(&%s, REXXC_System(getString(%s)));", rc.c_str(), value.c_str()));
     emitBookkeeping();
 }
 
@@ -91,6 +104,7 @@ void translateSelect(nnode *node) {
     --codegen.indentLevel;
     emitStmt("}");
     emitStmt("while (0);");
+    codegen.knownLine = 0;
 }
 
 // The condition's slots are given back on both paths: first thing in the block where it matched,
@@ -101,11 +115,13 @@ void translateWhen(nnode *node) {
     codegen.jcounter = codegen.kcounter = 0;
     emitStmt("{");
     giveBack(j, k);
+    int lineAfterTest = codegen.knownLine;
     ++codegen.indentLevel;
     xlate(node->right.np);
     emitStmt("break;");
     --codegen.indentLevel;
     emitStmt("}");
+    codegen.knownLine = lineAfterTest;  // only the path where the condition failed goes on here
     if (j > 0) emitStmt("j-=%d;", j);
     if (k > 0) emitStmt("k-=%d;", k);
 }
@@ -114,6 +130,7 @@ void translateWhen(nnode *node) {
 // name would not compile.
 void translateLabel(nnode *node) {
     if (codegen.placedLabels.insert(node->left.string).second) {
+        codegen.knownLine = 0;
         --codegen.indentLevel;
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
@@ -123,16 +140,52 @@ void translateLabel(nnode *node) {
     xlate(node->right.np);
 }
 
+// One exposed name. A name that the program uses nowhere else has no C name, and sharing it
+// could change nothing.
+void exposeName(const nnode *name) {
+    if (name->op == SIMPLE && find_symbol(sTable, name->left.variable) != nullptr)
+        emitStmt("REXXC_Expose(&%s);", mangle(name->left.variable).c_str());
+    else if (name->op == STEM && find_symbol(stemTable, name->left.variable) != nullptr)
+        emitStmt("REXXC_ExposeStem(&%s);", mangleStem(name->left.variable).c_str());
+    else
+        return;
+    codegen.exposes = true;
+}
+
+// The exposed names are the caller's variables and stems from here on. The parser reads
+// "expose a. b" as the compound A.B, so a compound in the list stands for its stem and the
+// names of its tail; a number or string in such a tail names nothing that can be exposed.
+void translateProcedure(nnode *node) {
+    emitStmt("scope++;");
+    emitStmt("killScope = TRUE;");
+    for (const nnode *name : exposedNames(node)) {
+        if (name->op != COMPOUND) {
+            exposeName(name);
+            continue;
+        }
+        exposeName(name->left.np);
+        for (const nnode *part : tailParts(name->right.np)) {
+            if (part->op == SIMPLE) exposeName(part);
+            else internalError(Fault::ExposedCompound, name->left.np->left.variable);
+        }
+    }
+}
+
+// RESULT takes what the routine returned when the program reads RESULT.
 void translateCall(nnode *node) {
     std::string arguments = argumentText(node->right.np);
     nnode *name = node->left.np;
     bool named = name->op == STRING || name->op == SIMPLE || name->op == STEM;
+    std::string call;
     if (named && find_symbol(labelTable, name->left.string) != nullptr)
-        emitLine(format("REXXC_Function(%s_L, NULL, %s);", labelName(name->left.string).c_str(), arguments.c_str()));
+        call = format("REXXC_Function(%s_L, NULL, %s)", labelName(name->left.string).c_str(), arguments.c_str());
     else if (name->op == STRING)
-        emitLine(format("REXXC_Function(UNKNOWN, \"%s\", %s);", cString(name->left.string).c_str(), arguments.c_str()));
+        call = format("REXXC_Function(UNKNOWN, \"%s\", %s)", cString(name->left.string).c_str(), arguments.c_str());
     else
-        emitLine(format("REXXC_Function(UNKNOWN, getString(%s), %s);", expression(name).c_str(), arguments.c_str()));
+        call = format("REXXC_Function(UNKNOWN, getString(%s), %s)", expression(name).c_str(), arguments.c_str());
+    std::string result = specialVariable("RESULT");
+    if (result.empty()) emitLine(call + ";");
+    else emitLine(format("REXXC_SetResult(&%s, %s);", result.c_str(), call.c_str()));
     emitBookkeeping();
 }
 
@@ -148,6 +201,23 @@ void translateReturn(nnode *node) {
     emitStmt("goto RETURN_LABEL;");
 }
 
+// Statements that evaluate something record their line first; labels, PROCEDURE, NOP, and EXIT
+// and RETURN without a value cannot fail, and a DO records its line where its parts run (loops.cpp).
+bool recordsLine(const nnode *node) {
+    switch (node->op) {
+        case SAY:
+        case RUN:
+        case ASSIGN:
+        case IF:
+        case WHEN:
+        case CALL:
+        case PARSE: return true;
+        case RETURN:
+        case EXIT: return node->left.np != nullptr;
+        default: return false;
+    }
+}
+
 // EXIT alone leaves through the frame's exit point with status 0; with a value, the runtime ends
 // the program with the status it gives. The program ends there, so its slots need no giving back.
 void translateExit(nnode *node) {
@@ -160,6 +230,7 @@ void translateExit(nnode *node) {
 }
 
 void translateStatement(nnode *node) {
+    if (recordsLine(node)) emitLineStore(node);
     switch (node->op) {
         case SAY: translateSay(node); break;
         case RUN: translateRun(node); break;
@@ -168,10 +239,7 @@ void translateStatement(nnode *node) {
         case SELECT: translateSelect(node); break;
         case WHEN: translateWhen(node); break;
         case LABEL: translateLabel(node); break;
-        case PROCEDURE:
-            emitStmt("scope++;");
-            emitStmt("killScope = TRUE;");
-            break;
+        case PROCEDURE: translateProcedure(node); break;
         case CALL: translateCall(node); break;
         case RETURN: translateReturn(node); break;
         case EXIT: translateExit(node); break;
@@ -185,12 +253,21 @@ void translateStatement(nnode *node) {
         case RELNEG:
         case ABSOLUTE:
         case PATTERN:
-        case TARGET: translateTemplateItem(node); break;
+        case TARGET:
+        case COMMA: translateTemplateItem(node); break;
         default: break;
     }
 }
 
 }  // namespace
+
+// A routine called on the way gives the line back when it returns, so only labels, and the end
+// of a SELECT that WHEN blocks leave, make the line unknown.
+void emitLineStore(const nnode *node) {
+    if (node->line <= 0 || node->line == codegen.knownLine) return;
+    emitStmt("REXXC_line = %d;", node->line);
+    codegen.knownLine = node->line;
+}
 
 void emitBookkeeping() {
     if (codegen.jcounter > 0) emitStmt("j-=%d;", codegen.jcounter);

@@ -15,6 +15,13 @@ const char *const parseArgTable[] = {"REXXC_PARSE_NULL",          "REXXC_PARSE_A
 enum Kind { NULL_KIND = 0, ASSIGN_KIND = 1, IGNORE_KIND = 2, POSITION = 3, RELATIVE_PLUS = 4, RELATIVE_MINUS = 5, PATTERN_KIND = 6 };
 enum Form { TEXT_FORM = 0, SIMPLE_FORM = 1, STEM_FORM = 2, COMPOUND_FORM = 3 };
 
+// The PARSE statement being translated and the template list of it being written.
+struct ParseInProgress {
+    nnode *node = nullptr;
+    bool hasCommas = false;
+    int part = 0;  // number of commas passed
+};
+
 bool isVariable(const nnode *node) { return node->op == SIMPLE || node->op == STEM || node->op == COMPOUND; }
 
 void variableItem(int kind, nnode *variable) {
@@ -43,27 +50,53 @@ void positionItem(int kind, nnode *operand) {
         variableItem(kind, operand);
 }
 
-std::string parseCall(nnode *source, const char *upper) {
+// The text one template list parses: PARSE ARG reads all arguments joined by blanks when the
+// template has no commas, else the list's own argument; any other source is read by the first
+// list, and every list after a comma parses an empty text.
+std::string parsedText(const ParseInProgress &parse) {
+    nnode *source = parse.node->right.np;
+    if (source->op == ARG)
+        return parse.hasCommas ? format("REXXC_ArgText(args, %d)", parse.part + 1) : "REXXC_ArgLine(args)";
+    if (parse.part > 0) return "\"\"";
     switch (source->op) {
-        case STRING:
-            return format("REXXC_Parse(\"%s\", parseTemplate, %s);", cString(source->left.string).c_str(), upper);
+        case STRING: return format("\"%s\"", cString(source->left.string).c_str());
         case PULL:
             ++codegen.kcounter;
-            return format("REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, %s);", upper);
-        case ARG: return format("REXXC_Parse(args, parseTemplate, %s);", upper);
-        default: return format("REXXC_Parse(getString(%s), parseTemplate, %s);", singleValue(source).c_str(), upper);
+            return "M(REXXC_Pull(exprBuf[k]))";
+        default: return format("getString(%s)", singleValue(source).c_str());
     }
 }
+
+// The end slot of the list written so far and the call that parses its text.
+void finishTemplateList(const ParseInProgress &parse) {
+    templateItem(codegen.templateCount, NULL_KIND, TEXT_FORM, nullptr, 0);
+    codegen.maxTemplateSlots = std::max(codegen.maxTemplateSlots, codegen.templateCount + 1);
+    const char *upper = parse.node->left.np != nullptr ? "TRUE" : "FALSE";
+    emitLine(format("REXXC_Parse(%s, parseTemplate, %s);", parsedText(parse).c_str(), upper));
+    emitBookkeeping();
+    codegen.templateCount = 0;
+}
+
+// The template is a TLIST chain that grows to the left; its COMMA items separate the lists.
+bool hasCommas(const nnode *templates) {
+    for (const nnode *item = templates; item != nullptr; item = item->op == TLIST ? item->left.np : nullptr) {
+        const nnode *last = item->op == TLIST ? item->right.np : item;
+        if (last != nullptr && last->op == COMMA) return true;
+    }
+    return false;
+}
+
+ParseInProgress parseInProgress;
 
 }  // namespace
 
 void translateParse(nnode *node) {
+    ParseInProgress outer = parseInProgress;
+    parseInProgress = {node, hasCommas(node->third.np), 0};
     codegen.templateCount = 0;
     xlate(node->third.np);
-    templateItem(codegen.templateCount, NULL_KIND, TEXT_FORM, nullptr, 0);
-    codegen.maxTemplateSlots = std::max(codegen.maxTemplateSlots, codegen.templateCount + 1);
-    emitLine(parseCall(node->right.np, node->left.np != nullptr ? "TRUE" : "FALSE"));
-    emitBookkeeping();
+    finishTemplateList(parseInProgress);
+    parseInProgress = outer;
 }
 
 void translateTemplateItem(nnode *node) {
@@ -84,6 +117,10 @@ void translateTemplateItem(nnode *node) {
         case LITERAL: positionItem(POSITION, operand); break;
         case RELPOS: positionItem(RELATIVE_PLUS, operand); break;
         case RELNEG: positionItem(RELATIVE_MINUS, operand); break;
+        case COMMA:
+            finishTemplateList(parseInProgress);
+            ++parseInProgress.part;
+            break;
         default: break;
     }
 }

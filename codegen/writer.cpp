@@ -81,6 +81,7 @@ int emitStmt(const char *format, ...) {
 }
 
 int emitLabel(const char *format, ...) {
+    codegen.knownLine = 0;
     if (codegen.dryRun) return 0;
     va_list args;
     va_start(args, format);

@@ -528,6 +528,29 @@ void killAtProcedures() {
     }
 }
 
+// A CALL sets RESULT and a command RC without an assignment: the definitions of the variable
+// made before the last such item of a block end there, and the block kills all others.
+void killAtImplicitDefinitions() {
+    for (int b = 1; b <= blockIndex; ++b) {
+        BasicBlock *block = blockRecord(b);
+        std::unordered_map<std::string_view, const NodeListItem *> lastSetter;
+        for (const NodeListItem *item = block->nodes; item != nullptr; item = item->next)
+            for (const char *variable : item->facts->implicitDefines) lastSetter[variable] = item;
+        for (const auto &[variable, setter] : lastSetter) {
+            std::unordered_set<const NodeListItem *> before;
+            for (const NodeListItem *item = block->nodes; item != setter; item = item->next) before.insert(item);
+            before.insert(setter);
+            for (int d = 0; d < definitionCount; ++d) {
+                const DefinitionEntry *entry = duTable[d];
+                if (definedVariable(entry->node) != variable) continue;
+                if (IsElement(block->gen, d) && entry->block == b && before.count(entry->item) == 0) continue;
+                RemoveElement(block->gen, d);
+                AddElement(block->kill, d);
+            }
+        }
+    }
+}
+
 void dumpElements(const BitSet *set) {
     std::vector<int> indexes;
     for (int d = NextElement(set, 0); d >= 0; d = NextElement(set, d + 1)) indexes.push_back(duTable[d]->node->index);
@@ -657,6 +680,7 @@ void MakeKillSets() {
             if (genCount[d] == 1) RemoveElement(block->kill, d);
     }
     killAtProcedures();
+    killAtImplicitDefinitions();
 }
 
 void FreeAllBasicBlocks() {

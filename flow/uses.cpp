@@ -44,11 +44,17 @@ int16_t operandContext(int op, int16_t context) {
     }
 }
 
+// The special variables that CALL and commands set.
+const char *const RESULT_VARIABLE = "RESULT";
+const char *const RC_VARIABLE = "RC";
+
 class ItemSearch {
 public:
     explicit ItemSearch(ItemFacts &facts) : facts(facts) {}
 
     void finish() {
+        for (const char *variable : facts.implicitDefines)
+            if (!namesContain(facts.defines, variable)) facts.defines.push_back(variable);
         if (!facts.opaque) return;
         // Every variable named is used where nothing may replace it, and may be redefined.
         facts.uses.clear();
@@ -83,6 +89,10 @@ private:
         search(n->right.np, 1, inner);
     }
 
+    void setsImplicitly(const char *variable) {
+        if (!namesContain(facts.implicitDefines, variable)) facts.implicitDefines.push_back(variable);
+    }
+
     void searchCall(nnode *n);
     void searchAssign(nnode *n);
     void searchProcedure(nnode *n);
@@ -93,6 +103,7 @@ private:
 // simple name is called by its value, so it is a use, but no constant may take its place.
 void ItemSearch::searchCall(nnode *n) {
     facts.calls.push_back(n);
+    if (n->op == CALL) setsImplicitly(RESULT_VARIABLE);
     nnode *name = n->left.np;
     if (n->op == CALL && name != nullptr) {
         if (name->op == SIMPLE) {
@@ -116,12 +127,16 @@ void ItemSearch::searchAssign(nnode *n) {
     search(n->right.np, 1, USE_ANY_VALUE);
 }
 
+// The code generator exposes the names in the tail of a compound in the list too ("expose a. b"
+// reaches the parser as the compound A.B).
 void ItemSearch::searchProcedure(nnode *n) {
     facts.definesAll = true;
-    for (nnode *list = n->left.np; list != nullptr;) {
-        nnode *exposed = list->op == XLIST ? list->right.np : list;
-        if (exposed != nullptr && exposed->op == SIMPLE) facts.exposed.push_back(exposed->left.variable);
-        list = list->op == XLIST ? list->left.np : nullptr;
+    for (const nnode *exposed : exposedNames(n)) {
+        if (exposed == nullptr) continue;
+        if (exposed->op == SIMPLE) facts.exposed.push_back(exposed->left.variable);
+        if (exposed->op != COMPOUND) continue;
+        for (const nnode *part : tailParts(exposed->right.np))
+            if (part != nullptr && part->op == SIMPLE) facts.exposed.push_back(part->left.variable);
     }
 }
 
@@ -167,7 +182,11 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
             search(n->left.np, 1, USE_ANY_VALUE);
             search(n->right.np, 1, USE_ANY_VALUE);
             break;
-        case SAY: case RUN: case LINEIN: case LINES: case LENGTH: case PATTERN: case RETURN: case EXIT:
+        case RUN:
+            setsImplicitly(RC_VARIABLE);
+            search(n->left.np, 1, USE_ANY_VALUE);
+            break;
+        case SAY: case LINEIN: case LINES: case LENGTH: case PATTERN: case RETURN: case EXIT:
             search(n->left.np, 1, USE_ANY_VALUE);
             break;
         case IF: case WHEN: case WHILE: case UNTIL: search(n->left.np, 1, USE_BOOLEAN); break;

@@ -29,6 +29,9 @@ struct ItemFacts {
     std::vector<const char *> defines;     // variables the item redefines (the search stops there)
     bool definesAll = false;               // a PROCEDURE: every variable but the exposed ones
     std::vector<const char *> exposed;     // the simple variables a PROCEDURE exposes
+    // Variables the item sets without an assignment, also listed in defines: RESULT after a
+    // CALL statement (the routine's result, or dropped), RC after a command (its exit status).
+    std::vector<const char *> implicitDefines;
     // An operator the flow analysis does not model (MINUS, DIV, DIVINT, DIVREM, NEG,
     // MULTMULT): every variable mentioned is taken as used (never propagated into) and redefined.
     bool opaque = false;

@@ -162,6 +162,12 @@ nnode *loopJump(V v, int16_t op, bool named) {
                                   ": no enclosing loop has the control variable " + inBackticks(v[1].text));
 }
 
+// Two template lists (either may be empty) with a COMMA item between them.
+nnode *templatesJoined(nnode *before, nnode *after) {
+    nnode *joined = before != nullptr ? node(TLIST, before, node(COMMA)) : node(COMMA);
+    return after != nullptr ? node(TLIST, joined, after) : joined;
+}
+
 template <int16_t OP>
 nnode *binary(V v) {
     return node(OP, v[0].value.np, v[2].value.np);
@@ -242,26 +248,37 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : LEAVE SIMPLE",              [](V v) { return loopJump(v, LEAVE, true); }},
     {"simplestatement : ITERATE",                   [](V v) { return loopJump(v, ITERATE, false); }},
     {"simplestatement : ITERATE SIMPLE",            [](V v) { return loopJump(v, ITERATE, true); }},
-    {"simplestatement : ARG templatelist",          [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
-    {"simplestatement : PARSE optupper VAR SIMPLE templatelist",
+    {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
+    {"simplestatement : PARSE optupper VAR SIMPLE templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, tokenLeaf(SIMPLE, v[3]), v[4].value.np); }},
-    {"simplestatement : PARSE optupper VAR STEM compound templatelist",
+    {"simplestatement : PARSE optupper VAR STEM compound templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, variable(v[3], v[4].value.np), v[5].value.np); }},
-    {"simplestatement : PARSE optupper PULL templatelist",
+    {"simplestatement : PARSE optupper PULL templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, node(PULL), v[3].value.np); }},
-    {"simplestatement : PARSE optupper LINEIN templatelist",
+    {"simplestatement : PARSE optupper LINEIN templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, node(LINEIN), v[3].value.np); }},
-    {"simplestatement : PARSE optupper VALUE expressionlist WITH templatelist",
+    {"simplestatement : PARSE optupper VALUE expressionlist WITH templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, v[3].value.np, v[5].value.np); }},
-    {"simplestatement : PARSE optupper VERSION templatelist",
+    {"simplestatement : PARSE optupper VERSION templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, textLeaf(versionString), v[3].value.np); }},
-    {"simplestatement : PARSE optupper ARG templatelist",
+    {"simplestatement : PARSE optupper ARG templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, node(ARG), v[3].value.np); }},
     {"simplestatement : expressionlist",            [](V v) { return node(RUN, v[0].value.np); }},
     {"optupper :",                                  nothing},
     {"optupper : UPPER",                            [](V) { return node(UPPER); }},
 
-    // Templates of PARSE. A number in a template is a position.
+    // Templates of PARSE: one template list, or several separated by commas, each of which
+    // may be empty. A comma stands in the TLIST chain as a COMMA item between the lists: the
+    // first list parses the first argument (of PARSE ARG) or the source, every further one the
+    // next argument (or an empty text). A number in a template is a position.
+    {"templates : templatelist",                    first},
+    {"templates : commatemplates",                  first},
+    {"commatemplates : opttemplatelist COMMA opttemplatelist",
+                                                    [](V v) { return templatesJoined(v[0].value.np, v[2].value.np); }},
+    {"commatemplates : commatemplates COMMA opttemplatelist",
+                                                    [](V v) { return templatesJoined(v[0].value.np, v[2].value.np); }},
+    {"opttemplatelist :",                           nothing},
+    {"opttemplatelist : templatelist",              first},
     {"templatelist : template",                     first},
     {"templatelist : templatelist template",        [](V v) { return node(TLIST, v[0].value.np, v[1].value.np); }},
     {"template : var",                              [](V v) { return node(TARGET, v[0].value.np); }},

@@ -100,10 +100,12 @@ int reduce(int rule) {
     int length = parseRuleLength[rule];
     int uncovered = parser.stack[parser.top - length].state;
     trace("reduce %d (%d), pops %d (%d)\n", rule, rule, uncovered, uncovered);
+    // An empty production starts where the next token does. The nodes the action makes belong
+    // to the line where the production starts.
+    SourcePosition where = length > 0 ? parser.stack[parser.top - length + 1].where : parser.lookaheadAt;
+    nodeLine = where.line;
     YYSTYPE value{};
     value.np = grammarRules[rule - 1].action(&parser.stack[parser.top - length + 1]);
-    // An empty production starts where the next token does.
-    SourcePosition where = length > 0 ? parser.stack[parser.top - length + 1].where : parser.lookaheadAt;
     parser.top -= length;
     int target = parseGotos[uncovered * parseNonterminalCount + parseRuleLhs[rule]];
     if (target < 0) return tableBug("state %d\n", uncovered);
@@ -291,7 +293,10 @@ int yyparse() {
         if (parseNeedsLookahead[state] && parser.lookahead == NO_TOKEN) readToken();
         int action = actionFor(state);
         int abandoned = 0;
-        if (action == PARSE_ACCEPT) return 0;
+        if (action == PARSE_ACCEPT) {
+            nodeLine = 0;  // nodes the passes add stand for no clause of the source
+            return 0;
+        }
         if (action == PARSE_ERROR) abandoned = recover();
         else if (action > 0) abandoned = shift(action) ? 0 : 1;
         else abandoned = reduce(-action);

@@ -12,6 +12,7 @@
 
 nnode *progNode = nullptr;
 int numNodes = 0;
+int nodeLine = 0;
 
 namespace {
 
@@ -43,6 +44,7 @@ nnode *nalloc() {
         std::exit(1);
     }
     ++numNodes;
+    node->line = nodeLine;
     return node;
 }
 

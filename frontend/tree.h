@@ -42,7 +42,8 @@ union YYSTYPE {
 };
 
 // One node. `op` is the operator code. `block` and `index` are written by the program scan of a
-// pass and mean nothing before it.
+// pass and mean nothing before it. `line` is the source line of the clause the node was built
+// for (the line of its first token); 0 for nodes made outside the parser.
 struct nnode {
     int16_t op;
     int block;
@@ -50,6 +51,7 @@ struct nnode {
     YYSTYPE left;
     YYSTYPE right;
     YYSTYPE third;
+    int line;
 };
 
 // The root of the program's tree (set by the parser, replaced by every pass).
@@ -59,7 +61,11 @@ extern nnode *progNode;
 // capacity of the flow analysis' bit sets. Never decreases.
 extern int numNodes;
 
-// A new node record, cleared. Out of memory ends the run with status 1 after "Out of memory".
+// The line every node made from now on records: the parser sets it before each production's
+// action, and sets it back to 0 when the parse ends.
+extern int nodeLine;
+
+// A new node record, cleared, with `line` = nodeLine. Out of memory ends the run with status 1 after "Out of memory".
 nnode *nalloc();
 
 // A leaf whose `left` is a copy of *cell; the cell (allocated with new) is released.

@@ -114,3 +114,19 @@ void releaseTree(nnode *root) {
     }
     for (nnode *n : order) releaseNode(n);
 }
+
+namespace {
+
+// The right parts of a chain of `op` nodes that grows to the left, then its leftmost part.
+std::vector<const nnode *> leftChainParts(const nnode *chain, int op) {
+    std::vector<const nnode *> parts;
+    for (const nnode *link = chain; link != nullptr; link = link->op == op ? link->left.np : nullptr)
+        parts.push_back(link->op == op ? link->right.np : link);
+    return {parts.rbegin(), parts.rend()};
+}
+
+}  // namespace
+
+std::vector<const nnode *> exposedNames(const nnode *procedure) { return leftChainParts(procedure->left.np, XLIST); }
+
+std::vector<const nnode *> tailParts(const nnode *tail) { return leftChainParts(tail, CLIST); }

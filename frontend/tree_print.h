@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frontend/tree.h"
 
@@ -11,6 +12,11 @@
 // pointers in its other slots); a label has one, the labelled statement.
 int childCount(const nnode *n);
 nnode *child(const nnode *n, int slot);
+
+// The names a PROCEDURE exposes (its XLIST chain, which grows to the left), in the order written.
+std::vector<const nnode *> exposedNames(const nnode *procedure);
+// The parts of a compound tail (a CLIST chain, which grows to the left, or a single part), in order.
+std::vector<const nnode *> tailParts(const nnode *tail);
 
 // One node per line, children indented by two blanks under their parent, every child slot of a
 // node kind printed (an empty one as "null"): "SLIST", "  SAY", "    SIMPLE N", ... Leaves show

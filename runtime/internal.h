@@ -11,13 +11,23 @@
 #include "runtime/quillfen.h"
 
 struct RexxBufferRecord {
-    char *text;      /* null until first filled */
-    size_t capacity; /* bytes allocated for text */
+    char *text;                /* null until first filled */
+    size_t capacity;           /* bytes allocated for text */
+    RexxArguments arguments;   /* a call's arguments, whose texts the buffer holds */
+    size_t textsCapacity;      /* entries allocated for arguments.texts */
 };
 
 /* Makes room for a text of length bytes (plus its terminator) and returns the buffer's storage.
    The old contents are kept. */
 char *reserveText(RexxBuffer buffer, size_t length);
+
+/* True when the text lies in the buffer's storage. */
+bool insideBuffer(RexxBuffer buffer, const char *text);
+
+/* Makes room for a text of length bytes that is built from sources, some of which may lie in
+   the buffer itself (sourcesInside): then the buffer gets fresh storage and *oldStorage the old
+   one, to be released once the new text is complete; else *oldStorage is null. */
+char *startFill(RexxBuffer buffer, size_t length, bool sourcesInside, char **oldStorage);
 
 /* Replaces the text view of a record that the runtime owns (a value slot, a stem element, a
    temporary): the record holds exactly this text afterwards. Records of variables go through
@@ -33,6 +43,15 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
     SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
+
+/* PROCEDURE EXPOSE of a whole stem: its elements and its own value at the calling depth are the
+   procedure's too, until unshareStemScope hands them back as the procedure returns. */
+void shareStemScope(RexxStemType *stem);
+void unshareStemScope(RexxStemType *stem);
+
+/* The exit code of a command from system()'s status: its own code, 128 plus the signal that
+   ended it, or -1 when no shell could run. */
+int commandExitCode(int status);
 
 /* The length of the text that getString(entry) has just returned, measured only when unknown. */
 static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
@@ -51,11 +70,21 @@ typedef enum RuntimeFailure {
     NO_RESULT        /* a routine without a result used as a function */
 } RuntimeFailure;
 
-/* Ends the program with the failure's framed report on standard output and status 1. */
+/* Ends the program with the failure's framed report on the error stream and status 1. */
 _Noreturn void runtimeFailure(RuntimeFailure failure);
 
-/* The failure's report as runtimeFailure prints it, for the stack guard, which can only write. */
-int formatFailure(RuntimeFailure failure, char *report, size_t size);
+/* The failure's message and error category, as runtimeFailure reports them. */
+const char *failureMessage(RuntimeFailure failure);
+int16_t failureCategory(RuntimeFailure failure);
+
+/* The program file that fatal reports name: the REXX source (REXXC_file), or the program's own
+   name when no source was given. */
+const char *reportedFile(void);
+
+/* The opening of every fatal report, up to the line number: a line end, the category's name and
+   " error in file ", the program file, " line ". Like snprintf, returns the length it needed.
+   The stack guard prepares it in advance, since it can only write once the stack is gone. */
+int formatReportHead(int16_t category, char *head, size_t size);
 
 /* The slot, after making sure it lies in constBuf (REXXC_CheckSlot inside the runtime). */
 static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {

@@ -26,11 +26,14 @@ int REXXC_System(const char *command) {
     return system(command);
 }
 
+int commandExitCode(int status) {
+    return status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 static char statusText[16];
 
 static char *commandStatus(int status) {
-    int code = status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    snprintf(statusText, sizeof statusText, "%d", code);
+    snprintf(statusText, sizeof statusText, "%d", commandExitCode(status));
     return statusText;
 }
 
@@ -52,7 +55,7 @@ static void appendText(struct RexxBufferRecord *line, size_t *length, const char
    external program as its arguments, and no text of the arguments (which may come from the
    program's input) can change which command the shell runs. */
 static char *externalCommandLine(const char *name, const char *args) {
-    struct RexxBufferRecord line = {NULL, 0};
+    struct RexxBufferRecord line = {0};
     size_t length = 0;
     bool lower = !hasLowerCase(name);
     for (const char *c = name; *c != '\0'; ++c) {
@@ -77,7 +80,7 @@ static char *externalCommandLine(const char *name, const char *args) {
 
 /* Everything the command writes on its standard output, less one trailing newline. */
 static char *capturedOutput(const char *commandLine) {
-    struct RexxBufferRecord output = {NULL, 0};
+    struct RexxBufferRecord output = {0};
     size_t length = 0;
     fflush(stdout);
     FILE *pipe = popen(commandLine, "r");

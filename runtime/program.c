@@ -9,10 +9,11 @@
 
 const char *const rexxErrorList[6] = {"System", "Out of memory", "Math", "Logic function", "Comparison", "Parse"};
 
-/* A running program has no source lines to count: its reports name the program and line 0. */
-int sourceLineNumber = 0;
 int16_t wasFatalError = 0;
 char *sourceFileName = NULL;
+
+int REXXC_line = 0;
+const char *REXXC_file = NULL;
 
 static char programName[256] = "program";
 
@@ -64,14 +65,29 @@ _Noreturn void REXXC_Exit(const char *value) {
     exit((int)((unsigned long)whole & 255u));
 }
 
-/* ---- Fatal reports: the same frame as the compiler's, on standard output ---- */
+/* ---- Fatal reports: the same frame as the compiler's, on the error stream ---- */
+
+static const char *categoryName(int16_t category) {
+    return (category >= 0 && category < 6) ? rexxErrorList[category] : rexxErrorList[0];
+}
+
+const char *reportedFile(void) {
+    if (REXXC_file != NULL) return REXXC_file;
+    return sourceFileName != NULL ? sourceFileName : programName;
+}
+
+int formatReportHead(int16_t category, char *head, size_t size) {
+    return snprintf(head, size, "\n%s error in file %s line ", categoryName(category), reportedFile());
+}
 
 void REXXC_FatalErrorArg(int16_t exitCode, int16_t category, const char *format, va_list args) {
-    const char *name = (category >= 0 && category < 6) ? rexxErrorList[category] : rexxErrorList[0];
-    printf("\n%s error in file %s line %d\n%s", name, sourceFileName != NULL ? sourceFileName : programName,
-           sourceLineNumber, format != NULL ? "(" : "");
-    if (format != NULL) vprintf(format, args);
-    printf("%s\n", format != NULL ? ")" : "");
+    char head[512];
+    formatReportHead(category, head, sizeof head);
+    /* What the program said so far comes first, wherever the two streams lead. */
+    fflush(stdout);
+    fprintf(stderr, "%s%d\n%s", head, REXXC_line, format != NULL ? "(" : "");
+    if (format != NULL) vfprintf(stderr, format, args);
+    fprintf(stderr, "%s\n", format != NULL ? ")" : "");
     if (wasFatalError == 0) {
         wasFatalError = 1;
         exit(exitCode);
@@ -98,10 +114,9 @@ static const struct {
     [NO_RESULT] = {REXXC_ERR_SYSTEM, "Function did not return data"},
 };
 
-int formatFailure(RuntimeFailure failure, char *report, size_t size) {
-    return snprintf(report, size, "\n%s error in file %s line %d\n(%s)\n", rexxErrorList[failures[failure].category],
-                    sourceFileName != NULL ? sourceFileName : programName, sourceLineNumber, failures[failure].message);
-}
+const char *failureMessage(RuntimeFailure failure) { return failures[failure].message; }
+
+int16_t failureCategory(RuntimeFailure failure) { return failures[failure].category; }
 
 _Noreturn void runtimeFailure(RuntimeFailure failure) {
     REXXC_FatalError(1, failures[failure].category, "%s", failures[failure].message);

@@ -67,7 +67,15 @@ char *REXXC_Copy(const char *text, const char *use);
 
 /* ---- Program ---- */
 
-/* Once, before the program runs. programName (argv[0]) names the program in fatal reports. */
+/* Every fatal report of a running program (REXXC_FatalError, values/fatal.h) goes to the error
+   stream and names REXXC_file and REXXC_line: the REXX source the program was compiled from and
+   the line of the statement that runs. Generated code sets REXXC_file once in main and stores the
+   line before each statement; a routine gives its caller's line back when it returns. */
+extern int REXXC_line;
+extern const char *REXXC_file;
+
+/* Once, before the program runs. programName (argv[0]) names the program in fatal reports when
+   REXXC_file is not set. */
 void REXXC_InitializeProgram(const char *programName);
 void REXXC_Initialize(void);
 
@@ -81,8 +89,51 @@ int REXXC_LabelIndex(const char *name, char **labels);
    form is reached from the label dispatch, whose CS(labelName) slot it gives back. */
 char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
 
+/* ---- Routine calls ---- */
+
+/* The arguments of a call, in order: count texts, copied when the call is made, so that the
+   routine sees the values they had then. line is the texts joined by blanks, which a PARSE
+   template without commas reads. A call without arguments passes a null pointer. */
+typedef struct RexxArguments {
+    int count;
+    char **texts;
+    char *line;
+} RexxArguments;
+
+/* The count values' texts, held in the buffer until it is filled again. ARGS takes the buffer,
+   as M does for a text. */
+RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...);
+RexxArguments *REXXC_TakeArguments(RexxArguments *filled);
+#define ARGS(filled) REXXC_TakeArguments(filled)
+
+/* The main program's arguments: the command line joined into one text, or none when it is null. */
+RexxArguments *REXXC_CommandLine(char *text);
+
+/* What a routine reads of its arguments: the line, the text of argument number (from 1; empty
+   when there is no such argument), and the ARG built-in: with number null the count, else the
+   argument's text, or with an option starting with E or O ("1" or "0") whether it exists or is
+   omitted. A number that is not a positive whole number, or another option, ends the program. */
+char *REXXC_ArgLine(RexxArguments *arguments);
+char *REXXC_ArgText(RexxArguments *arguments, int number);
+char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
+
+/* After CALL: RESULT takes the routine's result, or is dropped (has its own name as its value)
+   when the routine returned none. After a command: RC takes its exit code from system()'s
+   status, 128 plus the number of a signal that ended it, or -1 when no shell could run. */
+void REXXC_SetResult(SYMBOL_ENTRY *result, const char *returned);
+void REXXC_SetRc(SYMBOL_ENTRY *rc, int status);
+
+/* PROCEDURE EXPOSE, after the procedure has raised scope: the variable, or the stem with all its
+   elements, is the caller's own from here on, at any depth of calls that expose it again. A
+   procedure that exposes anything ends with REXXC_EndScope, which hands the exposed records back
+   to the caller and lowers scope. */
+struct RexxStemType;
+void REXXC_Expose(SYMBOL_ENTRY *variable);
+void REXXC_ExposeStem(struct RexxStemType *stem);
+void REXXC_EndScope(void);
+
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
-char *REXXC_Function(int fn, char *labelName, char *args);
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args);
 
 /* ---- Built-in functions ----
    The function numbered as in builtins.h, with its argc arguments (argv[0] is the first; an

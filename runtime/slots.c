@@ -90,14 +90,14 @@ char *reserveText(RexxBuffer buffer, size_t length) {
     return buffer->text;
 }
 
-static bool insideBuffer(RexxBuffer buffer, const char *text) {
+bool insideBuffer(RexxBuffer buffer, const char *text) {
     uintptr_t address = (uintptr_t)text, first = (uintptr_t)buffer->text;
     return buffer->text != NULL && address >= first && address < first + buffer->capacity;
 }
 
 /* A buffer whose old text is still being read while the new one is built gets fresh storage;
    the old storage is released once the new text is complete. */
-static char *startFill(RexxBuffer buffer, size_t length, bool sourcesInside, char **oldStorage) {
+char *startFill(RexxBuffer buffer, size_t length, bool sourcesInside, char **oldStorage) {
     *oldStorage = NULL;
     if (!sourcesInside) return reserveText(buffer, length);
     *oldStorage = buffer->text;

@@ -24,10 +24,28 @@
 /* The handler runs on a stack of its own, since the program's stack is the one exhausted. */
 static char handlerStack[64 * 1024];
 
-/* Prepared in advance: the handler may only write. */
-static char report[512];
-static size_t reportLength;
+/* Prepared in advance: the handler may only write. The line number between the two parts is
+   the one running when the stack ran out. */
+static char reportHead[512], reportTail[128];
+static size_t headLength, tailLength;
 static uintptr_t stackTop, stackBottom;
+
+static size_t clampedLength(int length, size_t size) {
+    return length < 0 ? 0 : (size_t)length < size ? (size_t)length : size - 1;
+}
+
+/* The digits of a line number, written without the library, which a signal handler may not use. */
+static size_t lineDigits(int line, char *digits) {
+    char reversed[16];
+    size_t count = 0;
+    unsigned value = line < 0 ? 0u : (unsigned)line;
+    do {
+        reversed[count++] = (char)('0' + value % 10);
+        value /= 10;
+    } while (value != 0 && count < sizeof reversed);
+    for (size_t i = 0; i < count; ++i) digits[i] = reversed[count - 1 - i];
+    return count;
+}
 
 static void onFault(int signalNumber, siginfo_t *info, void *context) {
     (void)context;
@@ -35,7 +53,11 @@ static void onFault(int signalNumber, siginfo_t *info, void *context) {
     if (address >= stackBottom && address <= stackTop) {
         /* The program's buffered output belongs before the report. */
         fflush(stdout);
-        ssize_t written = write(STDOUT_FILENO, report, reportLength);
+        char digits[16];
+        size_t digitCount = lineDigits(REXXC_line, digits);
+        ssize_t written = write(STDERR_FILENO, reportHead, headLength);
+        written = write(STDERR_FILENO, digits, digitCount);
+        written = write(STDERR_FILENO, reportTail, tailLength);
         (void)written;
         _exit(1);
     }
@@ -52,8 +74,8 @@ void installStackGuard(void *nearStackTop) {
     uintptr_t reach = (uintptr_t)limit.rlim_cur + 1024 * 1024;
     stackBottom = stackTop > reach ? stackTop - reach : 0;
 
-    int length = formatFailure(NO_STACK, report, sizeof report);
-    reportLength = length < 0 ? 0 : (size_t)length < sizeof report ? (size_t)length : sizeof report - 1;
+    headLength = clampedLength(formatReportHead(failureCategory(NO_STACK), reportHead, sizeof reportHead), sizeof reportHead);
+    tailLength = clampedLength(snprintf(reportTail, sizeof reportTail, "\n(%s)\n", failureMessage(NO_STACK)), sizeof reportTail);
 
     stack_t alternate = {.ss_sp = handlerStack, .ss_size = sizeof handlerStack, .ss_flags = 0};
     if (sigaltstack(&alternate, NULL) != 0) return;

@@ -114,6 +114,21 @@ static void adoptStem(RexxStemType *stem) {
     stem->numbers = &table->frame->numbers;
 }
 
+void shareStemScope(RexxStemType *stem) {
+    if (stem->table == NULL) adoptStem(stem);
+    --scope;
+    scopeStem(stem);
+    ++scope;
+    stem->table->frame->numbers.level = scope;
+    REXXC_ShareScope(&stem->name);
+}
+
+void unshareStemScope(RexxStemType *stem) {
+    scopeStem(stem);
+    stem->table->frame->numbers.level = (int16_t)(scope - 1);
+    REXXC_UnshareScope(&stem->name);
+}
+
 static inline StemFrame *currentFrame(RexxStemType *stem) {
     if (stem->table == NULL) adoptStem(stem);
     if (stem->table->frame->numbers.level != scope) scopeStem(stem);

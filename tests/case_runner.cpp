@@ -13,6 +13,7 @@
 //   NAME.run     the standard output of the compiled program (optional)
 //   NAME.input   the compiled program's standard input (optional)
 //   NAME.exit    the compiled program's exit status (optional; 0 when absent)
+//   NAME.runerr  the compiled program's error stream (optional; empty when absent)
 // The source is copied into an empty directory as NAME.rex and compiled there, so the file name
 // in messages and in the C file is NAME.rex. --update rewrites the expectations from what the
 // compiler printed: review the diff before committing it.
@@ -21,7 +22,7 @@
 // compiler at -std=c11 -Wall -Wextra -pedantic against the --include directories, without a
 // single diagnostic. With --runtime
 // libraries given, a case with NAME.run is also built by each compiler at -O0 and at -O2 and run;
-// every build must print NAME.run exactly and end with the status of NAME.exit. --cflag options go to every
+// every build must print NAME.run and NAME.runerr exactly and end with the status of NAME.exit. --cflag options go to every
 // build of a program (the sanitizers, when the runtime library was built with them).
 #include <filesystem>
 #include <iostream>
@@ -65,6 +66,14 @@ bool compare(const std::string &what, const std::string &expected, const std::st
     return false;
 }
 
+// What a run of the compiled program must print and end with.
+struct RunExpectation {
+    std::string out;
+    std::string err;
+    int status = 0;
+    std::string input;
+};
+
 struct CCheck {
     std::vector<std::string> compilers;
     std::vector<std::string> includes;
@@ -97,8 +106,7 @@ bool checkSyntax(const fs::path &work, const std::string &file, const CCheck &ch
 
 // Builds the program with every compiler at -O0 and -O2, whose argument orders differ, and
 // compares what each build prints.
-bool checkRuns(const fs::path &work, const std::string &file, const std::string &expected,
-               const std::string &input, int expectedStatus, const CCheck &check) {
+bool checkRuns(const fs::path &work, const std::string &file, const RunExpectation &expected, const CCheck &check) {
     bool ok = true;
     for (const std::string &compiler : check.compilers) {
         for (const char *level : {"-O0", "-O2"}) {
@@ -116,12 +124,13 @@ bool checkRuns(const fs::path &work, const std::string &file, const std::string 
                 ok = false;
                 continue;
             }
-            options.input = input;
+            options.input = expected.input;
             options.timeoutSeconds = 20;
             ProcessResult run = runProcess({(work / "program").string()}, options);
-            ok = compare(what, expected, run.out) && ok;
-            if (run.status != expectedStatus) {
-                std::cerr << what << " ended with status " << run.status << ", not " << expectedStatus << ":\n"
+            ok = compare(what, expected.out, run.out) && ok;
+            ok = compare(what + " (error stream)", expected.err, run.err) && ok;
+            if (run.status != expected.status) {
+                std::cerr << what << " ended with status " << run.status << ", not " << expected.status << ":\n"
                           << run.err;
                 ok = false;
             }
@@ -196,13 +205,14 @@ int main(int argc, char **argv) {
     if (result.status == 0 && !generated.empty()) {
         std::string file = name + ".c";
         ok = checkSyntax(work.path(), file, check) && ok;
-        bool runExpected = false;
-        std::string expectedRun = readFile(expectation(".run"), &runExpected);
-        bool exitExpected = false;
+        bool runExpected = false, exitExpected = false;
+        RunExpectation run;
+        run.out = readFile(expectation(".run"), &runExpected);
+        run.err = readFile(expectation(".runerr"));
         std::string exitStatus = readFile(expectation(".exit"), &exitExpected);
-        int expectedStatus = exitExpected ? std::stoi(exitStatus) : 0;
-        if (runExpected && !check.libraries.empty())
-            ok = checkRuns(work.path(), file, expectedRun, readFile(expectation(".input")), expectedStatus, check) && ok;
+        run.status = exitExpected ? std::stoi(exitStatus) : 0;
+        run.input = readFile(expectation(".input"));
+        if (runExpected && !check.libraries.empty()) ok = checkRuns(work.path(), file, run, check) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -199,6 +199,24 @@ static inline void scopeForSetting(SYMBOL_ENTRY *entry) {
     if (entry->scopeLevel != scope) stepForSetting(entry);
 }
 
+void REXXC_ShareScope(SYMBOL_ENTRY *entry) {
+    --scope;
+    popDeeperContents(entry);
+    if (entry->scopeLevel < scope) {
+        pushContents(entry);
+        entry->v.string = NULL; /* the saved copy keeps the old text */
+        entry->v.capacity = 0;
+        setFlags(&entry->v, 0);
+    }
+    ++scope;
+    entry->scopeLevel = scope;
+}
+
+void REXXC_UnshareScope(SYMBOL_ENTRY *entry) {
+    popDeeperContents(entry);
+    if (entry->scopeLevel == scope) entry->scopeLevel = (int16_t)(scope - 1);
+}
+
 /* ---- Texts ---- */
 
 /* The bytes to allocate for a text of length bytes: some room beyond it, so that a text a little

@@ -106,6 +106,13 @@ int16_t getNumber(SYMBOL_ENTRY *entry, int16_t *number, long double *floating);
 /* Like getNumber, but a text that is no number answers REXXC_TYPE_STRING and changes nothing. */
 int16_t setType(SYMBOL_ENTRY *entry);
 
+/* PROCEDURE EXPOSE, at the procedure's depth (scope): the record's contents at the calling depth
+   become its contents at this depth too (unset when the caller never gave it a value), so both
+   depths see one variable. REXXC_UnshareScope, when the procedure returns (before scope is
+   lowered), hands them back to the calling depth, after dropping what deeper calls left. */
+void REXXC_ShareScope(SYMBOL_ENTRY *entry);
+void REXXC_UnshareScope(SYMBOL_ENTRY *entry);
+
 /* The record's number exactly as REXX arithmetic reads it (the text with its scale when it holds
    one), or false for a text that is no number. */
 bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number);

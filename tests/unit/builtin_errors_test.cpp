@@ -95,7 +95,7 @@ TEST_P(BuiltinErrorTest, EndsTheProgramWithTheReport) {
     int number = error.compare(0, 9, "Error 93.") == 0 ? 93 : 40;
     std::string heading = number == 40 ? "Incorrect call to routine" : "[Incorrect call to routine]";
     EXPECT_EQ(run.out, "before\n");
-    EXPECT_EQ(run.err, "Error " + std::to_string(number) + " running \"bad\", line 0: " + heading + "\n" + error + "\n");
+    EXPECT_EQ(run.err, "Error " + std::to_string(number) + " running \"bad.rex\", line 2: " + heading + "\n" + error + "\n");
     EXPECT_EQ(run.status, 1);
 }
 

@@ -51,12 +51,12 @@ int main(int argc, char **argv)
 
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -71,7 +71,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -105,24 +105,28 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         system("exit 3");
         puts("after");
         /* say expr(2 '+' 3): an unknown name runs as the command expr with the argument text */
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, getString(&EXPR_2), M(REXXC_CreateArgLine(exprBuf[k], &constant4, &constant5, &constant6, NULL)))), NULL);
+        REXXC_Say(CS(REXXC_Function(UNKNOWN, getString(&EXPR_2), ARGS(REXXC_Arguments(exprBuf[k], 3, &constant4, &constant5, &constant6)))), NULL);
         j-=1;
         k-=1;
         /* say 'expr'('6 - 7') */
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "expr", "6 - 7")), NULL);
-        j-=1;
+        REXXC_Say(CS(REXXC_Function(UNKNOWN, "expr", ARGS(REXXC_Arguments(exprBuf[k], 1, CS("6 - 7"))))), NULL);
+        j-=2;
+        k-=1;
         /* x = seq(3); say x; say length(x) */
-        REXXC_Assign(&X_3, CS(REXXC_Function(UNKNOWN, getString(&SEQ_4), "3")));
-        j-=1;
+        REXXC_Assign(&X_3, CS(REXXC_Function(UNKNOWN, getString(&SEQ_4), ARGS(REXXC_Arguments(exprBuf[k], 1, CS("3"))))));
+        j-=2;
+        k-=1;
         REXXC_Say(&X_3, NULL);
         REXXC_Say(CN(strlen(getString(&X_3))), NULL);
         j-=1;
         /* say '[' || true() || ']' : no output is the empty result */
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant7), getString(CS(REXXC_Function(UNKNOWN, getString(&TRUE_5), ""))))))), getString(&constant8)))), NULL);
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant7), getString(CS(REXXC_Function(UNKNOWN, getString(&TRUE_5), NULL))))))), getString(&constant8)))), NULL);
         j-=3;
         k-=2;
         /* call echo 'from a routine': the output is the routine's result, not kept */
-        REXXC_Function(UNKNOWN, getString(&ECHO_6), "from a routine");
+        REXXC_Function(UNKNOWN, getString(&ECHO_6), ARGS(REXXC_Arguments(exprBuf[k], 1, CS("from a routine"))));
+        j-=1;
+        k-=1;
         /* do i = 1 to 300; x = expr(i '+' 1); end; say x (no slot is lost per call) */
         REXXC_Assign(&I_7, &constant3);
         activeLoopStack[loopIndex++] = 1;
@@ -134,7 +138,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_Assign(&X_3, CS(REXXC_Function(UNKNOWN, getString(&EXPR_2), M(REXXC_CreateArgLine(exprBuf[k], &I_7, &constant5, &constant3, NULL)))));
+        REXXC_Assign(&X_3, CS(REXXC_Function(UNKNOWN, getString(&EXPR_2), ARGS(REXXC_Arguments(exprBuf[k], 3, &I_7, &constant5, &constant3)))));
         j-=1;
         k-=1;
         REXXC_IncrementN(&I_7, 1);

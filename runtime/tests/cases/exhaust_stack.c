@@ -35,19 +35,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "exhaust_stack.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -61,24 +63,27 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto R_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         puts("start");
-        REXXC_Function(R_L, NULL, "");
+        REXXC_line = 2;
+        REXXC_Function(R_L, NULL, NULL);
         goto EXIT_LABEL;
      
     R_LABEL:
 
-        REXXC_Function(R_L, NULL, "");
+        REXXC_line = 5;
+        REXXC_Function(R_L, NULL, NULL);
         puts("never");
         goto RETURN_LABEL;
     RETURN_LABEL:
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
     EXIT_LABEL:
         longjmp(env, 1);

@@ -36,19 +36,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "exhaust_values.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
      
     switch (fn)
@@ -63,7 +65,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto R_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -72,7 +74,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_1, CS("N"));
         j-=1;
         puts("start");
-        REXXC_Function(R_L, NULL, "1");
+        REXXC_line = 2;
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("1"))));
+        j-=1;
+        k-=1;
         goto EXIT_LABEL;
      
     R_LABEL:
@@ -82,15 +87,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_1);
         SETUP_PARSE_IGNORE(1);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_line = 6;
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_line = 7;
         if (atoi(getString(&N_1)) % 500 == 0) REXXC_Say(&N_1, NULL);
-        REXXC_Function(R_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&N_1, 1, &constBuf[j++]), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), NULL)));
+        REXXC_line = 8;
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 10, REXXC_AddVN(&N_1, 1, &constBuf[j++]), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()), REXXC_AddVN(&N_1, 1, REXXC_Slot()))));
         j-=10;
         k-=1;
         goto RETURN_LABEL;
     RETURN_LABEL:
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
     EXIT_LABEL:
         longjmp(env, 1);

@@ -35,19 +35,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "noresult.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -61,14 +63,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto F_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         puts("before");
-        REXXC_Say(CS(REXXC_Function(F_L, NULL, "")), NULL);
+        REXXC_line = 2;
+        REXXC_Say(CS(REXXC_Function(F_L, NULL, NULL)), NULL);
         j-=1;
         goto EXIT_LABEL;
      
@@ -79,6 +82,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     RETURN_LABEL:
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
     EXIT_LABEL:
         longjmp(env, 1);

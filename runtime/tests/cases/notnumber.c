@@ -35,19 +35,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "notnumber.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -57,7 +59,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -65,8 +67,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_1, CS("X"));
         j-=1;
+        REXXC_line = 1;
         REXXC_Assign(&X_1, &constant0);
         puts("before");
+        REXXC_line = 3;
         REXXC_Say(REXXC_AddVN(&X_1, 1, &constBuf[j++]), NULL);
         j-=1;
         puts("not reached");
@@ -74,6 +78,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     RETURN_LABEL:
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
     EXIT_LABEL:
         longjmp(env, 1);

@@ -94,12 +94,12 @@ int main(int argc, char **argv)
 
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -115,7 +115,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -155,14 +155,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST_1);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_2);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant0), getString(&FIRST_1))))), getString(&constant1))))), getString(&REST_2))))), getString(&constant2)))), NULL);
         j-=4;
         k-=4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST_1);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_2);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant0), getString(&FIRST_1))))), getString(&constant1))))), getString(&REST_2))))), getString(&constant2)))), NULL);
         j-=4;
         k-=4;

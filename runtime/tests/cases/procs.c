@@ -60,12 +60,12 @@ int main(int argc, char **argv)
 
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -106,7 +106,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 5:
                     goto DEPTH_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -122,22 +122,26 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         j-=1;
         REXXC_Assign(&D_5, CS("D"));
         j-=1;
-        REXXC_Say(CS(REXXC_Function(FACT_L, NULL, "7")), CS(REXXC_Function(FIB_L, NULL, "15")), NULL);
-        j-=2;
-        REXXC_Function(SHOW_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, &constant1, NULL)));
+        hold[0] = CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("7")))));
+        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("15")))));
+        REXXC_Say(hold[0], hold[1], NULL);
+        j-=4;
+        k-=2;
+        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant0, &constant1)));
         k-=1;
         REXXC_Assign(&N_1, &constant2);
         /* say next() next() next(): the calls run in REXX order */
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ""));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ""));
-        hold[2] = CS(REXXC_Function(NEXT_L, NULL, ""));
+        hold[0] = CS(REXXC_Function(NEXT_L, NULL, NULL));
+        hold[1] = CS(REXXC_Function(NEXT_L, NULL, NULL));
+        hold[2] = CS(REXXC_Function(NEXT_L, NULL, NULL));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         REXXC_Assign(&X_2, &constant3);
-        REXXC_Function(SETX_L, NULL, "");
+        REXXC_Function(SETX_L, NULL, NULL);
         REXXC_Say(&X_2, NULL);
-        REXXC_Say(CS(REXXC_Function(DEPTH_L, NULL, "1")), NULL);
-        j-=1;
+        REXXC_Say(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("1"))))), NULL);
+        j-=2;
+        k-=1;
         printf("slots in use: %d %d scope %d\n", j, k, scope);
         goto EXIT_LABEL;
      
@@ -147,7 +151,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         killScope = TRUE;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_1);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         if (!getBoolean(REXXC_LessVN(&N_1, 2, &constBuf[j++])))
         {
             j-=1;
@@ -160,7 +164,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(&constant4), "Generating return value");
         goto RETURN_LABEL;
     IF_END_1_LABEL:
-        returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_1, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_1, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
+        returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_1, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_1, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
         goto RETURN_LABEL;
@@ -171,7 +175,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         killScope = TRUE;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_1);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         if (!getBoolean(REXXC_LessVN(&N_1, 2, &constBuf[j++])))
         {
             j-=1;
@@ -184,7 +188,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
         goto RETURN_LABEL;
     IF_END_2_LABEL:
-        returnValue = REXXC_Copy(getString(REXXC_Add(CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_1, 1, &constBuf[j++]), NULL)))), CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_1, 2, REXXC_Slot()), NULL)))), REXXC_Slot())), "Generating return value");
+        hold[0] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_1, 1, &constBuf[j++])))));
+        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_1, 2, &constBuf[j++])))));
+        returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
         j-=5;
         k-=2;
         goto RETURN_LABEL;
@@ -196,7 +202,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_3);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_4);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_Say(&constant5, &A_3, &constant6, &B_4, NULL);
         goto RETURN_LABEL;
      
@@ -221,7 +227,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         killScope = TRUE;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, D_5);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         if (!getBoolean(REXXC_EqualVN(&D_5, 100, &constBuf[j++])))
         {
             j-=1;
@@ -234,7 +240,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         returnValue = REXXC_Copy(getString(&D_5), "Generating return value");
         goto RETURN_LABEL;
     IF_END_3_LABEL:
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&D_5, 1, &constBuf[j++]), NULL))))), "Generating return value");
+        returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_5, 1, &constBuf[j++])))))), "Generating return value");
         j-=2;
         k-=1;
         goto RETURN_LABEL;

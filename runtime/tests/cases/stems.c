@@ -123,12 +123,12 @@ int main(int argc, char **argv)
 
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
@@ -152,7 +152,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 1:
                     goto R_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -205,10 +205,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Say(REXXC_EvalCompound(&S_3, compound0), REXXC_EvalCompound(&S_3, compound13), REXXC_EvalCompound(&S_3, compound14), REXXC_EvalCompound(&S_3, compound15), NULL);
         /* a.1 = 'outer'; call p; say a.1 a.2 */
         REXXC_SetCompound(&A_0, &constant14, compound0);
-        REXXC_Function(P_L, NULL, "");
+        REXXC_Function(P_L, NULL, NULL);
         REXXC_Say(REXXC_EvalCompound(&A_0, compound0), REXXC_EvalCompound(&A_0, compound16), NULL);
         /* call r 3 */
-        REXXC_Function(R_L, NULL, "3");
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("3"))));
+        j-=1;
+        k-=1;
         printf("slots in use: %d %d\n", j, k);
         goto EXIT_LABEL;
  
@@ -228,7 +230,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         killScope = TRUE;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_6);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_SetCompound(&S_3, &N_6, compound12);
         if (!getBoolean(REXXC_GreaterVN(&N_6, 0, &constBuf[j++])))
         {
@@ -239,7 +241,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
-        REXXC_Function(R_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++]), NULL)));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_6, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
     IF_END_1_LABEL:

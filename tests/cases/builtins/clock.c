@@ -86,19 +86,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "clock.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter1;
     SYMBOL_ENTRY *hold[6];
      
@@ -110,7 +112,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -120,6 +122,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&BAD_1, &constant46);
         REXXC_Assign(&AGAIN_2, &constant2);
         REXXC_Assign(&FIRST_3, &constant41);
+        REXXC_line = 2;
         hold[0] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant31})));
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant31}), &constant34});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 0, NULL)});
@@ -128,6 +131,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[5] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant27})));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], NULL);
         j-=12;
+        REXXC_line = 3;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant17}), &constant34});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant19}), &constant34});
         hold[2] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant23})));
@@ -135,10 +139,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[4] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant18}), &constant34});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], NULL);
         j-=10;
+        REXXC_line = 4;
         REXXC_Say(REXXC_GreaterVN(REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant34}), &constant37}), 0, &constBuf[j++]), NULL);
         j-=3;
+        REXXC_line = 5;
         REXXC_Say(REXXC_GreaterVN(REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant25}), &constant15}), 0, &constBuf[j++]), NULL);
         j-=3;
+        REXXC_line = 6;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant31}), &constant5, &constant8});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_DATE, 0, NULL), &constant7});
         hold[2] = REXXC_Equal(hold[0], hold[1], &constBuf[j++]);
@@ -147,6 +154,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[5] = REXXC_Equal(hold[3], hold[4], &constBuf[j++]);
         REXXC_Say(hold[2], hold[5], NULL);
         j-=11;
+        REXXC_line = 7;
         hold[0] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_TIME, 0, NULL)));
         hold[1] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant26})));
         hold[2] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant24})));
@@ -154,28 +162,34 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[4] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant21}), &constant34});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], NULL);
         j-=10;
+        REXXC_line = 8;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant25}), &constant34});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant31}), &constant34});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant20}), &constant26});
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant30}), &constant26});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
         j-=8;
+        REXXC_line = 9;
         hold[0] = REXXC_LessVN(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant21}), 24, &constBuf[j++]);
         hold[1] = REXXC_LessVN(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant25}), 1440, &constBuf[j++]);
         hold[2] = REXXC_LessVS(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant31}), "86400", &constBuf[j++]);
         hold[3] = REXXC_EqualNV(0, REXXC_Builtin(REXXC_BUILTIN_VERIFY, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant18}), &constant6}), &constant1}), &constBuf[j++]);
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
         j-=10;
+        REXXC_line = 10;
         REXXC_Assign(&FIRST_3, REXXC_Builtin(REXXC_BUILTIN_RANDOM, 3, (SYMBOL_ENTRY *[]){&constant5, &constant39, &constant14}));
         j-=1;
+        REXXC_line = 11;
         REXXC_Assign(&AGAIN_2, REXXC_Builtin(REXXC_BUILTIN_RANDOM, 3, (SYMBOL_ENTRY *[]){&constant5, &constant39, &constant14}));
         j-=1;
+        REXXC_line = 12;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_RANDOM, 2, (SYMBOL_ENTRY *[]){&constant10, &constant10});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_RANDOM, 3, (SYMBOL_ENTRY *[]){&constant4, &constant4, &constant7});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_RANDOM, 0, NULL), &constant34});
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_RANDOM, 1, (SYMBOL_ENTRY *[]){&constant29}), &constant34});
         REXXC_Say(REXXC_Equal(&FIRST_3, &AGAIN_2, &constBuf[j++]), hold[0], hold[1], hold[2], hold[3], NULL);
         j-=7;
+        REXXC_line = 13;
         REXXC_Assign(&BAD_1, &constant4);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
@@ -184,8 +198,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter1 == 200)
             goto DO_1_BOTTOM;
+        REXXC_line = 15;
         REXXC_Assign(&N_0, REXXC_Builtin(REXXC_BUILTIN_RANDOM, 2, (SYMBOL_ENTRY *[]){&constant5, &constant11}));
         j-=1;
+        REXXC_line = 16;
         if (!REXXC_LessVN_(&N_0, 1))
         {
             goto IF_END_1_LABEL;
@@ -198,6 +214,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_1_LABEL:
 
+        REXXC_line = 17;
         if (!REXXC_GreaterVN_(&N_0, 6))
         {
             goto IF_END_2_LABEL;
@@ -216,6 +233,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 19;
         REXXC_Say(&constant22, &BAD_1, NULL);
         goto EXIT_LABEL;
 
@@ -223,6 +241,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -87,19 +87,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "conversions.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -109,28 +111,37 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 2;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant48}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant0}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant46}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant52})}), NULL);
         j-=5;
+        REXXC_line = 3;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant35, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant24})), &constant36), REXXC_Join(REXXC_Join(&constant35, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant39})), &constant36), REXXC_Join(REXXC_Join(&constant35, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant0})), &constant36), REXXC_Join(REXXC_Join(&constant35, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant4})), &constant36), REXXC_Join(REXXC_Join(&constant35, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant2})), &constant36), NULL);
         j-=15;
+        REXXC_line = 4;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_B2X, 1, (SYMBOL_ENTRY *[]){&constant5}), REXXC_Builtin(REXXC_BUILTIN_B2X, 1, (SYMBOL_ENTRY *[]){&constant25}), REXXC_Builtin(REXXC_BUILTIN_B2X, 1, (SYMBOL_ENTRY *[]){&constant14}), REXXC_Builtin(REXXC_BUILTIN_B2X, 1, (SYMBOL_ENTRY *[]){&constant30}), REXXC_Join(REXXC_Join(&constant35, REXXC_Builtin(REXXC_BUILTIN_B2X, 1, (SYMBOL_ENTRY *[]){&constant0})), &constant36), REXXC_Builtin(REXXC_BUILTIN_B2X, 1, (SYMBOL_ENTRY *[]){&constant47}), NULL);
         j-=8;
+        REXXC_line = 5;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_X2B, 1, (SYMBOL_ENTRY *[]){&constant23}), REXXC_Builtin(REXXC_BUILTIN_X2B, 1, (SYMBOL_ENTRY *[]){&constant1}), REXXC_Join(REXXC_Join(&constant35, REXXC_Builtin(REXXC_BUILTIN_X2B, 1, (SYMBOL_ENTRY *[]){&constant0})), &constant36), REXXC_Builtin(REXXC_BUILTIN_X2B, 1, (SYMBOL_ENTRY *[]){&constant10}), NULL);
         j-=6;
+        REXXC_line = 6;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&constant42}), REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&constant11}), REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant42, &constant16}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant44, &constant14}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant38, &constant15}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant37, &constant16}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant31, &constant11}), REXXC_Join(REXXC_Join(&constant35, REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant19, &constant11})), &constant36), NULL);
         j-=11;
+        REXXC_line = 7;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant49}), REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant11}), REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant0}), REXXC_Builtin(REXXC_BUILTIN_X2D, 2, (SYMBOL_ENTRY *[]){&constant45, &constant15}), REXXC_Builtin(REXXC_BUILTIN_X2D, 2, (SYMBOL_ENTRY *[]){&constant8, &constant15}), REXXC_Builtin(REXXC_BUILTIN_X2D, 2, (SYMBOL_ENTRY *[]){&constant51, &constant15}), REXXC_Builtin(REXXC_BUILTIN_X2D, 2, (SYMBOL_ENTRY *[]){&constant33, &constant16}), REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant7}), REXXC_Builtin(REXXC_BUILTIN_X2D, 2, (SYMBOL_ENTRY *[]){&constant27, &constant14}), NULL);
         j-=9;
+        REXXC_line = 8;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant34})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant41})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 2, (SYMBOL_ENTRY *[]){&constant34, &constant14})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 2, (SYMBOL_ENTRY *[]){&constant38, &constant15})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 2, (SYMBOL_ENTRY *[]){&constant43, &constant14})}), REXXC_Join(REXXC_Join(&constant35, REXXC_Builtin(REXXC_BUILTIN_D2C, 2, (SYMBOL_ENTRY *[]){&constant34, &constant11})), &constant36), NULL);
         j-=13;
+        REXXC_line = 9;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2D, 1, (SYMBOL_ENTRY *[]){&constant23}), REXXC_Builtin(REXXC_BUILTIN_C2D, 1, (SYMBOL_ENTRY *[]){&constant0}), REXXC_Builtin(REXXC_BUILTIN_C2D, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant3})}), REXXC_Builtin(REXXC_BUILTIN_C2D, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant45}), &constant14}), REXXC_Builtin(REXXC_BUILTIN_C2D, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant45})}), REXXC_Builtin(REXXC_BUILTIN_C2D, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant52}), &constant14}), REXXC_Builtin(REXXC_BUILTIN_C2D, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant22}), &constant15}), NULL);
         j-=12;
+        REXXC_line = 10;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant17, &constant32}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant38, &constant32}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 2, (SYMBOL_ENTRY *[]){&constant38, &constant31})}), REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&constant50}), REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant40}), REXXC_Builtin(REXXC_BUILTIN_C2D, 1, (SYMBOL_ENTRY *[]){&constant6}), NULL);
         j-=7;
         goto EXIT_LABEL;
@@ -139,6 +150,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

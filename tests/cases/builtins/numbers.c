@@ -130,19 +130,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "numbers.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -152,44 +154,61 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 2;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant75}), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant20}), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant11}), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant82}), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant50}), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant72}), NULL);
         j-=6;
+        REXXC_line = 3;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SIGN, 1, (SYMBOL_ENTRY *[]){&constant49}), REXXC_Builtin(REXXC_BUILTIN_SIGN, 1, (SYMBOL_ENTRY *[]){&constant11}), REXXC_Builtin(REXXC_BUILTIN_SIGN, 1, (SYMBOL_ENTRY *[]){&constant90}), REXXC_Builtin(REXXC_BUILTIN_SIGN, 1, (SYMBOL_ENTRY *[]){&constant77}), REXXC_Builtin(REXXC_BUILTIN_SIGN, 1, (SYMBOL_ENTRY *[]){&constant67}), NULL);
         j-=5;
+        REXXC_line = 4;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_MAX, 3, (SYMBOL_ENTRY *[]){&constant12, &constant76, &constant14}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){&constant51, &constant48}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){&constant13, &constant66}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){&constant62, &constant28}), REXXC_Builtin(REXXC_BUILTIN_MIN, 3, (SYMBOL_ENTRY *[]){&constant16, &constant48, &constant20}), REXXC_Builtin(REXXC_BUILTIN_MIN, 2, (SYMBOL_ENTRY *[]){&constant52, &constant73}), REXXC_Builtin(REXXC_BUILTIN_MIN, 1, (SYMBOL_ENTRY *[]){&constant14}), NULL);
         j-=7;
+        REXXC_line = 5;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_MAX, 12, (SYMBOL_ENTRY *[]){&constant12, &constant13, &constant14, &constant16, &constant17, &constant19, &constant20, &constant21, &constant22, &constant35, &constant37, &constant34}), REXXC_Builtin(REXXC_BUILTIN_MIN, 2, (SYMBOL_ENTRY *[]){&constant86, &constant13}), NULL);
         j-=2;
+        REXXC_line = 6;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TRUNC, 2, (SYMBOL_ENTRY *[]){&constant87, &constant13}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 1, (SYMBOL_ENTRY *[]){&constant87}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 1, (SYMBOL_ENTRY *[]){&constant63}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 2, (SYMBOL_ENTRY *[]){&constant34, &constant14}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 1, (SYMBOL_ENTRY *[]){&constant23}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 2, (SYMBOL_ENTRY *[]){&constant6, &constant13}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 2, (SYMBOL_ENTRY *[]){&constant72, &constant14}), NULL);
         j-=7;
+        REXXC_line = 7;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant44, &constant19, &constant13})), &constant42), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant65})), &constant42), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant54, &constant14, &constant12})), &constant42), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant73, NULL, &constant11})), &constant42), NULL);
         j-=12;
+        REXXC_line = 8;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant88, &constant12, &constant13})), &constant42), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant15, NULL, &constant14})), &constant42), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant89, NULL, &constant13})), &constant42), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant74, NULL, &constant12})), &constant42), NULL);
         j-=12;
+        REXXC_line = 9;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant81, NULL, &constant12})), &constant42), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 2, (SYMBOL_ENTRY *[]){&constant20, &constant16})), &constant42), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant95})), &constant42), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 2, (SYMBOL_ENTRY *[]){&constant80, &constant14})), &constant42), NULL);
         j-=12;
+        REXXC_line = 10;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){&constant34}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){&constant64}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){&constant0}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){&constant94}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){&constant78}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){&constant3}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){&constant10}), NULL);
         j-=8;
+        REXXC_line = 11;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant34, &constant39}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant68, &constant53}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant73, &constant39}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant8, &constant24}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant43, &constant24}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant0, &constant24}), NULL);
         j-=6;
+        REXXC_line = 12;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant7, &constant25}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant45, &constant25}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant61, &constant25}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant0, &constant25}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant8, &constant30}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant47, &constant30}), NULL);
         j-=6;
+        REXXC_line = 13;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant47, &constant31}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant79, &constant38}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant83, &constant36}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant71, &constant36}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant58, &constant40}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant46, &constant40}), NULL);
         j-=6;
+        REXXC_line = 14;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant9, &constant33}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant55, &constant5}), NULL);
         j-=2;
+        REXXC_line = 15;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant29}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant26, &constant14, &constant13}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant26}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant12}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant84, NULL, &constant11}), NULL);
         j-=5;
+        REXXC_line = 16;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant1}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant91}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant1, NULL, &constant20}), REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 2, (SYMBOL_ENTRY *[]){&constant1, &constant13})), &constant42), NULL);
         j-=6;
+        REXXC_line = 17;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant1}), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant4}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 2, (SYMBOL_ENTRY *[]){&constant1, &constant21}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 1, (SYMBOL_ENTRY *[]){&constant29}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){&constant32, &constant12}), REXXC_Builtin(REXXC_BUILTIN_MIN, 2, (SYMBOL_ENTRY *[]){&constant70, &constant11}), NULL);
         j-=6;
+        REXXC_line = 18;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant57, &constBuf[j++])}), REXXC_Builtin(REXXC_BUILTIN_SIGN, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant14, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant12, REXXC_Slot()), REXXC_Negate(&constant13, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_MIN, 2, (SYMBOL_ENTRY *[]){&constant16, REXXC_Negate(&constant13, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant65, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant69, REXXC_Slot()), &constant13, &constant11}), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){REXXC_MultiplyVN(&constant73, 2, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){REXXC_DivideNV(10, &constant16, REXXC_Slot()), &constant13}), NULL);
         j-=17;
         goto EXIT_LABEL;
@@ -198,6 +217,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -70,19 +70,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "resolution.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[6];
      
@@ -98,7 +100,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto RIGHT_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -106,24 +108,35 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&TEXT_0, &constant16);
         REXXC_Assign(&RESULT_1, &constant13);
+        REXXC_line = 2;
         REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant7, &constant8}));
         j-=1;
+        REXXC_line = 3;
         REXXC_Say(&RESULT_1, NULL);
+        REXXC_line = 4;
         REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant3, &constant9, &constant4}));
         j-=1;
+        REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant14, &RESULT_1), &constant15), NULL);
         j-=2;
+        REXXC_line = 6;
         REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_REVERSE, 1, (SYMBOL_ENTRY *[]){&constant3}));
         j-=1;
+        REXXC_line = 7;
         REXXC_Say(&RESULT_1, NULL);
-        hold[0] = CS(REXXC_Function(RIGHT_L, NULL, "abc"));
-        hold[1] = CS(REXXC_Function(RIGHT_L, NULL, "xyz"));
+        REXXC_line = 8;
+        hold[0] = CS(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3))));
+        hold[1] = CS(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant21))));
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant7}), hold[0], hold[1], NULL);
         j-=3;
+        k-=2;
+        REXXC_line = 9;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant11, &constant8}), REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&constant2}), REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&constant5}), NULL);
         j-=3;
+        REXXC_line = 10;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&constant3, &constant7, NULL, &constant4})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_OVERLAY, 5, (SYMBOL_ENTRY *[]){&constant17, &constant18, NULL, NULL, NULL})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&constant3, &constant6, &constant9, NULL})), &constant15), NULL);
         j-=9;
+        REXXC_line = 11;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_DATE, 0, NULL);
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant12});
         hold[2] = REXXC_Equal(hold[0], hold[1], &constBuf[j++]);
@@ -132,17 +145,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[5] = REXXC_Equal(hold[3], hold[4], &constBuf[j++]);
         REXXC_Say(hold[2], hold[5], NULL);
         j-=8;
+        REXXC_line = 12;
         REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant31}));
         j-=1;
+        REXXC_line = 13;
         REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){NULL, &RESULT_1}));
         j-=1;
         goto EXIT_LABEL;
      
     RIGHT_LABEL:
 
+        REXXC_line = 15;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, TEXT_0);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 16;
         returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &TEXT_0, NULL)))), "Generating return value");
         j-=1;
         k-=1;
@@ -155,6 +172,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -76,19 +76,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "streams.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     SYMBOL_ENTRY *hold[8];
      
     switch (fn)
@@ -99,25 +101,30 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&FILE_0, &constant39);
+        REXXC_line = 2;
         system("rm -f streams.tmp");
+        REXXC_line = 3;
         REXXC_Assign(&FILE_0, &constant36);
+        REXXC_line = 4;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 1, (SYMBOL_ENTRY *[]){&FILE_0});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&FILE_0, &constant8, &constant11});
         REXXC_Say(hold[0], hold[1], &constant27, NULL);
         j-=2;
+        REXXC_line = 5;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&FILE_0, &constant29});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&FILE_0, &constant21});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 1, (SYMBOL_ENTRY *[]){&FILE_0});
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 2, (SYMBOL_ENTRY *[]){&FILE_0, &constant15});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
         j-=4;
+        REXXC_line = 6;
         hold[0] = CS(REXXC_Lines(getString(&FILE_0)));
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINES, 2, (SYMBOL_ENTRY *[]){&FILE_0, &constant8});
         hold[2] = CS(REXXC_LineIn(getString(&FILE_0)));
@@ -127,10 +134,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[6] = REXXC_Builtin(REXXC_BUILTIN_LINES, 2, (SYMBOL_ENTRY *[]){&FILE_0, &constant13});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
         j-=7;
+        REXXC_line = 7;
         hold[0] = REXXC_Join(REXXC_Join(&constant18, CS(REXXC_LineIn(getString(&FILE_0)))), &constant20);
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 2, (SYMBOL_ENTRY *[]){&FILE_0, &constant15});
         REXXC_Say(hold[0], hold[1], NULL);
         j-=4;
+        REXXC_line = 8;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 1, (SYMBOL_ENTRY *[]){&FILE_0});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 1, (SYMBOL_ENTRY *[]){&FILE_0});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_CHARS, 1, (SYMBOL_ENTRY *[]){&FILE_0});
@@ -140,12 +149,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[6] = REXXC_Builtin(REXXC_BUILTIN_CHARIN, 3, (SYMBOL_ENTRY *[]){&FILE_0, NULL, &constant7});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
         j-=7;
+        REXXC_line = 9;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){&FILE_0, &constant23});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 1, (SYMBOL_ENTRY *[]){&FILE_0});
         hold[2] = REXXC_Join(REXXC_Join(&constant18, REXXC_Builtin(REXXC_BUILTIN_CHARIN, 3, (SYMBOL_ENTRY *[]){&FILE_0, NULL, &constant14})), &constant20);
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&FILE_0, &constant8, &constant26});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
         j-=6;
+        REXXC_line = 10;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_LINEIN, 2, (SYMBOL_ENTRY *[]){&FILE_0, &constant5});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINEIN, 2, (SYMBOL_ENTRY *[]){&FILE_0, &constant4});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&FILE_0, &constant8, &constant35});
@@ -153,26 +164,31 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[4] = CS(REXXC_LineIn(getString(&FILE_0)));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], NULL);
         j-=5;
+        REXXC_line = 11;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&FILE_0, &constant8, &constant28});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant34, &constant8, &constant10});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 2, (SYMBOL_ENTRY *[]){&constant34, &constant9});
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
+        REXXC_line = 12;
         hold[0] = REXXC_Join(REXXC_Join(&constant18, CS(REXXC_LineIn("missing.tmp"))), &constant20);
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 2, (SYMBOL_ENTRY *[]){&constant34, &constant15});
         hold[2] = REXXC_Join(REXXC_Join(&constant18, REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant34, &constant8, &constant26})), &constant20);
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=7;
+        REXXC_line = 13;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant19});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant2});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant25});
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant0});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
         j-=4;
+        REXXC_line = 14;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&constant31, &constant12});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&constant22, &constant16});
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
+        REXXC_line = 15;
         hold[0] = CS(REXXC_LinesStdIn());
         hold[1] = CS(REXXC_StandardIn());
         hold[2] = CS(REXXC_LineIn(""));
@@ -183,6 +199,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[7] = REXXC_Join(REXXC_Join(&constant18, REXXC_Builtin(REXXC_BUILTIN_LINEIN, 3, (SYMBOL_ENTRY *[]){NULL, NULL, &constant3})), &constant20);
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], hold[7], NULL);
         j-=10;
+        REXXC_line = 16;
         hold[0] = CS(REXXC_StandardIn());
         hold[1] = CS(REXXC_LinesStdIn());
         hold[2] = REXXC_Join(REXXC_Join(&constant18, CS(REXXC_StandardIn())), &constant20);
@@ -190,6 +207,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         hold[4] = REXXC_Join(REXXC_Join(&constant18, CS(REXXC_StandardIn())), &constant20);
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], NULL);
         j-=11;
+        REXXC_line = 17;
         system("rm -f streams.tmp");
         goto EXIT_LABEL;
 
@@ -197,6 +215,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

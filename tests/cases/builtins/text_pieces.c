@@ -94,19 +94,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "text_pieces.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -116,50 +118,70 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&S_0, &constant31);
+        REXXC_line = 2;
         REXXC_Assign(&S_0, &constant4);
+        REXXC_line = 3;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&S_0, &constant11, &constant16})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&S_0, &constant18})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&S_0, &constant30, &constant16, &constant9})), &constant35), NULL);
         j-=9;
+        REXXC_line = 4;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&S_0, &constant28})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&S_0, &constant32, &constant12})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&constant0, &constant11, &constant13, &constant6})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&S_0, &constant13, &constant10})), &constant35), NULL);
         j-=12;
+        REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&constant5, &constant12, &constant11, &constant40})), &constant35), NULL);
         j-=3;
+        REXXC_line = 6;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&S_0, &constant13})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant45, &constant16})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant45, &constant16, &constant9})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&S_0, &constant10})), &constant35), NULL);
         j-=12;
+        REXXC_line = 7;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&S_0, &constant13})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant45, &constant16})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){&constant45, &constant16, &constant10})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant0, &constant12})), &constant35), NULL);
         j-=12;
+        REXXC_line = 8;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_CENTER, 3, (SYMBOL_ENTRY *[]){&constant45, &constant17, &constant6})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_CENTER, 2, (SYMBOL_ENTRY *[]){&constant5, &constant17})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_CENTRE, 2, (SYMBOL_ENTRY *[]){&constant27, &constant13})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_CENTER, 2, (SYMBOL_ENTRY *[]){&constant7, &constant13})), &constant35), NULL);
         j-=12;
+        REXXC_line = 9;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_CENTER, 2, (SYMBOL_ENTRY *[]){&constant40, &constant10})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_CENTRE, 3, (SYMBOL_ENTRY *[]){&constant0, &constant13, &constant8})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_CENTER, 2, (SYMBOL_ENTRY *[]){&constant41, &constant12})), &constant35), NULL);
         j-=9;
+        REXXC_line = 10;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant45, &constant13})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant45, &constant10})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant0, &constant16})), &constant35), NULL);
         j-=9;
+        REXXC_line = 11;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_REVERSE, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_REVERSE, 1, (SYMBOL_ENTRY *[]){&constant0})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_REVERSE, 1, (SYMBOL_ENTRY *[]){&constant47})), &constant35), NULL);
         j-=9;
+        REXXC_line = 12;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_DELSTR, 3, (SYMBOL_ENTRY *[]){&constant27, &constant12, &constant13})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_DELSTR, 2, (SYMBOL_ENTRY *[]){&constant27, &constant13})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_DELSTR, 2, (SYMBOL_ENTRY *[]){&constant5, &constant16})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_DELSTR, 3, (SYMBOL_ENTRY *[]){&constant5, &constant11, &constant10})), &constant35), NULL);
         j-=12;
+        REXXC_line = 13;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_INSERT, 3, (SYMBOL_ENTRY *[]){&constant58, &constant5, &constant11})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_INSERT, 2, (SYMBOL_ENTRY *[]){&constant58, &constant5})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_INSERT, 3, (SYMBOL_ENTRY *[]){&constant58, &constant5, &constant16})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_INSERT, 5, (SYMBOL_ENTRY *[]){&constant58, &constant5, &constant16, &constant13, &constant9})), &constant35), NULL);
         j-=12;
+        REXXC_line = 14;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_INSERT, 4, (SYMBOL_ENTRY *[]){&constant43, &constant5, &constant12, &constant11})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_INSERT, 5, (SYMBOL_ENTRY *[]){&constant0, &constant5, &constant11, &constant12, &constant8})), &constant35), NULL);
         j-=6;
+        REXXC_line = 15;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_OVERLAY, 3, (SYMBOL_ENTRY *[]){&constant58, &constant15, &constant12})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_OVERLAY, 2, (SYMBOL_ENTRY *[]){&constant58, &constant15})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_OVERLAY, 3, (SYMBOL_ENTRY *[]){&constant58, &constant45, &constant14})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_OVERLAY, 5, (SYMBOL_ENTRY *[]){&constant58, &constant15, &constant12, &constant13, &constant9})), &constant35), NULL);
         j-=12;
+        REXXC_line = 16;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_OVERLAY, 4, (SYMBOL_ENTRY *[]){&constant43, &constant15, &constant14, &constant11})), &constant35), NULL);
         j-=3;
+        REXXC_line = 17;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_STRIP, 1, (SYMBOL_ENTRY *[]){&constant22})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_STRIP, 2, (SYMBOL_ENTRY *[]){&constant42, &constant26})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_STRIP, 2, (SYMBOL_ENTRY *[]){&constant42, &constant39})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_STRIP, 3, (SYMBOL_ENTRY *[]){&constant3, &constant26, &constant10})), &constant35), NULL);
         j-=12;
+        REXXC_line = 18;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_STRIP, 3, (SYMBOL_ENTRY *[]){&constant37, NULL, &constant40})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_STRIP, 1, (SYMBOL_ENTRY *[]){&constant0})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_STRIP, 1, (SYMBOL_ENTRY *[]){&constant55})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_STRIP, 3, (SYMBOL_ENTRY *[]){&constant33, &constant21, &constant8})), &constant35), NULL);
         j-=12;
+        REXXC_line = 19;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SPACE, 1, (SYMBOL_ENTRY *[]){&constant20})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SPACE, 3, (SYMBOL_ENTRY *[]){&constant53, &constant12, &constant8})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SPACE, 2, (SYMBOL_ENTRY *[]){&constant54, &constant10})), &constant35), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_SPACE, 1, (SYMBOL_ENTRY *[]){&constant55})), &constant35), NULL);
         j-=12;
+        REXXC_line = 20;
         REXXC_Say(CN(strlen("")), CN(strlen("abc")), CN(REXXC_TextLength(&S_0)), REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&constant47}), NULL);
         j-=4;
+        REXXC_line = 21;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_UPPER, 1, (SYMBOL_ENTRY *[]){&constant5}), REXXC_Builtin(REXXC_BUILTIN_LOWER, 1, (SYMBOL_ENTRY *[]){&constant50}), REXXC_Builtin(REXXC_BUILTIN_UPPER, 1, (SYMBOL_ENTRY *[]){&constant57}), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_UPPER, 1, (SYMBOL_ENTRY *[]){&constant0})), &constant35), REXXC_Builtin(REXXC_BUILTIN_LOWER, 3, (SYMBOL_ENTRY *[]){&constant56, &constant12, &constant12}), REXXC_Builtin(REXXC_BUILTIN_UPPER, 2, (SYMBOL_ENTRY *[]){&constant15, &constant14}), NULL);
         j-=8;
         goto EXIT_LABEL;
@@ -168,6 +190,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -100,19 +100,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "text_search.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -122,38 +124,52 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&S_0, &constant27);
+        REXXC_line = 2;
         REXXC_Assign(&S_0, &constant3);
+        REXXC_line = 3;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_POS, 2, (SYMBOL_ENTRY *[]){&constant39, &S_0}), REXXC_Builtin(REXXC_BUILTIN_POS, 3, (SYMBOL_ENTRY *[]){&constant39, &S_0, &constant16}), REXXC_Builtin(REXXC_BUILTIN_POS, 3, (SYMBOL_ENTRY *[]){&constant39, &S_0, &constant20}), REXXC_Builtin(REXXC_BUILTIN_POS, 2, (SYMBOL_ENTRY *[]){&constant0, &S_0}), REXXC_Builtin(REXXC_BUILTIN_POS, 2, (SYMBOL_ENTRY *[]){&constant40, &constant0}), REXXC_Builtin(REXXC_BUILTIN_POS, 2, (SYMBOL_ENTRY *[]){&constant47, &S_0}), REXXC_Builtin(REXXC_BUILTIN_POS, 3, (SYMBOL_ENTRY *[]){&constant56, &S_0, &constant28}), NULL);
         j-=7;
+        REXXC_line = 4;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_LASTPOS, 2, (SYMBOL_ENTRY *[]){&constant39, &S_0}), REXXC_Builtin(REXXC_BUILTIN_LASTPOS, 3, (SYMBOL_ENTRY *[]){&constant39, &S_0, &constant18}), REXXC_Builtin(REXXC_BUILTIN_LASTPOS, 3, (SYMBOL_ENTRY *[]){&constant39, &S_0, &constant14}), REXXC_Builtin(REXXC_BUILTIN_LASTPOS, 2, (SYMBOL_ENTRY *[]){&constant0, &S_0}), REXXC_Builtin(REXXC_BUILTIN_LASTPOS, 2, (SYMBOL_ENTRY *[]){&constant59, &S_0}), REXXC_Builtin(REXXC_BUILTIN_LASTPOS, 3, (SYMBOL_ENTRY *[]){&constant35, &S_0, &constant46}), NULL);
         j-=6;
+        REXXC_line = 5;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_COUNTSTR, 2, (SYMBOL_ENTRY *[]){&constant52, &constant21}), REXXC_Builtin(REXXC_BUILTIN_COUNTSTR, 2, (SYMBOL_ENTRY *[]){&constant50, &constant19}), REXXC_Builtin(REXXC_BUILTIN_COUNTSTR, 2, (SYMBOL_ENTRY *[]){&constant0, &constant4}), REXXC_Builtin(REXXC_BUILTIN_COUNTSTR, 2, (SYMBOL_ENTRY *[]){&constant40, &constant0}), NULL);
         j-=4;
+        REXXC_line = 6;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_CHANGESTR, 3, (SYMBOL_ENTRY *[]){&constant32, &constant21, &constant39})), &constant31), REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_CHANGESTR, 3, (SYMBOL_ENTRY *[]){&constant52, &constant21, &constant0})), &constant31), REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_CHANGESTR, 3, (SYMBOL_ENTRY *[]){&constant0, &constant4, &constant40})), &constant31), NULL);
         j-=9;
+        REXXC_line = 7;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_CHANGESTR, 3, (SYMBOL_ENTRY *[]){&constant50, &constant26, &constant33})), &constant31), REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_CHANGESTR, 3, (SYMBOL_ENTRY *[]){&constant40, &constant0, &constant41})), &constant31), NULL);
         j-=6;
+        REXXC_line = 8;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABBREV, 2, (SYMBOL_ENTRY *[]){&constant48, &constant53}), REXXC_Builtin(REXXC_BUILTIN_ABBREV, 3, (SYMBOL_ENTRY *[]){&constant48, &constant53, &constant14}), REXXC_Builtin(REXXC_BUILTIN_ABBREV, 2, (SYMBOL_ENTRY *[]){&constant48, &constant51}), REXXC_Builtin(REXXC_BUILTIN_ABBREV, 2, (SYMBOL_ENTRY *[]){&constant48, &constant0}), REXXC_Builtin(REXXC_BUILTIN_ABBREV, 3, (SYMBOL_ENTRY *[]){&constant48, &constant0, &constant11}), NULL);
         j-=5;
+        REXXC_line = 9;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABBREV, 2, (SYMBOL_ENTRY *[]){&constant48, &constant25}), REXXC_Builtin(REXXC_BUILTIN_ABBREV, 2, (SYMBOL_ENTRY *[]){&constant0, &constant0}), REXXC_Builtin(REXXC_BUILTIN_ABBREV, 3, (SYMBOL_ENTRY *[]){&constant48, &constant48, &constant15}), NULL);
         j-=3;
+        REXXC_line = 10;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_COMPARE, 2, (SYMBOL_ENTRY *[]){&constant4, &constant4}), REXXC_Builtin(REXXC_BUILTIN_COMPARE, 2, (SYMBOL_ENTRY *[]){&constant4, &constant5}), REXXC_Builtin(REXXC_BUILTIN_COMPARE, 2, (SYMBOL_ENTRY *[]){&constant4, &constant49}), REXXC_Builtin(REXXC_BUILTIN_COMPARE, 2, (SYMBOL_ENTRY *[]){&constant36, &constant49}), REXXC_Builtin(REXXC_BUILTIN_COMPARE, 3, (SYMBOL_ENTRY *[]){&constant1, &constant49, &constant8}), REXXC_Builtin(REXXC_BUILTIN_COMPARE, 2, (SYMBOL_ENTRY *[]){&constant0, &constant0}), NULL);
         j-=6;
+        REXXC_line = 11;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_VERIFY, 2, (SYMBOL_ENTRY *[]){&constant45, &constant42}), REXXC_Builtin(REXXC_BUILTIN_VERIFY, 2, (SYMBOL_ENTRY *[]){&constant55, &constant42}), REXXC_Builtin(REXXC_BUILTIN_VERIFY, 3, (SYMBOL_ENTRY *[]){&constant4, &constant33, &constant23}), REXXC_Builtin(REXXC_BUILTIN_VERIFY, 4, (SYMBOL_ENTRY *[]){&constant4, &constant33, &constant38, &constant13}), NULL);
         j-=4;
+        REXXC_line = 12;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_VERIFY, 2, (SYMBOL_ENTRY *[]){&constant0, &constant4}), REXXC_Builtin(REXXC_BUILTIN_VERIFY, 2, (SYMBOL_ENTRY *[]){&constant4, &constant0}), REXXC_Builtin(REXXC_BUILTIN_VERIFY, 4, (SYMBOL_ENTRY *[]){&constant22, &constant49, &constant24, &constant12}), REXXC_Builtin(REXXC_BUILTIN_VERIFY, 3, (SYMBOL_ENTRY *[]){&constant4, &constant4, &constant58}), NULL);
         j-=4;
+        REXXC_line = 13;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 1, (SYMBOL_ENTRY *[]){&constant4}), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant34, &constant43, &constant49}), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 2, (SYMBOL_ENTRY *[]){&constant4, &constant37}), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 4, (SYMBOL_ENTRY *[]){&constant6, &constant40, &constant4, &constant9}), NULL);
         j-=4;
+        REXXC_line = 14;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant64, &constant2, &constant8})), &constant31), REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 1, (SYMBOL_ENTRY *[]){&constant0})), &constant31), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant57, &constant62, &constant54}), NULL);
         j-=7;
+        REXXC_line = 15;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant4, NULL, NULL}), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 4, (SYMBOL_ENTRY *[]){&constant4, NULL, NULL, &constant40}), REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 2, (SYMBOL_ENTRY *[]){&constant4, &constant0})), &constant31), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant4, NULL, &constant33}), NULL);
         j-=6;
         goto EXIT_LABEL;
@@ -162,6 +178,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

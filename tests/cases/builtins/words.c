@@ -66,19 +66,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "words.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -88,28 +90,37 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&S_0, &constant13);
+        REXXC_line = 2;
         REXXC_Assign(&S_0, &constant11);
+        REXXC_line = 3;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&S_0}), REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&constant0}), REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&constant30}), REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&constant1}), NULL);
         j-=4;
+        REXXC_line = 4;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&S_0, &constant3})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&S_0, &constant5})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&S_0, &constant8})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant0, &constant3})), &constant15), NULL);
         j-=12;
+        REXXC_line = 5;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_WORDINDEX, 2, (SYMBOL_ENTRY *[]){&S_0, &constant3}), REXXC_Builtin(REXXC_BUILTIN_WORDINDEX, 2, (SYMBOL_ENTRY *[]){&S_0, &constant5}), REXXC_Builtin(REXXC_BUILTIN_WORDINDEX, 2, (SYMBOL_ENTRY *[]){&S_0, &constant10}), REXXC_Builtin(REXXC_BUILTIN_WORDLENGTH, 2, (SYMBOL_ENTRY *[]){&S_0, &constant4}), REXXC_Builtin(REXXC_BUILTIN_WORDLENGTH, 2, (SYMBOL_ENTRY *[]){&S_0, &constant7}), REXXC_Builtin(REXXC_BUILTIN_WORDLENGTH, 2, (SYMBOL_ENTRY *[]){&S_0, &constant8}), NULL);
         j-=6;
+        REXXC_line = 6;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 2, (SYMBOL_ENTRY *[]){&constant16, &S_0}), REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 2, (SYMBOL_ENTRY *[]){&constant25, &S_0}), REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 2, (SYMBOL_ENTRY *[]){&constant26, &S_0}), REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 2, (SYMBOL_ENTRY *[]){&constant19, &S_0}), REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 2, (SYMBOL_ENTRY *[]){&constant0, &S_0}), NULL);
         j-=5;
+        REXXC_line = 7;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 3, (SYMBOL_ENTRY *[]){&constant23, &S_0, &constant5}), REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 3, (SYMBOL_ENTRY *[]){&constant16, &S_0, &constant5}), REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 3, (SYMBOL_ENTRY *[]){&constant20, &S_0, &constant3}), REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 2, (SYMBOL_ENTRY *[]){&constant18, &constant0}), NULL);
         j-=4;
+        REXXC_line = 8;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_SUBWORD, 2, (SYMBOL_ENTRY *[]){&S_0, &constant4})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_SUBWORD, 3, (SYMBOL_ENTRY *[]){&S_0, &constant4, &constant4})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_SUBWORD, 3, (SYMBOL_ENTRY *[]){&S_0, &constant7, &constant8})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_SUBWORD, 2, (SYMBOL_ENTRY *[]){&S_0, &constant9})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_SUBWORD, 3, (SYMBOL_ENTRY *[]){&S_0, &constant3, &constant2})), &constant15), NULL);
         j-=15;
+        REXXC_line = 9;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 2, (SYMBOL_ENTRY *[]){&S_0, &constant4})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 3, (SYMBOL_ENTRY *[]){&S_0, &constant4, &constant4})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 3, (SYMBOL_ENTRY *[]){&S_0, &constant3, &constant3})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 2, (SYMBOL_ENTRY *[]){&S_0, &constant8})), &constant15), NULL);
         j-=12;
+        REXXC_line = 10;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 2, (SYMBOL_ENTRY *[]){&constant12, &constant7})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 3, (SYMBOL_ENTRY *[]){&constant29, &constant4, &constant2})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 2, (SYMBOL_ENTRY *[]){&constant0, &constant3})), &constant15), NULL);
         j-=9;
         goto EXIT_LABEL;
@@ -118,6 +129,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

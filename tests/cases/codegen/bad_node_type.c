@@ -41,19 +41,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "bad_node_type.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -63,7 +65,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -72,10 +74,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&B_0, &constant1);
         REXXC_Assign(&A_1, &constant0);
         REXXC_Assign(&X_2, &constant2);
+        REXXC_line = 2;
         REXXC_Assign(&X_2, REXXC_Not(&A_1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 3;
         REXXC_Say(REXXC_Negate(&B_0, &constBuf[j++]), NULL);
         j-=1;
+        REXXC_line = 4;
         puts("after");
         goto EXIT_LABEL;
 
@@ -83,6 +88,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -58,19 +58,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "call_return.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     SYMBOL_ENTRY *hold[4];
      
     switch (fn)
@@ -89,7 +91,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 1:
                     goto F2_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -100,22 +102,35 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&Y_2, &constant8);
         REXXC_Assign(&X_3, &constant7);
         REXXC_Assign(&SUB_4, &constant9);
-        REXXC_Function(SUB_L, NULL, "");
-        REXXC_Function(SUB_L, NULL, getString(&X_3));
-        REXXC_Function(SUB_L, NULL, "text");
-        REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &X_3, &Y_2, NULL)));
+        REXXC_line = 2;
+        REXXC_Function(SUB_L, NULL, NULL);
+        REXXC_line = 3;
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_3)));
         k-=1;
-        REXXC_Function(UNKNOWN, "sub", M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL)));
+        REXXC_line = 4;
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant11)));
         k-=1;
-        REXXC_Function(UNKNOWN, "ls", "-a");
-        REXXC_Function(UNKNOWN, getString(&EXT_1), getString(&X_3));
-        hold[0] = CS(REXXC_Function(SUB_L, NULL, getString(&X_3)));
-        hold[1] = CS(REXXC_Function(F2_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
-        hold[2] = CS(REXXC_Function(UNKNOWN, "EXT", M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
-        hold[3] = CS(REXXC_Function(UNKNOWN, "SUB", M(REXXC_CreateArgLine(exprBuf[k], &constant2, NULL))));
+        REXXC_line = 5;
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_3, &Y_2)));
+        k-=1;
+        REXXC_line = 6;
+        REXXC_Function(UNKNOWN, "sub", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)));
+        k-=1;
+        REXXC_line = 7;
+        REXXC_Function(UNKNOWN, "ls", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3)));
+        k-=1;
+        REXXC_line = 8;
+        REXXC_Function(UNKNOWN, getString(&EXT_1), ARGS(REXXC_Arguments(exprBuf[k], 1, &X_3)));
+        k-=1;
+        REXXC_line = 9;
+        hold[0] = CS(REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_3))));
+        hold[1] = CS(REXXC_Function(F2_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
+        hold[2] = CS(REXXC_Function(UNKNOWN, "EXT", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
+        hold[3] = CS(REXXC_Function(UNKNOWN, "SUB", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2))));
         REXXC_Assign(&R_0, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], hold[3], NULL))));
         j-=5;
-        k-=4;
+        k-=5;
+        REXXC_line = 10;
         returnValue = REXXC_Copy(getString(REXXC_AddVN(&X_3, 1, &constBuf[j++])), "Generating return value");
         j-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -126,10 +141,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_Expose(&X_3);
         goto RETURN_LABEL;
      
     F2_LABEL:
 
+        REXXC_line = 13;
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
@@ -139,7 +156,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     RETURN_LABEL:
 
         if (killScope == TRUE)
-            scope--;
+            REXXC_EndScope();
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -64,19 +64,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "declarations.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -86,7 +88,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -95,12 +97,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&Y_0, &constant5);
         REXXC_Assign(&X_1, &constant4);
         REXXC_Assign(&I_2, &constant3);
+        REXXC_line = 2;
         REXXC_SetCompound(&A_0_S, &constant2, compound0);
+        REXXC_line = 3;
         REXXC_SetStem(&B_1_S, &constant1);
+        REXXC_line = 4;
         REXXC_Assign(&X_1, &constant7);
+        REXXC_line = 5;
         REXXC_Assign(&Y_0, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_EvalCompound(&A_0_S, compound1), REXXC_EvalCompound(&A_0_S, compound2), &A_0_S.name, NULL))));
         j-=1;
         k-=1;
+        REXXC_line = 6;
         REXXC_Say(&X_1, &Y_0, NULL);
         goto EXIT_LABEL;
 
@@ -108,6 +115,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -56,19 +56,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "do_loops.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter16;
     long loopCounter7;
     long loopCounter6;
@@ -87,7 +89,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -98,11 +100,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&S_7, &constant11);
         REXXC_Assign(&N_8, &constant9);
         REXXC_Assign(&I_9, &constant7);
+        REXXC_line = 2;
         REXXC_Assign(&I_9, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         if (REXXC_GreaterVN_(&I_9, 10))
         {
             goto DO_1_BOTTOM;
@@ -110,13 +114,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         REXXC_Say(&I_9, NULL);
+        REXXC_line = 2;
         REXXC_IncrementN(&I_9, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 5;
         REXXC_Assign(&I_9, &constant1);
         REXXC_Assign(&loopLimit2, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
         j-=1;
@@ -127,6 +134,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_2_TOP:
 
+        REXXC_line = 5;
         if (loopDown2 ? REXXC_Less_(&I_9, &loopLimit2) : REXXC_Greater_(&I_9, &loopLimit2))
         {
             goto DO_2_BOTTOM;
@@ -134,20 +142,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 6;
         REXXC_Assign(&N_8, REXXC_SubtractVN(&N_8, 1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 5;
         REXXC_Increment(&I_9, &loopStep2);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 8;
         REXXC_Assign(&I_9, &constant1);
         loopCounter3 = 0;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 8;
         if (REXXC_GreaterVN_(&I_9, 3))
         {
             goto DO_3_BOTTOM;
@@ -164,12 +176,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 11;
         REXXC_Assign(&J_6, &constant2);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         goto EXIT_LABEL;
+        REXXC_line = 11;
         REXXC_Increment(&J_6, &constant14);
         goto DO_4_TOP;
 
@@ -191,12 +205,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         if (loopCounter6 == 2)
             goto DO_6_BOTTOM;
         loopCounter7 = 0;
+        REXXC_line = 16;
         REXXC_Assign(&loopCount7, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
 
+        REXXC_line = 16;
         if (REXXC_Equal_(CN(loopCounter7), &loopCount7))
         {
             j-=1;
@@ -206,6 +222,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 17;
         puts("deep");
         loopCounter7++;
         goto DO_7_TOP;
@@ -229,6 +246,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_8_TOP:
 
+        REXXC_line = 21;
         if (!REXXC_LessVN_(&X_5, 5))
         {
             goto DO_8_BOTTOM;
@@ -236,6 +254,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 22;
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
         goto DO_8_TOP;
@@ -247,8 +266,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_9_TOP:
 
+        REXXC_line = 25;
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
+        REXXC_line = 24;
         if (!REXXC_GreaterVN_(&X_5, 9))
         {
             goto DO_9_TOP;
@@ -264,6 +285,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_10_TOP:
 
+        REXXC_line = 28;
         REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
         j-=1;
         goto DO_10_TOP;
@@ -289,12 +311,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_12_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 40;
         puts("once");
+        REXXC_line = 42;
         REXXC_Assign(&I_9, &constant1);
         activeLoopStack[loopIndex++] = 13;
 
     DO_13_TOP:
 
+        REXXC_line = 42;
         if (REXXC_GreaterVN_(&I_9, 2))
         {
             goto DO_13_BOTTOM;
@@ -309,11 +334,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_13_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 45;
         REXXC_Assign(&I_9, &constant1);
         activeLoopStack[loopIndex++] = 14;
 
     DO_14_TOP:
 
+        REXXC_line = 45;
         if (REXXC_GreaterVN_(&I_9, 2))
         {
             goto DO_14_BOTTOM;
@@ -332,6 +359,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_15_TOP:
 
+        REXXC_line = 48;
         if (!getBoolean(&X_5))
         {
             goto DO_15_BOTTOM;
@@ -339,6 +367,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 49;
         REXXC_Say(&X_5, NULL);
         goto DO_15_TOP;
 
@@ -352,14 +381,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter16 == 2)
             goto DO_16_BOTTOM;
-        if (getBoolean(CS(REXXC_Function(UNKNOWN, "F", getString(&X_5)))))
+        REXXC_line = 51;
+        if (getBoolean(CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, &X_5))))))
         {
             j-=1;
+            k-=1;
             goto DO_16_BOTTOM;
         }
         else
         {
             j-=1;
+            k-=1;
         }
         loopCounter16++;
         goto DO_16_TOP;
@@ -367,6 +399,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_16_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 55;
         puts("group");
         goto EXIT_LABEL;
 
@@ -374,6 +407,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

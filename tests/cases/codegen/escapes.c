@@ -56,19 +56,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "escapes.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -82,7 +84,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto ASKq_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -91,16 +93,23 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&ASKq_0, &constant0);
         REXXC_Assign(&q_1, &constant3);
         REXXC_Assign(&WHATq_2, &constant7);
+        REXXC_line = 2;
         puts("a \"quoted\" \\ text");
+        REXXC_line = 3;
         puts("two\nlines");
+        REXXC_line = 5;
         system("echo \"x\\y\"");
+        REXXC_line = 6;
         REXXC_Assign(&WHATq_2, &constant4);
+        REXXC_line = 7;
         REXXC_SetCompound(&S_0_S, &constant5, compound0);
-        REXXC_Function(ASKq_L, NULL, "");
+        REXXC_line = 8;
+        REXXC_Function(ASKq_L, NULL, NULL);
         goto EXIT_LABEL;
      
     ASKq_LABEL:
 
+        REXXC_line = 10;
         REXXC_Say(&WHATq_2, REXXC_EvalCompound(&S_0_S, compound1), NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -109,6 +118,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

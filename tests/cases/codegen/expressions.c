@@ -61,19 +61,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "expressions.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     SYMBOL_ENTRY *hold[5];
      
     switch (fn)
@@ -84,7 +86,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -96,64 +98,87 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&B_9, &constant4);
         REXXC_Assign(&A_10, &constant3);
         REXXC_Assign(&X_11, &constant8);
+        REXXC_line = 2;
         REXXC_Assign(&X_11, REXXC_GreaterVN(&A_10, 1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 3;
         REXXC_Assign(&X_11, REXXC_LessNV(1, &A_10, &constBuf[j++]));
         j-=1;
+        REXXC_line = 4;
         REXXC_Assign(&X_11, REXXC_EqualSV("abc", &A_10, &constBuf[j++]));
         j-=1;
+        REXXC_line = 5;
         REXXC_Assign(&X_11, REXXC_NotEqualSV("abc", &A_10, &constBuf[j++]));
         j-=1;
+        REXXC_line = 6;
         REXXC_Assign(&X_11, REXXC_StrictEqual(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 7;
         REXXC_Assign(&X_11, REXXC_StrictNotEqual(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 8;
         REXXC_Assign(&X_11, REXXC_StrictGreater(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 9;
         REXXC_Assign(&X_11, REXXC_StrictLess(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 10;
         REXXC_Assign(&X_11, REXXC_NotLess(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 11;
         REXXC_Assign(&X_11, REXXC_StrictNotLess(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 12;
         REXXC_Assign(&X_11, REXXC_NotGreater(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 13;
         REXXC_Assign(&X_11, REXXC_StrictNotGreater(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 14;
         REXXC_Assign(&X_11, REXXC_Xor(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 15;
         REXXC_Assign(&X_11, REXXC_Subtract(&A_10, &B_9, &constBuf[j++]));
         j-=1;
+        REXXC_line = 16;
         REXXC_Assign(&X_11, REXXC_Add(&A_10, REXXC_MultiplyNV(2, &B_9, &constBuf[j++]), REXXC_Slot()));
         j-=2;
+        REXXC_line = 17;
         REXXC_Assign(&X_11, &constant2);
+        REXXC_line = 18;
         REXXC_Assign(&X_11, REXXC_Join(&constant0, &B_9));
         j-=1;
+        REXXC_line = 19;
         REXXC_Assign(&X_11, REXXC_Join(REXXC_Join(&A_10, &B_9), REXXC_Join(&C_8, &D_7)));
         j-=3;
+        REXXC_line = 20;
         REXXC_Assign(&X_11, CS(M(REXXC_CreateArgLine(exprBuf[k], CN(strlen("abc")), CN(REXXC_TextLength(&A_10)), CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_10, &B_9, NULL))))), NULL))));
         j-=5;
         k-=2;
+        REXXC_line = 21;
         hold[0] = CS(REXXC_LinesStdIn());
         hold[1] = CS(REXXC_Lines("f"));
         hold[2] = CS(REXXC_Lines(getString(&F_6)));
         REXXC_Assign(&X_11, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], NULL))));
         j-=4;
         k-=1;
+        REXXC_line = 22;
         hold[0] = CS(REXXC_LineIn("f"));
         hold[1] = CS(REXXC_LineIn(getString(&F_6)));
         hold[2] = CS(REXXC_LineIn(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_10, &B_9, NULL))))));
         REXXC_Assign(&X_11, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], NULL))));
         j-=5;
         k-=2;
-        hold[0] = CS(REXXC_Function(UNKNOWN, "F", getString(&A_10)));
-        hold[1] = CS(REXXC_Function(UNKNOWN, "F", "s"));
-        hold[2] = CS(REXXC_Function(UNKNOWN, "F", M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&A_10, 1, &constBuf[j++]), NULL))));
-        hold[3] = CS(REXXC_Function(UNKNOWN, "F", M(REXXC_CreateArgLine(exprBuf[k], &A_10, &B_9, NULL))));
-        hold[4] = CS(REXXC_Function(UNKNOWN, "F", M(REXXC_CreateArgLine(exprBuf[k], &A_10, &B_9, NULL))));
+        REXXC_line = 23;
+        hold[0] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, &A_10))));
+        hold[1] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10))));
+        hold[2] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&A_10, 1, &constBuf[j++])))));
+        hold[3] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 2, &A_10, &B_9))));
+        hold[4] = CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &A_10, &B_9, NULL)))))));
         REXXC_Assign(&X_11, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], hold[3], hold[4], NULL))));
-        j-=7;
-        k-=4;
+        j-=8;
+        k-=7;
+        REXXC_line = 24;
         REXXC_Assign(&X_11, REXXC_Add(REXXC_EvalCompound(&A_1_S, compound0), REXXC_EvalCompound(&A_1_S, compound1), &constBuf[j++]));
         j-=1;
         goto EXIT_LABEL;
@@ -162,6 +187,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

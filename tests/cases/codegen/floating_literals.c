@@ -43,19 +43,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "floating_literals.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -65,16 +67,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&R_1, &constant0);
+        REXXC_line = 2;
         REXXC_Assign(&R_1, &constant5);
+        REXXC_line = 3;
         REXXC_Say(&R_1, &constant3, &constant2, &constant4, NULL);
+        REXXC_line = 4;
         REXXC_Say(&constant6, &constant7, NULL);
+        REXXC_line = 5;
         puts("40000");
         goto EXIT_LABEL;
 
@@ -82,6 +88,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

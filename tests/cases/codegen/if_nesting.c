@@ -47,19 +47,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "if_nesting.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -69,7 +71,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -79,6 +81,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&C2_1, &constant7);
         REXXC_Assign(&C1_2, &constant8);
         REXXC_Assign(&A_3, &constant3);
+        REXXC_line = 2;
         if (!REXXC_GreaterVN_(&A_3, 1))
         {
             goto IF_END_1_LABEL;
@@ -90,6 +93,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_1_LABEL:
 
+        REXXC_line = 3;
         if (!getBoolean(&C1_2))
         {
             goto IF_END_2_LABEL;
@@ -110,6 +114,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_3_LABEL:
 
+        REXXC_line = 3;
         REXXC_Say(&constant2, NULL);
 
     IF_END_3_LABEL:
@@ -117,6 +122,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
+        REXXC_line = 4;
         if (!REXXC_Equal_(&A_3, &B_0))
         {
             goto IF_ELSE_4_LABEL;
@@ -124,13 +130,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 5;
         puts("same");
         goto IF_END_4_LABEL;
 
 
     IF_ELSE_4_LABEL:
 
+        REXXC_line = 8;
         puts("differ");
+        REXXC_line = 9;
         if (!REXXC_Less_(&B_0, &A_3))
         {
             goto IF_END_5_LABEL;
@@ -151,6 +160,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

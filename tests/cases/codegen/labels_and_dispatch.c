@@ -66,19 +66,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "labels_and_dispatch.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -120,7 +122,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 7:
                     goto A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -134,14 +136,22 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&MAIN_PROGRAM_5, &constant1);
         REXXC_Assign(&RETURN_6, &constant2);
         REXXC_Assign(&LOOP_7, &constant5);
-        REXXC_Function(LOOP_L, NULL, "");
-        REXXC_Function(rexx_RETURN_L, NULL, "");
-        REXXC_Function(rexx_MAIN_PROGRAM_L, NULL, "");
-        REXXC_Function(rexx_IF_END_1_L, NULL, "");
-        REXXC_Function(rexx_EXIT_L, NULL, "");
-        REXXC_Function(UNKNOWN_L, NULL, "");
-        REXXC_Function(DO_1_L, NULL, "");
-        REXXC_Function(A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_L, NULL, "");
+        REXXC_line = 2;
+        REXXC_Function(LOOP_L, NULL, NULL);
+        REXXC_line = 3;
+        REXXC_Function(rexx_RETURN_L, NULL, NULL);
+        REXXC_line = 4;
+        REXXC_Function(rexx_MAIN_PROGRAM_L, NULL, NULL);
+        REXXC_line = 5;
+        REXXC_Function(rexx_IF_END_1_L, NULL, NULL);
+        REXXC_line = 6;
+        REXXC_Function(rexx_EXIT_L, NULL, NULL);
+        REXXC_line = 7;
+        REXXC_Function(UNKNOWN_L, NULL, NULL);
+        REXXC_line = 8;
+        REXXC_Function(DO_1_L, NULL, NULL);
+        REXXC_line = 9;
+        REXXC_Function(A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_L, NULL, NULL);
         goto EXIT_LABEL;
      
     LOOP_LABEL:
@@ -181,6 +191,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

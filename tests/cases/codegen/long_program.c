@@ -295,19 +295,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "long_program.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[4];
     long loopCounter15;
      
@@ -327,7 +329,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 1:
                     goto TALLY_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -395,13 +397,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&VALUE1_121, &constant96);
         REXXC_Assign(&COUNT_122, &constant114);
         REXXC_Assign(&TOTAL_123, &constant104);
+        REXXC_line = 2;
         puts("Report generator");
+        REXXC_line = 3;
         REXXC_Assign(&TOTAL_123, &constant16);
+        REXXC_line = 4;
         REXXC_Assign(&COUNT_122, &constant16);
+        REXXC_line = 5;
         REXXC_SetStem(&NAMES_1_S, &constant0);
+        REXXC_line = 7;
         REXXC_Assign(&VALUE1_121, &constant22);
+        REXXC_line = 8;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE1_121), compound0);
         j-=1;
+        REXXC_line = 9;
         if (!REXXC_GreaterVN_(&VALUE1_121, 10))
         {
             goto IF_ELSE_1_LABEL;
@@ -415,17 +424,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_1_LABEL:
 
+        REXXC_line = 10;
         REXXC_Say(&constant75, &VALUE1_121, NULL);
 
     IF_END_1_LABEL:
 
+        REXXC_line = 11;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE1_121, &constBuf[j++]));
         j-=1;
+        REXXC_line = 12;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 12;
         if (REXXC_GreaterVN_(&I_120, 1))
         {
             goto DO_1_BOTTOM;
@@ -433,8 +446,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 13;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 14;
         if (!REXXC_EqualNV_(1, &COUNT_122))
         {
             goto IF_END_2_LABEL;
@@ -445,6 +460,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
+        REXXC_line = 12;
         REXXC_IncrementN(&I_120, 1);
         goto DO_1_TOP;
 
@@ -453,32 +469,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 17;
             if (REXXC_GreaterVN_(&TOTAL_123, 20))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 18;
             if (REXXC_EqualVN_(&TOTAL_123, 5))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 20;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE1_121, REXXC_EvalCompound(&NAMES_1_S, compound1), NULL)));
+        REXXC_line = 22;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, REXXC_EvalCompound(&NAMES_1_S, compound1))));
         k-=1;
-        REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE1_121))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
+        REXXC_line = 23;
+        REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE1_121)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 24;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST1_117);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST1_116);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE1_118), parseTemplate, FALSE);
+        REXXC_line = 25;
         REXXC_Say(&FIRST1_117, &constant74, &REST1_116, NULL);
+        REXXC_line = 27;
         REXXC_Assign(&VALUE2_115, &constant25);
+        REXXC_line = 28;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE2_115), compound3);
         j-=1;
+        REXXC_line = 29;
         if (!REXXC_GreaterVN_(&VALUE2_115, 10))
         {
             goto IF_ELSE_3_LABEL;
@@ -492,17 +518,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_3_LABEL:
 
+        REXXC_line = 30;
         REXXC_Say(&constant75, &VALUE2_115, NULL);
 
     IF_END_3_LABEL:
 
+        REXXC_line = 31;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE2_115, &constBuf[j++]));
         j-=1;
+        REXXC_line = 32;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 32;
         if (REXXC_GreaterVN_(&I_120, 2))
         {
             goto DO_2_BOTTOM;
@@ -510,8 +540,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 33;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 34;
         if (!REXXC_EqualNV_(2, &COUNT_122))
         {
             goto IF_END_4_LABEL;
@@ -522,6 +554,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_4_LABEL:
 
+        REXXC_line = 32;
         REXXC_IncrementN(&I_120, 1);
         goto DO_2_TOP;
 
@@ -530,32 +563,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 37;
             if (REXXC_GreaterVN_(&TOTAL_123, 40))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 38;
             if (REXXC_EqualVN_(&TOTAL_123, 10))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 40;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE2_115, REXXC_EvalCompound(&NAMES_1_S, compound4), NULL)));
+        REXXC_line = 42;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, REXXC_EvalCompound(&NAMES_1_S, compound4))));
         k-=1;
-        REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE2_115))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
+        REXXC_line = 43;
+        REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE2_115)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 44;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST2_113);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST2_112);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE2_114), parseTemplate, FALSE);
+        REXXC_line = 45;
         REXXC_Say(&FIRST2_113, &constant74, &REST2_112, NULL);
+        REXXC_line = 47;
         REXXC_Assign(&VALUE3_111, &constant28);
+        REXXC_line = 48;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE3_111), compound6);
         j-=1;
+        REXXC_line = 49;
         if (!REXXC_GreaterVN_(&VALUE3_111, 10))
         {
             goto IF_ELSE_5_LABEL;
@@ -569,17 +612,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_5_LABEL:
 
+        REXXC_line = 50;
         REXXC_Say(&constant75, &VALUE3_111, NULL);
 
     IF_END_5_LABEL:
 
+        REXXC_line = 51;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE3_111, &constBuf[j++]));
         j-=1;
+        REXXC_line = 52;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 52;
         if (REXXC_GreaterVN_(&I_120, 3))
         {
             goto DO_3_BOTTOM;
@@ -587,8 +634,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 53;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 54;
         if (!REXXC_EqualNV_(3, &COUNT_122))
         {
             goto IF_END_6_LABEL;
@@ -599,6 +648,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_6_LABEL:
 
+        REXXC_line = 52;
         REXXC_IncrementN(&I_120, 1);
         goto DO_3_TOP;
 
@@ -607,32 +657,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 57;
             if (REXXC_GreaterVN_(&TOTAL_123, 60))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 58;
             if (REXXC_EqualVN_(&TOTAL_123, 15))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 60;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE3_111, REXXC_EvalCompound(&NAMES_1_S, compound7), NULL)));
+        REXXC_line = 62;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, REXXC_EvalCompound(&NAMES_1_S, compound7))));
         k-=1;
-        REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE3_111))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
+        REXXC_line = 63;
+        REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 64;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST3_109);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST3_108);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE3_110), parseTemplate, FALSE);
+        REXXC_line = 65;
         REXXC_Say(&FIRST3_109, &constant74, &REST3_108, NULL);
+        REXXC_line = 67;
         REXXC_Assign(&VALUE4_107, &constant39);
+        REXXC_line = 68;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE4_107), compound9);
         j-=1;
+        REXXC_line = 69;
         if (!REXXC_GreaterVN_(&VALUE4_107, 10))
         {
             goto IF_ELSE_7_LABEL;
@@ -646,17 +706,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_7_LABEL:
 
+        REXXC_line = 70;
         REXXC_Say(&constant75, &VALUE4_107, NULL);
 
     IF_END_7_LABEL:
 
+        REXXC_line = 71;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE4_107, &constBuf[j++]));
         j-=1;
+        REXXC_line = 72;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 72;
         if (REXXC_GreaterVN_(&I_120, 4))
         {
             goto DO_4_BOTTOM;
@@ -664,8 +728,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 73;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 74;
         if (!REXXC_EqualNV_(4, &COUNT_122))
         {
             goto IF_END_8_LABEL;
@@ -676,6 +742,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_8_LABEL:
 
+        REXXC_line = 72;
         REXXC_IncrementN(&I_120, 1);
         goto DO_4_TOP;
 
@@ -684,32 +751,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 77;
             if (REXXC_GreaterVN_(&TOTAL_123, 80))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 78;
             if (REXXC_EqualVN_(&TOTAL_123, 20))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 80;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE4_107, REXXC_EvalCompound(&NAMES_1_S, compound10), NULL)));
+        REXXC_line = 82;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, REXXC_EvalCompound(&NAMES_1_S, compound10))));
         k-=1;
-        REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE4_107))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
+        REXXC_line = 83;
+        REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE4_107)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 84;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST4_105);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST4_104);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE4_106), parseTemplate, FALSE);
+        REXXC_line = 85;
         REXXC_Say(&FIRST4_105, &constant74, &REST4_104, NULL);
+        REXXC_line = 87;
         REXXC_Assign(&VALUE5_103, &constant50);
+        REXXC_line = 88;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE5_103), compound12);
         j-=1;
+        REXXC_line = 89;
         if (!REXXC_GreaterVN_(&VALUE5_103, 10))
         {
             goto IF_ELSE_9_LABEL;
@@ -723,17 +800,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_9_LABEL:
 
+        REXXC_line = 90;
         REXXC_Say(&constant75, &VALUE5_103, NULL);
 
     IF_END_9_LABEL:
 
+        REXXC_line = 91;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE5_103, &constBuf[j++]));
         j-=1;
+        REXXC_line = 92;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
+        REXXC_line = 92;
         if (REXXC_GreaterVN_(&I_120, 5))
         {
             goto DO_5_BOTTOM;
@@ -741,8 +822,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 93;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 94;
         if (!REXXC_EqualNV_(5, &COUNT_122))
         {
             goto IF_END_10_LABEL;
@@ -753,6 +836,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_10_LABEL:
 
+        REXXC_line = 92;
         REXXC_IncrementN(&I_120, 1);
         goto DO_5_TOP;
 
@@ -761,32 +845,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 97;
             if (REXXC_GreaterVN_(&TOTAL_123, 100))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 98;
             if (REXXC_EqualVN_(&TOTAL_123, 25))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 100;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE5_103, REXXC_EvalCompound(&NAMES_1_S, compound13), NULL)));
+        REXXC_line = 102;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, REXXC_EvalCompound(&NAMES_1_S, compound13))));
         k-=1;
-        REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE5_103))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
+        REXXC_line = 103;
+        REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE5_103)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 104;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST5_101);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST5_100);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE5_102), parseTemplate, FALSE);
+        REXXC_line = 105;
         REXXC_Say(&FIRST5_101, &constant74, &REST5_100, NULL);
+        REXXC_line = 107;
         REXXC_Assign(&VALUE6_99, &constant55);
+        REXXC_line = 108;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE6_99), compound15);
         j-=1;
+        REXXC_line = 109;
         if (!REXXC_GreaterVN_(&VALUE6_99, 10))
         {
             goto IF_ELSE_11_LABEL;
@@ -800,17 +894,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_11_LABEL:
 
+        REXXC_line = 110;
         REXXC_Say(&constant75, &VALUE6_99, NULL);
 
     IF_END_11_LABEL:
 
+        REXXC_line = 111;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE6_99, &constBuf[j++]));
         j-=1;
+        REXXC_line = 112;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
+        REXXC_line = 112;
         if (REXXC_GreaterVN_(&I_120, 6))
         {
             goto DO_6_BOTTOM;
@@ -818,8 +916,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 113;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 114;
         if (!REXXC_EqualNV_(6, &COUNT_122))
         {
             goto IF_END_12_LABEL;
@@ -830,6 +930,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_12_LABEL:
 
+        REXXC_line = 112;
         REXXC_IncrementN(&I_120, 1);
         goto DO_6_TOP;
 
@@ -838,32 +939,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 117;
             if (REXXC_GreaterVN_(&TOTAL_123, 120))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 118;
             if (REXXC_EqualVN_(&TOTAL_123, 30))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 120;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE6_99, REXXC_EvalCompound(&NAMES_1_S, compound16), NULL)));
+        REXXC_line = 122;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, REXXC_EvalCompound(&NAMES_1_S, compound16))));
         k-=1;
-        REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE6_99))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
+        REXXC_line = 123;
+        REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE6_99)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 124;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST6_97);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST6_96);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE6_98), parseTemplate, FALSE);
+        REXXC_line = 125;
         REXXC_Say(&FIRST6_97, &constant74, &REST6_96, NULL);
+        REXXC_line = 127;
         REXXC_Assign(&VALUE7_95, &constant47);
+        REXXC_line = 128;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE7_95), compound18);
         j-=1;
+        REXXC_line = 129;
         if (!REXXC_GreaterVN_(&VALUE7_95, 10))
         {
             goto IF_ELSE_13_LABEL;
@@ -877,17 +988,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_13_LABEL:
 
+        REXXC_line = 130;
         REXXC_Say(&constant75, &VALUE7_95, NULL);
 
     IF_END_13_LABEL:
 
+        REXXC_line = 131;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE7_95, &constBuf[j++]));
         j-=1;
+        REXXC_line = 132;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
 
+        REXXC_line = 132;
         if (REXXC_GreaterVN_(&I_120, 7))
         {
             goto DO_7_BOTTOM;
@@ -895,8 +1010,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 133;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 134;
         if (!REXXC_EqualNV_(7, &COUNT_122))
         {
             goto IF_END_14_LABEL;
@@ -907,6 +1024,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_14_LABEL:
 
+        REXXC_line = 132;
         REXXC_IncrementN(&I_120, 1);
         goto DO_7_TOP;
 
@@ -915,32 +1033,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 137;
             if (REXXC_GreaterVN_(&TOTAL_123, 140))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 138;
             if (REXXC_EqualVN_(&TOTAL_123, 35))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 140;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE7_95, REXXC_EvalCompound(&NAMES_1_S, compound19), NULL)));
+        REXXC_line = 142;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompound(&NAMES_1_S, compound19))));
         k-=1;
-        REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE7_95))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
+        REXXC_line = 143;
+        REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE7_95)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 144;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST7_93);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST7_92);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE7_94), parseTemplate, FALSE);
+        REXXC_line = 145;
         REXXC_Say(&FIRST7_93, &constant74, &REST7_92, NULL);
+        REXXC_line = 147;
         REXXC_Assign(&VALUE8_91, &constant38);
+        REXXC_line = 148;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE8_91), compound21);
         j-=1;
+        REXXC_line = 149;
         if (!REXXC_GreaterVN_(&VALUE8_91, 10))
         {
             goto IF_ELSE_15_LABEL;
@@ -954,17 +1082,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_15_LABEL:
 
+        REXXC_line = 150;
         REXXC_Say(&constant75, &VALUE8_91, NULL);
 
     IF_END_15_LABEL:
 
+        REXXC_line = 151;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE8_91, &constBuf[j++]));
         j-=1;
+        REXXC_line = 152;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
+        REXXC_line = 152;
         if (REXXC_GreaterVN_(&I_120, 8))
         {
             goto DO_8_BOTTOM;
@@ -972,8 +1104,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 153;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 154;
         if (!REXXC_EqualNV_(8, &COUNT_122))
         {
             goto IF_END_16_LABEL;
@@ -984,6 +1118,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_16_LABEL:
 
+        REXXC_line = 152;
         REXXC_IncrementN(&I_120, 1);
         goto DO_8_TOP;
 
@@ -992,32 +1127,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 157;
             if (REXXC_GreaterVN_(&TOTAL_123, 160))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 158;
             if (REXXC_EqualVN_(&TOTAL_123, 40))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 160;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE8_91, REXXC_EvalCompound(&NAMES_1_S, compound22), NULL)));
+        REXXC_line = 162;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, REXXC_EvalCompound(&NAMES_1_S, compound22))));
         k-=1;
-        REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE8_91))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
+        REXXC_line = 163;
+        REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE8_91)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 164;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST8_89);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST8_88);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE8_90), parseTemplate, FALSE);
+        REXXC_line = 165;
         REXXC_Say(&FIRST8_89, &constant74, &REST8_88, NULL);
+        REXXC_line = 167;
         REXXC_Assign(&VALUE9_87, &constant43);
+        REXXC_line = 168;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE9_87), compound24);
         j-=1;
+        REXXC_line = 169;
         if (!REXXC_GreaterVN_(&VALUE9_87, 10))
         {
             goto IF_ELSE_17_LABEL;
@@ -1031,17 +1176,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_17_LABEL:
 
+        REXXC_line = 170;
         REXXC_Say(&constant75, &VALUE9_87, NULL);
 
     IF_END_17_LABEL:
 
+        REXXC_line = 171;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE9_87, &constBuf[j++]));
         j-=1;
+        REXXC_line = 172;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
+        REXXC_line = 172;
         if (REXXC_GreaterVN_(&I_120, 9))
         {
             goto DO_9_BOTTOM;
@@ -1049,8 +1198,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 173;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 174;
         if (!REXXC_EqualNV_(9, &COUNT_122))
         {
             goto IF_END_18_LABEL;
@@ -1061,6 +1212,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_18_LABEL:
 
+        REXXC_line = 172;
         REXXC_IncrementN(&I_120, 1);
         goto DO_9_TOP;
 
@@ -1069,32 +1221,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 177;
             if (REXXC_GreaterVN_(&TOTAL_123, 180))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 178;
             if (REXXC_EqualVN_(&TOTAL_123, 45))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 180;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE9_87, REXXC_EvalCompound(&NAMES_1_S, compound25), NULL)));
+        REXXC_line = 182;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, REXXC_EvalCompound(&NAMES_1_S, compound25))));
         k-=1;
-        REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE9_87))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
+        REXXC_line = 183;
+        REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE9_87)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 184;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST9_85);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST9_84);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE9_86), parseTemplate, FALSE);
+        REXXC_line = 185;
         REXXC_Say(&FIRST9_85, &constant74, &REST9_84, NULL);
+        REXXC_line = 187;
         REXXC_Assign(&VALUE10_83, &constant48);
+        REXXC_line = 188;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE10_83), compound27);
         j-=1;
+        REXXC_line = 189;
         if (!REXXC_GreaterVN_(&VALUE10_83, 10))
         {
             goto IF_ELSE_19_LABEL;
@@ -1108,17 +1270,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_19_LABEL:
 
+        REXXC_line = 190;
         REXXC_Say(&constant75, &VALUE10_83, NULL);
 
     IF_END_19_LABEL:
 
+        REXXC_line = 191;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE10_83, &constBuf[j++]));
         j-=1;
+        REXXC_line = 192;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
 
+        REXXC_line = 192;
         if (REXXC_GreaterVN_(&I_120, 10))
         {
             goto DO_10_BOTTOM;
@@ -1126,8 +1292,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 193;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 194;
         if (!REXXC_EqualNV_(10, &COUNT_122))
         {
             goto IF_END_20_LABEL;
@@ -1138,6 +1306,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_20_LABEL:
 
+        REXXC_line = 192;
         REXXC_IncrementN(&I_120, 1);
         goto DO_10_TOP;
 
@@ -1146,32 +1315,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 197;
             if (REXXC_GreaterVN_(&TOTAL_123, 200))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 198;
             if (REXXC_EqualVN_(&TOTAL_123, 50))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 200;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE10_83, REXXC_EvalCompound(&NAMES_1_S, compound28), NULL)));
+        REXXC_line = 202;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, REXXC_EvalCompound(&NAMES_1_S, compound28))));
         k-=1;
-        REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE10_83))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
+        REXXC_line = 203;
+        REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE10_83)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 204;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST10_81);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST10_80);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE10_82), parseTemplate, FALSE);
+        REXXC_line = 205;
         REXXC_Say(&FIRST10_81, &constant74, &REST10_80, NULL);
+        REXXC_line = 207;
         REXXC_Assign(&VALUE11_79, &constant46);
+        REXXC_line = 208;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE11_79), compound30);
         j-=1;
+        REXXC_line = 209;
         if (!REXXC_GreaterVN_(&VALUE11_79, 10))
         {
             goto IF_ELSE_21_LABEL;
@@ -1185,17 +1364,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_21_LABEL:
 
+        REXXC_line = 210;
         REXXC_Say(&constant75, &VALUE11_79, NULL);
 
     IF_END_21_LABEL:
 
+        REXXC_line = 211;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE11_79, &constBuf[j++]));
         j-=1;
+        REXXC_line = 212;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
 
+        REXXC_line = 212;
         if (REXXC_GreaterVN_(&I_120, 11))
         {
             goto DO_11_BOTTOM;
@@ -1203,8 +1386,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 213;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 214;
         if (!REXXC_EqualNV_(11, &COUNT_122))
         {
             goto IF_END_22_LABEL;
@@ -1215,6 +1400,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_22_LABEL:
 
+        REXXC_line = 212;
         REXXC_IncrementN(&I_120, 1);
         goto DO_11_TOP;
 
@@ -1223,32 +1409,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 217;
             if (REXXC_GreaterVN_(&TOTAL_123, 220))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 218;
             if (REXXC_EqualVN_(&TOTAL_123, 55))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 220;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE11_79, REXXC_EvalCompound(&NAMES_1_S, compound31), NULL)));
+        REXXC_line = 222;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, REXXC_EvalCompound(&NAMES_1_S, compound31))));
         k-=1;
-        REXXC_Assign(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE11_79))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound32), NULL))));
+        REXXC_line = 223;
+        REXXC_Assign(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE11_79)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound32), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 224;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST11_77);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST11_76);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE11_78), parseTemplate, FALSE);
+        REXXC_line = 225;
         REXXC_Say(&FIRST11_77, &constant74, &REST11_76, NULL);
+        REXXC_line = 227;
         REXXC_Assign(&VALUE12_75, &constant37);
+        REXXC_line = 228;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE12_75), compound33);
         j-=1;
+        REXXC_line = 229;
         if (!REXXC_GreaterVN_(&VALUE12_75, 10))
         {
             goto IF_ELSE_23_LABEL;
@@ -1262,17 +1458,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_23_LABEL:
 
+        REXXC_line = 230;
         REXXC_Say(&constant75, &VALUE12_75, NULL);
 
     IF_END_23_LABEL:
 
+        REXXC_line = 231;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE12_75, &constBuf[j++]));
         j-=1;
+        REXXC_line = 232;
         REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
+        REXXC_line = 232;
         if (REXXC_GreaterVN_(&I_120, 12))
         {
             goto DO_12_BOTTOM;
@@ -1280,8 +1480,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 233;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 234;
         if (!REXXC_EqualNV_(12, &COUNT_122))
         {
             goto IF_END_24_LABEL;
@@ -1292,6 +1494,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_24_LABEL:
 
+        REXXC_line = 232;
         REXXC_IncrementN(&I_120, 1);
         goto DO_12_TOP;
 
@@ -1300,33 +1503,41 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 237;
             if (REXXC_GreaterVN_(&TOTAL_123, 240))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 238;
             if (REXXC_EqualVN_(&TOTAL_123, 60))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
             }
+            REXXC_line = 240;
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_Function(DESCRIBE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &VALUE12_75, REXXC_EvalCompound(&NAMES_1_S, compound34), NULL)));
+        REXXC_line = 242;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, REXXC_EvalCompound(&NAMES_1_S, compound34))));
         k-=1;
-        REXXC_Assign(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, getString(&VALUE12_75))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound35), NULL))));
+        REXXC_line = 243;
+        REXXC_Assign(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE12_75)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound35), NULL))));
         j-=2;
-        k-=1;
+        k-=2;
+        REXXC_line = 244;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST12_73);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST12_72);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&LINE12_74), parseTemplate, FALSE);
+        REXXC_line = 245;
         REXXC_Say(&FIRST12_73, &constant74, &REST12_72, NULL);
         activeLoopStack[loopIndex++] = 13;
 
     DO_13_TOP:
 
+        REXXC_line = 246;
         if (!REXXC_LessVN_(&COUNT_122, 100))
         {
             goto DO_13_BOTTOM;
@@ -1334,6 +1545,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 247;
         REXXC_Assign(&COUNT_122, REXXC_AddNV(7, &COUNT_122, &constBuf[j++]));
         j-=1;
         goto DO_13_TOP;
@@ -1345,8 +1557,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_14_TOP:
 
+        REXXC_line = 250;
         REXXC_Assign(&COUNT_122, REXXC_MultiplyNV(2, &COUNT_122, &constBuf[j++]));
         j-=1;
+        REXXC_line = 249;
         if (!REXXC_GreaterVN_(&COUNT_122, 200))
         {
             goto DO_14_TOP;
@@ -1365,6 +1579,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter15 == 3)
             goto DO_15_BOTTOM;
+        REXXC_line = 253;
         puts("three times");
         loopCounter15++;
         goto DO_15_TOP;
@@ -1372,11 +1587,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_15_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 255;
         REXXC_Assign(&K_71, &constant41);
         activeLoopStack[loopIndex++] = 16;
 
     DO_16_TOP:
 
+        REXXC_line = 255;
         if (REXXC_GreaterVN_(&K_71, 1))
         {
             goto DO_16_BOTTOM;
@@ -1384,7 +1601,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 256;
         puts("never");
+        REXXC_line = 255;
         REXXC_IncrementN(&K_71, 1);
         goto DO_16_TOP;
 
@@ -1395,8 +1614,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_17_TOP:
 
+        REXXC_line = 259;
         REXXC_Assign(&COUNT_122, REXXC_SubtractVN(&COUNT_122, 1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 260;
         if (!REXXC_LessVN_(&COUNT_122, 150))
         {
             goto IF_END_25_LABEL;
@@ -1413,19 +1634,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_17_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 262;
         system("echo done");
+        REXXC_line = 263;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_70);
         SETUP_PARSE_END(1);
         REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate, FALSE);
+        REXXC_line = 264;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_69);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, Y_68);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, Z_67);
         SETUP_PARSE_END(3);
         REXXC_Parse("a b c", parseTemplate, FALSE);
+        REXXC_line = 265;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRSTARG_66);
         SETUP_PARSE_IGNORE(1);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 266;
         REXXC_Say(&X_69, &Y_68, &Z_67, &FIRSTARG_66, NULL);
         goto EXIT_LABEL;
      
@@ -1433,10 +1659,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_Expose(&TOTAL_123);
+        REXXC_line = 269;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WHAT_65);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, LABEL_64);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 270;
         if (!REXXC_EqualSV_("", &WHAT_65))
         {
             goto IF_END_26_LABEL;
@@ -1451,6 +1680,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_26_LABEL:
 
+        REXXC_line = 271;
         returnValue = REXXC_Copy(getString(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65)), "Generating return value");
         j-=2;
         if (fn == MAIN_PROGRAM_L)
@@ -1461,10 +1691,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 273;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_63);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_62);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_line = 274;
         returnValue = REXXC_Copy(getString(REXXC_Add(&A_63, &B_62, &constBuf[j++])), "Generating return value");
         j-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -1475,7 +1707,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     RETURN_LABEL:
 
         if (killScope == TRUE)
-            scope--;
+            REXXC_EndScope();
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

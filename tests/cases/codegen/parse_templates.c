@@ -65,19 +65,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "parse_templates.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[12];
      
     switch (fn)
@@ -88,7 +90,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -102,36 +104,44 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&S_5, &constant11);
         REXXC_Assign(&B_6, &constant7);
         REXXC_Assign(&A_7, &constant6);
+        REXXC_line = 2;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_6);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 3;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_6);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, B_6);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_5), parseTemplate, FALSE);
+        REXXC_line = 5;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant2);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant5);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, X_4);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_5), parseTemplate, FALSE);
+        REXXC_line = 6;
         SETUP_PARSE_IGNORE(0);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, X_4);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 7;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
         SETUP_PARSE_END(1);
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
         k-=1;
+        REXXC_line = 8;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
         SETUP_PARSE_END(1);
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
         j-=1;
+        REXXC_line = 9;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_POSITION, N_3);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_RELATIVE_PLUS, M_2);
@@ -147,13 +157,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_7, &B_6, NULL)))), parseTemplate, TRUE);
         j-=1;
         k-=1;
+        REXXC_line = 10;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_0);
         SETUP_PARSE_END(1);
         REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate, FALSE);
+        REXXC_line = 11;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant0);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_5), parseTemplate, FALSE);
+        REXXC_line = 12;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
         SETUP_PARSE_END(1);
         REXXC_Parse("literal text", parseTemplate, FALSE);
@@ -163,6 +176,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

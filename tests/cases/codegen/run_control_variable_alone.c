@@ -45,19 +45,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_control_variable_alone.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -67,18 +69,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&K_0, &constant5);
+        REXXC_line = 2;
         REXXC_Assign(&K_0, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         if (!REXXC_LessVN_(&K_0, 4))
         {
             goto DO_1_BOTTOM;
@@ -86,20 +90,26 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         REXXC_Say(&constant6, &K_0, NULL);
+        REXXC_line = 2;
         REXXC_IncrementN(&K_0, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 5;
         REXXC_Say(&constant7, &K_0, NULL);
+        REXXC_line = 6;
         REXXC_Assign(&K_0, &constant1);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 7;
         REXXC_Say(&constant6, &K_0, NULL);
+        REXXC_line = 6;
         if (REXXC_GreaterVN_(&K_0, 2))
         {
             goto DO_2_BOTTOM;
@@ -113,12 +123,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 9;
         REXXC_Say(&constant8, &K_0, NULL);
+        REXXC_line = 10;
         REXXC_Assign(&K_0, &constant4);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 10;
         if (!REXXC_LessVN_(&K_0, 5))
         {
             goto DO_3_BOTTOM;
@@ -126,13 +139,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 11;
         puts("never");
+        REXXC_line = 10;
         REXXC_IncrementN(&K_0, 1);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 13;
         REXXC_Say(&constant0, &K_0, NULL);
         goto EXIT_LABEL;
 
@@ -140,6 +156,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -46,19 +46,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_labels_at_block_ends.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -68,7 +70,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -76,13 +78,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&I_0, &constant5);
         REXXC_Assign(&A_1, &constant4);
+        REXXC_line = 1;
         REXXC_Assign(&A_1, &constant1);
         do
         {
+            REXXC_line = 3;
             if (REXXC_EqualVN_(&A_1, 2))
             {
                 break;
             }
+            REXXC_line = 5;
             if (!REXXC_EqualVN_(&A_1, 1))
             {
                 goto IF_END_1_LABEL;
@@ -99,6 +104,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
+            REXXC_line = 8;
             if (REXXC_EqualVN_(&A_1, 1))
             {
                 if (!REXXC_EqualVN_(&A_1, 1))
@@ -118,10 +124,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
+            REXXC_line = 11;
             if (REXXC_EqualVN_(&A_1, 3))
             {
                 break;
             }
+            REXXC_line = 13;
             if (!REXXC_EqualVN_(&A_1, 2))
             {
                 goto IF_ELSE_3_LABEL;
@@ -135,6 +143,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         IF_ELSE_3_LABEL:
 
+            REXXC_line = 14;
             if (!REXXC_EqualVN_(&A_1, 1))
             {
                 goto IF_END_4_LABEL;
@@ -154,15 +163,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
+            REXXC_line = 17;
             if (REXXC_EqualVN_(&A_1, 3))
             {
                 break;
             }
+            REXXC_line = 19;
             REXXC_Assign(&I_0, &constant1);
             activeLoopStack[loopIndex++] = 1;
 
         DO_1_TOP:
 
+            REXXC_line = 19;
             if (REXXC_GreaterVN_(&I_0, 2))
             {
                 goto DO_1_BOTTOM;
@@ -170,6 +182,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             else
             {
             }
+            REXXC_line = 20;
             if (!REXXC_EqualVN_(&I_0, 2))
             {
                 goto IF_END_5_LABEL;
@@ -181,6 +194,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         IF_END_5_LABEL:
 
+            REXXC_line = 19;
             REXXC_IncrementN(&I_0, 1);
             goto DO_1_TOP;
 
@@ -195,6 +209,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -62,19 +62,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_literals.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -84,7 +86,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -93,17 +95,28 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&q_3, &constant4);
         REXXC_Assign(&WHATq_4, &constant13);
         REXXC_Assign(&R_5, &constant5);
+        REXXC_line = 2;
         REXXC_Assign(&R_5, &constant12);
+        REXXC_line = 3;
         REXXC_Say(&R_5, &constant9, &constant8, &constant10, NULL);
+        REXXC_line = 4;
         REXXC_Say(&constant14, &constant15, NULL);
+        REXXC_line = 5;
         REXXC_Say(REXXC_AddNV(1, &R_5, &constBuf[j++]), &constant7, NULL);
         j-=1;
+        REXXC_line = 6;
         puts("a \"quoted\" \\ text, 100% sure");
+        REXXC_line = 7;
         puts("it's what?\?!");
+        REXXC_line = 8;
         REXXC_Assign(&WHATq_4, &constant11);
+        REXXC_line = 9;
         REXXC_Say(&WHATq_4, NULL);
+        REXXC_line = 10;
         REXXC_SetCompound(&S_1_S, &constant6, compound0);
+        REXXC_line = 11;
         REXXC_Say(REXXC_EvalCompound(&S_1_S, compound1), NULL);
+        REXXC_line = 12;
         puts("two\nlines");
         goto EXIT_LABEL;
 
@@ -111,6 +124,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -68,19 +68,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_loops.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter9;
     long loopCounter8;
     long loopCounter7;
@@ -101,7 +103,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -114,7 +116,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&S_4, &constant18);
         REXXC_Assign(&I_5, &constant14);
         REXXC_Assign(&N_6, &constant16);
+        REXXC_line = 2;
         REXXC_Assign(&N_6, &constant5);
+        REXXC_line = 3;
         REXXC_Assign(&I_5, &constant3);
         REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_6, 0, &constBuf[j++]));
         j-=1;
@@ -122,6 +126,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_1_TOP:
 
+        REXXC_line = 3;
         if (REXXC_Greater_(&I_5, &loopLimit1))
         {
             goto DO_1_BOTTOM;
@@ -129,20 +134,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 4;
         REXXC_Assign(&N_6, REXXC_AddNV(1, &N_6, &constBuf[j++]));
         j-=1;
+        REXXC_line = 5;
         REXXC_Say(&constant21, &I_5, &constant23, &N_6, NULL);
+        REXXC_line = 3;
         REXXC_IncrementN(&I_5, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 7;
         REXXC_Assign(&I_5, &constant4);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 7;
         if (REXXC_GreaterVN_(&I_5, 9))
         {
             goto DO_2_BOTTOM;
@@ -150,14 +160,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 8;
         REXXC_Say(&constant25, &I_5, NULL);
+        REXXC_line = 7;
         REXXC_IncrementN(&I_5, 3);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 10;
         REXXC_Assign(&S_4, &constant4);
+        REXXC_line = 11;
         REXXC_Assign(&I_5, &constant3);
         REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
         j-=1;
@@ -166,6 +180,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_3_TOP:
 
+        REXXC_line = 11;
         if (loopDown3 ? REXXC_LessVN_(&I_5, 7) : REXXC_GreaterVN_(&I_5, 7))
         {
             goto DO_3_BOTTOM;
@@ -173,20 +188,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 12;
         REXXC_Assign(&S_4, &constant6);
+        REXXC_line = 13;
         REXXC_Say(&constant0, &I_5, NULL);
+        REXXC_line = 11;
         REXXC_Increment(&I_5, &loopStep3);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 15;
         REXXC_Assign(&I_5, &constant3);
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 15;
         if (REXXC_GreaterVN_(&I_5, 10))
         {
             goto DO_4_BOTTOM;
@@ -196,7 +216,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         if (loopCounter4 == 3)
             goto DO_4_BOTTOM;
+        REXXC_line = 16;
         REXXC_Say(&constant9, &I_5, NULL);
+        REXXC_line = 15;
         loopCounter4++;
         REXXC_IncrementN(&I_5, 1);
         goto DO_4_TOP;
@@ -204,7 +226,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 18;
         REXXC_Assign(&C_3, &constant4);
+        REXXC_line = 19;
         REXXC_Assign(&I_5, &constant6);
         loopCounter5 = 0;
         REXXC_Assign(&loopCount5, REXXC_AddVN(REXXC_AddNV(1, &C_3, &constBuf[j++]), 0, REXXC_Slot()));
@@ -213,6 +237,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_5_TOP:
 
+        REXXC_line = 19;
         if (REXXC_Equal_(CN(loopCounter5), &loopCount5))
         {
             j-=1;
@@ -222,8 +247,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 20;
         REXXC_Assign(&C_3, &constant17);
+        REXXC_line = 21;
         REXXC_Say(&constant13, &I_5, NULL);
+        REXXC_line = 19;
         loopCounter5++;
         REXXC_IncrementN(&I_5, 1);
         goto DO_5_TOP;
@@ -238,6 +266,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter6 == 3)
             goto DO_6_BOTTOM;
+        REXXC_line = 24;
         puts("three");
         loopCounter6++;
         goto DO_6_TOP;
@@ -245,14 +274,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_6_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 26;
         REXXC_Assign(&K_2, &constant4);
         loopCounter7 = 0;
+        REXXC_line = 27;
         REXXC_Assign(&loopCount7, REXXC_AddVN(&K_2, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
 
+        REXXC_line = 27;
         if (REXXC_Equal_(CN(loopCounter7), &loopCount7))
         {
             j-=1;
@@ -262,7 +294,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         {
             j-=1;
         }
+        REXXC_line = 28;
         REXXC_Assign(&K_2, &constant6);
+        REXXC_line = 29;
         puts("k");
         loopCounter7++;
         goto DO_7_TOP;
@@ -284,6 +318,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter9 == 2)
             goto DO_9_BOTTOM;
+        REXXC_line = 33;
         puts("inner");
         loopCounter9++;
         goto DO_9_TOP;
@@ -297,11 +332,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_8_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 36;
         REXXC_Assign(&X_1, &constant1);
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
 
+        REXXC_line = 37;
         if (!REXXC_LessVN_(&X_1, 3))
         {
             goto DO_10_BOTTOM;
@@ -309,6 +346,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 38;
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
         goto DO_10_TOP;
@@ -316,13 +354,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_10_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 40;
         REXXC_Say(&constant11, &X_1, NULL);
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
 
+        REXXC_line = 42;
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 41;
         if (!REXXC_GreaterVN_(&X_1, 5))
         {
             goto DO_11_TOP;
@@ -334,13 +375,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_11_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 44;
         REXXC_Say(&constant20, &X_1, NULL);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
+        REXXC_line = 46;
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 47;
         if (!REXXC_GreaterVN_(&X_1, 8))
         {
             goto IF_END_1_LABEL;
@@ -352,6 +396,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_1_LABEL:
 
+        REXXC_line = 48;
         if (!REXXC_GreaterVN_(&X_1, 8))
         {
             goto IF_END_2_LABEL;
@@ -374,6 +419,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -52,19 +52,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_negative_steps.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter5;
     SYMBOL_ENTRY loopStep5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopStep4 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
@@ -85,7 +87,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -93,6 +95,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&S_2, &constant8);
         REXXC_Assign(&I_3, &constant6);
+        REXXC_line = 2;
         REXXC_Assign(&I_3, &constant7);
         REXXC_Assign(&loopStep1, REXXC_AddVN(REXXC_SubtractNV(0, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -101,6 +104,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         if (loopDown1 ? REXXC_LessVN_(&I_3, 1) : REXXC_GreaterVN_(&I_3, 1))
         {
             goto DO_1_BOTTOM;
@@ -108,15 +112,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         REXXC_Say(&constant12, &I_3, NULL);
+        REXXC_line = 2;
         REXXC_Increment(&I_3, &loopStep1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 5;
         REXXC_Say(&constant9, &I_3, NULL);
+        REXXC_line = 6;
         REXXC_Assign(&S_2, &constant11);
+        REXXC_line = 7;
         REXXC_Assign(&I_3, &constant5);
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_2, 0, &constBuf[j++]));
         j-=1;
@@ -125,6 +134,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_2_TOP:
 
+        REXXC_line = 7;
         if (loopDown2 ? REXXC_LessVN_(&I_3, 0) : REXXC_GreaterVN_(&I_3, 0))
         {
             goto DO_2_BOTTOM;
@@ -132,16 +142,22 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 8;
         REXXC_Say(&constant13, &I_3, NULL);
+        REXXC_line = 9;
         REXXC_Assign(&S_2, &constant5);
+        REXXC_line = 7;
         REXXC_Increment(&I_3, &loopStep2);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 11;
         REXXC_Say(&constant9, &I_3, NULL);
+        REXXC_line = 12;
         REXXC_Assign(&S_2, &constant3);
+        REXXC_line = 13;
         REXXC_Assign(&I_3, &constant2);
         REXXC_Assign(&loopStep3, REXXC_AddVN(&S_2, 0, &constBuf[j++]));
         j-=1;
@@ -150,6 +166,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_3_TOP:
 
+        REXXC_line = 13;
         if (loopDown3 ? REXXC_LessVN_(&I_3, 5) : REXXC_GreaterVN_(&I_3, 5))
         {
             goto DO_3_BOTTOM;
@@ -157,13 +174,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 14;
         REXXC_Say(&constant14, &I_3, NULL);
+        REXXC_line = 13;
         REXXC_Increment(&I_3, &loopStep3);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 16;
         REXXC_Assign(&I_3, &constant2);
         REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -172,6 +192,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_4_TOP:
 
+        REXXC_line = 16;
         if (loopDown4 ? REXXC_LessVN_(&I_3, 3) : REXXC_GreaterVN_(&I_3, 3))
         {
             goto DO_4_BOTTOM;
@@ -179,14 +200,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 17;
         REXXC_Say(&constant15, &I_3, NULL);
+        REXXC_line = 16;
         REXXC_Increment(&I_3, &loopStep4);
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 19;
         REXXC_Say(&constant0, &I_3, NULL);
+        REXXC_line = 20;
         REXXC_Assign(&I_3, &constant4);
         loopCounter5 = 0;
         REXXC_Assign(&loopStep5, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
@@ -196,6 +221,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_5_TOP:
 
+        REXXC_line = 20;
         if (loopDown5 ? REXXC_LessVN_(&I_3, 1) : REXXC_GreaterVN_(&I_3, 1))
         {
             goto DO_5_BOTTOM;
@@ -205,7 +231,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         if (loopCounter5 == 2)
             goto DO_5_BOTTOM;
+        REXXC_line = 21;
         REXXC_Say(&constant10, &I_3, NULL);
+        REXXC_line = 20;
         loopCounter5++;
         REXXC_Increment(&I_3, &loopStep5);
         goto DO_5_TOP;
@@ -219,6 +247,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

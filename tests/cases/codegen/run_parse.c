@@ -67,19 +67,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_parse.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[5];
      
     switch (fn)
@@ -90,7 +92,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -108,48 +110,64 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&B_9, &constant5);
         REXXC_Assign(&A_10, &constant4);
         REXXC_Assign(&S_11, &constant9);
+        REXXC_line = 2;
         REXXC_Assign(&S_11, &constant14);
+        REXXC_line = 3;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_10);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, B_9);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, C_8);
         SETUP_PARSE_END(4);
         REXXC_Parse(getString(&S_11), parseTemplate, FALSE);
+        REXXC_line = 4;
         REXXC_Say(&A_10, &constant16, &B_9, &constant16, &C_8, NULL);
+        REXXC_line = 5;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant2);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, X_7);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant3);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Y_6);
         SETUP_PARSE_END(4);
         REXXC_Parse(getString(&S_11), parseTemplate, FALSE);
+        REXXC_line = 6;
         REXXC_Say(&X_7, &constant16, &Y_6, NULL);
+        REXXC_line = 7;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_5);
         SETUP_PARSE_IGNORE(1);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, Q_4);
         SETUP_PARSE_END(3);
         REXXC_Parse("one two three", parseTemplate, FALSE);
+        REXXC_line = 8;
         REXXC_Say(&P_5, &Q_4, NULL);
+        REXXC_line = 9;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, U_3);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_11), parseTemplate, TRUE);
+        REXXC_line = 10;
         REXXC_Say(&U_3, NULL);
+        REXXC_line = 11;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, LINE_2);
         SETUP_PARSE_END(1);
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
         k-=1;
+        REXXC_line = 12;
         REXXC_Say(&constant15, &LINE_2, NULL);
+        REXXC_line = 13;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, NEXT_1);
         SETUP_PARSE_END(1);
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
         j-=1;
+        REXXC_line = 14;
         REXXC_Say(&constant19, &NEXT_1, NULL);
+        REXXC_line = 15;
         REXXC_Say(&constant13, CS(REXXC_LinesStdIn()), NULL);
         j-=1;
+        REXXC_line = 16;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, LAST_0);
         SETUP_PARSE_END(1);
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
         j-=1;
+        REXXC_line = 17;
         REXXC_Say(&LAST_0, NULL);
         goto EXIT_LABEL;
 
@@ -157,6 +175,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -41,19 +41,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_repeated_label.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -67,21 +69,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto TWICE_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&TWICE_0, &constant1);
-        REXXC_Function(TWICE_L, NULL, "");
+        REXXC_line = 2;
+        REXXC_Function(TWICE_L, NULL, NULL);
+        REXXC_line = 3;
         puts("back");
         goto EXIT_LABEL;
      
     TWICE_LABEL:
 
+        REXXC_line = 5;
         puts("first place");
         goto RETURN_LABEL;
+        REXXC_line = 7;
         puts("second place");
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -90,6 +96,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

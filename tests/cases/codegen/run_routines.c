@@ -69,19 +69,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_routines.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
      
     switch (fn)
@@ -112,7 +114,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 4:
                     goto FACT_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -125,29 +127,40 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&V_4, &constant10);
         REXXC_Assign(&EXIT_5, &constant14);
         REXXC_Assign(&RETURN_6, &constant7);
-        REXXC_Function(rexx_RETURN_L, NULL, "");
-        REXXC_Function(rexx_EXIT_L, NULL, "x");
-        REXXC_Say(CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant2, NULL)))), NULL);
+        REXXC_line = 2;
+        REXXC_Function(rexx_RETURN_L, NULL, NULL);
+        REXXC_line = 3;
+        REXXC_Function(rexx_EXIT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant13)));
+        k-=1;
+        REXXC_line = 4;
+        REXXC_Say(CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2)))), NULL);
         j-=1;
         k-=1;
-        REXXC_Say(CS(REXXC_Function(TWICE_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant9, NULL)))), NULL);
+        REXXC_line = 5;
+        REXXC_Say(CS(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant9)))), NULL);
         j-=1;
         k-=1;
+        REXXC_line = 6;
         REXXC_Assign(&V_4, &constant5);
-        REXXC_Function(KEEP_L, NULL, "");
+        REXXC_line = 7;
+        REXXC_Function(KEEP_L, NULL, NULL);
+        REXXC_line = 8;
         REXXC_Say(&V_4, NULL);
         goto EXIT_LABEL;
      
     rexx_RETURN_LABEL:
 
+        REXXC_line = 10;
         puts("label RETURN");
         goto RETURN_LABEL;
      
     rexx_EXIT_LABEL:
 
+        REXXC_line = 12;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_2);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 13;
         REXXC_Say(&constant12, &A_2, NULL);
         goto RETURN_LABEL;
      
@@ -155,9 +168,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 16;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, M_1);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 17;
         if (!REXXC_LessVN_(&M_1, 2))
         {
             goto IF_END_1_LABEL;
@@ -172,7 +187,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_1_LABEL:
 
-        returnValue = REXXC_Copy(getString(REXXC_Multiply(&M_1, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&M_1, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
+        REXXC_line = 18;
+        returnValue = REXXC_Copy(getString(REXXC_Multiply(&M_1, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&M_1, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -183,9 +199,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 20;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, T_0);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_line = 21;
         returnValue = REXXC_Copy(getString(REXXC_Add(&T_0, &T_0, &constBuf[j++])), "Generating return value");
         j-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -196,6 +214,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 23;
         REXXC_Assign(&V_4, &constant16);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -204,6 +223,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -54,19 +54,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_select.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -76,7 +78,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -84,11 +86,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&T_0, &constant11);
         REXXC_Assign(&I_1, &constant10);
+        REXXC_line = 2;
         REXXC_Assign(&I_1, &constant6);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         if (REXXC_GreaterVN_(&I_1, 5))
         {
             goto DO_1_BOTTOM;
@@ -98,11 +102,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
+            REXXC_line = 4;
             if (REXXC_EqualVN_(&I_1, 1))
             {
                 puts("one");
                 break;
             }
+            REXXC_line = 5;
             if (REXXC_EqualVS_(REXXC_Join(&I_1, &constant14), "2x"))
             {
                 j-=1;
@@ -110,35 +116,43 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 break;
             }
             j-=1;
+            REXXC_line = 6;
             if (REXXC_GreaterVN_(&I_1, 3))
             {
                 do
                 {
+                    REXXC_line = 8;
                     if (REXXC_EqualVN_(&I_1, 4))
                     {
                         puts("four");
                         break;
                     }
+                    REXXC_line = 9;
                     puts("five");
                 }
                 while (0);
                 break;
             }
+            REXXC_line = 12;
             REXXC_Say(&constant13, &I_1, NULL);
         }
         while (0);
+        REXXC_line = 2;
         REXXC_IncrementN(&I_1, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 16;
         REXXC_Assign(&T_0, &constant5);
+        REXXC_line = 17;
         REXXC_Assign(&I_1, &constant6);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 17;
         if (REXXC_GreaterVS_(&I_1, "60000"))
         {
             goto DO_2_BOTTOM;
@@ -148,12 +162,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
+            REXXC_line = 19;
             if (REXXC_EqualVS_(REXXC_Join(&I_1, &constant0), "none"))
             {
                 j-=1;
                 break;
             }
             j-=1;
+            REXXC_line = 20;
             if (REXXC_GreaterVN_(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1))
             {
                 j-=1;
@@ -164,12 +180,14 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             j-=1;
         }
         while (0);
+        REXXC_line = 17;
         REXXC_IncrementN(&I_1, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 24;
         REXXC_Say(&constant17, &T_0, NULL);
         goto EXIT_LABEL;
 
@@ -177,6 +195,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -44,19 +44,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "select.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -66,7 +68,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -76,11 +78,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&A_1, &constant3);
         do
         {
+            REXXC_line = 3;
             if (REXXC_EqualVN_(&A_1, 1))
             {
                 puts("one");
                 break;
             }
+            REXXC_line = 4;
             if (REXXC_StrictEqualVS_(REXXC_Join(&A_1, &B_0), "xy"))
             {
                 j-=1;
@@ -88,9 +92,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 break;
             }
             j-=1;
+            REXXC_line = 6;
             puts("other");
             do
             {
+                REXXC_line = 8;
                 if (getBoolean(&B_0))
                 {
                     break;
@@ -101,8 +107,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
+            REXXC_line = 12;
             if (REXXC_GreaterVN_(&A_1, 2))
             {
+                REXXC_line = 13;
                 puts("inner");
                 break;
             }
@@ -114,6 +122,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

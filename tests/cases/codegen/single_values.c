@@ -47,19 +47,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "single_values.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[2];
      
@@ -75,7 +77,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto R_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -86,27 +88,33 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&B_2, &constant2);
         REXXC_Assign(&A_3, &constant1);
         REXXC_Assign(&X_4, &constant5);
+        REXXC_line = 2;
         REXXC_Assign(&X_4, CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))));
         j-=1;
         k-=1;
+        REXXC_line = 3;
         REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &A_3, &B_2, NULL))), NULL);
         j-=1;
         k-=1;
+        REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, C_1);
         SETUP_PARSE_END(1);
         REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))), parseTemplate, FALSE);
         j-=1;
         k-=1;
+        REXXC_line = 5;
         hold[0] = CS(REXXC_Lines(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
         hold[1] = CS(REXXC_LineIn(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
         REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))), hold[0], hold[1], NULL);
         j-=6;
         k-=3;
-        REXXC_Function(R_L, NULL, "");
+        REXXC_line = 6;
+        REXXC_Function(R_L, NULL, NULL);
         goto EXIT_LABEL;
      
     R_LABEL:
 
+        REXXC_line = 8;
         returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))), "Generating return value");
         j-=1;
         k-=1;
@@ -119,6 +127,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

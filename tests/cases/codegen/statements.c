@@ -57,19 +57,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "statements.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -79,7 +81,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -90,21 +92,31 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&X_7, &constant6);
         REXXC_Assign(&B_8, &constant5);
         REXXC_Assign(&A_9, &constant4);
+        REXXC_line = 2;
         puts("at 100% \"quoted\"");
+        REXXC_line = 3;
         REXXC_Say(&A_9, NULL);
+        REXXC_line = 4;
         REXXC_Say(&A_9, &B_8, NULL);
+        REXXC_line = 5;
         REXXC_Say(REXXC_AddNV(1, &A_9, &constBuf[j++]), NULL);
         j-=1;
+        REXXC_line = 6;
         system("ls -l");
+        REXXC_line = 7;
         REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant1, &A_9, NULL))), NULL);
         j-=1;
         k-=1;
+        REXXC_line = 8;
         REXXC_Assign(&X_7, REXXC_Join(&Y_6, &Z_5));
         j-=1;
+        REXXC_line = 9;
         REXXC_Assign(&X_7, CS(M(REXXC_CreateArgLine(exprBuf[k], &A_9, &B_8, NULL))));
         j-=1;
         k-=1;
+        REXXC_line = 10;
         REXXC_SetStem(&S_1_S, &constant2);
+        REXXC_line = 11;
         REXXC_SetCompound(&S_1_S, &constant10, compound0);
         goto EXIT_LABEL;
         goto EXIT_LABEL;
@@ -113,6 +125,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

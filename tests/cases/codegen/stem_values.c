@@ -53,19 +53,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "stem_values.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
      
     switch (fn)
@@ -76,18 +78,23 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_0, &constant1);
+        REXXC_line = 2;
         REXXC_SetStem(&A_0_S, &constant0);
+        REXXC_line = 3;
         REXXC_Assign(&X_0, &A_0_S.name);
+        REXXC_line = 4;
         REXXC_Say(REXXC_AddNV(1, &A_0_S.name, &constBuf[j++]), REXXC_EvalCompound(&A_0_S, compound0), NULL);
         j-=1;
-        REXXC_Function(UNKNOWN, getString(REXXC_EvalCompound(&A_0_S, compound1)), "");
+        REXXC_line = 5;
+        REXXC_Function(UNKNOWN, getString(REXXC_EvalCompound(&A_0_S, compound1)), NULL);
+        REXXC_line = 6;
         SETUP_PARSE_STEM(0, REXXC_PARSE_ASSIGN, A_0_S);
         SETUP_PARSE_COMPOUND(1, REXXC_PARSE_ASSIGN, B_1_S, compound2);
         SETUP_PARSE_END(2);
@@ -98,6 +105,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -42,19 +42,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "call_edges.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -72,23 +74,27 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 1:
                     goto FIRST_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Function(SUB_L, NULL, "");
+        REXXC_line = 1;
+        REXXC_Function(SUB_L, NULL, NULL);
+        REXXC_line = 2;
         REXXC_Say(&constant0, NULL);
         goto EXIT_LABEL;
      
     FIRST_LABEL:
 
+        REXXC_line = 4;
         REXXC_Say(&constant1, NULL);
         goto RETURN_LABEL;
      
     SUB_LABEL:
 
+        REXXC_line = 6;
         REXXC_Say(&constant2, NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -97,6 +103,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

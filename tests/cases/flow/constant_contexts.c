@@ -43,19 +43,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "constant_contexts.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -65,15 +67,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&C_6, &constant5);
+        REXXC_line = 1;
         REXXC_Assign(&X_7, &constant1);
+        REXXC_line = 2;
         REXXC_Assign(&N_8, &constant4);
+        REXXC_line = 3;
         if (!getBoolean(&C_6))
         {
             goto IF_END_1_LABEL;
@@ -81,6 +86,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 4;
         if (!getBoolean(&X_7))
         {
             goto IF_END_2_LABEL;
@@ -92,6 +98,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
+        REXXC_line = 5;
         if (!getBoolean(&N_8))
         {
             goto IF_END_3_LABEL;
@@ -103,8 +110,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_3_LABEL:
 
+        REXXC_line = 6;
         REXXC_Say(REXXC_AddNV(1, &X_7, &constBuf[j++]), NULL);
         j-=1;
+        REXXC_line = 7;
         puts("abc 7");
 
     IF_END_1_LABEL:
@@ -115,6 +124,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

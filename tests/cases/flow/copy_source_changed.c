@@ -37,19 +37,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "copy_source_changed.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
      
     switch (fn)
@@ -60,19 +62,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_3);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 2;
         REXXC_Assign(&Y_2, &X_3);
+        REXXC_line = 3;
         REXXC_Assign(&X_3, REXXC_AddNV(1, &X_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 4;
         REXXC_Say(&Y_2, NULL);
+        REXXC_line = 5;
         REXXC_Say(&X_3, NULL);
         goto EXIT_LABEL;
 
@@ -80,6 +87,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

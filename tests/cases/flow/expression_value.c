@@ -39,19 +39,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "expression_value.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -61,7 +63,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -69,8 +71,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&B_3, &constant1);
         REXXC_Assign(&A_4, &constant0);
+        REXXC_line = 1;
         REXXC_Assign(&Z_5, REXXC_Add(&A_4, &B_3, &constBuf[j++]));
         j-=1;
+        REXXC_line = 2;
         REXXC_Say(&Z_5, NULL);
         goto EXIT_LABEL;
 
@@ -78,6 +82,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

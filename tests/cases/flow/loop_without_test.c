@@ -37,19 +37,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "loop_without_test.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter1;
      
     switch (fn)
@@ -60,12 +62,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 1;
         REXXC_Assign(&X_1, &constant0);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
@@ -74,7 +77,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter1 == 3)
             goto DO_1_BOTTOM;
+        REXXC_line = 3;
         REXXC_Say(&X_1, NULL);
+        REXXC_line = 4;
         REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
         j-=1;
         loopCounter1++;
@@ -89,6 +94,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -40,19 +40,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "opaque_statements.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -62,17 +64,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&Z_3, &constant2);
+        REXXC_line = 1;
         REXXC_Assign(&X_4, &constant1);
+        REXXC_line = 2;
         REXXC_Assign(&Y_5, &constant0);
         do
         {
+            REXXC_line = 4;
             if (REXXC_EqualVN_(&Y_5, 4))
             {
                 REXXC_Assign(&Z_3, &X_4);
@@ -80,6 +85,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             }
         }
         while (0);
+        REXXC_line = 7;
         REXXC_Say(&X_4, &Z_3, NULL);
         goto EXIT_LABEL;
 
@@ -87,6 +93,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

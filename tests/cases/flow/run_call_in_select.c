@@ -46,19 +46,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_call_in_select.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
      
     switch (fn)
@@ -73,21 +75,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto F_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 2;
         REXXC_Assign(&C_2, &constant2);
+        REXXC_line = 4;
         REXXC_Assign(&C_2, &constant5);
         do
         {
-            if (REXXC_EqualVN_(CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL)))), 7))
+            REXXC_line = 6;
+            if (REXXC_EqualVN_(CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)))), 7))
             {
                 j-=1;
                 k-=1;
-                REXXC_Assign(&C_2, CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))));
+                REXXC_Assign(&C_2, CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))));
                 j-=1;
                 k-=1;
                 break;
@@ -100,11 +105,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     F_LABEL:
 
+        REXXC_line = 11;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 12;
         REXXC_Say(&constant7, &C_2, NULL);
+        REXXC_line = 13;
         REXXC_Assign(&C_2, &constant3);
+        REXXC_line = 14;
         returnValue = REXXC_Copy(getString(&constant4), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
@@ -115,6 +124,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -123,19 +123,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_routine_changes.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
     long loopCounter6;
     long loopCounter5;
@@ -193,7 +195,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 10:
                     goto ONE_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -210,6 +212,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&D_31, &constant13);
         REXXC_Assign(&C_32, &constant12);
         REXXC_Assign(&B_33, &constant11);
+        REXXC_line = 2;
         REXXC_Assign(&A_34, &constant7);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
@@ -218,15 +221,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter1 == 2)
             goto DO_1_BOTTOM;
-        REXXC_Function(BUMP_L, NULL, "");
+        REXXC_line = 4;
+        REXXC_Function(BUMP_L, NULL, NULL);
         loopCounter1++;
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 6;
         REXXC_Say(&constant27, &A_34, NULL);
+        REXXC_line = 7;
         REXXC_Assign(&B_33, &constant5);
+        REXXC_line = 8;
         if (!REXXC_GreaterVN_(&A_34, 4))
         {
             goto IF_END_1_LABEL;
@@ -234,16 +241,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_Function(DOUBLE_L, NULL, "");
+        REXXC_Function(DOUBLE_L, NULL, NULL);
 
     IF_END_1_LABEL:
 
+        REXXC_line = 9;
         REXXC_Say(&constant3, &B_33, NULL);
+        REXXC_line = 10;
         REXXC_Assign(&C_32, &constant4);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 11;
         if (!REXXC_LessVN_(&C_32, 2))
         {
             goto DO_2_BOTTOM;
@@ -251,19 +261,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_Function(NEXT_L, NULL, "");
+        REXXC_line = 12;
+        REXXC_Function(NEXT_L, NULL, NULL);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 14;
         REXXC_Say(&constant26, &C_32, NULL);
+        REXXC_line = 15;
         REXXC_Assign(&D_31, &constant9);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
-        REXXC_Function(RAISE_L, NULL, "");
+        REXXC_line = 17;
+        REXXC_Function(RAISE_L, NULL, NULL);
+        REXXC_line = 16;
         if (!REXXC_GreaterVN_(&D_31, 6))
         {
             goto DO_3_TOP;
@@ -275,13 +290,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 19;
         REXXC_Say(&constant2, &D_31, NULL);
+        REXXC_line = 20;
         REXXC_Assign(&E_30, &constant5);
+        REXXC_line = 21;
         REXXC_Assign(&K_29, &constant5);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 21;
         if (REXXC_GreaterVN_(&K_29, 2))
         {
             goto DO_4_BOTTOM;
@@ -289,6 +308,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 22;
         if (!REXXC_EqualNV_(2, &K_29))
         {
             goto IF_END_2_LABEL;
@@ -296,38 +316,53 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_Function(TWICE_L, NULL, "");
+        REXXC_Function(TWICE_L, NULL, NULL);
 
     IF_END_2_LABEL:
 
+        REXXC_line = 21;
         REXXC_IncrementN(&K_29, 1);
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 24;
         REXXC_Say(&constant28, &E_30, NULL);
+        REXXC_line = 25;
         REXXC_Assign(&G_28, &constant4);
-        REXXC_Function(SPIN_L, NULL, "");
+        REXXC_line = 26;
+        REXXC_Function(SPIN_L, NULL, NULL);
+        REXXC_line = 27;
         REXXC_Say(&constant24, &G_28, NULL);
+        REXXC_line = 28;
         REXXC_Assign(&H_27, &constant5);
-        if (!REXXC_EqualNV_(1, CS(REXXC_Function(ONE_L, NULL, getString(&H_27)))))
+        REXXC_line = 29;
+        if (!REXXC_EqualNV_(1, CS(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &H_27))))))
         {
             j-=1;
+            k-=1;
             goto IF_END_3_LABEL;
         }
         else
         {
             j-=1;
+            k-=1;
         }
 
     IF_END_3_LABEL:
 
+        REXXC_line = 30;
         REXXC_Say(&constant1, &H_27, NULL);
+        REXXC_line = 31;
         REXXC_Assign(&M_26, &constant6);
-        REXXC_Assign(&X_41, REXXC_AddNV(1, CS(REXXC_Function(ONE_L, NULL, getString(&M_26))), &constBuf[j++]));
+        REXXC_line = 32;
+        REXXC_Assign(&X_41, REXXC_AddNV(1, CS(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &M_26)))), &constBuf[j++]));
         j-=2;
+        k-=1;
+        REXXC_line = 33;
         REXXC_Say(&constant29, &X_41, &H_27, NULL);
+        REXXC_line = 34;
         REXXC_Assign(&P_25, &constant25);
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
@@ -336,16 +371,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter5 == 1)
             goto DO_5_BOTTOM;
-        REXXC_Function(SPLIT_L, NULL, "");
+        REXXC_line = 36;
+        REXXC_Function(SPLIT_L, NULL, NULL);
         loopCounter5++;
         goto DO_5_TOP;
 
     DO_5_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 38;
         REXXC_Say(&constant23, &P_25, &Q_24, NULL);
+        REXXC_line = 39;
         REXXC_Assign(&I_23, &constant5);
+        REXXC_line = 40;
         REXXC_SetCompound(&S_1_S, &constant0, compound0);
+        REXXC_line = 41;
         REXXC_SetCompound(&S_1_S, &constant22, compound1);
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
@@ -354,47 +394,55 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter6 == 1)
             goto DO_6_BOTTOM;
-        REXXC_Function(STEP_L, NULL, "");
+        REXXC_line = 43;
+        REXXC_Function(STEP_L, NULL, NULL);
         loopCounter6++;
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 45;
         REXXC_Say(&constant32, REXXC_EvalCompound(&S_1_S, compound2), NULL);
         goto EXIT_LABEL;
      
     BUMP_LABEL:
 
+        REXXC_line = 47;
         REXXC_Assign(&A_34, REXXC_AddNV(1, &A_34, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
      
     DOUBLE_LABEL:
 
+        REXXC_line = 49;
         REXXC_Assign(&B_33, REXXC_Add(&B_33, &B_33, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
      
     NEXT_LABEL:
 
+        REXXC_line = 51;
         REXXC_Assign(&C_32, REXXC_AddNV(1, &C_32, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
      
     RAISE_LABEL:
 
+        REXXC_line = 53;
         REXXC_Assign(&D_31, REXXC_AddNV(1, &D_31, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
      
     TWICE_LABEL:
 
-        REXXC_Function(DOUBLE2_L, NULL, "");
+        REXXC_line = 55;
+        REXXC_Function(DOUBLE2_L, NULL, NULL);
         goto RETURN_LABEL;
      
     DOUBLE2_LABEL:
 
+        REXXC_line = 57;
         REXXC_Assign(&E_30, REXXC_Add(&E_30, &E_30, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
@@ -405,7 +453,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_7_TOP:
 
-        REXXC_Function(INCR_L, NULL, "");
+        REXXC_line = 60;
+        REXXC_Function(INCR_L, NULL, NULL);
+        REXXC_line = 61;
         if (!REXXC_GreaterVN_(&G_28, 2))
         {
             goto IF_END_4_LABEL;
@@ -425,14 +475,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     INCR_LABEL:
 
+        REXXC_line = 63;
         REXXC_Assign(&G_28, REXXC_AddNV(1, &G_28, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
      
     ONE_LABEL:
 
+        REXXC_line = 65;
         REXXC_Assign(&H_27, REXXC_AddNV(1, &H_27, &constBuf[j++]));
         j-=1;
+        REXXC_line = 66;
         returnValue = REXXC_Copy(getString(&constant5), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
@@ -440,6 +493,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     SPLIT_LABEL:
 
+        REXXC_line = 67;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_25);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, Q_24);
         SETUP_PARSE_END(2);
@@ -448,6 +502,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     STEP_LABEL:
 
+        REXXC_line = 69;
         REXXC_Assign(&I_23, &constant6);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -456,6 +511,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

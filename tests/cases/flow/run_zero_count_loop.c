@@ -56,19 +56,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_zero_count_loop.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter5;
     long loopCounter4;
     long loopCounter3;
@@ -91,7 +93,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 1:
                     goto G_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -99,6 +101,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&V_23, &constant11);
         REXXC_Assign(&X_24, &constant12);
+        REXXC_line = 2;
         REXXC_Assign(&Y_25, &constant6);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
@@ -114,6 +117,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter2 == 0)
             goto DO_2_BOTTOM;
+        REXXC_line = 2;
         REXXC_Assign(&Y_25, &constant7);
         loopCounter2++;
         goto DO_2_TOP;
@@ -121,6 +125,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 2;
         REXXC_Assign(&X_24, REXXC_AddNV(1, &Y_25, &constBuf[j++]));
         j-=1;
         loopCounter1++;
@@ -129,7 +134,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 2;
         REXXC_Say(&X_24, NULL);
+        REXXC_line = 4;
         REXXC_Assign(&Z_26, &constant3);
         loopCounter3 = 0;
         activeLoopStack[loopIndex++] = 3;
@@ -138,6 +145,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter3 == 0)
             goto DO_3_BOTTOM;
+        REXXC_line = 7;
         REXXC_Assign(&Z_26, &constant4);
         loopCounter3++;
         goto DO_3_TOP;
@@ -145,16 +153,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 9;
         REXXC_Say(&constant10, &Z_26, NULL);
+        REXXC_line = 10;
         REXXC_Assign(&W_27, &constant3);
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 12;
         if (loopCounter4 == 0)
             goto DO_4_BOTTOM;
-        if (!getBoolean(CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant5, NULL))))))
+        if (!getBoolean(CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5))))))
         {
             j-=1;
             k-=1;
@@ -171,7 +182,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 15;
         REXXC_Say(&constant1, &W_27, NULL);
+        REXXC_line = 16;
         REXXC_Assign(&V_23, &constant3);
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
@@ -180,7 +193,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter5 == 0)
             goto DO_5_BOTTOM;
-        if (getBoolean(CS(REXXC_Function(G_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant5, NULL))))))
+        REXXC_line = 18;
+        if (getBoolean(CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5))))))
         {
             j-=1;
             k-=1;
@@ -197,12 +211,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_5_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 21;
         REXXC_Say(&constant0, &V_23, NULL);
         goto EXIT_LABEL;
      
     F_LABEL:
 
+        REXXC_line = 23;
         REXXC_Assign(&W_27, &constant4);
+        REXXC_line = 24;
         returnValue = REXXC_Copy(getString(&constant2), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
@@ -210,7 +227,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     G_LABEL:
 
+        REXXC_line = 25;
         REXXC_Assign(&V_23, &constant4);
+        REXXC_line = 26;
         returnValue = REXXC_Copy(getString(&constant3), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
@@ -221,6 +240,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -40,19 +40,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "two_definitions.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -62,7 +64,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -70,6 +72,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_0, &constant3);
         REXXC_Assign(&C_1, &constant2);
+        REXXC_line = 1;
         if (!getBoolean(&C_1))
         {
             goto IF_ELSE_1_LABEL;
@@ -83,10 +86,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_1_LABEL:
 
+        REXXC_line = 2;
         REXXC_Assign(&X_0, &constant1);
 
     IF_END_1_LABEL:
 
+        REXXC_line = 3;
         REXXC_Say(&X_0, NULL);
         goto EXIT_LABEL;
 
@@ -94,6 +99,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

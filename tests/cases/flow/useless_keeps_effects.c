@@ -48,19 +48,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "useless_keeps_effects.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[4];
      
     switch (fn)
@@ -75,31 +77,38 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto F_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&A_6, &constant4);
-        REXXC_Assign(&Y_7, CS(REXXC_Function(F_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant0, NULL)))));
+        REXXC_line = 1;
+        REXXC_Assign(&Y_7, CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))));
         j-=1;
         k-=1;
+        REXXC_line = 2;
         REXXC_Assign(&Z_8, CS(REXXC_Lines("data")));
         j-=1;
+        REXXC_line = 3;
         REXXC_Assign(&W_9, REXXC_AddNV(3, &A_6, &constBuf[j++]));
         j-=1;
+        REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_6);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_11);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_10);
         SETUP_PARSE_END(3);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 5;
         REXXC_Say(&C_10, NULL);
         goto EXIT_LABEL;
      
     F_LABEL:
 
+        REXXC_line = 7;
         puts("called");
+        REXXC_line = 8;
         returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
@@ -110,6 +119,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

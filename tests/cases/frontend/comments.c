@@ -48,19 +48,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "comments.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -70,7 +72,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -79,15 +81,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&Z_3, &constant8);
         REXXC_Assign(&Y_4, &constant7);
         REXXC_Assign(&X_5, &constant6);
+        REXXC_line = 5;
         REXXC_Assign(&X_5, &constant1);
+        REXXC_line = 6;
         REXXC_Assign(&Y_4, &constant2);
+        REXXC_line = 7;
         REXXC_Say(&X_5, &Y_4, &constant3, &constant4, NULL);
+        REXXC_line = 8;
         REXXC_Say(REXXC_Add(&X_5, &Y_4, &constBuf[j++]), NULL);
         j-=1;
+        REXXC_line = 10;
         puts("empty comment first");
+        REXXC_line = 11;
         REXXC_Assign(&Z_3, &constant10);
+        REXXC_line = 12;
         REXXC_Say(&Z_3, NULL);
+        REXXC_line = 14;
         puts("done");
+        REXXC_line = 15;
         puts("continued on the next line");
         goto EXIT_LABEL;
 
@@ -95,6 +106,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -42,19 +42,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "end_name.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -64,7 +66,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -73,11 +75,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&K_0, &constant4);
         REXXC_Assign(&J_1, &constant3);
         REXXC_Assign(&I_2, &constant2);
+        REXXC_line = 1;
         REXXC_Assign(&I_2, &constant0);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 1;
         if (REXXC_GreaterVN_(&I_2, 2))
         {
             goto DO_1_BOTTOM;
@@ -85,11 +89,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 2;
         REXXC_Assign(&J_1, &constant0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 2;
         if (REXXC_GreaterVN_(&J_1, 2))
         {
             goto DO_2_BOTTOM;
@@ -97,24 +103,29 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         REXXC_Say(&I_2, &J_1, NULL);
+        REXXC_line = 2;
         REXXC_IncrementN(&J_1, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 1;
         REXXC_IncrementN(&I_2, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 6;
         REXXC_Assign(&K_0, &constant0);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 6;
         if (REXXC_GreaterVN_(&K_0, 2))
         {
             goto DO_3_BOTTOM;
@@ -135,6 +146,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

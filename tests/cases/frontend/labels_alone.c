@@ -55,19 +55,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "labels_alone.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
      
     switch (fn)
@@ -94,7 +96,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 3:
                     goto THIRD_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -104,15 +106,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&THIRD_1, &constant8);
         REXXC_Assign(&SECOND_2, &constant2);
         REXXC_Assign(&FIRST_3, &constant7);
-        REXXC_Function(FIRST_L, NULL, "");
-        REXXC_Function(SECOND_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant3, NULL)));
+        REXXC_line = 1;
+        REXXC_Function(FIRST_L, NULL, NULL);
+        REXXC_line = 2;
+        REXXC_Function(SECOND_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3)));
         k-=1;
-        REXXC_Function(THIRD_L, NULL, "");
+        REXXC_line = 3;
+        REXXC_Function(THIRD_L, NULL, NULL);
+        REXXC_line = 4;
         puts("back");
         goto EXIT_LABEL;
      
     FIRST_LABEL:
 
+        REXXC_line = 7;
         puts("in first");
         goto RETURN_LABEL;
      
@@ -120,9 +127,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 11;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_0);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 12;
         REXXC_Say(&constant0, &N_0, NULL);
         goto RETURN_LABEL;
      
@@ -131,6 +140,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
      
     FOURTH_LABEL:
 
+        REXXC_line = 16;
         puts("in third");
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -139,6 +149,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

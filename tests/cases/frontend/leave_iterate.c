@@ -82,19 +82,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "leave_iterate.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter7;
      
     switch (fn)
@@ -105,7 +107,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -121,12 +123,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&J_17, &constant12);
         REXXC_Assign(&I_18, &constant11);
         REXXC_Assign(&TOTAL_19, &constant36);
+        REXXC_line = 1;
         REXXC_Assign(&TOTAL_19, &constant0);
+        REXXC_line = 2;
         REXXC_Assign(&I_18, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         if (REXXC_GreaterVN_(&I_18, 10))
         {
             goto DO_1_BOTTOM;
@@ -134,6 +139,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         if (!REXXC_EqualNV_(3, &I_18))
         {
             goto IF_END_1_LABEL;
@@ -145,6 +151,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_1_LABEL:
 
+        REXXC_line = 4;
         if (!REXXC_GreaterVN_(&I_18, 6))
         {
             goto IF_END_2_LABEL;
@@ -156,23 +163,28 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
+        REXXC_line = 5;
         REXXC_Assign(&TOTAL_19, REXXC_Add(&TOTAL_19, &I_18, &constBuf[j++]));
         j-=1;
 
     DO_1_NEXT:
 
+        REXXC_line = 2;
         REXXC_IncrementN(&I_18, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 7;
         REXXC_Say(&constant25, &TOTAL_19, &constant28, &I_18, NULL);
+        REXXC_line = 8;
         REXXC_Assign(&J_17, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 8;
         if (REXXC_GreaterVN_(&J_17, 3))
         {
             goto DO_2_BOTTOM;
@@ -180,11 +192,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 9;
         REXXC_Assign(&K_16, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 9;
         if (REXXC_GreaterVN_(&K_16, 3))
         {
             goto DO_3_BOTTOM;
@@ -192,6 +206,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 10;
         if (!REXXC_EqualNV_(2, &K_16))
         {
             goto IF_END_3_LABEL;
@@ -204,6 +219,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_3_LABEL:
 
+        REXXC_line = 11;
         if (!REXXC_EqualNV_(3, &J_17))
         {
             goto IF_END_4_LABEL;
@@ -216,7 +232,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_4_LABEL:
 
+        REXXC_line = 12;
         REXXC_Say(&constant33, &J_17, &K_16, NULL);
+        REXXC_line = 9;
         REXXC_IncrementN(&K_16, 1);
         goto DO_3_TOP;
 
@@ -226,20 +244,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_2_NEXT:
 
+        REXXC_line = 8;
         REXXC_IncrementN(&J_17, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 15;
         REXXC_Say(&constant29, &J_17, &constant30, &K_16, NULL);
+        REXXC_line = 16;
         REXXC_Assign(&N_15, &constant0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 18;
         REXXC_Assign(&N_15, REXXC_AddNV(1, &N_15, &constBuf[j++]));
         j-=1;
+        REXXC_line = 19;
         if (!REXXC_LessVN_(&N_15, 3))
         {
             goto IF_END_5_LABEL;
@@ -251,7 +274,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_5_LABEL:
 
+        REXXC_line = 20;
         REXXC_Say(&constant24, &N_15, NULL);
+        REXXC_line = 21;
         if (!REXXC_EqualNV_(4, &N_15))
         {
             goto IF_END_6_LABEL;
@@ -271,13 +296,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 23;
         REXXC_Assign(&M_14, &constant2);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
+        REXXC_line = 25;
         REXXC_Assign(&M_14, REXXC_AddNV(10, &M_14, &constBuf[j++]));
         j-=1;
+        REXXC_line = 26;
         if (!REXXC_EqualNV_(31, &M_14))
         {
             goto IF_END_7_LABEL;
@@ -289,10 +317,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_7_LABEL:
 
+        REXXC_line = 27;
         REXXC_Say(&constant27, &M_14, NULL);
 
     DO_5_NEXT:
 
+        REXXC_line = 24;
         if (!REXXC_GreaterVN_(&M_14, 50))
         {
             goto DO_5_TOP;
@@ -304,11 +334,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_5_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 29;
         REXXC_Assign(&W_13, &constant0);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
+        REXXC_line = 30;
         if (!REXXC_LessVN_(&W_13, 30))
         {
             goto DO_6_BOTTOM;
@@ -316,8 +348,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 31;
         REXXC_Assign(&W_13, REXXC_AddNV(7, &W_13, &constBuf[j++]));
         j-=1;
+        REXXC_line = 32;
         if (!REXXC_LessVN_(&W_13, 20))
         {
             goto IF_END_8_LABEL;
@@ -329,6 +363,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_8_LABEL:
 
+        REXXC_line = 33;
         REXXC_Say(&constant9, &W_13, NULL);
         goto DO_6_TOP;
 
@@ -342,8 +377,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter7 == 3)
             goto DO_7_BOTTOM;
+        REXXC_line = 36;
         puts("counted");
         goto DO_7_BOTTOM;
+        REXXC_line = 38;
         puts("never");
         loopCounter7++;
         goto DO_7_TOP;
@@ -351,24 +388,29 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_7_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 40;
         REXXC_Assign(&X_12, &constant2);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         goto DO_8_BOTTOM;
+        REXXC_line = 43;
         REXXC_Assign(&X_12, &constant6);
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 45;
         REXXC_Say(&constant32, &X_12, NULL);
+        REXXC_line = 46;
         REXXC_Assign(&C_11, &constant2);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
+        REXXC_line = 46;
         if (REXXC_GreaterVN_(&C_11, 3))
         {
             goto DO_9_BOTTOM;
@@ -387,24 +429,30 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_10_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 46;
         REXXC_IncrementN(&C_11, 1);
         goto DO_9_TOP;
 
     DO_9_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 53;
         REXXC_Say(&constant26, &C_11, NULL);
+        REXXC_line = 55;
         puts("once");
         goto DO_11_BOTTOM;
+        REXXC_line = 57;
         puts("never");
 
     DO_11_BOTTOM:
 
+        REXXC_line = 59;
         REXXC_Assign(&I_18, &constant2);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
+        REXXC_line = 59;
         if (REXXC_GreaterVN_(&I_18, 2))
         {
             goto DO_12_BOTTOM;
@@ -412,6 +460,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 60;
         if (!REXXC_EqualNV_(1, &I_18))
         {
             goto IF_ELSE_9_LABEL;
@@ -428,10 +477,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_9_LABEL:
 
+        REXXC_line = 63;
         REXXC_Say(&I_18, NULL);
 
     IF_END_9_LABEL:
 
+        REXXC_line = 59;
         REXXC_IncrementN(&I_18, 1);
         goto DO_12_TOP;
 
@@ -440,6 +491,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 66;
             if (REXXC_EqualNV_(1, &constant2))
             {
                 activeLoopStack[loopIndex++] = 14;
@@ -450,6 +502,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
             DO_14_NEXT:
 
+                REXXC_line = 66;
                 if (!REXXC_EqualNV_(1, &constant2))
                 {
                     goto DO_14_TOP;
@@ -465,13 +518,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             }
         }
         while (0);
+        REXXC_line = 70;
         puts("ok");
+        REXXC_line = 71;
         REXXC_Assign(&X_12, &constant2);
+        REXXC_line = 72;
         REXXC_Assign(&I_18, &constant2);
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:
 
+        REXXC_line = 72;
         if (REXXC_GreaterVN_(&I_18, 5))
         {
             goto DO_15_BOTTOM;
@@ -481,31 +538,38 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
+            REXXC_line = 74;
             if (REXXC_EqualVN_(&I_18, 2))
             {
                 goto DO_15_NEXT;
                 break;
             }
+            REXXC_line = 75;
             if (REXXC_EqualVN_(&I_18, 4))
             {
                 goto DO_15_BOTTOM;
                 break;
             }
+            REXXC_line = 76;
             REXXC_Assign(&X_12, REXXC_Add(&X_12, &I_18, &constBuf[j++]));
             j-=1;
         }
         while (0);
+        REXXC_line = 78;
         REXXC_Say(&constant28, &I_18, &X_12, NULL);
 
     DO_15_NEXT:
 
+        REXXC_line = 72;
         REXXC_IncrementN(&I_18, 1);
         goto DO_15_TOP;
 
     DO_15_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 80;
         REXXC_Say(&X_12, &I_18, NULL);
+        REXXC_line = 81;
         REXXC_Assign(&Y_10, &constant2);
         activeLoopStack[loopIndex++] = 16;
 
@@ -513,6 +577,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         do
         {
+            REXXC_line = 84;
             if (REXXC_GreaterVN_(&Y_10, 0))
             {
                 goto DO_16_BOTTOM;
@@ -520,13 +585,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             }
         }
         while (0);
+        REXXC_line = 87;
         REXXC_Assign(&Y_10, &constant8);
         goto DO_16_TOP;
 
     DO_16_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 89;
         REXXC_Say(&Y_10, NULL);
+        REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
 
@@ -534,6 +602,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -73,19 +73,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "leave_iterate_optimized.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter7;
      
     switch (fn)
@@ -96,19 +98,22 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&K_10, &constant10);
+        REXXC_line = 1;
         REXXC_Assign(&TOTAL_11, &constant0);
+        REXXC_line = 2;
         REXXC_Assign(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         if (REXXC_GreaterVN_(&I_12, 10))
         {
             goto DO_1_BOTTOM;
@@ -116,6 +121,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         if (!REXXC_EqualNV_(3, &I_12))
         {
             goto IF_END_1_LABEL;
@@ -127,6 +133,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_1_LABEL:
 
+        REXXC_line = 4;
         if (!REXXC_GreaterVN_(&I_12, 6))
         {
             goto IF_END_2_LABEL;
@@ -138,23 +145,28 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
+        REXXC_line = 5;
         REXXC_Assign(&TOTAL_11, REXXC_Add(&TOTAL_11, &I_12, &constBuf[j++]));
         j-=1;
 
     DO_1_NEXT:
 
+        REXXC_line = 2;
         REXXC_IncrementN(&I_12, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 7;
         REXXC_Say(&constant17, &TOTAL_11, &constant20, &I_12, NULL);
+        REXXC_line = 8;
         REXXC_Assign(&J_13, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 8;
         if (REXXC_GreaterVN_(&J_13, 3))
         {
             goto DO_2_BOTTOM;
@@ -162,11 +174,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 9;
         REXXC_Assign(&K_10, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 9;
         if (REXXC_GreaterVN_(&K_10, 3))
         {
             goto DO_3_BOTTOM;
@@ -174,6 +188,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 10;
         if (!REXXC_EqualNV_(2, &K_10))
         {
             goto IF_END_3_LABEL;
@@ -186,6 +201,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_3_LABEL:
 
+        REXXC_line = 11;
         if (!REXXC_EqualNV_(3, &J_13))
         {
             goto IF_END_4_LABEL;
@@ -198,7 +214,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_4_LABEL:
 
+        REXXC_line = 12;
         REXXC_Say(&constant25, &J_13, &K_10, NULL);
+        REXXC_line = 9;
         REXXC_IncrementN(&K_10, 1);
         goto DO_3_TOP;
 
@@ -208,20 +226,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_2_NEXT:
 
+        REXXC_line = 8;
         REXXC_IncrementN(&J_13, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 15;
         REXXC_Say(&constant21, &J_13, &constant22, &K_10, NULL);
+        REXXC_line = 16;
         REXXC_Assign(&N_14, &constant0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 18;
         REXXC_Assign(&N_14, REXXC_AddNV(1, &N_14, &constBuf[j++]));
         j-=1;
+        REXXC_line = 19;
         if (!REXXC_LessVN_(&N_14, 3))
         {
             goto IF_END_5_LABEL;
@@ -233,7 +256,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_5_LABEL:
 
+        REXXC_line = 20;
         REXXC_Say(&constant16, &N_14, NULL);
+        REXXC_line = 21;
         if (!REXXC_EqualNV_(4, &N_14))
         {
             goto IF_END_6_LABEL;
@@ -253,13 +278,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 23;
         REXXC_Assign(&M_15, &constant2);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
+        REXXC_line = 25;
         REXXC_Assign(&M_15, REXXC_AddNV(10, &M_15, &constBuf[j++]));
         j-=1;
+        REXXC_line = 26;
         if (!REXXC_EqualNV_(31, &M_15))
         {
             goto IF_END_7_LABEL;
@@ -271,10 +299,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_7_LABEL:
 
+        REXXC_line = 27;
         REXXC_Say(&constant19, &M_15, NULL);
 
     DO_5_NEXT:
 
+        REXXC_line = 24;
         if (!REXXC_GreaterVN_(&M_15, 50))
         {
             goto DO_5_TOP;
@@ -286,11 +316,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_5_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 29;
         REXXC_Assign(&W_16, &constant0);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
+        REXXC_line = 30;
         if (!REXXC_LessVN_(&W_16, 30))
         {
             goto DO_6_BOTTOM;
@@ -298,8 +330,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 31;
         REXXC_Assign(&W_16, REXXC_AddNV(7, &W_16, &constBuf[j++]));
         j-=1;
+        REXXC_line = 32;
         if (!REXXC_LessVN_(&W_16, 20))
         {
             goto IF_END_8_LABEL;
@@ -311,6 +345,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_8_LABEL:
 
+        REXXC_line = 33;
         REXXC_Say(&constant9, &W_16, NULL);
         goto DO_6_TOP;
 
@@ -324,8 +359,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter7 == 3)
             goto DO_7_BOTTOM;
+        REXXC_line = 36;
         puts("counted");
         goto DO_7_BOTTOM;
+        REXXC_line = 38;
         puts("never");
         loopCounter7++;
         goto DO_7_TOP;
@@ -333,24 +370,29 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_7_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 40;
         REXXC_Assign(&X_17, &constant2);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         goto DO_8_BOTTOM;
+        REXXC_line = 43;
         REXXC_Assign(&X_17, &constant6);
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 45;
         REXXC_Say(&constant24, &X_17, NULL);
+        REXXC_line = 46;
         REXXC_Assign(&C_18, &constant2);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
+        REXXC_line = 46;
         if (REXXC_GreaterVN_(&C_18, 3))
         {
             goto DO_9_BOTTOM;
@@ -369,24 +411,30 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_10_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 46;
         REXXC_IncrementN(&C_18, 1);
         goto DO_9_TOP;
 
     DO_9_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 53;
         REXXC_Say(&constant18, &C_18, NULL);
+        REXXC_line = 55;
         puts("once");
         goto DO_11_BOTTOM;
+        REXXC_line = 57;
         puts("never");
 
     DO_11_BOTTOM:
 
+        REXXC_line = 59;
         REXXC_Assign(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
+        REXXC_line = 59;
         if (REXXC_GreaterVN_(&I_12, 2))
         {
             goto DO_12_BOTTOM;
@@ -394,6 +442,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 60;
         if (!REXXC_EqualNV_(1, &I_12))
         {
             goto IF_ELSE_9_LABEL;
@@ -410,10 +459,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_9_LABEL:
 
+        REXXC_line = 63;
         REXXC_Say(&I_12, NULL);
 
     IF_END_9_LABEL:
 
+        REXXC_line = 59;
         REXXC_IncrementN(&I_12, 1);
         goto DO_12_TOP;
 
@@ -422,6 +473,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 66;
             if (REXXC_EqualNV_(1, &constant2))
             {
                 activeLoopStack[loopIndex++] = 14;
@@ -432,6 +484,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
             DO_14_NEXT:
 
+                REXXC_line = 66;
                 if (!REXXC_EqualNV_(1, &constant2))
                 {
                     goto DO_14_TOP;
@@ -447,13 +500,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             }
         }
         while (0);
+        REXXC_line = 70;
         puts("ok");
+        REXXC_line = 71;
         REXXC_Assign(&X_17, &constant2);
+        REXXC_line = 72;
         REXXC_Assign(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:
 
+        REXXC_line = 72;
         if (REXXC_GreaterVN_(&I_12, 5))
         {
             goto DO_15_BOTTOM;
@@ -463,31 +520,38 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
+            REXXC_line = 74;
             if (REXXC_EqualVN_(&I_12, 2))
             {
                 goto DO_15_NEXT;
                 break;
             }
+            REXXC_line = 75;
             if (REXXC_EqualVN_(&I_12, 4))
             {
                 goto DO_15_BOTTOM;
                 break;
             }
+            REXXC_line = 76;
             REXXC_Assign(&X_17, REXXC_Add(&X_17, &I_12, &constBuf[j++]));
             j-=1;
         }
         while (0);
+        REXXC_line = 78;
         REXXC_Say(&constant20, &I_12, &X_17, NULL);
 
     DO_15_NEXT:
 
+        REXXC_line = 72;
         REXXC_IncrementN(&I_12, 1);
         goto DO_15_TOP;
 
     DO_15_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 80;
         REXXC_Say(&X_17, &I_12, NULL);
+        REXXC_line = 81;
         REXXC_Assign(&Y_19, &constant2);
         activeLoopStack[loopIndex++] = 16;
 
@@ -495,6 +559,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         do
         {
+            REXXC_line = 84;
             if (REXXC_GreaterVN_(&Y_19, 0))
             {
                 goto DO_16_BOTTOM;
@@ -502,13 +567,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             }
         }
         while (0);
+        REXXC_line = 87;
         REXXC_Assign(&Y_19, &constant8);
         goto DO_16_TOP;
 
     DO_16_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 89;
         REXXC_Say(&Y_19, NULL);
+        REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
 
@@ -516,6 +584,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

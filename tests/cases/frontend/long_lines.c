@@ -41,19 +41,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "long_lines.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -63,7 +65,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -71,12 +73,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_2, &constant1);
         REXXC_Assign(&LONG_3, &constant2);
+        REXXC_line = 2;
         puts("a line with a long comment after it");
+        REXXC_line = 3;
         REXXC_Assign(&LONG_3, &constant4);
+        REXXC_line = 4;
         REXXC_Say(CN(REXXC_TextLength(&LONG_3)), NULL);
         j-=1;
+        REXXC_line = 5;
         REXXC_Say(&LONG_3, NULL);
+        REXXC_line = 6;
         REXXC_Assign(&X_2, &constant0);
+        REXXC_line = 8;
         REXXC_Say(&X_2, NULL);
         goto EXIT_LABEL;
 
@@ -84,6 +92,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -69,19 +69,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "name_characters.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
      
     switch (fn)
@@ -96,7 +98,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto aSUBx_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -110,24 +112,35 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&d_5, &constant3);
         REXXC_Assign(&Ah_6, &constant14);
         REXXC_Assign(&hA_7, &constant0);
+        REXXC_line = 1;
         REXXC_Assign(&hA_7, &constant5);
+        REXXC_line = 2;
         REXXC_Assign(&Ah_6, &constant6);
+        REXXC_line = 3;
         REXXC_Assign(&d_5, &constant7);
+        REXXC_line = 4;
         REXXC_Assign(&SUMd_4, REXXC_Add(REXXC_Add(&hA_7, &Ah_6, &constBuf[j++]), &d_5, REXXC_Slot()));
         j-=2;
+        REXXC_line = 5;
         REXXC_SetCompound(&aLIST_0_S, &constant1, compound0);
+        REXXC_line = 6;
         REXXC_Assign(&xX_3, &constant9);
+        REXXC_line = 7;
         REXXC_Assign(&qQ_2, &constant15);
+        REXXC_line = 8;
         REXXC_Say(&hA_7, &Ah_6, &d_5, &SUMd_4, REXXC_EvalCompound(&aLIST_0_S, compound1), &xX_3, &qQ_2, NULL);
-        REXXC_Function(aSUBx_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant8, NULL)));
+        REXXC_line = 9;
+        REXXC_Function(aSUBx_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant8)));
         k-=1;
         goto EXIT_LABEL;
      
     aSUBx_LABEL:
 
+        REXXC_line = 12;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_0);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 13;
         REXXC_Say(&constant10, &V_0, NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -136,6 +149,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

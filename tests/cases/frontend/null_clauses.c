@@ -40,19 +40,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "null_clauses.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -62,17 +64,22 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 4;
         puts("blank lines and a line of blanks before the first clause");
+        REXXC_line = 5;
         REXXC_Say(&constant2, NULL);
+        REXXC_line = 6;
         REXXC_Say(&constant3, NULL);
+        REXXC_line = 8;
         REXXC_Say(&constant4, NULL);
         REXXC_Say(&constant5, NULL);
+        REXXC_line = 10;
         puts("no line end after the last clause");
         goto EXIT_LABEL;
 
@@ -80,6 +87,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

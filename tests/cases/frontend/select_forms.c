@@ -49,19 +49,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "select_forms.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     long loopCounter3;
      
     switch (fn)
@@ -72,18 +74,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&I_0, &constant5);
+        REXXC_line = 1;
         REXXC_Assign(&I_0, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 1;
         if (REXXC_GreaterVN_(&I_0, 4))
         {
             goto DO_1_BOTTOM;
@@ -93,35 +97,43 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
+            REXXC_line = 3;
             if (REXXC_EqualVN_(&I_0, 1))
             {
                 puts("one");
                 break;
             }
+            REXXC_line = 4;
             if (REXXC_EqualVN_(&I_0, 2))
             {
                 puts("two");
                 break;
             }
+            REXXC_line = 5;
             if (REXXC_EqualVN_(&I_0, 3))
             {
+                REXXC_line = 6;
                 puts("three");
                 break;
             }
+            REXXC_line = 7;
             REXXC_Say(&constant7, &I_0, NULL);
         }
         while (0);
+        REXXC_line = 1;
         REXXC_IncrementN(&I_0, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 10;
         REXXC_Assign(&I_0, &constant1);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 10;
         if (REXXC_GreaterVN_(&I_0, 3))
         {
             goto DO_2_BOTTOM;
@@ -131,15 +143,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
+            REXXC_line = 12;
             if (REXXC_EqualVN_(&I_0, 1))
             {
                 puts("first");
                 break;
             }
+            REXXC_line = 14;
             puts("otherwise on the next lines");
+            REXXC_line = 15;
             puts("with two statements");
         }
         while (0);
+        REXXC_line = 10;
         REXXC_IncrementN(&I_0, 1);
         goto DO_2_TOP;
 
@@ -148,6 +164,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 19;
             if (REXXC_EqualNV_(1, &constant2))
             {
                 puts("never");
@@ -157,6 +174,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         while (0);
         do
         {
+            REXXC_line = 23;
             if (REXXC_EqualNV_(1, &constant2))
             {
                 puts("never");
@@ -177,11 +195,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 27;
         REXXC_Assign(&I_0, &constant1);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 27;
         if (REXXC_GreaterVN_(&I_0, 2))
         {
             goto DO_4_BOTTOM;
@@ -195,6 +215,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 29;
         REXXC_Say(&constant13, &I_0, NULL);
         goto EXIT_LABEL;
 
@@ -202,6 +223,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

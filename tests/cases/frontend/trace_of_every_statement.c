@@ -87,19 +87,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "trace_of_every_statement.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[9];
     long loopCounter3;
     long loopCounter1;
@@ -117,7 +119,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto SUB_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -137,12 +139,18 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&Y_25, &constant19);
         REXXC_Assign(&I_26, &constant11);
         REXXC_Assign(&X_27, &constant18);
+        REXXC_line = 2;
         REXXC_Assign(&X_27, &constant28);
+        REXXC_line = 3;
         REXXC_SetCompound(&S_1_S, &constant23, compound0);
+        REXXC_line = 5;
         REXXC_Say(REXXC_Subtract(REXXC_Add(&X_27, &constant27, &constBuf[j++]), &Y_25, REXXC_Slot()), NULL);
         j-=2;
-        REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &X_27, &constant21, &B_23, NULL)));
-        k-=1;
+        REXXC_line = 6;
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_27, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant21, &B_23, NULL))))));
+        j-=1;
+        k-=2;
+        REXXC_line = 7;
         if (!REXXC_GreaterVN_(&X_27, 1))
         {
             goto IF_ELSE_1_LABEL;
@@ -156,16 +164,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_1_LABEL:
 
+        REXXC_line = 8;
         puts("small");
 
     IF_END_1_LABEL:
 
+        REXXC_line = 9;
         REXXC_Assign(&I_26, &constant2);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 9;
         if (REXXC_GreaterVN_(&I_26, 3))
         {
             goto DO_1_BOTTOM;
@@ -182,7 +193,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 10;
         REXXC_Say(&I_26, NULL);
+        REXXC_line = 9;
         loopCounter1++;
         REXXC_IncrementN(&I_26, 1);
         goto DO_1_TOP;
@@ -194,8 +207,10 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_2_TOP:
 
+        REXXC_line = 13;
         REXXC_Assign(&X_27, REXXC_SubtractVN(&X_27, 1, &constBuf[j++]));
         j-=1;
+        REXXC_line = 12;
         if (getBoolean(&X_27))
         {
             goto DO_2_BOTTOM;
@@ -223,13 +238,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         loopIndex--;
         do
         {
+            REXXC_line = 17;
             if (REXXC_EqualVN_(&X_27, 0))
             {
                 break;
             }
+            REXXC_line = 18;
             puts("other");
         }
         while (0);
+        REXXC_line = 20;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_22);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_23);
         SETUP_PARSE_IGNORE(2);
@@ -240,6 +258,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_LITERAL(7, REXXC_PARSE_POSITION, &constant2);
         SETUP_PARSE_END(8);
         REXXC_Parse(getString(&X_27), parseTemplate, TRUE);
+        REXXC_line = 21;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, C_19);
         SETUP_PARSE_END(1);
         hold[0] = CS(REXXC_LineIn(getString(&F_20)));
@@ -247,23 +266,29 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], CN(REXXC_TextLength(&X_27)), NULL)))), parseTemplate, FALSE);
         j-=4;
         k-=1;
+        REXXC_line = 22;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_18);
         SETUP_PARSE_END(1);
         REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate, FALSE);
+        REXXC_line = 23;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_17);
         SETUP_PARSE_END(1);
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
         k-=1;
+        REXXC_line = 24;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Q_16);
         SETUP_PARSE_END(1);
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
         j-=1;
+        REXXC_line = 25;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, R_15);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 26;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, T_14);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_line = 27;
         REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &X_27, NULL))), NULL);
         j-=1;
         k-=1;
@@ -273,6 +298,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_Expose(&X_27);
+        REXXC_ExposeStem(&S_1_S);
+        REXXC_line = 30;
         returnValue = REXXC_Copy(getString(&X_27), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
@@ -282,7 +310,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     RETURN_LABEL:
 
         if (killScope == TRUE)
-            scope--;
+            REXXC_EndScope();
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -40,19 +40,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "when_without_extra_clause_end.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -62,7 +64,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -72,11 +74,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&A_1, &constant2);
         do
         {
+            REXXC_line = 2;
             if (getBoolean(&A_1))
             {
                 REXXC_Say(&constant0, NULL);
                 break;
             }
+            REXXC_line = 3;
             if (getBoolean(&B_0))
             {
                 REXXC_Say(&constant1, NULL);
@@ -90,6 +94,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -36,19 +36,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "constant_loops.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -58,7 +60,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -68,6 +70,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         puts("again");
         goto DO_1_TOP;
 
@@ -78,6 +81,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     DO_2_TOP:
 
+        REXXC_line = 5;
         puts("once more");
         goto DO_2_TOP;
 
@@ -90,6 +94,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -44,19 +44,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "unnamed_kinds.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -70,7 +72,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto SUB_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -80,16 +82,19 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&N_1, &constant4);
         do
         {
+            REXXC_line = 2;
             if (REXXC_EqualVN_(&N_1, 1))
             {
                 puts("one");
                 break;
             }
+            REXXC_line = 3;
             REXXC_Say(REXXC_SubtractVN(&N_1, 1, &constBuf[j++]), NULL);
             j-=1;
         }
         while (0);
-        REXXC_Function(SUB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &N_1, REXXC_AddNV(2, &constant3, &constBuf[j++]), NULL)));
+        REXXC_line = 5;
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &N_1, REXXC_AddNV(2, &constant3, &constBuf[j++]))));
         j-=1;
         k-=1;
         goto EXIT_LABEL;
@@ -98,6 +103,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 8;
         returnValue = REXXC_Copy(getString(REXXC_AddNV(1, &constant2, &constBuf[j++])), "Generating return value");
         j-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -109,6 +115,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

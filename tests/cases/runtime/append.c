@@ -70,19 +70,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "append.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -96,7 +98,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto DEEPER_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -109,12 +111,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&X_4, &constant10);
         REXXC_Assign(&I_5, &constant7);
         REXXC_Assign(&BIG_6, &constant17);
+        REXXC_line = 2;
         REXXC_Assign(&BIG_6, &constant0);
+        REXXC_line = 3;
         REXXC_Assign(&I_5, &constant4);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 3;
         if (REXXC_GreaterVS_(&I_5, "1048576"))
         {
             goto DO_1_BOTTOM;
@@ -122,34 +127,54 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 4;
         REXXC_Append(&BIG_6, &constant13);
+        REXXC_line = 3;
         REXXC_IncrementN(&I_5, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 6;
         REXXC_Say(CN(REXXC_TextLength(&BIG_6)), NULL);
         j-=1;
+        REXXC_line = 7;
         REXXC_Assign(&X_4, &constant6);
+        REXXC_line = 8;
         REXXC_Append(&X_4, &constant4);
+        REXXC_line = 9;
         REXXC_Say(&X_4, REXXC_AddNV(1, &X_4, &constBuf[j++]), NULL);
         j-=1;
+        REXXC_line = 10;
         REXXC_Assign(&X_4, &constant14);
+        REXXC_line = 11;
         REXXC_Append(&X_4, &X_4);
+        REXXC_line = 12;
         REXXC_Append(&X_4, &X_4);
+        REXXC_line = 13;
         REXXC_Say(&X_4, CN(REXXC_TextLength(&X_4)), NULL);
         j-=1;
+        REXXC_line = 14;
         REXXC_SetCompound(&S_0_S, &constant1, compound0);
+        REXXC_line = 15;
         REXXC_Assign(&Z_3, &constant0);
+        REXXC_line = 16;
         REXXC_Append(&Z_3, REXXC_EvalCompound(&S_0_S, compound1));
+        REXXC_line = 17;
         REXXC_Append(&Z_3, &constant5);
+        REXXC_line = 18;
         REXXC_Say(&Z_3, NULL);
+        REXXC_line = 19;
         REXXC_Assign(&W_2, &constant15);
+        REXXC_line = 20;
         REXXC_Assign(&W_2, REXXC_Join(REXXC_Join(&W_2, &constant3), CN(REXXC_TextLength(&W_2))));
         j-=3;
+        REXXC_line = 21;
         REXXC_Say(&W_2, NULL);
-        REXXC_Function(DEEPER_L, NULL, "");
+        REXXC_line = 22;
+        REXXC_Function(DEEPER_L, NULL, NULL);
+        REXXC_line = 23;
         REXXC_Say(&V_0, NULL);
         goto EXIT_LABEL;
      
@@ -157,7 +182,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 26;
         REXXC_Append(&V_0, &constant2);
+        REXXC_line = 27;
         REXXC_Say(&V_0, NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -166,6 +193,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

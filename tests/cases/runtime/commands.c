@@ -48,19 +48,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "commands.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -70,7 +72,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -78,19 +80,29 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&X_2, &constant4);
         REXXC_Assign(&CMD_3, &constant11);
+        REXXC_line = 2;
         puts("before");
+        REXXC_line = 3;
         system("echo from a literal command");
+        REXXC_line = 4;
         REXXC_Assign(&CMD_3, &constant8);
+        REXXC_line = 5;
         REXXC_Run(&CMD_3, NULL);
+        REXXC_line = 6;
         system("echo joined 2");
+        REXXC_line = 7;
         puts("after");
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "EXPR", M(REXXC_CreateArgLine(exprBuf[k], &constant1, &constant0, &constant2, NULL)))), NULL);
+        REXXC_line = 8;
+        REXXC_Say(CS(REXXC_Function(UNKNOWN, "EXPR", ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant1, &constant0, &constant2, NULL))))))), NULL);
+        j-=2;
+        k-=2;
+        REXXC_line = 9;
+        REXXC_Assign(&X_2, CS(REXXC_Function(UNKNOWN, "SEQ", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2)))));
         j-=1;
         k-=1;
-        REXXC_Assign(&X_2, CS(REXXC_Function(UNKNOWN, "SEQ", M(REXXC_CreateArgLine(exprBuf[k], &constant2, NULL)))));
-        j-=1;
-        k-=1;
+        REXXC_line = 10;
         REXXC_Say(&X_2, NULL);
+        REXXC_line = 11;
         REXXC_Say(CN(REXXC_TextLength(&X_2)), NULL);
         j-=1;
         goto EXIT_LABEL;
@@ -99,6 +111,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -44,19 +44,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "external_arguments.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -66,27 +68,34 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_0, &constant1);
+        REXXC_line = 2;
         REXXC_Assign(&X_0, &constant3);
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "ECHO", getString(&X_0))), NULL);
-        j-=1;
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "ECHO", "  spaced   out  ")), NULL);
-        j-=1;
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "PRINTF", M(REXXC_CreateArgLine(exprBuf[k], &constant2, &A_1, &B_2, &constant5, NULL)))), NULL);
+        REXXC_line = 3;
+        REXXC_Say(CS(REXXC_Function(UNKNOWN, "ECHO", ARGS(REXXC_Arguments(exprBuf[k], 1, &X_0)))), NULL);
         j-=1;
         k-=1;
+        REXXC_line = 4;
+        REXXC_Say(CS(REXXC_Function(UNKNOWN, "ECHO", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant4)))), NULL);
+        j-=1;
+        k-=1;
+        REXXC_line = 5;
+        REXXC_Say(CS(REXXC_Function(UNKNOWN, "PRINTF", ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant2, &A_1, &B_2, &constant5, NULL))))))), NULL);
+        j-=2;
+        k-=2;
         goto EXIT_LABEL;
 
     RETURN_LABEL:
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -55,19 +55,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "input.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[9];
     SYMBOL_ENTRY *hold[2];
      
@@ -79,7 +81,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -91,37 +93,47 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&A_3, &constant3);
         REXXC_Assign(&W2_4, &constant11);
         REXXC_Assign(&W1_5, &constant13);
+        REXXC_line = 2;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W2_4);
         SETUP_PARSE_END(2);
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
         k-=1;
+        REXXC_line = 3;
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant7), NULL);
         j-=4;
+        REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W2_4);
         SETUP_PARSE_END(2);
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, TRUE);
         k-=1;
+        REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant7), NULL);
         j-=4;
+        REXXC_line = 6;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
         SETUP_PARSE_END(1);
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
         j-=1;
+        REXXC_line = 7;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant7), NULL);
         j-=2;
+        REXXC_line = 8;
         hold[0] = CS(REXXC_Lines(""));
         hold[1] = CS(REXXC_LineIn(""));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
+        REXXC_line = 9;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_3);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant9);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, B_2);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&W1_5), parseTemplate, FALSE);
+        REXXC_line = 10;
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &A_3), &constant14), &B_2), &constant7), NULL);
         j-=4;
+        REXXC_line = 11;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant8);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W1_5);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant1);
@@ -132,10 +144,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(7, REXXC_PARSE_ASSIGN, W4_0);
         SETUP_PARSE_END(8);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 12;
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant14), &W3_1), &constant14), &W4_0), &constant7), NULL);
         j-=8;
+        REXXC_line = 13;
         REXXC_Say(CS(REXXC_Lines("")), NULL);
         j-=1;
+        REXXC_line = 14;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant6, CS(REXXC_LineIn(""))), &constant7), NULL);
         j-=3;
         goto EXIT_LABEL;
@@ -144,6 +159,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -90,19 +90,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "number_faults.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[4];
     long loopCounter1;
     int loopDown2;
@@ -115,7 +117,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -129,8 +131,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&Y_13, &constant21);
         REXXC_Assign(&X_14, &constant20);
         REXXC_Assign(&S_15, &constant18);
+        REXXC_line = 2;
         puts("1000001");
+        REXXC_line = 3;
         puts("1234568");
+        REXXC_line = 4;
         REXXC_Assign(&S_15, &constant6);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
@@ -139,6 +144,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter1 == 10)
             goto DO_1_BOTTOM;
+        REXXC_line = 4;
         REXXC_Assign(&S_15, REXXC_Add(&S_15, &constant32, &constBuf[j++]));
         j-=1;
         loopCounter1++;
@@ -147,14 +153,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 4;
         REXXC_Say(&S_15, REXXC_EqualNV(1, &S_15, &constBuf[j++]), NULL);
         j-=1;
+        REXXC_line = 5;
         REXXC_Assign(&X_14, &constant23);
         loopDown2 = REXXC_LessVN_(&constant32, 0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 5;
         if (loopDown2 ? REXXC_Less_(&X_14, &constant27) : REXXC_Greater_(&X_14, &constant27))
         {
             goto DO_2_BOTTOM;
@@ -169,22 +178,29 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 6;
         puts("0 0 0");
+        REXXC_line = 7;
         REXXC_Assign(&X_14, &constant36);
         REXXC_Assign(&Y_13, REXXC_Join(&X_14, &constant0));
         j-=1;
         REXXC_Say(REXXC_AddNV(1, &Y_13, &constBuf[j++]), NULL);
         j-=1;
+        REXXC_line = 8;
         puts("6 -5.0");
+        REXXC_line = 9;
         REXXC_Assign(&K_12, &constant7);
         REXXC_SetCompound(&V_1_S, &constant2, compound0);
         REXXC_Say(REXXC_EvalCompound(&V_1_S, compound1), REXXC_EvalCompound(&V_1_S, compound2), &constant29, NULL);
+        REXXC_line = 10;
         REXXC_Assign(&S_15, &constant0);
+        REXXC_line = 11;
         REXXC_Assign(&I_11, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 11;
         if (REXXC_GreaterVN_(&I_11, 3300))
         {
             goto DO_3_BOTTOM;
@@ -192,26 +208,33 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 12;
         REXXC_Append(&S_15, &constant26);
+        REXXC_line = 11;
         REXXC_IncrementN(&I_11, 1);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 14;
         REXXC_Append(&S_15, &constant28);
+        REXXC_line = 15;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_10);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant9);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_15), parseTemplate, FALSE);
+        REXXC_line = 16;
         REXXC_Say(&B_10, NULL);
+        REXXC_line = 17;
         REXXC_Assign(&S_15, &constant3);
         REXXC_Assign(&N_9, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 18;
         if (!REXXC_StrictNotEqualSV_("", &S_15))
         {
             goto DO_4_BOTTOM;
@@ -219,10 +242,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 19;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_8);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_15);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_15), parseTemplate, FALSE);
+        REXXC_line = 20;
         REXXC_Assign(&N_9, REXXC_AddNV(1, &N_9, &constBuf[j++]));
         j-=1;
         goto DO_4_TOP;
@@ -230,9 +255,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 22;
         REXXC_Say(&N_9, NULL);
+        REXXC_line = 23;
         REXXC_Say(REXXC_MultiplyNV(2, &constant31, &constBuf[j++]), REXXC_AddNV(1, &constant22, REXXC_Slot()), &constant30, &constant33, &constant11, &constant35, NULL);
         j-=2;
+        REXXC_line = 24;
         REXXC_Assign(&X_14, &constant24);
         REXXC_Say(&X_14, REXXC_AddNV(0, &X_14, &constBuf[j++]), REXXC_Negate(&X_14, REXXC_Slot()), NULL);
         j-=2;
@@ -242,6 +270,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -81,19 +81,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "number_faults_optimized.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[4];
     long loopCounter1;
     int loopDown2;
@@ -106,14 +108,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_line = 2;
         puts("1000001");
+        REXXC_line = 3;
         puts("1234568");
+        REXXC_line = 4;
         REXXC_Assign(&S_37, &constant6);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
@@ -122,6 +127,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (loopCounter1 == 10)
             goto DO_1_BOTTOM;
+        REXXC_line = 4;
         REXXC_Assign(&S_37, REXXC_Add(&S_37, &constant25, &constBuf[j++]));
         j-=1;
         loopCounter1++;
@@ -130,14 +136,17 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 4;
         REXXC_Say(&S_37, REXXC_EqualNV(1, &S_37, &constBuf[j++]), NULL);
         j-=1;
+        REXXC_line = 5;
         REXXC_Assign(&X_38, &constant16);
         loopDown2 = REXXC_LessVN_(&constant25, 0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 5;
         if (loopDown2 ? REXXC_Less_(&X_38, &constant20) : REXXC_Greater_(&X_38, &constant20))
         {
             goto DO_2_BOTTOM;
@@ -152,18 +161,25 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 6;
         puts("0 0 0");
+        REXXC_line = 7;
         REXXC_Say(&constant14, NULL);
+        REXXC_line = 8;
         puts("6 -5.0");
+        REXXC_line = 9;
         REXXC_Assign(&K_39, &constant7);
         REXXC_SetCompound(&V_5_S, &constant2, compound0);
         REXXC_Say(REXXC_EvalCompound(&V_5_S, compound1), REXXC_EvalCompound(&V_5_S, compound2), &constant22, NULL);
+        REXXC_line = 10;
         REXXC_Assign(&S_37, &constant0);
+        REXXC_line = 11;
         REXXC_Assign(&I_40, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
+        REXXC_line = 11;
         if (REXXC_GreaterVN_(&I_40, 3300))
         {
             goto DO_3_BOTTOM;
@@ -171,26 +187,33 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 12;
         REXXC_Append(&S_37, &constant19);
+        REXXC_line = 11;
         REXXC_IncrementN(&I_40, 1);
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 14;
         REXXC_Append(&S_37, &constant21);
+        REXXC_line = 15;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_41);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant9);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_37), parseTemplate, FALSE);
+        REXXC_line = 16;
         REXXC_Say(&B_41, NULL);
+        REXXC_line = 17;
         REXXC_Assign(&S_37, &constant3);
         REXXC_Assign(&N_42, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
+        REXXC_line = 18;
         if (!REXXC_StrictNotEqualSV_("", &S_37))
         {
             goto DO_4_BOTTOM;
@@ -198,10 +221,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 19;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_43);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_37);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_37), parseTemplate, FALSE);
+        REXXC_line = 20;
         REXXC_Assign(&N_42, REXXC_AddNV(1, &N_42, &constBuf[j++]));
         j-=1;
         goto DO_4_TOP;
@@ -209,9 +234,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_4_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 22;
         REXXC_Say(&N_42, NULL);
+        REXXC_line = 23;
         REXXC_Say(REXXC_MultiplyNV(2, &constant24, &constBuf[j++]), REXXC_AddNV(1, &constant15, REXXC_Slot()), &constant23, &constant26, &constant11, &constant28, NULL);
         j-=2;
+        REXXC_line = 24;
         REXXC_Say(&constant17, REXXC_AddNV(0, &constant17, &constBuf[j++]), REXXC_Negate(&constant17, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
@@ -220,6 +248,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -84,19 +84,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "parse_in_place.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[6];
      
     switch (fn)
@@ -111,7 +113,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto CUT_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -126,11 +128,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&S_6, &constant14);
         REXXC_Assign(&WORD_7, &constant18);
         REXXC_Assign(&REST_8, &constant20);
+        REXXC_line = 2;
         REXXC_Assign(&REST_8, &constant22);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 3;
         if (!REXXC_NotEqualSV_("", &REST_8))
         {
             goto DO_1_BOTTOM;
@@ -138,10 +142,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_7);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_8);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_8), parseTemplate, FALSE);
+        REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &WORD_7), &constant10), REXXC_Join(REXXC_Join(&constant9, &REST_8), &constant10), NULL);
         j-=4;
         goto DO_1_TOP;
@@ -149,23 +155,31 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 7;
         REXXC_Assign(&S_6, &constant23);
+        REXXC_line = 8;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_line = 9;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
+        REXXC_line = 10;
         REXXC_Assign(&S_6, &constant23);
+        REXXC_line = 11;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_line = 12;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
+        REXXC_line = 13;
         REXXC_Assign(&S_6, &constant2);
+        REXXC_line = 14;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant5);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, S_6);
@@ -173,9 +187,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(5);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_line = 15;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
+        REXXC_line = 16;
         REXXC_Assign(&S_6, &constant19);
+        REXXC_line = 17;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant6);
@@ -183,58 +200,79 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, Y_3);
         SETUP_PARSE_END(5);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_line = 18;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &Y_3), &constant10), NULL);
         j-=6;
+        REXXC_line = 19;
         REXXC_Assign(&S_6, &constant4);
+        REXXC_line = 20;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_IGNORE(1);
         SETUP_PARSE_IGNORE(2);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_line = 21;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=2;
+        REXXC_line = 22;
         REXXC_Assign(&S_6, &constant13);
+        REXXC_line = 23;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_line = 24;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=4;
+        REXXC_line = 25;
         REXXC_Assign(&S_6, &constant24);
+        REXXC_line = 26;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_line = 27;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=4;
+        REXXC_line = 28;
         REXXC_Assign(&S_6, &constant21);
+        REXXC_line = 29;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_line = 30;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
+        REXXC_line = 31;
         REXXC_Assign(&S_6, &constant3);
+        REXXC_line = 32;
         SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, T_0_S, compound0);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
         SETUP_PARSE_COMPOUND(2, REXXC_PARSE_ASSIGN, T_0_S, compound1);
         SETUP_PARSE_END(3);
         REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_line = 33;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound2)), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound3)), &constant10), NULL);
         j-=6;
+        REXXC_line = 35;
         REXXC_Assign(&V_2, &constant1);
-        REXXC_Function(CUT_L, NULL, getString(&V_2));
+        REXXC_line = 36;
+        REXXC_Function(CUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &V_2)));
+        k-=1;
+        REXXC_line = 37;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &V_2), &constant10), REXXC_Join(REXXC_Join(&constant9, &W_0), &constant10), NULL);
         j-=4;
         goto EXIT_LABEL;
      
     CUT_LABEL:
 
+        REXXC_line = 39;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_0);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, V_2);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 
@@ -242,6 +280,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -44,19 +44,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "prefix_plus.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -66,7 +68,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -74,12 +76,16 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         REXXC_Assign(&Y_2, &constant6);
         REXXC_Assign(&X_3, &constant5);
+        REXXC_line = 2;
         REXXC_Assign(&X_3, &constant4);
         REXXC_Assign(&Y_2, &constant0);
+        REXXC_line = 3;
         REXXC_Say(REXXC_AddNV(0, &X_3, &constBuf[j++]), REXXC_AddNV(0, &Y_2, REXXC_Slot()), &constant1, REXXC_AddNV(0, &constant7, REXXC_Slot()), REXXC_Negate(&X_3, REXXC_Slot()), &constant2, NULL);
         j-=4;
+        REXXC_line = 4;
         REXXC_Say(REXXC_Add(REXXC_AddNV(0, &X_3, &constBuf[j++]), &Y_2, REXXC_Slot()), NULL);
         j-=2;
+        REXXC_line = 5;
         REXXC_Say(&constant3, NULL);
         goto EXIT_LABEL;
 
@@ -87,6 +93,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -76,19 +76,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "procedures.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
     SYMBOL_ENTRY *hold[3];
      
@@ -124,7 +126,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 5:
                     goto FACT_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -137,24 +139,33 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&X_4, &constant11);
         REXXC_Assign(&N_5, &constant8);
         REXXC_Assign(&SHOW_6, &constant14);
-        hold[0] = CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant3, NULL))));
-        hold[1] = CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant10, NULL))));
+        REXXC_line = 2;
+        hold[0] = CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3))));
+        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
-        REXXC_Function(SHOW_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL)));
-        k-=1;
+        REXXC_line = 3;
+        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL))))));
+        j-=1;
+        k-=2;
+        REXXC_line = 4;
         REXXC_Assign(&N_5, &constant9);
-        hold[0] = CS(REXXC_Function(NEXTVAL_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
-        hold[1] = CS(REXXC_Function(NEXTVAL_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
-        hold[2] = CS(REXXC_Function(NEXTVAL_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL))));
+        REXXC_line = 5;
+        hold[0] = CS(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
+        hold[1] = CS(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
+        hold[2] = CS(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
+        REXXC_line = 6;
         REXXC_Assign(&X_4, &constant6);
-        REXXC_Function(SETX_L, NULL, "");
+        REXXC_line = 7;
+        REXXC_Function(SETX_L, NULL, NULL);
+        REXXC_line = 8;
         REXXC_Say(&X_4, NULL);
-        REXXC_Say(CS(REXXC_Function(DEPTH_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant1, NULL)))), NULL);
+        REXXC_line = 9;
+        REXXC_Say(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)))), NULL);
         j-=1;
         k-=1;
         goto EXIT_LABEL;
@@ -163,9 +174,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 12;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_line = 13;
         if (!REXXC_LessVN_(&N_5, 2))
         {
             goto IF_END_1_LABEL;
@@ -180,7 +193,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_1_LABEL:
 
-        returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_5, CS(REXXC_Function(FACT_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]), NULL)))), REXXC_Slot())), "Generating return value");
+        REXXC_line = 14;
+        returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_5, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -191,9 +205,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 16;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 17;
         if (!REXXC_LessVN_(&N_5, 2))
         {
             goto IF_END_2_LABEL;
@@ -208,8 +224,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
-        hold[0] = CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]), NULL))));
-        hold[1] = CS(REXXC_Function(FIB_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++]), NULL))));
+        REXXC_line = 18;
+        hold[0] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
+        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 2, &constBuf[j++])))));
         returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
         j-=5;
         k-=2;
@@ -221,17 +238,21 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 20;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_2);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_1);
         SETUP_PARSE_END(2);
-        REXXC_Parse(args, parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 21;
         REXXC_Say(&constant17, &A_2, &constant13, &B_1, NULL);
         goto RETURN_LABEL;
      
     NEXTVAL_LABEL:
 
+        REXXC_line = 23;
         REXXC_Assign(&N_5, REXXC_AddNV(1, &N_5, &constBuf[j++]));
         j-=1;
+        REXXC_line = 24;
         returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
@@ -241,7 +262,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 26;
         REXXC_Say(&X_4, NULL);
+        REXXC_line = 27;
         REXXC_Assign(&X_4, &constant21);
         goto RETURN_LABEL;
      
@@ -249,9 +272,11 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 30;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, D_0);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_line = 31;
         if (!REXXC_EqualNV_(100, &D_0))
         {
             goto IF_END_3_LABEL;
@@ -266,7 +291,8 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_3_LABEL:
 
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_AddVN(&D_0, 1, &constBuf[j++]), NULL))))), "Generating return value");
+        REXXC_line = 32;
+        returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_0, 1, &constBuf[j++])))))), "Generating return value");
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -278,6 +304,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -41,19 +41,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_exit_from_routine.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -67,20 +69,24 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto SUB_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&SUB_0, &constant2);
-        REXXC_Function(SUB_L, NULL, "");
+        REXXC_line = 2;
+        REXXC_Function(SUB_L, NULL, NULL);
+        REXXC_line = 3;
         puts("not reached");
         goto EXIT_LABEL;
      
     SUB_LABEL:
 
+        REXXC_line = 6;
         puts("in sub");
+        REXXC_line = 7;
         REXXC_Exit(getString(&constant0));
         goto EXIT_LABEL;
 
@@ -88,6 +94,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -40,19 +40,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_exit_value.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -62,16 +64,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_0, &constant1);
+        REXXC_line = 2;
         REXXC_Assign(&X_0, &constant3);
+        REXXC_line = 3;
         puts("leaving");
+        REXXC_line = 4;
         REXXC_Exit(getString(REXXC_AddVN(&X_0, 3, &constBuf[j++])));
+        REXXC_line = 5;
         puts("never");
         goto EXIT_LABEL;
 
@@ -79,6 +85,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -41,19 +41,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_linein_without_argument.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     SYMBOL_ENTRY *hold[2];
      
     switch (fn)
@@ -64,22 +66,27 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_0, &constant3);
+        REXXC_line = 2;
         REXXC_Assign(&X_0, CS(REXXC_StandardIn()));
         j-=1;
+        REXXC_line = 3;
         REXXC_Say(&constant1, &X_0, NULL);
+        REXXC_line = 4;
         REXXC_Say(CS(REXXC_LineIn("")), NULL);
         j-=1;
+        REXXC_line = 5;
         hold[0] = CS(REXXC_StandardIn());
         hold[1] = CS(REXXC_StandardIn());
         REXXC_Say(hold[0], &constant2, hold[1], NULL);
         j-=2;
+        REXXC_line = 6;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant4, CS(REXXC_StandardIn())), &constant5), NULL);
         j-=3;
         goto EXIT_LABEL;
@@ -88,6 +95,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -59,19 +59,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "run_parse_after_pattern.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[7];
      
     switch (fn)
@@ -82,7 +84,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -92,78 +94,97 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&R_1, &constant11);
         REXXC_Assign(&Q_2, &constant9);
         REXXC_Assign(&P_3, &constant8);
+        REXXC_line = 2;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant5);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 3;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 4;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant2);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 6;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant1);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 7;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 8;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant1);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 9;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 10;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant3);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 11;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 12;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_MINUS, &constant1);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 13;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 14;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant4);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 15;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 16;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant6);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 17;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 18;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant18);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant3);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 19;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 20;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, R_1);
@@ -171,16 +192,20 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(5);
         REXXC_Parse("a b c d e f", parseTemplate, FALSE);
+        REXXC_line = 21;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &R_1), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=6;
+        REXXC_line = 22;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant2);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant17);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 23;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 24;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant15);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant17);
@@ -189,90 +214,113 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         SETUP_PARSE_SIMPLE(5, REXXC_PARSE_ASSIGN, S_0);
         SETUP_PARSE_END(6);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 25;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), REXXC_Join(REXXC_Join(&constant13, &S_0), &constant14), NULL);
         j-=6;
+        REXXC_line = 26;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant4);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 27;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 28;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant0);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 29;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 30;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant2);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 31;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 32;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant3);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant3);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 33;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 34;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant3);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant2);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 35;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 36;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant3);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant0);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 37;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 38;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
         SETUP_PARSE_END(4);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 39;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
+        REXXC_line = 40;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant17);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_END(3);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 41;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), NULL);
         j-=2;
+        REXXC_line = 42;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant1);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_END(3);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 43;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), NULL);
         j-=2;
+        REXXC_line = 44;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant5);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_END(3);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 45;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), NULL);
         j-=2;
+        REXXC_line = 46;
         SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant4);
         SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
         SETUP_PARSE_END(3);
         REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_line = 47;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), NULL);
         j-=2;
         goto EXIT_LABEL;
@@ -281,6 +329,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -211,19 +211,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "stem_numbers.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
      
     switch (fn)
     {
@@ -237,7 +239,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 0:
                     goto INNER_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -254,11 +256,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&B_19, &constant12);
         REXXC_Assign(&Z_20, &constant27);
         REXXC_Assign(&I_21, &constant17);
+        REXXC_line = 2;
         REXXC_Assign(&I_21, &constant7);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 2;
         if (REXXC_GreaterVN_(&I_21, 300))
         {
             goto DO_1_BOTTOM;
@@ -266,44 +270,72 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 3;
         REXXC_SetCompound(&A_3_S, REXXC_Multiply(&I_21, &I_21, &constBuf[j++]), compound0);
         j-=1;
+        REXXC_line = 2;
         REXXC_IncrementN(&I_21, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 5;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound1), REXXC_EvalCompound(&A_3_S, compound2), REXXC_EvalCompound(&A_3_S, compound3), REXXC_EvalCompound(&A_3_S, compound4), REXXC_EvalCompound(&A_3_S, compound5), NULL);
+        REXXC_line = 7;
         REXXC_Assign(&Z_20, &constant21);
+        REXXC_line = 8;
         REXXC_SetCompound(&A_3_S, &constant31, compound6);
+        REXXC_line = 9;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound7), REXXC_EvalCompound(&A_3_S, compound8), NULL);
+        REXXC_line = 10;
         REXXC_Assign(&B_19, &constant30);
+        REXXC_line = 11;
         REXXC_SetCompound(&A_3_S, &constant38, compound9);
+        REXXC_line = 12;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound10), REXXC_EvalCompound(&A_3_S, compound11), NULL);
+        REXXC_line = 13;
         REXXC_Assign(&P_18, &constant28);
+        REXXC_line = 14;
         REXXC_SetCompound(&A_3_S, &constant39, compound12);
+        REXXC_line = 15;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound13), REXXC_EvalCompound(&A_3_S, compound14), NULL);
+        REXXC_line = 17;
         REXXC_Assign(&T_17, &constant23);
+        REXXC_line = 18;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound15), NULL);
+        REXXC_line = 19;
         REXXC_Assign(&T_17, REXXC_AddNV(0, &T_17, &constBuf[j++]));
         j-=1;
+        REXXC_line = 20;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound16), NULL);
+        REXXC_line = 22;
         REXXC_Assign(&M_16, &constant29);
+        REXXC_line = 23;
         REXXC_SetCompound(&A_3_S, &constant41, compound17);
+        REXXC_line = 24;
         REXXC_Assign(&H_15, &constant11);
+        REXXC_line = 25;
         REXXC_SetCompound(&A_3_S, &constant16, compound18);
+        REXXC_line = 26;
         REXXC_Assign(&F_14, &constant35);
+        REXXC_line = 27;
         REXXC_SetCompound(&A_3_S, &constant2, compound19);
+        REXXC_line = 28;
         REXXC_Assign(&W_13, &constant36);
+        REXXC_line = 29;
         REXXC_SetCompound(&A_3_S, &constant34, compound20);
+        REXXC_line = 30;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound21), REXXC_EvalCompound(&A_3_S, compound22), REXXC_EvalCompound(&A_3_S, compound23), REXXC_EvalCompound(&A_3_S, compound24), REXXC_EvalCompound(&A_3_S, compound25), REXXC_EvalCompound(&A_3_S, compound26), REXXC_EvalCompound(&A_3_S, compound27), REXXC_EvalCompound(&A_3_S, compound28), NULL);
+        REXXC_line = 32;
         REXXC_SetCompound(&C_4_S, &constant5, compound29);
+        REXXC_line = 33;
         REXXC_Assign(&I_21, &constant7);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 33;
         if (REXXC_GreaterVN_(&I_21, 4999))
         {
             goto DO_2_BOTTOM;
@@ -311,24 +343,38 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 34;
         REXXC_SetCompound(&C_4_S, &I_21, compound30);
+        REXXC_line = 33;
         REXXC_IncrementN(&I_21, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 36;
         REXXC_Assign(&K_12, &constant10);
+        REXXC_line = 37;
         REXXC_Say(REXXC_EvalCompound(&C_4_S, compound31), REXXC_EvalCompound(&C_4_S, compound32), REXXC_EvalCompound(&C_4_S, compound33), NULL);
+        REXXC_line = 38;
         REXXC_SetCompound(&C_4_S, &constant40, compound34);
+        REXXC_line = 39;
         REXXC_Say(REXXC_EvalCompound(&C_4_S, compound35), NULL);
+        REXXC_line = 41;
         REXXC_SetStem(&A_3_S, &constant0);
+        REXXC_line = 42;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound36), REXXC_EvalCompound(&A_3_S, compound37), REXXC_EvalCompound(&A_3_S, compound38), REXXC_EvalCompound(&A_3_S, compound39), REXXC_EvalCompound(&A_3_S, compound40), NULL);
+        REXXC_line = 43;
         REXXC_SetCompound(&A_3_S, &constant4, compound41);
+        REXXC_line = 44;
         REXXC_Assign(&I_21, &constant23);
+        REXXC_line = 45;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound42), REXXC_EvalCompound(&A_3_S, compound43), NULL);
+        REXXC_line = 47;
         REXXC_SetCompound(&D_5_S, &constant13, compound44);
-        REXXC_Function(INNER_L, NULL, "");
+        REXXC_line = 48;
+        REXXC_Function(INNER_L, NULL, NULL);
+        REXXC_line = 49;
         REXXC_Say(REXXC_EvalCompound(&D_5_S, compound45), REXXC_EvalCompound(&D_5_S, compound46), NULL);
         goto EXIT_LABEL;
      
@@ -336,10 +382,15 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 52;
         REXXC_Assign(&I_21, &constant7);
+        REXXC_line = 53;
         REXXC_Say(REXXC_EvalCompound(&D_5_S, compound47), NULL);
+        REXXC_line = 54;
         REXXC_SetCompound(&D_5_S, &constant42, compound48);
+        REXXC_line = 55;
         REXXC_SetCompound(&D_5_S, &constant24, compound49);
+        REXXC_line = 56;
         REXXC_Say(REXXC_EvalCompound(&D_5_S, compound50), REXXC_EvalCompound(&D_5_S, compound51), NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -348,6 +399,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

@@ -161,19 +161,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "stems.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
      
     switch (fn)
@@ -192,7 +194,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
                 case 1:
                     goto R_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -206,25 +208,40 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&J_5, &constant13);
         REXXC_Assign(&I_6, &constant12);
         REXXC_Assign(&FRED_7, &constant25);
+        REXXC_line = 2;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound0), REXXC_EvalCompound(&A_0_S, compound1), NULL);
+        REXXC_line = 3;
         REXXC_Assign(&I_6, &constant8);
+        REXXC_line = 4;
         REXXC_SetCompound(&A_0_S, &constant23, compound2);
+        REXXC_line = 5;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound3), REXXC_EvalCompound(&A_0_S, compound4), REXXC_EvalCompound(&A_0_S, compound5), NULL);
+        REXXC_line = 6;
         REXXC_Assign(&J_5, &constant22);
+        REXXC_line = 7;
         REXXC_SetCompound(&B_1_S, &constant24, compound6);
+        REXXC_line = 8;
         REXXC_Say(REXXC_EvalCompound(&B_1_S, compound7), REXXC_EvalCompound(&B_1_S, compound8), REXXC_EvalCompound(&B_1_S, compound9), NULL);
+        REXXC_line = 9;
         REXXC_Assign(&X_4, &constant20);
+        REXXC_line = 10;
         REXXC_Say(REXXC_EvalCompound(&C_2_S, compound10), &C_2_S.name, NULL);
+        REXXC_line = 11;
         REXXC_SetStem(&A_0_S, &constant2);
+        REXXC_line = 12;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound11), REXXC_EvalCompound(&A_0_S, compound12), &A_0_S.name, NULL);
+        REXXC_line = 13;
         REXXC_SetCompound(&A_0_S, REXXC_AddNV(1, REXXC_EvalCompound(&A_0_S, compound13), &constBuf[j++]), compound14);
         j-=1;
+        REXXC_line = 14;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound15), REXXC_EvalCompound(&A_0_S, compound16), NULL);
+        REXXC_line = 15;
         REXXC_Assign(&N_2, &constant3);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 15;
         if (REXXC_GreaterVN_(&N_2, 10000))
         {
             goto DO_1_BOTTOM;
@@ -232,19 +249,26 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 16;
         REXXC_SetCompound(&S_3_S, REXXC_MultiplyNV(2, &N_2, &constBuf[j++]), compound17);
         j-=1;
+        REXXC_line = 15;
         REXXC_IncrementN(&N_2, 1);
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 18;
         REXXC_Say(REXXC_EvalCompound(&S_3_S, compound18), REXXC_EvalCompound(&S_3_S, compound19), REXXC_EvalCompound(&S_3_S, compound20), REXXC_EvalCompound(&S_3_S, compound21), NULL);
+        REXXC_line = 19;
         REXXC_SetCompound(&A_0_S, &constant11, compound22);
-        REXXC_Function(P_L, NULL, "");
+        REXXC_line = 20;
+        REXXC_Function(P_L, NULL, NULL);
+        REXXC_line = 21;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound23), REXXC_EvalCompound(&A_0_S, compound24), NULL);
-        REXXC_Function(R_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], &constant5, NULL)));
+        REXXC_line = 22;
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5)));
         k-=1;
         goto EXIT_LABEL;
      
@@ -252,9 +276,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 25;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound25), &A_0_S.name, NULL);
+        REXXC_line = 26;
         REXXC_SetCompound(&A_0_S, &constant26, compound26);
+        REXXC_line = 27;
         REXXC_SetStem(&A_0_S, &constant21);
+        REXXC_line = 28;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound27), REXXC_EvalCompound(&A_0_S, compound28), &A_0_S.name, NULL);
         goto RETURN_LABEL;
      
@@ -262,10 +290,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         scope++;
         killScope = TRUE;
+        REXXC_line = 31;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_2);
         SETUP_PARSE_END(1);
-        REXXC_Parse(args, parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_line = 32;
         REXXC_SetCompound(&S_3_S, &N_2, compound29);
+        REXXC_line = 33;
         if (!REXXC_GreaterVN_(&N_2, 0))
         {
             goto IF_END_1_LABEL;
@@ -273,12 +304,13 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
-        REXXC_Function(R_L, NULL, M(REXXC_CreateArgLine(exprBuf[k], REXXC_SubtractVN(&N_2, 1, &constBuf[j++]), NULL)));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 
     IF_END_1_LABEL:
 
+        REXXC_line = 34;
         REXXC_Say(&N_2, REXXC_EvalCompound(&S_3_S, compound30), REXXC_EvalCompound(&S_3_S, compound31), NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
@@ -287,6 +319,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

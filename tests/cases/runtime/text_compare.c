@@ -99,19 +99,21 @@ int main(int argc, char **argv)
         argNumber++;
     }
 
+    REXXC_file = "text_compare.rex";
     REXXC_Initialize();
     if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, argc == 0 ? "" : argv[1]);
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);
 }
 
 
-char *REXXC_Function(int fn, char *labelName, char *args)
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     char *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
+    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
      
     switch (fn)
@@ -122,7 +124,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), args));
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
             }
     }
 
@@ -140,30 +142,45 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         REXXC_Assign(&C_21, &constant23);
         REXXC_Assign(&B_22, &constant22);
         REXXC_Assign(&A_23, &constant21);
+        REXXC_line = 2;
         REXXC_Assign(&A_23, &constant5);
+        REXXC_line = 3;
         REXXC_Assign(&B_22, &constant20);
+        REXXC_line = 4;
         REXXC_Say(REXXC_EqualSV("apple", &A_23, &constBuf[j++]), REXXC_EqualSV("apple  ", &A_23, REXXC_Slot()), REXXC_NotEqualSV("apple", &A_23, REXXC_Slot()), REXXC_Greater(&A_23, &B_22, REXXC_Slot()), REXXC_Less(&A_23, &B_22, REXXC_Slot()), REXXC_NotLessVS(&A_23, "apple", REXXC_Slot()), REXXC_NotGreaterVS(&A_23, "apple", REXXC_Slot()), REXXC_Greater(&B_22, &A_23, REXXC_Slot()), NULL);
         j-=8;
+        REXXC_line = 5;
         REXXC_Say(REXXC_EqualSV("apple", &A_23, &constBuf[j++]), REXXC_GreaterSV("banana", &A_23, REXXC_Slot()), REXXC_LessSV("zebra", &A_23, REXXC_Slot()), REXXC_NotEqualSV("", &A_23, REXXC_Slot()), REXXC_EqualSV("", &A_23, REXXC_Slot()), REXXC_NotLessVS(&A_23, "b", REXXC_Slot()), REXXC_NotGreaterVS(&A_23, "b", REXXC_Slot()), NULL);
         j-=7;
+        REXXC_line = 6;
         REXXC_Say(REXXC_EqualNV(5, &A_23, &constBuf[j++]), REXXC_GreaterVN(&A_23, 5, REXXC_Slot()), REXXC_LessNV(5, &A_23, REXXC_Slot()), REXXC_GreaterVS(&A_23, "Apple", REXXC_Slot()), REXXC_LessVS(&A_23, "apples", REXXC_Slot()), REXXC_EqualSV("apple", &A_23, REXXC_Slot()), REXXC_GreaterVS(&A_23, "99999", REXXC_Slot()), NULL);
         j-=7;
+        REXXC_line = 7;
         REXXC_Assign(&C_21, &constant51);
+        REXXC_line = 8;
         REXXC_Say(REXXC_Equal(&C_21, &A_23, &constBuf[j++]), REXXC_Equal(&A_23, &C_21, REXXC_Slot()), REXXC_EqualSV("apple", &C_21, REXXC_Slot()), NULL);
         j-=3;
+        REXXC_line = 9;
         REXXC_Assign(&N_20, &constant27);
+        REXXC_line = 10;
         REXXC_Assign(&M_19, &constant18);
+        REXXC_line = 11;
         REXXC_Say(REXXC_Greater(&N_20, &M_19, &constBuf[j++]), REXXC_EqualSV("10.0", &N_20, REXXC_Slot()), REXXC_EqualSV("1e1", &N_20, REXXC_Slot()), REXXC_GreaterVS(&N_20, "x", REXXC_Slot()), NULL);
         j-=4;
+        REXXC_line = 12;
         REXXC_Assign(&E_18, &constant2);
+        REXXC_line = 13;
         REXXC_Say(REXXC_EqualSV("e5", &E_18, &constBuf[j++]), REXXC_GreaterVS(&E_18, "e4", REXXC_Slot()), REXXC_LessVN(&E_18, 5, REXXC_Slot()), NULL);
         j-=3;
+        REXXC_line = 14;
         REXXC_Assign(&REST_17, &constant50);
+        REXXC_line = 15;
         REXXC_Assign(&COUNT_16, &constant9);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
+        REXXC_line = 16;
         if (!REXXC_NotEqualSV_("", &REST_17))
         {
             goto DO_1_BOTTOM;
@@ -171,10 +188,12 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         else
         {
         }
+        REXXC_line = 17;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_15);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_17);
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_17), parseTemplate, FALSE);
+        REXXC_line = 18;
         REXXC_Assign(&COUNT_16, REXXC_AddNV(1, &COUNT_16, &constBuf[j++]));
         j-=1;
         goto DO_1_TOP;
@@ -182,7 +201,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
     DO_1_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 20;
         REXXC_Say(&COUNT_16, NULL);
+        REXXC_line = 21;
         if (!REXXC_Greater_(&A_23, &B_22))
         {
             goto IF_ELSE_1_LABEL;
@@ -196,35 +217,42 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_ELSE_1_LABEL:
 
+        REXXC_line = 22;
         puts("right");
 
     IF_END_1_LABEL:
 
         do
         {
+            REXXC_line = 24;
             if (REXXC_EqualVS_(&A_23, "pear"))
             {
                 puts("pear");
                 break;
             }
+            REXXC_line = 25;
             if (REXXC_NotEqualVS_(&A_23, "apple"))
             {
                 puts("not apple");
                 break;
             }
+            REXXC_line = 26;
             if (REXXC_EqualVS_(&A_23, "apple"))
             {
                 puts("apple");
                 break;
             }
+            REXXC_line = 27;
             puts("none");
         }
         while (0);
+        REXXC_line = 30;
         REXXC_Assign(&V_14, &constant10);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
+        REXXC_line = 30;
         if (REXXC_GreaterVN_(&V_14, 6))
         {
             goto DO_2_BOTTOM;
@@ -234,35 +262,43 @@ char *REXXC_Function(int fn, char *labelName, char *args)
         }
         do
         {
+            REXXC_line = 32;
             if (REXXC_EqualVN_(&V_14, 1))
             {
                 REXXC_Assign(&X_13, &constant16);
                 break;
             }
+            REXXC_line = 33;
             if (REXXC_EqualVN_(&V_14, 2))
             {
                 REXXC_Assign(&X_13, &constant16);
                 break;
             }
+            REXXC_line = 34;
             if (REXXC_EqualVN_(&V_14, 3))
             {
                 REXXC_Assign(&X_13, &constant42);
                 break;
             }
+            REXXC_line = 35;
             if (REXXC_EqualVN_(&V_14, 4))
             {
                 REXXC_Assign(&X_13, &constant30);
                 break;
             }
+            REXXC_line = 36;
             if (REXXC_EqualVN_(&V_14, 5))
             {
                 REXXC_Assign(&X_13, &constant7);
                 break;
             }
+            REXXC_line = 37;
             REXXC_Assign(&X_13, &constant48);
         }
         while (0);
+        REXXC_line = 39;
         REXXC_Assign(&LINE_12, &V_14);
+        REXXC_line = 40;
         if (!REXXC_GreaterVN_(&X_13, 7))
         {
             goto IF_END_2_LABEL;
@@ -276,6 +312,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_2_LABEL:
 
+        REXXC_line = 41;
         if (!REXXC_LessNV_(7, &X_13))
         {
             goto IF_END_3_LABEL;
@@ -289,6 +326,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_3_LABEL:
 
+        REXXC_line = 42;
         if (!REXXC_EqualNV_(7, &X_13))
         {
             goto IF_END_4_LABEL;
@@ -302,6 +340,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_4_LABEL:
 
+        REXXC_line = 43;
         if (!REXXC_NotEqualNV_(7, &X_13))
         {
             goto IF_END_5_LABEL;
@@ -315,6 +354,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_5_LABEL:
 
+        REXXC_line = 44;
         if (!REXXC_NotLessVN_(&X_13, 7))
         {
             goto IF_END_6_LABEL;
@@ -328,6 +368,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_6_LABEL:
 
+        REXXC_line = 45;
         if (!REXXC_NotLessNV_(7, &X_13))
         {
             goto IF_END_7_LABEL;
@@ -341,7 +382,9 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
     IF_END_7_LABEL:
 
+        REXXC_line = 46;
         REXXC_Say(&LINE_12, NULL);
+        REXXC_line = 30;
         REXXC_IncrementN(&V_14, 1);
         goto DO_2_TOP;
 
@@ -354,6 +397,7 @@ char *REXXC_Function(int fn, char *labelName, char *args)
 
         if (killScope == TRUE)
             scope--;
+        REXXC_line = callerLine;
         return (returnValue);
 
     EXIT_LABEL:

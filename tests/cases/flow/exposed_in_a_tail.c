@@ -1,0 +1,111 @@
+/* QUILLFEN: exposed_in_a_tail.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define P_L                 1
+#define UNKNOWN             2
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"P",
+                      NULL};
+SYMBOL_ENTRY DEEP_2 = {"DEEP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_3 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+RexxStemType LIST_1_S;
+SYMBOL_ENTRY constant0 = {NULL, {60694, 0, 0.000000, "before", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {61330, 0, 0.000000, "after p", 0, 0, 1, 1, 0, 0}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    LIST_1_S.name.v.string = "LIST.";
+    LIST_1_S.name.v.string_ok = TRUE;
+    LIST_1_S.name.v.number_ok = FALSE;
+    LIST_1_S.name.v.floating_ok = FALSE;
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "exposed_in_a_tail.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    int callerLine = REXXC_line;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case P_L:
+            goto P_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto P_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_line = 2;
+        REXXC_Assign(&DEEP_2, &constant0);
+        REXXC_line = 3;
+        REXXC_Function(P_L, NULL, NULL);
+        REXXC_line = 4;
+        REXXC_Say(&DEEP_2, NULL);
+        goto EXIT_LABEL;
+     
+    P_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_ExposeStem(&LIST_1_S);
+        REXXC_Expose(&DEEP_2);
+        REXXC_line = 7;
+        REXXC_Assign(&DEEP_2, &constant1);
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            REXXC_EndScope();
+        REXXC_line = callerLine;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
