@@ -34,7 +34,9 @@ struct ParserState {
     bool recovering = false;     // the error token was shifted: a further error discards tokens
 };
 
-ParserState parser;
+// Never destroyed: a syntax error ends the process from inside the parse, and the nodes on the
+// stack must stay reachable until then.
+ParserState &parser = *new ParserState;
 
 void trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
