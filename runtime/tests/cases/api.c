@@ -38,6 +38,8 @@ static char *formDigits(char *out, int plain, int nv, int vn, int sv, int vs) {
         formDigits(truths, REXXC_##name##_(&l, &r), REXXC_##name##NV_(left, &r), REXXC_##name##VN_(&l, right), \
                    REXXC_##name##SV_(lt, &r), REXXC_##name##VS_(&l, rt));                                   \
         printf(" %d,%d:%s|%s", left, right, values, truths);                                               \
+        free(l.v.string); /* the strict comparisons read the texts, which the records then own */         \
+        free(r.v.string);                                                                                   \
         j -= 5;                                                                                             \
     } while (0)
 
