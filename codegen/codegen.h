@@ -32,7 +32,6 @@ struct CodegenState {
     int jcounter = 0;         // constBuf slots taken since the statement last gave its slots back
     int kcounter = 0;         // exprBuf slots, likewise
     int templateCount = 0;    // next slot of the PARSE template being written
-    bool exposes = false;     // a PROCEDURE exposes variables: the routines end with REXXC_EndScope
     int knownLine = 0;        // the line REXXC_line surely holds where the next line runs; 0: unknown
     int errors = 0;           // internal errors reported; the run then ends with status 1
     bool afterLabel = false;  // the last line written is a C label, which must label a statement

@@ -253,7 +253,7 @@ void emitTop() {
 void emitBottom() {
     emitLabel("RETURN_LABEL:");
     emitLines({{2, "if (killScope == TRUE)"},
-               {2, codegen.exposes ? "    REXXC_EndScope();" : "    scope--;"},
+               {2, "    REXXC_EndScope();"},
                {2, "REXXC_line = callerLine;"},
                {2, "return (returnValue);"}});
     emitLabel("EXIT_LABEL:");

@@ -147,9 +147,6 @@ void exposeName(const nnode *name) {
         emitStmt("REXXC_Expose(&%s);", mangle(name->left.variable).c_str());
     else if (name->op == STEM && find_symbol(stemTable, name->left.variable) != nullptr)
         emitStmt("REXXC_ExposeStem(&%s);", mangleStem(name->left.variable).c_str());
-    else
-        return;
-    codegen.exposes = true;
 }
 
 // The exposed names are the caller's variables and stems from here on. The parser reads

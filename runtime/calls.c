@@ -237,5 +237,6 @@ void REXXC_EndScope(void) {
         if (last->stem != NULL) unshareStemScope(last->stem);
         else REXXC_UnshareScope(last->variable);
     }
-    --scope;
+    leaveStemScope();
+    REXXC_LeaveScope();
 }

@@ -125,8 +125,9 @@ void REXXC_SetRc(SYMBOL_ENTRY *rc, int status);
 
 /* PROCEDURE EXPOSE, after the procedure has raised scope: the variable, or the stem with all its
    elements, is the caller's own from here on, at any depth of calls that expose it again. A
-   procedure that exposes anything ends with REXXC_EndScope, which hands the exposed records back
-   to the caller and lowers scope. */
+   procedure ends with REXXC_EndScope, which hands the exposed records back to the caller, gives
+   every variable and stem the procedure made its own its caller's contents again, and lowers
+   scope. */
 struct RexxStemType;
 void REXXC_Expose(SYMBOL_ENTRY *variable);
 void REXXC_ExposeStem(struct RexxStemType *stem);

@@ -148,11 +148,48 @@ static void popDeeperContents(SYMBOL_ENTRY *entry) {
     }
 }
 
+/* The records that took contents of their own at each procedure depth: when the procedure at that
+   depth returns they get back their callers' contents at once, so that the next call at the same
+   depth finds its variables unset again instead of taking the last call's values for its own. */
+typedef struct {
+    SYMBOL_ENTRY **entries;
+    size_t count, capacity;
+} ScopeRecords;
+
+static ScopeRecords *recordsAtDepth = NULL;
+static size_t depthsRecorded = 0;
+
+static void rememberAtDepth(SYMBOL_ENTRY *entry) {
+    if (scope < 0) return;
+    size_t depth = (size_t)scope;
+    if (depth >= depthsRecorded) {
+        size_t depths = depthsRecorded < 8 ? 8 : depthsRecorded;
+        while (depths <= depth) depths *= 2;
+        ScopeRecords *grown = REXXC_Allocate(depths * sizeof *grown);
+        if (depthsRecorded > 0) memcpy(grown, recordsAtDepth, depthsRecorded * sizeof *grown);
+        memset(grown + depthsRecorded, 0, (depths - depthsRecorded) * sizeof *grown);
+        free(recordsAtDepth);
+        recordsAtDepth = grown;
+        depthsRecorded = depths;
+    }
+    ScopeRecords *records = &recordsAtDepth[depth];
+    if (records->count == records->capacity) {
+        size_t capacity = records->capacity < 16 ? 16 : records->capacity * 2;
+        SYMBOL_ENTRY **entries = REXXC_Allocate(capacity * sizeof *entries);
+        if (records->count > 0) memcpy(entries, records->entries, records->count * sizeof *entries);
+        free(records->entries);
+        records->entries = entries;
+        records->capacity = capacity;
+    }
+    records->entries[records->count++] = entry;
+}
+
 static void pushContents(SYMBOL_ENTRY *entry) {
     SYMBOL_ENTRY *copy = newSavedCopy();
     *copy = *entry;
     entry->saved = copy;
     entry->scopeLevel = scope;
+    rememberAtDepth(entry);
 }
 
 /* A variable that holds no view at all has never been given a value (the program reads it
@@ -210,6 +247,16 @@ void REXXC_ShareScope(SYMBOL_ENTRY *entry) {
     }
     ++scope;
     entry->scopeLevel = scope;
+}
+
+void REXXC_LeaveScope(void) {
+    if (scope >= 0 && (size_t)scope < depthsRecorded) {
+        ScopeRecords *records = &recordsAtDepth[scope];
+        --scope;
+        while (records->count > 0) popDeeperContents(records->entries[--records->count]);
+        ++scope;
+    }
+    --scope;
 }
 
 void REXXC_UnshareScope(SYMBOL_ENTRY *entry) {

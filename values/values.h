@@ -113,6 +113,10 @@ int16_t setType(SYMBOL_ENTRY *entry);
 void REXXC_ShareScope(SYMBOL_ENTRY *entry);
 void REXXC_UnshareScope(SYMBOL_ENTRY *entry);
 
+/* When a procedure returns: every record that took contents of its own at this depth gets its
+   caller's contents back, then scope is lowered. */
+void REXXC_LeaveScope(void);
+
 /* The record's number exactly as REXX arithmetic reads it (the text with its scale when it holds
    one), or false for a text that is no number. */
 bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number);

@@ -1,0 +1,219 @@
+/* QUILLFEN: run_procedure_starts_unset.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define P_L                 1
+#define Q_L                 2
+#define UNKNOWN             3
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"P",
+                      "Q",
+                      NULL};
+SYMBOL_ENTRY I_5 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_2 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_4 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Z_1 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+RexxStemType Y_0_S;
+SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {224, 0, 0.000000, "q", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY *compound0[] = {&constant1,
+                             NULL};
+SYMBOL_ENTRY *compound1[] = {&constant1,
+                             NULL};
+SYMBOL_ENTRY *compound2[] = {&N_2,
+                             NULL};
+SYMBOL_ENTRY *compound3[] = {&constant1,
+                             NULL};
+SYMBOL_ENTRY *compound4[] = {&N_2,
+                             NULL};
+SYMBOL_ENTRY *compound5[] = {&constant1,
+                             NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    Y_0_S.name.v.string = "Y.";
+    Y_0_S.name.v.string_ok = TRUE;
+    Y_0_S.name.v.number_ok = FALSE;
+    Y_0_S.name.v.floating_ok = FALSE;
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "run_procedure_starts_unset.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    char *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    int callerLine = REXXC_line;
+    RexxParseArgType parseTemplate[2];
+    SYMBOL_ENTRY *hold[2];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case P_L:
+            goto P_LABEL;
+        case Q_L:
+            goto Q_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto P_LABEL;
+                case 1:
+                    goto Q_LABEL;
+                default:
+                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&W_0, &constant9);
+        REXXC_Assign(&Z_1, &constant11);
+        REXXC_Assign(&N_2, &constant5);
+        REXXC_Assign(&X_3, &constant10);
+        REXXC_Assign(&P_4, &constant6);
+        REXXC_Assign(&I_5, &constant4);
+        REXXC_line = 3;
+        REXXC_Assign(&I_5, &constant1);
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        REXXC_line = 3;
+        if (REXXC_GreaterVN_(&I_5, 3))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 4;
+        REXXC_Function(P_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &I_5)));
+        k-=1;
+        REXXC_line = 3;
+        REXXC_IncrementN(&I_5, 1);
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 6;
+        hold[0] = CS(REXXC_Function(Q_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
+        hold[1] = CS(REXXC_Function(Q_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2))));
+        REXXC_Say(hold[0], hold[1], NULL);
+        j-=2;
+        k-=2;
+        REXXC_line = 7;
+        REXXC_Say(&X_3, REXXC_EvalCompound(&Y_0_S, compound0), NULL);
+        goto EXIT_LABEL;
+     
+    P_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_line = 10;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_2);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 11;
+        REXXC_Say(&N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound1), REXXC_EvalCompound(&Y_0_S, compound2), &Z_1, NULL);
+        REXXC_line = 12;
+        REXXC_Assign(&X_3, &N_2);
+        REXXC_SetCompound(&Y_0_S, &constant0, compound3);
+        REXXC_SetCompound(&Y_0_S, &N_2, compound4);
+        REXXC_Assign(&Z_1, REXXC_AddNV(1, &X_3, &constBuf[j++]));
+        j-=1;
+        REXXC_line = 13;
+        if (!REXXC_LessVN_(&N_2, 3))
+        {
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+        }
+        REXXC_Function(P_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&N_2, 10, &constBuf[j++]))));
+        j-=1;
+        k-=1;
+
+    IF_END_1_LABEL:
+
+        REXXC_line = 14;
+        REXXC_Say(&constant12, &N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound5), &Z_1, NULL);
+        goto RETURN_LABEL;
+     
+    Q_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_line = 17;
+        REXXC_Say(&constant13, &W_0, NULL);
+        REXXC_line = 18;
+        REXXC_Assign(&W_0, CS(REXXC_Arg(args, &constant1, NULL)));
+        j-=1;
+        REXXC_line = 19;
+        returnValue = REXXC_Copy(getString(&W_0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(returnValue);
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            REXXC_EndScope();
+        REXXC_line = callerLine;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
