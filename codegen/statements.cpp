@@ -208,6 +208,7 @@ bool recordsLine(const nnode *node) {
         case IF:
         case WHEN:
         case CALL:
+        case NUMERIC:
         case PARSE: return true;
         case RETURN:
         case EXIT: return node->left.np != nullptr;
@@ -226,6 +227,16 @@ void translateExit(nnode *node) {
     codegen.jcounter = codegen.kcounter = 0;
 }
 
+// NUMERIC DIGITS sets the precision of the arithmetic that follows; alone, it restores nine digits.
+void translateNumeric(nnode *node) {
+    if (node->left.np == nullptr) {
+        emitLine("REXXC_NumericDigits(\"9\");");
+        return;
+    }
+    emitLine(format("REXXC_NumericDigits(getString(%s));", singleValue(node->left.np).c_str()));
+    emitBookkeeping();
+}
+
 void translateStatement(nnode *node) {
     if (recordsLine(node)) emitLineStore(node);
     switch (node->op) {
@@ -240,6 +251,7 @@ void translateStatement(nnode *node) {
         case CALL: translateCall(node); break;
         case RETURN: translateReturn(node); break;
         case EXIT: translateExit(node); break;
+        case NUMERIC: translateNumeric(node); break;
         case DO: translateDo(node); break;
         case LEAVE: case ITERATE: translateLoopJump(node); break;
         case PARSE: translateParse(node); break;

@@ -134,6 +134,7 @@ void openFiles(const std::string &name) {
 void runPasses(int optimize) {
     int16_t firstPass = 1;
     int16_t changed;
+    FindPrecisionStatements(progNode);
     do {
         changed = 0;
         if (!firstPass) {

@@ -186,7 +186,7 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
             setsImplicitly(RC_VARIABLE);
             search(n->left.np, 1, USE_ANY_VALUE);
             break;
-        case SAY: case LINEIN: case LINES: case LENGTH: case PATTERN: case RETURN: case EXIT:
+        case SAY: case LINEIN: case LINES: case LENGTH: case PATTERN: case RETURN: case EXIT: case NUMERIC:
             search(n->left.np, 1, USE_ANY_VALUE);
             break;
         case IF: case WHEN: case WHILE: case UNTIL: search(n->left.np, 1, USE_BOOLEAN); break;

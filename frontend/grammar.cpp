@@ -162,6 +162,32 @@ nnode *loopJump(V v, int16_t op, bool named) {
                                   ": no enclosing loop has the control variable " + inBackticks(v[1].text));
 }
 
+// NUMERIC DIGITS: a literal precision is checked here, any other at run time. Precisions below 5
+// are refused: the 16-bit fast paths of arithmetic keep results of up to five digits exact.
+nnode *numericDigits(V v) {
+    nnode *precision = v[2].value.np;
+    if (precision->op != INTEGER && precision->op != FLOATING && precision->op != STRING)
+        return node(NUMERIC, precision);
+    std::string written = precision->op == INTEGER ? std::to_string(precision->left.number)
+                          : precision->op == FLOATING ? precision->right.string
+                                                      : precision->left.string;
+    bool valid = precision->op == INTEGER && precision->left.number >= 5 && precision->left.number <= 18;
+    if (precision->op == STRING) {
+        char *end = nullptr;
+        long whole = std::strtol(precision->left.string, &end, 10);
+        while (*end == ' ') ++end;
+        valid = end != precision->left.string && *end == '\0' && whole >= 5 && whole <= 18;
+    }
+    if (!valid)
+        syntaxErrorAt(v[2].where, "`numeric digits` must be a whole number from 5 to 18; found " + inBackticks(written));
+    return node(NUMERIC, precision);
+}
+
+// NUMERIC FORM and NUMERIC FUZZ: only the precision can be set.
+nnode *numericUnsupported(V v) {
+    syntaxErrorAt(v[1].where, inBackticks("numeric " + v[1].text) + " is not supported");
+}
+
 // Two template lists (either may be empty) with a COMMA item between them.
 nnode *templatesJoined(nnode *before, nnode *after) {
     nnode *joined = before != nullptr ? node(TLIST, before, node(COMMA)) : node(COMMA);
@@ -248,6 +274,10 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : LEAVE SIMPLE",              [](V v) { return loopJump(v, LEAVE, true); }},
     {"simplestatement : ITERATE",                   [](V v) { return loopJump(v, ITERATE, false); }},
     {"simplestatement : ITERATE SIMPLE",            [](V v) { return loopJump(v, ITERATE, true); }},
+    {"simplestatement : NUMERIC DIGITS expression", numericDigits},
+    {"simplestatement : NUMERIC DIGITS",            [](V) { return node(NUMERIC, nullptr); }},
+    {"simplestatement : NUMERIC SIMPLE",            numericUnsupported},
+    {"simplestatement : NUMERIC SIMPLE expression", numericUnsupported},
     {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
     {"simplestatement : PARSE optupper VAR SIMPLE templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, tokenLeaf(SIMPLE, v[3]), v[4].value.np); }},

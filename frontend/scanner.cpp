@@ -426,6 +426,8 @@ const std::vector<Rule> rules = {
     literal(52, "rxduncdrop", RXFUNCDROP),
     literal(52, "leave", LEAVE),
     literal(52, "iterate", ITERATE),
+    literal(52, "numeric", NUMERIC),
+    literal(52, "digits", DIGITS),
     pattern(53, R"({D}+\.)", integerThenPeriod),
     pattern(54, R"({D}+)", integer),
     pattern(55, R"({N}\.[A-Za-z0-9_?!@#$"])", compoundPart),

@@ -21,7 +21,7 @@ int childSlots(int op) {
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
         case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
         case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
-        case LEAVE: case ITERATE:
+        case LEAVE: case ITERATE: case NUMERIC:
             return 1;
         default:
             return 0;

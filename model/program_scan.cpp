@@ -288,7 +288,7 @@ void markBlocks(nnode *node) {
         case COMPOUND: markCompound(node); break;
         case ELIST: case CLIST: case PARAM: markOperands(node); break;
         case SAY: case WHILE: case UNTIL: case LINEIN: case LINES: case LENGTH: case RUN: case TARGET:
-        case NOT: case NEG: case LITERAL: case RELPOS: case RELNEG: case ABSOLUTE: case PATTERN: case EXIT:
+        case NOT: case NEG: case LITERAL: case RELPOS: case RELNEG: case ABSOLUTE: case PATTERN: case EXIT: case NUMERIC:
             markOperand(node);
             break;
         default:

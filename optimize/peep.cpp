@@ -28,34 +28,35 @@ struct FoldingOperator {
     BinaryOperatorFunction fold;
     int commutative;
     bool associative;  // (a op b) op c = a op (b op c): nested operands may be regrouped
+    bool numeric;      // the result depends on the precision of arithmetic
 };
 
 // The operators folded at compile time. Comparisons other than equality are not commutative
 // here: swapping their operands would need the mirrored relation. Equality is commutative but not
 // associative: (x = y) = 0 is not y = (x = 0).
 const FoldingOperator foldingOperators[] = {
-    {EQ, "EQ", REXXC_Equal, 1, false},
-    {EQEQ, "EQEQ", REXXC_StrictEqual, 1, false},
-    {NEQ, "NEQ", REXXC_NotEqual, 1, false},
-    {NEQEQ, "NEQEQ", REXXC_StrictNotEqual, 1, false},
-    {GT, "GT", REXXC_Greater, 0, false},
-    {LT, "LT", REXXC_Less, 0, false},
-    {GTGT, "GTGT", REXXC_StrictGreater, 0, false},
-    {LTLT, "LTLT", REXXC_StrictLess, 0, false},
-    {NLT, "NLT", REXXC_NotLess, 0, false},
-    {NLTLT, "NLTLT", REXXC_StrictNotLess, 0, false},
-    {NGT, "NGT", REXXC_NotGreater, 0, false},
-    {NGTGT, "NGTGT", REXXC_StrictNotGreater, 0, false},
-    {AND, "AND", REXXC_And, 1, true},
-    {OR, "OR", REXXC_Or, 1, true},
-    {XOR, "XOR", REXXC_Xor, 1, true},
-    {PLUS, "PLUS", REXXC_Add, 1, true},
-    {MULT, "MULT", REXXC_Multiply, 1, true},
-    {MINUS, "MINUS", REXXC_Subtract, 0, false},
-    {DIV, "DIV", REXXC_Divide, 0, false},
-    {DIVINT, "DIVINT", REXXC_IntegerDivide, 0, false},
-    {DIVREM, "DIVREM", REXXC_Remainder, 0, false},
-    {MULTMULT, "MULTMULT", REXXC_Power, 0, false},
+    {EQ, "EQ", REXXC_Equal, 1, false, true},
+    {EQEQ, "EQEQ", REXXC_StrictEqual, 1, false, false},
+    {NEQ, "NEQ", REXXC_NotEqual, 1, false, true},
+    {NEQEQ, "NEQEQ", REXXC_StrictNotEqual, 1, false, false},
+    {GT, "GT", REXXC_Greater, 0, false, true},
+    {LT, "LT", REXXC_Less, 0, false, true},
+    {GTGT, "GTGT", REXXC_StrictGreater, 0, false, false},
+    {LTLT, "LTLT", REXXC_StrictLess, 0, false, false},
+    {NLT, "NLT", REXXC_NotLess, 0, false, true},
+    {NLTLT, "NLTLT", REXXC_StrictNotLess, 0, false, false},
+    {NGT, "NGT", REXXC_NotGreater, 0, false, true},
+    {NGTGT, "NGTGT", REXXC_StrictNotGreater, 0, false, false},
+    {AND, "AND", REXXC_And, 1, true, false},
+    {OR, "OR", REXXC_Or, 1, true, false},
+    {XOR, "XOR", REXXC_Xor, 1, true, false},
+    {PLUS, "PLUS", REXXC_Add, 1, true, true},
+    {MULT, "MULT", REXXC_Multiply, 1, true, true},
+    {MINUS, "MINUS", REXXC_Subtract, 0, false, true},
+    {DIV, "DIV", REXXC_Divide, 0, false, true},
+    {DIVINT, "DIVINT", REXXC_IntegerDivide, 0, false, true},
+    {DIVREM, "DIVREM", REXXC_Remainder, 0, false, true},
+    {MULTMULT, "MULTMULT", REXXC_Power, 0, false, true},
 };
 
 const FoldingOperator *findFoldingOperator(int op) {
@@ -63,6 +64,10 @@ const FoldingOperator *findFoldingOperator(int op) {
         if (candidate.op == op) return &candidate;
     return nullptr;
 }
+
+// Whether the operator folds in this program: with a NUMERIC statement the precision is known
+// only at run time, so arithmetic and numeric comparisons are left to the program.
+bool folds(const FoldingOperator &folding) { return !folding.numeric || !programSetsPrecision; }
 
 bool isAssociative(int op) {
     const FoldingOperator *folding = findFoldingOperator(op);
@@ -419,15 +424,36 @@ int16_t peep(int indentation, nnode *node) {
         case INTEGER: Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "INTEGER: %d", node->left.number); break;
         case STRING: Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "STRING: \"%s\"", node->left.string); break;
         case NOT: peepPrefix(indentation, node, "NOT", REXXC_Not); break;
-        case NEG: peepPrefix(indentation, node, "NEG", REXXC_Negate); break;
+        case NEG:
+            if (programSetsPrecision) peepOne(indentation, node, "NEG - operand");
+            else peepPrefix(indentation, node, "NEG", REXXC_Negate);
+            break;
+        case NUMERIC: peepOne(indentation, node, "NUMERIC - expression"); break;
         default:
-            if (const FoldingOperator *folding = findFoldingOperator(node->op))
+            if (const FoldingOperator *folding = findFoldingOperator(node->op); folding != nullptr && !folds(*folding))
+                peepTwo(indentation, node, (std::string(folding->name) + " - left operand").c_str(),
+                        (std::string(folding->name) + " - right operand").c_str());
+            else if (folding != nullptr)
                 PeepBinaryOperator(folding->name, folding->op, folding->fold, indentation, node, folding->commutative);
             else
                 Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "Unknown node type %d", node->op);  // children not visited
             break;
     }
     return peepChanged;
+}
+
+bool programSetsPrecision = false;
+
+void FindPrecisionStatements(nnode *root) {
+    programSetsPrecision = false;
+    std::vector<nnode *> pending{root};
+    while (!pending.empty()) {
+        nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        if (node->op == NUMERIC) programSetsPrecision = true;
+        pushChildren(pending, node);
+    }
 }
 
 void NumberUnvisitedVariables(nnode *root) {

@@ -29,6 +29,13 @@ using BinaryOperatorFunction = SYMBOL_ENTRY *(*)(SYMBOL_ENTRY *, SYMBOL_ENTRY *,
 int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold, int indentation,
                            nnode *node, int commutative);
 
+// Whether the program has a NUMERIC statement: then arithmetic and numeric comparisons are not
+// folded, since their results depend on a precision known only at run time.
+extern bool programSetsPrecision;
+
+// Sets programSetsPrecision from the tree; the driver runs it once, before the first pass.
+void FindPrecisionStatements(nnode *root);
+
 // Gives every simple variable and stem of the tree that has no number in this pass yet (those
 // below nodes the walk does not enter) the next number, in tree order, without trace lines.
 // The driver runs it after peep in every pass, so the code generator finds every variable.

@@ -1,6 +1,6 @@
-/* Built-in functions on numbers: REXX numbers read from text with nine significant digits, the
-   functions that round, compare and format them, the conversions between whole numbers and
-   characters or hexadecimal digits, DATATYPE and RANDOM. */
+/* Built-in functions on numbers: REXX numbers read from text with the precision's significant
+   digits, the functions that round, compare and format them, the conversions between whole
+   numbers and characters or hexadecimal digits, DATATYPE and RANDOM. */
 #include <ctype.h>
 #include <stdint.h>
 #include <stdio.h>

@@ -65,6 +65,13 @@ _Noreturn void REXXC_Exit(const char *value) {
     exit((int)((unsigned long)whole & 255u));
 }
 
+void REXXC_NumericDigits(const char *value) {
+    long whole = 0;
+    if (value == NULL || !wholeIntegerOf(value, &whole) || whole < 5 || !REXXC_SetDigits(whole))
+        REXXC_FatalError(1, REXXC_ERR_SYSTEM, "NUMERIC DIGITS must be a whole number from 5 to 18; found \"%s\"",
+                         value != NULL ? value : "");
+}
+
 /* ---- Fatal reports: the same frame as the compiler's, on the error stream ---- */
 
 static const char *categoryName(int16_t category) {

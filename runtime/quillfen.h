@@ -147,6 +147,11 @@ SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
    any other text gives status 0. */
 _Noreturn void REXXC_Exit(const char *value);
 
+/* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 5 to
+   18 (the 16-bit fast paths keep results of up to five digits exact); any other text ends the
+   program. */
+void REXXC_NumericDigits(const char *value);
+
 /* ---- Input ----
    Lines are read without their newline; at the end of the input the line is empty. The texts
    returned live until the next line is read. LINES answers "1" while lines are left, else "0". */

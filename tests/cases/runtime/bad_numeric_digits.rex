@@ -1,0 +1,4 @@
+say 'before'
+n = 'ten'
+numeric digits n
+say 'after'
