@@ -83,7 +83,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     RETURN_LABEL:
 
         if (killScope == TRUE)
-            scope--;
+            REXXC_EndScope();
         REXXC_line = callerLine;
         return (returnValue);
 
