@@ -237,6 +237,5 @@ void REXXC_EndScope(void) {
         if (last->stem != NULL) unshareStemScope(last->stem);
         else REXXC_UnshareScope(last->variable);
     }
-    leaveStemScope();
     REXXC_LeaveScope();
 }

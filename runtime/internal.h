@@ -48,8 +48,6 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
    procedure's too, until unshareStemScope hands them back as the procedure returns. */
 void shareStemScope(RexxStemType *stem);
 void unshareStemScope(RexxStemType *stem);
-/* When a procedure returns: the frames that stems made at its depth go. */
-void leaveStemScope(void);
 
 /* The exit code of a command from system()'s status: its own code, 128 plus the signal that
    ended it, or -1 when no shell could run. */

@@ -78,40 +78,6 @@ static void freeFrame(StemFrame *frame) {
     free(frame);
 }
 
-/* The stems that made a frame at each procedure depth: when the procedure at that depth returns
-   their frames go at once, so the next call at the same depth starts with no elements again. */
-typedef struct {
-    RexxStemType **stems;
-    size_t count, capacity;
-} DepthStems;
-
-static DepthStems *stemsAtDepth = NULL;
-static size_t stemDepths = 0;
-
-static void rememberStemAtDepth(RexxStemType *stem) {
-    if (scope < 0) return;
-    size_t depth = (size_t)scope;
-    if (depth >= stemDepths) {
-        size_t depths = stemDepths < 8 ? 8 : stemDepths;
-        while (depths <= depth) depths *= 2;
-        DepthStems *grown = allocateOrFail(depths * sizeof *grown);
-        if (stemDepths > 0) memcpy(grown, stemsAtDepth, stemDepths * sizeof *grown);
-        free(stemsAtDepth);
-        stemsAtDepth = grown;
-        stemDepths = depths;
-    }
-    DepthStems *list = &stemsAtDepth[depth];
-    if (list->count == list->capacity) {
-        size_t capacity = list->capacity < 16 ? 16 : list->capacity * 2;
-        RexxStemType **stems = allocateOrFail(capacity * sizeof *stems);
-        if (list->count > 0) memcpy(stems, list->stems, list->count * sizeof *stems);
-        free(list->stems);
-        list->stems = stems;
-        list->capacity = capacity;
-    }
-    list->stems[list->count++] = stem;
-}
-
 /* Elements made at a depth deeper than scope go. */
 static void dropDeeperFrames(RexxStemType *stem) {
     struct RexxStemTable *table = stem->table;
@@ -123,6 +89,8 @@ static void dropDeeperFrames(RexxStemType *stem) {
     stem->numbers = &table->frame->numbers;
 }
 
+static void dropDeeperFramesOf(void *stem) { dropDeeperFrames(stem); }
+
 /* The stem's scope step, in step with the value library's for variables: elements made at a
    deeper depth go once the program has returned, and a deeper depth starts with no elements. */
 static void scopeStem(RexxStemType *stem) {
@@ -130,17 +98,9 @@ static void scopeStem(RexxStemType *stem) {
     dropDeeperFrames(stem);
     if (table->frame->numbers.level < scope) {
         table->frame = newFrame(scope, table->frame);
-        rememberStemAtDepth(stem);
+        REXXC_RememberAtDepth(stem, dropDeeperFramesOf);
     }
     stem->numbers = &table->frame->numbers;
-}
-
-void leaveStemScope(void) {
-    if (scope < 0 || (size_t)scope >= stemDepths) return;
-    DepthStems *list = &stemsAtDepth[scope];
-    --scope;
-    while (list->count > 0) dropDeeperFrames(list->stems[--list->count]);
-    ++scope;
 }
 
 /* On first use the stem takes its name from the text main gave its own value. That text is a

@@ -148,48 +148,55 @@ static void popDeeperContents(SYMBOL_ENTRY *entry) {
     }
 }
 
-/* The records that took contents of their own at each procedure depth: when the procedure at that
-   depth returns they get back their callers' contents at once, so that the next call at the same
-   depth finds its variables unset again instead of taking the last call's values for its own. */
+/* What took contents of its own at each procedure depth: when the procedure at that depth
+   returns, each gets its caller's contents back at once, so that the next call at the same depth
+   finds its variables unset again instead of taking the last call's values for its own. */
 typedef struct {
-    SYMBOL_ENTRY **entries;
-    size_t count, capacity;
-} ScopeRecords;
+    void *item;
+    void (*leave)(void *item);
+} DepthItem;
 
-static ScopeRecords *recordsAtDepth = NULL;
+typedef struct {
+    DepthItem *items;
+    size_t count, capacity;
+} DepthItems;
+
+static DepthItems *itemsAtDepth = NULL;
 static size_t depthsRecorded = 0;
 
-static void rememberAtDepth(SYMBOL_ENTRY *entry) {
+void REXXC_RememberAtDepth(void *item, void (*leave)(void *item)) {
     if (scope < 0) return;
     size_t depth = (size_t)scope;
     if (depth >= depthsRecorded) {
         size_t depths = depthsRecorded < 8 ? 8 : depthsRecorded;
         while (depths <= depth) depths *= 2;
-        ScopeRecords *grown = REXXC_Allocate(depths * sizeof *grown);
-        if (depthsRecorded > 0) memcpy(grown, recordsAtDepth, depthsRecorded * sizeof *grown);
+        DepthItems *grown = REXXC_Allocate(depths * sizeof *grown);
+        if (depthsRecorded > 0) memcpy(grown, itemsAtDepth, depthsRecorded * sizeof *grown);
         memset(grown + depthsRecorded, 0, (depths - depthsRecorded) * sizeof *grown);
-        free(recordsAtDepth);
-        recordsAtDepth = grown;
+        free(itemsAtDepth);
+        itemsAtDepth = grown;
         depthsRecorded = depths;
     }
-    ScopeRecords *records = &recordsAtDepth[depth];
-    if (records->count == records->capacity) {
-        size_t capacity = records->capacity < 16 ? 16 : records->capacity * 2;
-        SYMBOL_ENTRY **entries = REXXC_Allocate(capacity * sizeof *entries);
-        if (records->count > 0) memcpy(entries, records->entries, records->count * sizeof *entries);
-        free(records->entries);
-        records->entries = entries;
-        records->capacity = capacity;
+    DepthItems *list = &itemsAtDepth[depth];
+    if (list->count == list->capacity) {
+        size_t capacity = list->capacity < 16 ? 16 : list->capacity * 2;
+        DepthItem *items = REXXC_Allocate(capacity * sizeof *items);
+        if (list->count > 0) memcpy(items, list->items, list->count * sizeof *items);
+        free(list->items);
+        list->items = items;
+        list->capacity = capacity;
     }
-    records->entries[records->count++] = entry;
+    list->items[list->count++] = (DepthItem){item, leave};
 }
+
+static void popDeeperContentsOf(void *entry) { popDeeperContents(entry); }
 
 static void pushContents(SYMBOL_ENTRY *entry) {
     SYMBOL_ENTRY *copy = newSavedCopy();
     *copy = *entry;
     entry->saved = copy;
     entry->scopeLevel = scope;
-    rememberAtDepth(entry);
+    REXXC_RememberAtDepth(entry, popDeeperContentsOf);
 }
 
 /* A variable that holds no view at all has never been given a value (the program reads it
@@ -251,9 +258,12 @@ void REXXC_ShareScope(SYMBOL_ENTRY *entry) {
 
 void REXXC_LeaveScope(void) {
     if (scope >= 0 && (size_t)scope < depthsRecorded) {
-        ScopeRecords *records = &recordsAtDepth[scope];
+        DepthItems *list = &itemsAtDepth[scope];
         --scope;
-        while (records->count > 0) popDeeperContents(records->entries[--records->count]);
+        while (list->count > 0) {
+            DepthItem *last = &list->items[--list->count];
+            last->leave(last->item);
+        }
         ++scope;
     }
     --scope;

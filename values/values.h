@@ -113,8 +113,10 @@ int16_t setType(SYMBOL_ENTRY *entry);
 void REXXC_ShareScope(SYMBOL_ENTRY *entry);
 void REXXC_UnshareScope(SYMBOL_ENTRY *entry);
 
-/* When a procedure returns: every record that took contents of its own at this depth gets its
-   caller's contents back, then scope is lowered. */
+/* Something that took contents of its own at the current depth: leave(item) runs, one depth up,
+   when the procedure at this depth returns. REXXC_LeaveScope, as a procedure returns, runs them
+   (newest first), so every record and stem gets its caller's contents back, then lowers scope. */
+void REXXC_RememberAtDepth(void *item, void (*leave)(void *item));
 void REXXC_LeaveScope(void);
 
 /* The record's number exactly as REXX arithmetic reads it (the text with its scale when it holds
