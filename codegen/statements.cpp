@@ -1,5 +1,5 @@
 // Statement translation: each statement of the tree becomes the C lines that do its work inside
-// REXXC_Function.
+// the segment of the program that holds it.
 #include <vector>
 
 #include "codegen/codegen.h"
@@ -135,6 +135,7 @@ void translateLabel(nnode *node) {
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
         codegen.afterLabel = true;
+        codegen.segmentLabels.push_back(node->left.string);
         ++codegen.indentLevel;
     }
     xlate(node->right.np);
@@ -154,7 +155,7 @@ void exposeName(const nnode *name) {
 // names of its tail; a number or string in such a tail names nothing that can be exposed.
 void translateProcedure(nnode *node) {
     emitStmt("scope++;");
-    emitStmt("killScope = TRUE;");
+    emitStmt("activation->killScope = TRUE;");
     for (const nnode *name : exposedNames(node)) {
         if (name->op != COMPOUND) {
             exposeName(name);
@@ -190,10 +191,11 @@ void translateCall(nnode *node) {
 void translateReturn(nnode *node) {
     if (node->left.np != nullptr) {
         std::string value = singleValue(node->left.np);
-        emitLine(format("returnValue = REXXC_Copy(getString(%s), \"Generating return value\");", value.c_str()));
+        emitLine(format("activation->returnValue = REXXC_Copy(getString(%s), \"Generating return value\");",
+                        value.c_str()));
         emitBookkeeping();
         emitStmt("if (fn == MAIN_PROGRAM_L)");
-        emitStmt("    REXXC_Exit(returnValue);");
+        emitStmt("    REXXC_Exit(activation->returnValue);");
     }
     emitStmt("goto RETURN_LABEL;");
 }

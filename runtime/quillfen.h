@@ -267,12 +267,14 @@ REXXC_GENERATED_OPERATORS(REXXC_DECLARE_OPERATOR_FORMS)
 #ifdef RUNTIME
 /* Only in generated programs. */
 
-/* Every program's frame declares the loop stack, its index and RETURN_LABEL whether the program
-   uses them or not, and a loop that only EXIT or RETURN leaves has a bottom label that nothing
-   jumps to: none of these is a fault of the program. */
+/* Every segment of a program declares the loop stack, its index and RETURN_LABEL, and takes the
+   call's label number, arguments and activation, whether its code uses them or not; a loop that
+   only EXIT or RETURN leaves has a bottom label that nothing jumps to: none of these is a fault
+   of the program. */
 #pragma GCC diagnostic ignored "-Wunused-label"
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
 
 /* The program's name comes from main's own argv. */
 #define REXXC_Initialize() REXXC_InitializeProgram(argc > 0 ? argv[0] : NULL)

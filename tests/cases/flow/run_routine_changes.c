@@ -131,74 +131,23 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    char *returnValue = NULL;
-    int killScope = FALSE;
+    char *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[3];
     long loopCounter6;
     long loopCounter5;
     long loopCounter1;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case RAISE_L:
-            goto RAISE_LABEL;
-        case SPIN_L:
-            goto SPIN_LABEL;
-        case STEP_L:
-            goto STEP_LABEL;
-        case TWICE_L:
-            goto TWICE_LABEL;
-        case DOUBLE_L:
-            goto DOUBLE_LABEL;
-        case SPLIT_L:
-            goto SPLIT_LABEL;
-        case NEXT_L:
-            goto NEXT_LABEL;
-        case BUMP_L:
-            goto BUMP_LABEL;
-        case INCR_L:
-            goto INCR_LABEL;
-        case DOUBLE2_L:
-            goto DOUBLE2_LABEL;
-        case ONE_L:
-            goto ONE_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto RAISE_LABEL;
-                case 1:
-                    goto SPIN_LABEL;
-                case 2:
-                    goto STEP_LABEL;
-                case 3:
-                    goto TWICE_LABEL;
-                case 4:
-                    goto DOUBLE_LABEL;
-                case 5:
-                    goto SPLIT_LABEL;
-                case 6:
-                    goto NEXT_LABEL;
-                case 7:
-                    goto BUMP_LABEL;
-                case 8:
-                    goto INCR_LABEL;
-                case 9:
-                    goto DOUBLE2_LABEL;
-                case 10:
-                    goto ONE_LABEL;
-                default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&I_23, &constant17);
@@ -405,6 +354,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 45;
         REXXC_Say(&constant32, REXXC_EvalCompound(&S_1_S, compound2), NULL);
         goto EXIT_LABEL;
+        return (1);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     BUMP_LABEL:
 
@@ -412,6 +376,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&A_34, REXXC_AddNV(1, &A_34, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     DOUBLE_LABEL:
 
@@ -419,6 +398,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&B_33, REXXC_Add(&B_33, &B_33, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     NEXT_LABEL:
 
@@ -426,6 +420,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&C_32, REXXC_AddNV(1, &C_32, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
+        return (4);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     RAISE_LABEL:
 
@@ -433,12 +442,42 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&D_31, REXXC_AddNV(1, &D_31, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
+        return (5);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     TWICE_LABEL:
 
         REXXC_line = 55;
         REXXC_Function(DOUBLE2_L, NULL, NULL);
         goto RETURN_LABEL;
+        return (6);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     DOUBLE2_LABEL:
 
@@ -446,6 +485,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&E_30, REXXC_Add(&E_30, &E_30, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
+        return (7);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     SPIN_LABEL:
 
@@ -472,6 +526,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_7_BOTTOM:
 
         loopIndex--;
+        return (8);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment8(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     INCR_LABEL:
 
@@ -479,6 +548,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&G_28, REXXC_AddNV(1, &G_28, &constBuf[j++]));
         j-=1;
         goto RETURN_LABEL;
+        return (9);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment9(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     ONE_LABEL:
 
@@ -486,10 +570,26 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&H_27, REXXC_AddNV(1, &H_27, &constBuf[j++]));
         j-=1;
         REXXC_line = 66;
-        returnValue = REXXC_Copy(getString(&constant5), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(&constant5), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
+        return (10);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment10(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[3];
      
     SPLIT_LABEL:
 
@@ -499,6 +599,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse("x y", parseTemplate, FALSE);
         goto RETURN_LABEL;
+        return (11);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment11(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     STEP_LABEL:
 
@@ -509,12 +624,64 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+    segment6,
+    segment7,
+    segment8,
+    segment9,
+    segment10,
+    segment11,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM */
+    4,  /* RAISE */
+    7,  /* SPIN */
+    11,  /* STEP */
+    5,  /* TWICE */
+    2,  /* DOUBLE */
+    10,  /* SPLIT */
+    3,  /* NEXT */
+    1,  /* BUMP */
+    8,  /* INCR */
+    6,  /* DOUBLE2 */
+    9,  /* ONE */
+    -1  /* UNKNOWN */
+};
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                          REXXC_ArgLine(args)));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

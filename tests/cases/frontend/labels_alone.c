@@ -63,43 +63,20 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    char *returnValue = NULL;
-    int killScope = FALSE;
+    char *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[2];
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case SECOND_L:
-            goto SECOND_LABEL;
-        case FOURTH_L:
-            goto FOURTH_LABEL;
-        case FIRST_L:
-            goto FIRST_LABEL;
-        case THIRD_L:
-            goto THIRD_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto SECOND_LABEL;
-                case 1:
-                    goto FOURTH_LABEL;
-                case 2:
-                    goto FIRST_LABEL;
-                case 3:
-                    goto THIRD_LABEL;
-                default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&N_0, &constant5);
@@ -116,17 +93,48 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 4;
         puts("back");
         goto EXIT_LABEL;
+        return (1);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     FIRST_LABEL:
 
         REXXC_line = 7;
         puts("in first");
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
      
     SECOND_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 11;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_0);
         SETUP_PARSE_END(1);
@@ -134,6 +142,28 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 12;
         REXXC_Say(&constant0, &N_0, NULL);
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+     
+    switch (entry)
+    {
+        case FOURTH_L:
+            goto FOURTH_LABEL;
+    }
+
      
     THIRD_LABEL:
 
@@ -147,12 +177,49 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM */
+    2,  /* SECOND */
+    3,  /* FOURTH */
+    1,  /* FIRST */
+    3,  /* THIRD */
+    -1  /* UNKNOWN */
+};
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                          REXXC_ArgLine(args)));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

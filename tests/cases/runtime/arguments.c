@@ -114,56 +114,21 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    char *returnValue = NULL;
-    int killScope = FALSE;
+    char *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[6];
-    SYMBOL_ENTRY *hold[6];
+    SYMBOL_ENTRY *hold[3];
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case POWER_L:
-            goto POWER_LABEL;
-        case EXISTS_L:
-            goto EXISTS_LABEL;
-        case SHOW_L:
-            goto SHOW_LABEL;
-        case ADD_L:
-            goto ADD_LABEL;
-        case GCD_L:
-            goto GCD_LABEL;
-        case COUNT_L:
-            goto COUNT_LABEL;
-        case PAIRS_L:
-            goto PAIRS_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto POWER_LABEL;
-                case 1:
-                    goto EXISTS_LABEL;
-                case 2:
-                    goto SHOW_LABEL;
-                case 3:
-                    goto ADD_LABEL;
-                case 4:
-                    goto GCD_LABEL;
-                case 5:
-                    goto COUNT_LABEL;
-                case 6:
-                    goto PAIRS_LABEL;
-                default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&N_0, &constant19);
@@ -210,6 +175,22 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=2;
         k-=2;
         goto EXIT_LABEL;
+        return (1);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    SYMBOL_ENTRY *hold[4];
      
     ADD_LABEL:
 
@@ -218,12 +199,28 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         hold[1] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[2] = REXXC_Add(hold[0], hold[1], &constBuf[j++]);
         hold[3] = CS(REXXC_Arg(args, NULL, NULL));
-        returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL)))), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL)))), "Generating return value");
         j-=5;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
      
     SHOW_LABEL:
 
@@ -241,15 +238,46 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(REXXC_Join(REXXC_Join(&constant26, &FIRST_11), &constant27), REXXC_Join(REXXC_Join(&constant26, &SECOND_10), &constant27), REXXC_Join(REXXC_Join(&constant26, &THIRD_9), &constant27), CS(REXXC_Arg(args, NULL, NULL)), NULL);
         j-=7;
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     COUNT_LABEL:
 
         REXXC_line = 13;
-        returnValue = REXXC_Copy(getString(CS(REXXC_Arg(args, NULL, NULL))), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(CS(REXXC_Arg(args, NULL, NULL))), "Generating return value");
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
+        return (4);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    SYMBOL_ENTRY *hold[6];
      
     EXISTS_LABEL:
 
@@ -265,17 +293,33 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 15;
         hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant8, &constant19));
-        returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))), "Generating return value");
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
+        return (5);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[3];
      
     PAIRS_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 17;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_8);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_7);
@@ -297,11 +341,27 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 20;
         REXXC_Say(&D_5, &E_4, NULL);
         goto RETURN_LABEL;
+        return (6);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
      
     GCD_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 23;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_3);
         SETUP_PARSE_END(1);
@@ -317,9 +377,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&X_3), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(&X_3), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
@@ -332,27 +392,43 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &Y_2, &X_3))))), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &Y_2, &X_3))))), "Generating return value");
         j-=1;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
 
         REXXC_line = 26;
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Subtract(&X_3, &Y_2, &constBuf[j++]), &Y_2))))), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Subtract(&X_3, &Y_2, &constBuf[j++]), &Y_2))))), "Generating return value");
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
+        return (7);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
      
     POWER_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 28;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, BASE_1);
         SETUP_PARSE_END(1);
@@ -368,30 +444,74 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&constant8), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(&constant8), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
 
         REXXC_line = 30;
-        returnValue = REXXC_Copy(getString(REXXC_Multiply(&BASE_1, CS(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(REXXC_Multiply(&BASE_1, CS(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+    segment6,
+    segment7,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM */
+    7,  /* POWER */
+    4,  /* EXISTS */
+    2,  /* SHOW */
+    1,  /* ADD */
+    6,  /* GCD */
+    3,  /* COUNT */
+    5,  /* PAIRS */
+    -1  /* UNKNOWN */
+};
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                          REXXC_ArgLine(args)));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

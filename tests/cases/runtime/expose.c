@@ -168,59 +168,20 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    char *returnValue = NULL;
-    int killScope = FALSE;
+    char *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[2];
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case AGAIN_L:
-            goto AGAIN_LABEL;
-        case INNEREXP_L:
-            goto INNEREXP_LABEL;
-        case INNER_L:
-            goto INNER_LABEL;
-        case WALK_L:
-            goto WALK_LABEL;
-        case OUTERLOCAL_L:
-            goto OUTERLOCAL_LABEL;
-        case ADD_L:
-            goto ADD_LABEL;
-        case NOEXPOSE_L:
-            goto NOEXPOSE_LABEL;
-        case TWOLEVELS_L:
-            goto TWOLEVELS_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto AGAIN_LABEL;
-                case 1:
-                    goto INNEREXP_LABEL;
-                case 2:
-                    goto INNER_LABEL;
-                case 3:
-                    goto WALK_LABEL;
-                case 4:
-                    goto OUTERLOCAL_LABEL;
-                case 5:
-                    goto ADD_LABEL;
-                case 6:
-                    goto NOEXPOSE_LABEL;
-                case 7:
-                    goto TWOLEVELS_LABEL;
-                default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&INNEREXP_0, &constant3);
@@ -279,11 +240,27 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 20;
         REXXC_Say(&constant6, REXXC_EvalCompound(&VISITS_1_S, compound7), REXXC_EvalCompound(&VISITS_1_S, compound8), REXXC_EvalCompound(&VISITS_1_S, compound9), REXXC_EvalCompound(&VISITS_1_S, compound10), REXXC_EvalCompound(&VISITS_1_S, compound11), NULL);
         goto EXIT_LABEL;
+        return (1);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
      
     ADD_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_Expose(&COUNT_12);
         REXXC_ExposeStem(&LIST_0_S);
@@ -307,11 +284,26 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 29;
         REXXC_Assign(&HIDDEN_11, &constant38);
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     TWOLEVELS_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_line = 32;
@@ -320,11 +312,27 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 33;
         REXXC_Say(&constant35, &TOTAL_13, REXXC_EvalCompound(&LIST_0_S, compound15), &COUNT_12, NULL);
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
      
     INNER_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_Expose(&DEEP_8);
@@ -342,21 +350,51 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 40;
         REXXC_Assign(&DEEP_8, &constant14);
         goto RETURN_LABEL;
+        return (4);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     NOEXPOSE_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 43;
         REXXC_Assign(&TOTAL_13, &constant29);
         REXXC_line = 44;
         REXXC_SetCompound(&LIST_0_S, &constant29, compound18);
         goto RETURN_LABEL;
+        return (5);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     AGAIN_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_Expose(&TOTAL_13);
         REXXC_Expose(&HIDDEN_11);
@@ -366,11 +404,26 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 48;
         REXXC_Assign(&HIDDEN_11, &constant32);
         goto RETURN_LABEL;
+        return (6);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     OUTERLOCAL_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 51;
         REXXC_Assign(&TOTAL_13, &constant36);
         REXXC_line = 52;
@@ -378,20 +431,51 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 53;
         REXXC_Say(&constant22, &TOTAL_13, NULL);
         goto RETURN_LABEL;
+        return (7);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     INNEREXP_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_line = 56;
         REXXC_Assign(&TOTAL_13, &constant1);
         goto RETURN_LABEL;
+        return (8);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment8(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
      
     WALK_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_ExposeStem(&VISITS_1_S);
         REXXC_line = 59;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
@@ -423,12 +507,58 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+    segment6,
+    segment7,
+    segment8,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM */
+    5,  /* AGAIN */
+    7,  /* INNEREXP */
+    3,  /* INNER */
+    8,  /* WALK */
+    6,  /* OUTERLOCAL */
+    1,  /* ADD */
+    4,  /* NOEXPOSE */
+    2,  /* TWOLEVELS */
+    -1  /* UNKNOWN */
+};
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                          REXXC_ArgLine(args)));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -71,36 +71,21 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    char *returnValue = NULL;
-    int killScope = FALSE;
+    char *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[6];
-    SYMBOL_ENTRY *hold[6];
+    SYMBOL_ENTRY *hold[4];
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case G_L:
-            goto G_LABEL;
-        case H_L:
-            goto H_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto G_LABEL;
-                case 1:
-                    goto H_LABEL;
-                default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&Z_0, &constant11);
@@ -122,6 +107,22 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(H_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant14, NULL, &constant16)));
         k-=1;
         goto EXIT_LABEL;
+        return (1);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    SYMBOL_ENTRY *hold[6];
      
     G_LABEL:
 
@@ -132,16 +133,33 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         hold[3] = CS(REXXC_Arg(args, &constant1, &constant5));
         hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant12);
         hold[5] = CS(REXXC_Arg(args, &constant1, NULL));
-        returnValue = REXXC_Copy(getString(REXXC_Join(REXXC_Join(hold[4], hold[5]), &constant13)), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(REXXC_Join(REXXC_Join(hold[4], hold[5]), &constant13)), "Generating return value");
         j-=9;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
+    SYMBOL_ENTRY *hold[3];
      
     H_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 8;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_2);
         SETUP_PARSE_END(1);
@@ -163,12 +181,46 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM */
+    1,  /* G */
+    2,  /* H */
+    -1  /* UNKNOWN */
+};
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                          REXXC_ArgLine(args)));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

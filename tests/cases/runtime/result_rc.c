@@ -81,38 +81,20 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    char *returnValue = NULL;
-    int killScope = FALSE;
+    char *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case NOTHING_L:
-            goto NOTHING_LABEL;
-        case TWICE_L:
-            goto TWICE_LABEL;
-        case OUTER_L:
-            goto OUTER_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto NOTHING_LABEL;
-                case 1:
-                    goto TWICE_LABEL;
-                case 2:
-                    goto OUTER_LABEL;
-                default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&CMD_0, &constant20);
@@ -180,45 +162,126 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         goto EXIT_LABEL;
+        return (1);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     TWICE_LABEL:
 
         REXXC_line = 21;
-        returnValue = REXXC_Copy(getString(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant5, NULL)), 2, &constBuf[j++])), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant5, NULL)), 2, &constBuf[j++])), "Generating return value");
         j-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     NOTHING_LABEL:
 
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
      
     OUTER_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 24;
         REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant14))));
         k-=1;
         REXXC_line = 25;
         REXXC_Say(&constant9, &RESULT_5, NULL);
         REXXC_line = 26;
-        returnValue = REXXC_Copy(getString(REXXC_AddVN(&RESULT_5, 1, &constBuf[j++])), "Generating return value");
+        activation->returnValue = REXXC_Copy(getString(REXXC_AddVN(&RESULT_5, 1, &constBuf[j++])), "Generating return value");
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM */
+    2,  /* NOTHING */
+    1,  /* TWICE */
+    3,  /* OUTER */
+    -1  /* UNKNOWN */
+};
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                          REXXC_ArgLine(args)));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }
