@@ -2,6 +2,7 @@
 // REXXC_Function around the translated statements.
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -172,6 +173,12 @@ struct Segments {
 
 Segments segmentPlan;
 
+// The segment being written.
+struct OpenSegment {
+    bool opensAtLabel = false;  // its first statement is the label a call of it enters at
+    int statements = 0;
+};
+
 // The statements of the main statement list in order. The list is a chain as long as the
 // program, so it is walked with a stack of its own.
 std::vector<nnode *> mainStatements(nnode *program) {
@@ -237,37 +244,45 @@ void emitEntries(const std::vector<std::string> &entries) {
     emitLines({{1, "}\n"}});
 }
 
+bool bodyUses(const char *text) { return codegen.heldLines.find(text) != std::string::npos; }
+
 // The head declares what the held body uses; the body that runs off its end goes on with the
 // next segment, if there is one.
-void endSegment(bool opensAtLabel, bool another) {
+void endSegment(const OpenSegment &segment, bool another) {
     codegen.holdingLines = false;
     int number = segmentPlan.count++;
     std::vector<std::string> entries;
     for (size_t i = 0; i < codegen.segmentLabels.size(); ++i) {
         const std::string &label = codegen.segmentLabels[i];
         segmentPlan.labelSegment.emplace(label, number);
-        bool opening = i == 0 && opensAtLabel;
+        bool opening = i == 0 && segment.opensAtLabel;
         if (!opening && find_symbol(labelTable, label.c_str()) != nullptr) entries.push_back(label);
     }
     bool afterBody = codegen.afterLabel;
     int lineAfterBody = codegen.knownLine;
     codegen.afterLabel = false;
     emitLines({{0, format("static int segment%d(int fn, RexxArguments *args, Activation *activation, int entry)", number).c_str()},
-               {0, "{"},
-               {1, "int activeLoopStack[64];"},
-               {1, "int loopIndex = 0;"}});
+               {0, "{"}});
+    codegen.indentLevel = 1;
+    if (bodyUses("loopIndex")) emitLines({{1, "int activeLoopStack[64];"}, {1, "int loopIndex = 0;"}});
     if (codegen.maxTemplateSlots > 0) emitStmt("RexxParseArgType parseTemplate[%d];", codegen.maxTemplateSlots);
     emitLoopRecords();
     if (codegen.maxHolds > 0) emitStmt("SYMBOL_ENTRY *hold[%d];", codegen.maxHolds);
     emitEntries(entries);
+    bool returns = bodyUses("goto RETURN_LABEL;"), exits = bodyUses("goto EXIT_LABEL;");
     releaseHeldLines();
     codegen.indentLevel = 2;
     codegen.afterLabel = afterBody;
-    if (another) emitStmt("return (%d);", number + 1);
-    emitLabel("RETURN_LABEL:");
-    emitStmt("return (SEGMENT_RETURNS);");
-    emitLabel("EXIT_LABEL:");
-    emitLines({{2, "longjmp(env, 1);"}, {0, "}\n"}});
+    emitStmt(another ? "return (%d);" : "return (SEGMENT_RETURNS);", number + 1);
+    if (returns) {
+        emitLabel("RETURN_LABEL:");
+        emitStmt("return (SEGMENT_RETURNS);");
+    }
+    if (exits) {
+        emitLabel("EXIT_LABEL:");
+        emitStmt("longjmp(env, 1);");
+    }
+    emitLines({{0, "}\n"}});
     // The next segment is entered only at its top from here, or at a label.
     codegen.knownLine = lineAfterBody;
 }
@@ -326,19 +341,20 @@ void emitProgram(nnode *program) {
     beginSegment();
     emitLines({{1, " "}, {1, "MAIN_PROGRAM_LABEL:\n"}});
     codegen.indentLevel = 2;
-    bool opensAtLabel = false;
+    OpenSegment segment;
     bool full = false;
     for (nnode *statement : mainStatements(program)) {
         bool routine = beginsRoutine(statement);
-        if ((routine || full) && codegen.heldLineCount > 0) {
-            endSegment(opensAtLabel, true);
+        if (segment.statements > 0 && (routine || full)) {
+            endSegment(segment, true);
             beginSegment();
-            opensAtLabel = routine;
+            segment = OpenSegment{routine, 0};
         }
         xlate(statement);
+        ++segment.statements;
         full = codegen.heldLineCount >= SEGMENT_LINES;
     }
-    endSegment(opensAtLabel, false);
+    endSegment(segment, false);
 }
 
 // A label number picks the segment to begin with; UNKNOWN looks the name up first. Every later

@@ -267,10 +267,10 @@ REXXC_GENERATED_OPERATORS(REXXC_DECLARE_OPERATOR_FORMS)
 #ifdef RUNTIME
 /* Only in generated programs. */
 
-/* Every segment of a program declares the loop stack, its index and RETURN_LABEL, and takes the
-   call's label number, arguments and activation, whether its code uses them or not; a loop that
-   only EXIT or RETURN leaves has a bottom label that nothing jumps to: none of these is a fault
-   of the program. */
+/* Every segment of a program takes the call's label number, arguments and activation, and
+   declares the loop stack and its index when it has loops, whether its code uses them or not; a
+   loop that only EXIT or RETURN leaves has a bottom label that nothing jumps to: none of these is
+   a fault of the program. */
 #pragma GCC diagnostic ignored "-Wunused-label"
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"

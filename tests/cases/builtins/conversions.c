@@ -106,8 +106,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -139,9 +137,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant17, &constant32}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant38, &constant32}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 2, (SYMBOL_ENTRY *[]){&constant38, &constant31})}), REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&constant50}), REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant40}), REXXC_Builtin(REXXC_BUILTIN_C2D, 1, (SYMBOL_ENTRY *[]){&constant6}), NULL);
         j-=7;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -149,8 +149,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -206,9 +204,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant57, &constBuf[j++])}), REXXC_Builtin(REXXC_BUILTIN_SIGN, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant14, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant12, REXXC_Slot()), REXXC_Negate(&constant13, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_MIN, 2, (SYMBOL_ENTRY *[]){&constant16, REXXC_Negate(&constant13, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant65, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant69, REXXC_Slot()), &constant13, &constant11}), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){REXXC_MultiplyVN(&constant73, 2, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){REXXC_DivideNV(10, &constant16, REXXC_Slot()), &constant13}), NULL);
         j-=17;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -113,8 +113,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -179,9 +177,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_UPPER, 1, (SYMBOL_ENTRY *[]){&constant5}), REXXC_Builtin(REXXC_BUILTIN_LOWER, 1, (SYMBOL_ENTRY *[]){&constant50}), REXXC_Builtin(REXXC_BUILTIN_UPPER, 1, (SYMBOL_ENTRY *[]){&constant57}), REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_UPPER, 1, (SYMBOL_ENTRY *[]){&constant0})), &constant35), REXXC_Builtin(REXXC_BUILTIN_LOWER, 3, (SYMBOL_ENTRY *[]){&constant56, &constant12, &constant12}), REXXC_Builtin(REXXC_BUILTIN_UPPER, 2, (SYMBOL_ENTRY *[]){&constant15, &constant14}), NULL);
         j-=8;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

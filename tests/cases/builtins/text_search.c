@@ -119,8 +119,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -167,9 +165,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant4, NULL, NULL}), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 4, (SYMBOL_ENTRY *[]){&constant4, NULL, NULL, &constant40}), REXXC_Join(REXXC_Join(&constant30, REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 2, (SYMBOL_ENTRY *[]){&constant4, &constant0})), &constant31), REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant4, NULL, &constant33}), NULL);
         j-=6;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

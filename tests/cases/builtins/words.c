@@ -85,8 +85,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -118,9 +116,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 2, (SYMBOL_ENTRY *[]){&constant12, &constant7})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 3, (SYMBOL_ENTRY *[]){&constant29, &constant4, &constant2})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_DELWORD, 2, (SYMBOL_ENTRY *[]){&constant0, &constant3})), &constant15), NULL);
         j-=9;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

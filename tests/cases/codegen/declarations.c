@@ -83,8 +83,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -104,9 +102,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 6;
         REXXC_Say(&X_1, &Y_0, NULL);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

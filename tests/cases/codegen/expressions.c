@@ -80,8 +80,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     SYMBOL_ENTRY *hold[5];
      
     MAIN_PROGRAM_LABEL:
@@ -176,9 +174,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&X_11, REXXC_Add(REXXC_EvalCompound(&A_1_S, compound0), REXXC_EvalCompound(&A_1_S, compound1), &constBuf[j++]));
         j-=1;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -735,14 +735,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         return (1);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -1152,14 +1144,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         return (2);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -1571,14 +1555,6 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         return (3);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -1690,10 +1666,6 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         goto EXIT_LABEL;
         return (4);
 
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
     EXIT_LABEL:
 
         longjmp(env, 1);
@@ -1701,8 +1673,6 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[3];
      
     DESCRIBE_LABEL:
@@ -1741,16 +1711,10 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[3];
      
     TALLY_LABEL:
@@ -1769,6 +1733,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 

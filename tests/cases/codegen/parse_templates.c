@@ -84,8 +84,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[12];
      
     MAIN_PROGRAM_LABEL:
@@ -165,9 +163,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         SETUP_PARSE_END(1);
         REXXC_Parse("literal text", parseTemplate, FALSE);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -145,9 +145,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 13;
         REXXC_Say(&constant0, &K_0, NULL);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

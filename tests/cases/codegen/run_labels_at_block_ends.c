@@ -198,9 +198,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

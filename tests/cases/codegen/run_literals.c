@@ -81,8 +81,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -113,9 +111,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         puts("two\nlines");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -76,8 +76,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -114,9 +112,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_SetCompound(&S_1_S, &constant10, compound0);
         goto EXIT_LABEL;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

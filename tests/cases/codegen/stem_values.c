@@ -72,8 +72,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[3];
      
     MAIN_PROGRAM_LABEL:
@@ -94,9 +92,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&X_0), parseTemplate, FALSE);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -61,8 +61,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -73,10 +71,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         goto EXIT_LABEL;
         return (1);
 
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
     EXIT_LABEL:
 
         longjmp(env, 1);
@@ -84,8 +78,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     FIRST_LABEL:
 
@@ -97,16 +89,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     SUB_LABEL:
 
@@ -114,6 +100,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant2, NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 

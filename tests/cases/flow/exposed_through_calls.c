@@ -76,8 +76,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -100,10 +98,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         goto EXIT_LABEL;
         return (1);
 
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
     EXIT_LABEL:
 
         longjmp(env, 1);
@@ -111,8 +105,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     P_LABEL:
 
@@ -128,16 +120,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     Q_LABEL:
 
@@ -152,16 +138,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     R_LABEL:
 
@@ -176,6 +156,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&DEEP_6, &constant1);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 

@@ -85,9 +85,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -55,8 +55,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -65,9 +63,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         REXXC_Say(&constant1, NULL);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -513,14 +513,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         return (1);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -606,9 +598,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

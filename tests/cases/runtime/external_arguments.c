@@ -63,8 +63,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -84,9 +82,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -74,8 +74,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[9];
     SYMBOL_ENTRY *hold[2];
      
@@ -148,9 +146,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant6, CS(REXXC_LineIn(""))), &constant7), NULL);
         j-=3;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

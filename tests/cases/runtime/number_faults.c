@@ -259,9 +259,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&X_14, REXXC_AddNV(0, &X_14, &constBuf[j++]), REXXC_Negate(&X_14, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

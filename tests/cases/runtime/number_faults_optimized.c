@@ -237,9 +237,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant17, REXXC_AddNV(0, &constant17, &constBuf[j++]), REXXC_Negate(&constant17, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -82,8 +82,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     SYMBOL_ENTRY *hold[4];
      
     MAIN_PROGRAM_LABEL:
@@ -109,10 +107,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         goto EXIT_LABEL;
         return (1);
 
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
     EXIT_LABEL:
 
         longjmp(env, 1);
@@ -120,8 +114,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     SYMBOL_ENTRY *hold[6];
      
     G_LABEL:
@@ -143,16 +135,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[3];
      
@@ -178,6 +164,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         j-=9;
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 

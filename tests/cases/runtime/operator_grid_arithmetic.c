@@ -446,8 +446,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -849,20 +847,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant137, REXXC_Subtract(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (1);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 81;
         REXXC_Assign(&A_3, &constant126);
         REXXC_Assign(&B_2, &constant295);
@@ -1264,20 +1252,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant171, REXXC_Multiply(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (2);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 161;
         REXXC_Assign(&A_3, &constant147);
         REXXC_Assign(&B_2, &constant295);
@@ -1679,20 +1657,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant328, REXXC_Divide(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (3);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 241;
         REXXC_Assign(&A_3, &constant238);
         REXXC_Assign(&B_2, &constant238);
@@ -2094,20 +2062,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant158, REXXC_Remainder(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (4);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 321;
         REXXC_Assign(&A_3, &constant13);
         REXXC_Assign(&B_2, &constant147);
@@ -2419,9 +2377,6 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant157, REXXC_Power(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -449,8 +449,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -852,20 +850,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant70, REXXC_NotEqual(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (1);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 81;
         REXXC_Assign(&A_3, &constant156);
         REXXC_Assign(&B_2, &constant336);
@@ -1267,20 +1255,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant269, REXXC_Greater(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (2);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 161;
         REXXC_Assign(&A_3, &constant183);
         REXXC_Assign(&B_2, &constant336);
@@ -1682,20 +1660,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant77, REXXC_Less(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (3);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 241;
         REXXC_Assign(&A_3, &constant4);
         REXXC_Assign(&B_2, &constant336);
@@ -2097,20 +2065,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant162, REXXC_NotLess(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (4);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 321;
         REXXC_Assign(&A_3, &constant336);
         REXXC_Assign(&B_2, &constant336);
@@ -2437,9 +2395,6 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant109, REXXC_NotGreater(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -351,8 +351,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -755,20 +753,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 162;
         puts("0 / -3 = 0");
         return (1);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 163;
         REXXC_Say(&constant2, REXXC_DivideNV(0, &constant156, &constBuf[j++]), NULL);
         j-=1;
@@ -1096,9 +1084,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant206, REXXC_PowerVN(&constant222, 0, &constBuf[j++]), NULL);
         j-=1;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

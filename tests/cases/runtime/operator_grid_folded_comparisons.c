@@ -728,8 +728,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -1132,20 +1130,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant505, REXXC_LessNV(7, &constant478, &constBuf[j++]), NULL);
         j-=1;
         return (1);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 162;
         puts("-3 < 7 = 1");
         REXXC_line = 163;
@@ -1548,20 +1536,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 323;
         puts("0 == -3 = 0");
         return (2);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 324;
         puts("0 == 0 = 1");
         REXXC_line = 325;
@@ -1965,20 +1943,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant410, REXXC_StrictLessVN(&constant334, 0, &constBuf[j++]), NULL);
         j-=1;
         return (3);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 485;
         REXXC_Say(&constant42, REXXC_StrictLess(&constant334, &constant334, &constBuf[j++]), NULL);
         j-=1;
@@ -2382,20 +2350,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant506, REXXC_Join(&constant195, &constant334), NULL);
         j-=1;
         return (4);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 646;
         puts("1e3 || 1e3 = 1e31e3");
         REXXC_line = 647;
@@ -2446,9 +2404,6 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 664;
         puts("empty || 7 = 7");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

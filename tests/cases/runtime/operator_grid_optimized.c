@@ -385,8 +385,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -788,20 +786,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 129;
         puts("v.1 > v.1 = 0");
         return (1);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 130;
         puts("v.1 > v.2 = 1");
         REXXC_line = 131;
@@ -1200,9 +1188,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 327;
         puts("\\ 1 = 0 0");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

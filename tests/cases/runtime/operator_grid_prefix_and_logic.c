@@ -159,8 +159,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -563,20 +561,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 82;
         REXXC_Assign(&P_6, &constant14);
         return (1);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_Assign(&Q_5, &constant13);
         REXXC_Say(&constant32, REXXC_Or(&P_6, &Q_5, &constBuf[j++]), &constant14, NULL);
         j-=1;
@@ -609,9 +597,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant35, REXXC_Not(&P_6, &constBuf[j++]), &constant13, NULL);
         j-=1;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

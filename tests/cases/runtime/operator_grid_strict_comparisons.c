@@ -449,8 +449,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -852,20 +850,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant329, REXXC_StrictNotEqual(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (1);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 81;
         REXXC_Assign(&A_3, &constant201);
         REXXC_Assign(&B_2, &constant343);
@@ -1267,20 +1255,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant351, REXXC_StrictGreater(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (2);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 161;
         REXXC_Assign(&A_3, &constant225);
         REXXC_Assign(&B_2, &constant343);
@@ -1682,20 +1660,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant209, REXXC_StrictLess(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (3);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 241;
         REXXC_Assign(&A_3, &constant5);
         REXXC_Assign(&B_2, &constant343);
@@ -2097,20 +2065,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant22, REXXC_StrictNotLess(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         return (4);
-
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
         REXXC_line = 321;
         REXXC_Assign(&A_3, &constant343);
         REXXC_Assign(&B_2, &constant343);
@@ -2437,9 +2395,6 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant390, REXXC_StrictNotGreater(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -95,8 +95,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     SYMBOL_ENTRY *hold[3];
      
     MAIN_PROGRAM_LABEL:
@@ -140,10 +138,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         goto EXIT_LABEL;
         return (1);
 
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
     EXIT_LABEL:
 
         longjmp(env, 1);
@@ -151,8 +145,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[2];
      
     FACT_LABEL:
@@ -190,16 +182,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[2];
      
@@ -240,16 +226,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[3];
      
     SHOW_LABEL:
@@ -269,16 +249,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     NEXTVAL_LABEL:
 
@@ -295,16 +269,10 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     SETX_LABEL:
 
@@ -320,16 +288,10 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
     RETURN_LABEL:
 
         return (SEGMENT_RETURNS);
-
-    EXIT_LABEL:
-
-        longjmp(env, 1);
 }
 
 static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     RexxParseArgType parseTemplate[2];
      
     DEPTH_LABEL:
@@ -363,6 +325,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Exit(activation->returnValue);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 

@@ -60,8 +60,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -73,10 +71,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         goto EXIT_LABEL;
         return (1);
 
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
     EXIT_LABEL:
 
         longjmp(env, 1);
@@ -84,8 +78,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     SUB_LABEL:
 
@@ -94,9 +86,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Exit(getString(&constant0));
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -60,8 +60,6 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
     SYMBOL_ENTRY *hold[2];
      
     MAIN_PROGRAM_LABEL:
@@ -84,9 +82,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant4, CS(REXXC_StandardIn())), &constant5), NULL);
         j-=3;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -369,10 +369,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         goto EXIT_LABEL;
         return (1);
 
-    RETURN_LABEL:
-
-        return (SEGMENT_RETURNS);
-
     EXIT_LABEL:
 
         longjmp(env, 1);
@@ -380,8 +376,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
      
     INNER_LABEL:
 
@@ -399,6 +393,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_EvalCompound(&D_5_S, compound50), REXXC_EvalCompound(&D_5_S, compound51), NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
