@@ -307,11 +307,11 @@ void emitSegmentTables(const std::vector<std::string> &labels) {
     emitStmt("static int (*const segments[])(int, RexxArguments *, Activation *, int) = {");
     codegen.indentLevel = 1;
     for (int i = 0; i < segmentPlan.count; ++i) emitStmt("segment%d,", i);
-    emitLines({{0, "};\n"}, {0, "static const int labelSegment[] = {"}, {1, "0,  /* MAIN_PROGRAM */"}});
+    emitLines({{0, "};\n"}, {0, "static const int labelSegment[] = {"}, {1, "0,  /* MAIN_PROGRAM_L */"}});
     for (const std::string &label : labels) {
         auto placed = segmentPlan.labelSegment.find(label);
         int segment = placed != segmentPlan.labelSegment.end() ? placed->second : -1;
-        emitStmt("%d,  /* %s */", segment, labelName(label.c_str()).c_str());
+        emitStmt("%d,  /* %s_L */", segment, labelName(label.c_str()).c_str());
     }
     emitLines({{1, "-1  /* UNKNOWN */"}, {0, "};\n"}});
 }

@@ -181,8 +181,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* RIGHT */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* RIGHT_L */
     -1  /* UNKNOWN */
 };
 

@@ -172,9 +172,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* SUB */
-    2,  /* F2 */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* SUB_L */
+    2,  /* F2_L */
     -1  /* UNKNOWN */
 };
 

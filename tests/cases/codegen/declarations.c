@@ -114,7 +114,7 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
+    0,  /* MAIN_PROGRAM_L */
     -1  /* UNKNOWN */
 };
 

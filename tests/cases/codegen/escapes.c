@@ -127,8 +127,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* ASKq */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* ASKq_L */
     -1  /* UNKNOWN */
 };
 

@@ -185,9 +185,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    2,  /* F */
-    1,  /* NEXT */
+    0,  /* MAIN_PROGRAM_L */
+    2,  /* F_L */
+    1,  /* NEXT_L */
     -1  /* UNKNOWN */
 };
 

@@ -242,15 +242,15 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    6,  /* UNKNOWN */
-    3,  /* rexx_MAIN_PROGRAM */
-    2,  /* rexx_RETURN */
-    4,  /* rexx_IF_END_1 */
-    5,  /* rexx_EXIT */
-    1,  /* LOOP */
-    7,  /* DO_1 */
-    8,  /* A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN */
+    0,  /* MAIN_PROGRAM_L */
+    6,  /* UNKNOWN_L */
+    3,  /* rexx_MAIN_PROGRAM_L */
+    2,  /* rexx_RETURN_L */
+    4,  /* rexx_IF_END_1_L */
+    5,  /* rexx_EXIT_L */
+    1,  /* LOOP_L */
+    7,  /* DO_1_L */
+    8,  /* A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_L */
     -1  /* UNKNOWN */
 };
 

@@ -1754,9 +1754,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    4,  /* DESCRIBE */
-    5,  /* TALLY */
+    0,  /* MAIN_PROGRAM_L */
+    4,  /* DESCRIBE_L */
+    5,  /* TALLY_L */
     -1  /* UNKNOWN */
 };
 

@@ -166,8 +166,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* NEXT */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* NEXT_L */
     -1  /* UNKNOWN */
 };
 

@@ -258,12 +258,12 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    4,  /* TWICE */
-    1,  /* rexx_RETURN */
-    2,  /* rexx_EXIT */
-    5,  /* KEEP */
-    3,  /* FACT */
+    0,  /* MAIN_PROGRAM_L */
+    4,  /* TWICE_L */
+    1,  /* rexx_RETURN_L */
+    2,  /* rexx_EXIT_L */
+    5,  /* KEEP_L */
+    3,  /* FACT_L */
     -1  /* UNKNOWN */
 };
 

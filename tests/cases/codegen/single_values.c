@@ -136,8 +136,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* R */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* R_L */
     -1  /* UNKNOWN */
 };
 

@@ -118,9 +118,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    2,  /* SUB */
-    1,  /* FIRST */
+    0,  /* MAIN_PROGRAM_L */
+    2,  /* SUB_L */
+    1,  /* FIRST_L */
     -1  /* UNKNOWN */
 };
 

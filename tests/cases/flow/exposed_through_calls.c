@@ -175,10 +175,10 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* P */
-    2,  /* Q */
-    3,  /* R */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* P_L */
+    2,  /* Q_L */
+    3,  /* R_L */
     -1  /* UNKNOWN */
 };
 

@@ -101,8 +101,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* P */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* P_L */
     -1  /* UNKNOWN */
 };
 

@@ -584,18 +584,18 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    4,  /* RAISE */
-    7,  /* SPIN */
-    11,  /* STEP */
-    5,  /* TWICE */
-    2,  /* DOUBLE */
-    10,  /* SPLIT */
-    3,  /* NEXT */
-    1,  /* BUMP */
-    8,  /* INCR */
-    6,  /* DOUBLE2 */
-    9,  /* ONE */
+    0,  /* MAIN_PROGRAM_L */
+    4,  /* RAISE_L */
+    7,  /* SPIN_L */
+    11,  /* STEP_L */
+    5,  /* TWICE_L */
+    2,  /* DOUBLE_L */
+    10,  /* SPLIT_L */
+    3,  /* NEXT_L */
+    1,  /* BUMP_L */
+    8,  /* INCR_L */
+    6,  /* DOUBLE2_L */
+    9,  /* ONE_L */
     -1  /* UNKNOWN */
 };
 

@@ -140,9 +140,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* F */
-    2,  /* G */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* F_L */
+    2,  /* G_L */
     -1  /* UNKNOWN */
 };
 

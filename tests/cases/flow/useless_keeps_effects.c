@@ -128,8 +128,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* F */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* F_L */
     -1  /* UNKNOWN */
 };
 

@@ -86,8 +86,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* FOO */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* FOO_L */
     -1  /* UNKNOWN */
 };
 

@@ -173,11 +173,11 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    2,  /* SECOND */
-    3,  /* FOURTH */
-    1,  /* FIRST */
-    3,  /* THIRD */
+    0,  /* MAIN_PROGRAM_L */
+    2,  /* SECOND_L */
+    3,  /* FOURTH_L */
+    1,  /* FIRST_L */
+    3,  /* THIRD_L */
     -1  /* UNKNOWN */
 };
 

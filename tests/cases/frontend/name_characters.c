@@ -158,8 +158,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* aSUBx */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* aSUBx_L */
     -1  /* UNKNOWN */
 };
 

@@ -204,8 +204,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* DEEPER */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* DEEPER_L */
     -1  /* UNKNOWN */
 };
 

@@ -118,8 +118,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* CHANGE */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* CHANGE_L */
     -1  /* UNKNOWN */
 };
 

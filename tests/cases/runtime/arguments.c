@@ -438,14 +438,14 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    7,  /* POWER */
-    4,  /* EXISTS */
-    2,  /* SHOW */
-    1,  /* ADD */
-    6,  /* GCD */
-    3,  /* COUNT */
-    5,  /* PAIRS */
+    0,  /* MAIN_PROGRAM_L */
+    7,  /* POWER_L */
+    4,  /* EXISTS_L */
+    2,  /* SHOW_L */
+    1,  /* ADD_L */
+    6,  /* GCD_L */
+    3,  /* COUNT_L */
+    5,  /* PAIRS_L */
     -1  /* UNKNOWN */
 };
 

@@ -124,8 +124,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* TWICE */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* TWICE_L */
     -1  /* UNKNOWN */
 };
 

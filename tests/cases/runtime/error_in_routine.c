@@ -148,9 +148,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    2,  /* INNER */
-    1,  /* OUTER */
+    0,  /* MAIN_PROGRAM_L */
+    2,  /* INNER_L */
+    1,  /* OUTER_L */
     -1  /* UNKNOWN */
 };
 

@@ -478,15 +478,15 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    5,  /* AGAIN */
-    7,  /* INNEREXP */
-    3,  /* INNER */
-    8,  /* WALK */
-    6,  /* OUTERLOCAL */
-    1,  /* ADD */
-    4,  /* NOEXPOSE */
-    2,  /* TWOLEVELS */
+    0,  /* MAIN_PROGRAM_L */
+    5,  /* AGAIN_L */
+    7,  /* INNEREXP_L */
+    3,  /* INNER_L */
+    8,  /* WALK_L */
+    6,  /* OUTERLOCAL_L */
+    1,  /* ADD_L */
+    4,  /* NOEXPOSE_L */
+    2,  /* TWOLEVELS_L */
     -1  /* UNKNOWN */
 };
 

@@ -117,8 +117,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* ARG */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* ARG_L */
     -1  /* UNKNOWN */
 };
 

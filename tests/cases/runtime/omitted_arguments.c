@@ -182,9 +182,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* G */
-    2,  /* H */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* G_L */
+    2,  /* H_L */
     -1  /* UNKNOWN */
 };
 

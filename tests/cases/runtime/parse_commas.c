@@ -211,9 +211,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* SKIP */
-    2,  /* SHOUT */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* SKIP_L */
+    2,  /* SHOUT_L */
     -1  /* UNKNOWN */
 };
 

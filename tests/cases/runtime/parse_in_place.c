@@ -292,8 +292,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* CUT */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* CUT_L */
     -1  /* UNKNOWN */
 };
 

@@ -347,13 +347,13 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    4,  /* NEXTVAL */
-    3,  /* SHOW */
-    5,  /* SETX */
-    2,  /* FIB */
-    6,  /* DEPTH */
-    1,  /* FACT */
+    0,  /* MAIN_PROGRAM_L */
+    4,  /* NEXTVAL_L */
+    3,  /* SHOW_L */
+    5,  /* SETX_L */
+    2,  /* FIB_L */
+    6,  /* DEPTH_L */
+    1,  /* FACT_L */
     -1  /* UNKNOWN */
 };
 

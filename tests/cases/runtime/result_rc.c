@@ -236,10 +236,10 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    2,  /* NOTHING */
-    1,  /* TWICE */
-    3,  /* OUTER */
+    0,  /* MAIN_PROGRAM_L */
+    2,  /* NOTHING_L */
+    1,  /* TWICE_L */
+    3,  /* OUTER_L */
     -1  /* UNKNOWN */
 };
 

@@ -99,8 +99,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* SUB */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* SUB_L */
     -1  /* UNKNOWN */
 };
 

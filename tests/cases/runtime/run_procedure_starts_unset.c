@@ -227,9 +227,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* P */
-    2,  /* Q */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* P_L */
+    2,  /* Q_L */
     -1  /* UNKNOWN */
 };
 

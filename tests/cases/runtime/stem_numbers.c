@@ -410,8 +410,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* INNER */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* INNER_L */
     -1  /* UNKNOWN */
 };
 

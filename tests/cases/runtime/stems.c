@@ -336,9 +336,9 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 };
 
 static const int labelSegment[] = {
-    0,  /* MAIN_PROGRAM */
-    1,  /* P */
-    2,  /* R */
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* P_L */
+    2,  /* R_L */
     -1  /* UNKNOWN */
 };
 

@@ -1,0 +1,188 @@
+/* QUILLFEN: run_routine_error.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define CHECK_L             1
+#define UNKNOWN             2
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"CHECK",
+                      NULL};
+SYMBOL_ENTRY I_1 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY AMOUNT_2 = {"AMOUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_0 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY CHECK_3 = {"CHECK", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {15622, 0, 0.000000, "four", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {65476, 0, 0.000000, "check", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {46932, 0, 0.000000, "AMOUNT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {41516, 0, 0.000000, "calling", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {43652, 0, 0.000000, "CHECK", 0, 0, 1, 1, 0, 0}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "run_routine_error.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
+{
+    char *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&TOTAL_0, &constant9);
+        REXXC_Assign(&I_1, &constant4);
+        REXXC_Assign(&AMOUNT_2, &constant6);
+        REXXC_Assign(&CHECK_3, &constant10);
+        REXXC_line = 2;
+        puts("calling");
+        REXXC_line = 3;
+        REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3)));
+        k-=1;
+        REXXC_line = 4;
+        REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)));
+        k-=1;
+        REXXC_line = 5;
+        puts("not reached");
+        goto EXIT_LABEL;
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[2];
+     
+    CHECK_LABEL:
+
+        scope++;
+        activation->killScope = TRUE;
+        REXXC_line = 9;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, AMOUNT_2);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_line = 10;
+        REXXC_Assign(&I_1, &constant1);
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        REXXC_line = 10;
+        if (REXXC_GreaterVN_(&I_1, 2))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 11;
+        REXXC_Say(&constant5, &AMOUNT_2, &I_1, NULL);
+        REXXC_line = 12;
+        REXXC_Assign(&TOTAL_0, REXXC_Add(&AMOUNT_2, &I_1, &constBuf[j++]));
+        j-=1;
+        REXXC_line = 10;
+        REXXC_IncrementN(&I_1, 1);
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 14;
+        activation->returnValue = REXXC_Copy(getString(&TOTAL_0), "Generating return value");
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(activation->returnValue);
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* CHECK_L */
+    -1  /* UNKNOWN */
+};
+
+char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                          REXXC_ArgLine(args)));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
+}
