@@ -190,10 +190,10 @@ void translateCall(nnode *node) {
 void translateReturn(nnode *node) {
     if (node->left.np != nullptr) {
         std::string value = singleValue(node->left.np);
-        emitLine(format("returnValue = REXXC_Copy(getString(%s), \"Generating return value\");", value.c_str()));
+        emitLine(format("returnValue = REXXC_Return(%s);", value.c_str()));
         emitBookkeeping();
         emitStmt("if (fn == MAIN_PROGRAM_L)");
-        emitStmt("    REXXC_Exit(returnValue);");
+        emitStmt("    REXXC_Exit(getString(returnValue));");
     }
     emitStmt("goto RETURN_LABEL;");
 }

@@ -168,9 +168,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -217,7 +217,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 7:
                     goto TWOLEVELS_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -288,9 +288,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Expose(&COUNT_12);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_line = 23;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 24;
         REXXC_Assign(&TOTAL_13, REXXC_Add(&TOTAL_13, &N_3, &constBuf[j++]));
         j-=1;
@@ -329,9 +327,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_Expose(&DEEP_8);
         REXXC_line = 36;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 37;
         REXXC_Assign(&TOTAL_13, REXXC_Add(&TOTAL_13, &N_3, &constBuf[j++]));
         j-=1;
@@ -394,9 +390,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         killScope = TRUE;
         REXXC_ExposeStem(&VISITS_1_S);
         REXXC_line = 59;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 60;
         REXXC_SetCompound(&VISITS_1_S, REXXC_AddNV(1, REXXC_EvalCompound(&VISITS_1_S, compound19), &constBuf[j++]), compound20);
         j-=1;

@@ -81,9 +81,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -109,7 +109,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 2:
                     goto OUTER_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -184,10 +184,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     TWICE_LABEL:
 
         REXXC_line = 21;
-        returnValue = REXXC_Copy(getString(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant5, NULL)), 2, &constBuf[j++])), "Generating return value");
+        returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant5, NULL)), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     NOTHING_LABEL:
@@ -204,10 +204,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 25;
         REXXC_Say(&constant9, &RESULT_5, NULL);
         REXXC_line = 26;
-        returnValue = REXXC_Copy(getString(REXXC_AddVN(&RESULT_5, 1, &constBuf[j++])), "Generating return value");
+        returnValue = REXXC_Return(REXXC_AddVN(&RESULT_5, 1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 
