@@ -334,5 +334,6 @@ std::string argumentText(nnode *arguments) {
     std::vector<nnode *> list = callArguments(arguments);
     std::string values = argumentVector(list);
     ++codegen.kcounter;
+    if (list.size() == 1) return format("ARGS(REXXC_Argument(exprBuf[k], %s))", values.c_str());
     return format("ARGS(REXXC_Arguments(exprBuf[k], %zu, %s))", list.size(), values.c_str());
 }

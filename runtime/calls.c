@@ -15,8 +15,7 @@ static bool isGiven(const SYMBOL_ENTRY *record) {
     return record->v.number_ok || record->v.floating_ok || record->v.string_ok;
 }
 
-static void reserveValues(RexxArguments *arguments, int count) {
-    if ((size_t)count <= arguments->capacity) return;
+static void growValues(RexxArguments *arguments, int count) {
     size_t capacity = arguments->capacity < 4 ? 4 : arguments->capacity;
     while (capacity < (size_t)count) capacity *= 2;
     SYMBOL_ENTRY *values = realloc(arguments->values, capacity * sizeof *values);
@@ -26,21 +25,55 @@ static void reserveValues(RexxArguments *arguments, int count) {
     arguments->capacity = capacity;
 }
 
-/* The record takes the value's views. A value that holds only a floating view gets its text
-   here, as the caller prints it: the routine may run at another precision, and must see the
-   number the caller passed. */
-static void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
-    REXXC_Assign(record, value);
-    if (!record->v.number_ok && !record->v.string_ok) getString(record);
+static inline void reserveValues(RexxArguments *arguments, int count) {
+    if ((size_t)count > arguments->capacity) growValues(arguments, count);
 }
 
-/* Omitted arguments after the last one given are not counted, as in REXX. The values are
-   records of their own, so none of them can lie in the list being filled. */
+/* The record (of the runtime's own, outside all scoping) takes the value's views. A value that
+   holds only a floating view gets its text here, as the caller prints it: the routine may run at
+   another precision, and must see the number the caller passed. */
+static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
+    SYMBOL_VALUE *to = &record->v;
+    const SYMBOL_VALUE *from = &value->v;
+    if (from->number_ok && !from->string_ok && REXXC_InScope(value)) {
+        /* An operator's result: the views alone, no text to copy and no scope step to take. */
+        to->number = from->number;
+        to->floating = from->floating;
+        to->number_ok = 1;
+        to->floating_ok = from->floating_ok;
+        to->string_ok = 0;
+        to->hash_ok = 0;
+        return;
+    }
+    REXXC_Assign(record, value);
+    if (!to->number_ok && !to->string_ok) getString(record);
+}
+
+static void finishList(RexxArguments *arguments, RexxBuffer buffer, int given) {
+    arguments->count = given;
+    arguments->owner = buffer;
+    arguments->lineBuilt = false;
+}
+
+/* The values are records of their own, so none of them can lie in the list being filled. An
+   omitted argument after the last one given is not counted, as in REXX. */
+RexxArguments *REXXC_Argument(RexxBuffer buffer, SYMBOL_ENTRY *value) {
+    RexxArguments *arguments = &buffer->arguments;
+    if (value == NULL) {
+        finishList(arguments, buffer, 0);
+        return arguments;
+    }
+    reserveValues(arguments, 1);
+    copyValue(&arguments->values[0], value);
+    finishList(arguments, buffer, 1);
+    return arguments;
+}
+
 RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
     RexxArguments *arguments = &buffer->arguments;
     va_list values;
-    int given = 0;
     va_start(values, count);
+    int given = 0;
     for (int index = 0; index < count; ++index)
         if (va_arg(values, SYMBOL_ENTRY *) != NULL) given = index + 1;
     va_end(values);
@@ -55,9 +88,7 @@ RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
         }
     }
     va_end(values);
-    arguments->count = given;
-    arguments->owner = buffer;
-    arguments->lineBuilt = false;
+    finishList(arguments, buffer, given);
     return arguments;
 }
 
@@ -73,7 +104,7 @@ RexxArguments *REXXC_CommandLine(char *text) {
     SYMBOL_ENTRY value = unscopedValue();
     value.v.string = text;
     value.v.string_ok = 1;
-    return REXXC_Arguments(&commandLine, 1, &value);
+    return REXXC_Argument(&commandLine, &value);
 }
 
 /* The record of argument number (from 1), or null when it is omitted or beyond the last one. */
@@ -179,9 +210,12 @@ SYMBOL_ENTRY *REXXC_ReturnText(const char *text) {
 SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result) {
     if (result == NULL) runtimeFailure(NO_RESULT);
     SYMBOL_ENTRY *slot = REXXC_Slot();
+    /* A constant of the program lives as long as it and never changes: it serves as it is, and
+       the slot the caller counted stays unused. */
+    if (result != &returned) return result;
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
-    REXXC_Assign(slot, result);
+    copyValue(slot, result);
     return slot;
 }
 

@@ -95,9 +95,10 @@ char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
    below. */
 typedef struct RexxArguments RexxArguments;
 
-/* The count values (null for an omitted argument), held in the buffer until it is filled again.
-   ARGS takes the buffer, as M does for a text. */
+/* The count values (null for an omitted argument), held in the buffer until it is filled again;
+   REXXC_Argument is the list of one value. ARGS takes the buffer, as M does for a text. */
 RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...);
+RexxArguments *REXXC_Argument(RexxBuffer buffer, SYMBOL_ENTRY *value);
 RexxArguments *REXXC_TakeArguments(RexxArguments *filled);
 #define ARGS(filled) REXXC_TakeArguments(filled)
 
@@ -120,11 +121,12 @@ void REXXC_ParseArgument(RexxArguments *arguments, int number, int upper, SYMBOL
 
 /* RETURN with a value: the routine's result, held by the runtime until the next one is handed
    back (the caller takes it at once). REXXC_ReturnText is the same for the text an external
-   routine gave, and hands back no result for a null text. */
+   routine gave, and hands back no result for a null text. A RETURN of a literal hands back the
+   literal's constant itself. */
 SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value);
 SYMBOL_ENTRY *REXXC_ReturnText(const char *text);
-/* A routine's result used as a function's value: a copy in the next value slot. A routine that
-   returned none ends the program. */
+/* A routine's result used as a function's value: a copy in the next value slot, or a constant
+   as it is (the slot is taken all the same). A routine that returned none ends the program. */
 SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result);
 
 /* After CALL: RESULT takes the routine's result, or is dropped (has its own name as its value)
@@ -144,7 +146,7 @@ void REXXC_ExposeStem(struct RexxStemType *stem);
 void REXXC_EndScope(void);
 
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name.
-   The result is what the routine returned (REXXC_Return), or null for none. */
+   The result is what the routine returned (REXXC_Return, or a constant), or null for none. */
 SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args);
 
 /* ---- Built-in functions ----

@@ -125,8 +125,8 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 7;
         REXXC_Say(&RESULT_1, NULL);
         REXXC_line = 8;
-        hold[0] = REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3))));
-        hold[1] = REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant21))));
+        hold[0] = REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
+        hold[1] = REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21))));
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant7}), hold[0], hold[1], NULL);
         j-=3;
         k-=2;

@@ -105,28 +105,28 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         REXXC_Function(SUB_L, NULL, NULL);
         REXXC_line = 3;
-        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_3)));
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_3)));
         k-=1;
         REXXC_line = 4;
-        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant11)));
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant11)));
         k-=1;
         REXXC_line = 5;
         REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_3, &Y_2)));
         k-=1;
         REXXC_line = 6;
-        REXXC_Function(UNKNOWN, "sub", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)));
+        REXXC_Function(UNKNOWN, "sub", ARGS(REXXC_Argument(exprBuf[k], &constant1)));
         k-=1;
         REXXC_line = 7;
-        REXXC_Function(UNKNOWN, "ls", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3)));
+        REXXC_Function(UNKNOWN, "ls", ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 8;
-        REXXC_Function(UNKNOWN, getString(&EXT_1), ARGS(REXXC_Arguments(exprBuf[k], 1, &X_3)));
+        REXXC_Function(UNKNOWN, getString(&EXT_1), ARGS(REXXC_Argument(exprBuf[k], &X_3)));
         k-=1;
         REXXC_line = 9;
-        hold[0] = REXXC_Returned(REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_3))));
-        hold[1] = REXXC_Returned(REXXC_Function(F2_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[2] = REXXC_Returned(REXXC_Function(UNKNOWN, "EXT", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[3] = REXXC_Returned(REXXC_Function(UNKNOWN, "SUB", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2))));
+        hold[0] = REXXC_Returned(REXXC_Function(SUB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_3))));
+        hold[1] = REXXC_Returned(REXXC_Function(F2_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[2] = REXXC_Returned(REXXC_Function(UNKNOWN, "EXT", ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[3] = REXXC_Returned(REXXC_Function(UNKNOWN, "SUB", ARGS(REXXC_Argument(exprBuf[k], &constant2))));
         REXXC_Assign(&R_0, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], hold[3], NULL))));
         j-=5;
         k-=5;
@@ -147,7 +147,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     F2_LABEL:
 
         REXXC_line = 13;
-        returnValue = REXXC_Return(&constant0);
+        returnValue = &constant0;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;

@@ -382,7 +382,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter16 == 2)
             goto DO_16_BOTTOM;
         REXXC_line = 51;
-        if (getBoolean(REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, &X_5))))))
+        if (getBoolean(REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], &X_5))))))
         {
             j-=1;
             k-=1;

@@ -95,9 +95,9 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_2, &constant6);
         REXXC_Assign(&F_3, &constant5);
         REXXC_line = 2;
-        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
@@ -107,28 +107,28 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         REXXC_line = 4;
-        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Assign(&X_2, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=3;
         k-=2;
         REXXC_line = 5;
-        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[3] = REXXC_Join(hold[1], hold[2]);
         REXXC_Assign(&X_2, REXXC_Join(hold[0], hold[3]));
         j-=5;
         k-=3;
         REXXC_line = 6;
-        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Assign(&X_2, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, hold[0], hold[1])))));
         j-=3;
         k-=3;
         REXXC_line = 7;
-        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         if (!REXXC_Equal_(hold[0], hold[1]))
         {
             j-=2;
@@ -144,7 +144,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 8;
-        REXXC_Say(REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))), &constant7, REXXC_AddNV(1, &A_1, &constBuf[j++]), REXXC_AddNV(1, &B_0, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), &constant7, REXXC_AddNV(1, &A_1, &constBuf[j++]), REXXC_AddNV(1, &B_0, REXXC_Slot()), NULL);
         j-=3;
         k-=1;
         goto EXIT_LABEL;
@@ -152,7 +152,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     NEXT_LABEL:
 
         REXXC_line = 10;
-        returnValue = REXXC_Return(&constant1);
+        returnValue = &constant1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
@@ -160,7 +160,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     F_LABEL:
 
         REXXC_line = 11;
-        returnValue = REXXC_Return(&constant2);
+        returnValue = &constant2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;

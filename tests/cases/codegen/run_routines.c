@@ -130,14 +130,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         REXXC_Function(rexx_RETURN_L, NULL, NULL);
         REXXC_line = 3;
-        REXXC_Function(rexx_EXIT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant13)));
+        REXXC_Function(rexx_EXIT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13)));
         k-=1;
         REXXC_line = 4;
-        REXXC_Say(REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 5;
-        REXXC_Say(REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant9)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 6;
@@ -176,7 +176,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(&constant0);
+        returnValue = &constant0;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
@@ -184,7 +184,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 18;
-        returnValue = REXXC_Return(REXXC_Multiply(&M_1, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&M_1, 1, &constBuf[j++]))))), REXXC_Slot()));
+        returnValue = REXXC_Return(REXXC_Multiply(&M_1, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&M_1, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)

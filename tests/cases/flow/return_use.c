@@ -74,7 +74,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Say(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), NULL);
         j-=1;
         k-=1;
         goto EXIT_LABEL;
@@ -82,7 +82,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     F_LABEL:
 
         REXXC_line = 4;
-        returnValue = REXXC_Return(&constant1);
+        returnValue = &constant1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;

@@ -88,11 +88,11 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 6;
-            if (REXXC_EqualVN_(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)))), 7))
+            if (REXXC_EqualVN_(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)))), 7))
             {
                 j-=1;
                 k-=1;
-                REXXC_Assign(&C_2, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))));
+                REXXC_Assign(&C_2, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))));
                 j-=1;
                 k-=1;
                 break;
@@ -112,7 +112,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 13;
         REXXC_Assign(&C_2, &constant3);
         REXXC_line = 14;
-        returnValue = REXXC_Return(&constant4);
+        returnValue = &constant4;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;

@@ -165,7 +165,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 12;
         if (loopCounter4 == 0)
             goto DO_4_BOTTOM;
-        if (!getBoolean(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5))))))
+        if (!getBoolean(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))))))
         {
             j-=1;
             k-=1;
@@ -194,7 +194,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter5 == 0)
             goto DO_5_BOTTOM;
         REXXC_line = 18;
-        if (getBoolean(REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5))))))
+        if (getBoolean(REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))))))
         {
             j-=1;
             k-=1;
@@ -220,7 +220,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 23;
         REXXC_Assign(&W_27, &constant4);
         REXXC_line = 24;
-        returnValue = REXXC_Return(&constant2);
+        returnValue = &constant2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
@@ -230,7 +230,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 25;
         REXXC_Assign(&V_23, &constant4);
         REXXC_line = 26;
-        returnValue = REXXC_Return(&constant3);
+        returnValue = &constant3;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;

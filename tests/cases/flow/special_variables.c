@@ -107,7 +107,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     F_LABEL:
 
         REXXC_line = 14;
-        returnValue = REXXC_Return(&constant1);
+        returnValue = &constant1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
@@ -115,7 +115,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     G_LABEL:
 
         REXXC_line = 15;
-        returnValue = REXXC_Return(&constant2);
+        returnValue = &constant2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;

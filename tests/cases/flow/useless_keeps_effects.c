@@ -85,7 +85,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         REXXC_Assign(&A_6, &constant4);
         REXXC_line = 1;
-        REXXC_Assign(&Y_7, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))));
+        REXXC_Assign(&Y_7, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))));
         j-=1;
         k-=1;
         REXXC_line = 2;
@@ -109,7 +109,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 7;
         puts("called");
         REXXC_line = 8;
-        returnValue = REXXC_Return(&constant0);
+        returnValue = &constant0;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;

@@ -109,7 +109,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 1;
         REXXC_Function(FIRST_L, NULL, NULL);
         REXXC_line = 2;
-        REXXC_Function(SECOND_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3)));
+        REXXC_Function(SECOND_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 3;
         REXXC_Function(THIRD_L, NULL, NULL);

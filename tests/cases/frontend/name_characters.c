@@ -130,7 +130,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 8;
         REXXC_Say(&hA_7, &Ah_6, &d_5, &SUMd_4, REXXC_EvalCompound(&aLIST_0_S, compound1), &xX_3, &qQ_2, NULL);
         REXXC_line = 9;
-        REXXC_Function(aSUBx_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant8)));
+        REXXC_Function(aSUBx_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8)));
         k-=1;
         goto EXIT_LABEL;
      

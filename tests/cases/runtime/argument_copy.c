@@ -86,7 +86,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         REXXC_Assign(&X_2, &constant0);
         REXXC_line = 3;
-        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_2)));
+        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_2)));
         k-=1;
         REXXC_line = 4;
         REXXC_Say(&X_2, NULL);

@@ -272,62 +272,62 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(BOTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant69, &constant5)));
         k-=1;
         REXXC_line = 3;
-        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant6))));
-        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant6))));
-        hold[2] = REXXC_Join(REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant59)))), &constant44);
-        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant59))));
+        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6))));
+        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6))));
+        hold[2] = REXXC_Join(REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant59)))), &constant44);
+        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant59))));
         hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant44);
         REXXC_Say(hold[0], hold[1], hold[4], NULL);
         j-=7;
         k-=4;
         REXXC_line = 4;
-        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant21))));
-        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant21))));
-        hold[2] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant21)))), &constBuf[j++]);
-        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddSV("1e3", &constant8, &constBuf[j++])))));
-        hold[4] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant42)))), &constBuf[j++]);
-        hold[5] = REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant71)))), &constBuf[j++]);
-        hold[6] = REXXC_AddNV(0, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_MultiplySV("12345678", &constant4, &constBuf[j++]))))), REXXC_Slot());
+        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21))));
+        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21))));
+        hold[2] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21)))), &constBuf[j++]);
+        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddSV("1e3", &constant8, &constBuf[j++])))));
+        hold[4] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant42)))), &constBuf[j++]);
+        hold[5] = REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant71)))), &constBuf[j++]);
+        hold[6] = REXXC_AddNV(0, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_MultiplySV("12345678", &constant4, &constBuf[j++]))))), REXXC_Slot());
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
         j-=13;
         k-=7;
         REXXC_line = 5;
-        hold[0] = REXXC_Join(REXXC_Returned(REXXC_Function(WORDS3_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant46)))), &constant44);
-        hold[1] = REXXC_Returned(REXXC_Function(FIRSTWORD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant46))));
+        hold[0] = REXXC_Join(REXXC_Returned(REXXC_Function(WORDS3_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46)))), &constant44);
+        hold[1] = REXXC_Returned(REXXC_Function(FIRSTWORD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46))));
         REXXC_Say(REXXC_Join(REXXC_Join(hold[0], hold[1]), &constant44), NULL);
         j-=5;
         k-=2;
         REXXC_line = 6;
-        hold[0] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant39))));
-        hold[1] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant60))));
-        hold[2] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant18))));
-        hold[3] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant9))));
-        hold[4] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[5] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_Negate(&constant14, &constBuf[j++])))));
-        hold[6] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant49))));
+        hold[0] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant39))));
+        hold[1] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant60))));
+        hold[2] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant18))));
+        hold[3] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
+        hold[4] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[5] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Negate(&constant14, &constBuf[j++])))));
+        hold[6] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant49))));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
         j-=8;
         k-=7;
         REXXC_line = 7;
-        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant15))));
-        hold[1] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant31))));
-        hold[2] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant36))));
+        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant15))));
+        hold[1] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant31))));
+        hold[2] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant36))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
         REXXC_line = 8;
-        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant33))));
-        hold[1] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant12))))))))))));
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant33))));
+        hold[1] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant12))))))))))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=4;
         k-=4;
         REXXC_line = 9;
-        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 10;
         hold[0] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, NULL));
-        hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10))));
+        hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10))));
         hold[2] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant10, &constant11))));
         hold[3] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant10, NULL, &constant12))));
         hold[4] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
@@ -340,12 +340,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(MANY_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 4, &constant2, &constant11, &constant45, &constant13)));
         k-=1;
         REXXC_line = 12;
-        REXXC_Function(PATTERN_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant48)));
+        REXXC_Function(PATTERN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant48)));
         k-=1;
         REXXC_line = 13;
         REXXC_Assign(&X_13, &constant32);
         REXXC_line = 14;
-        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_13)));
+        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_13)));
         k-=1;
         REXXC_line = 15;
         REXXC_Say(&constant17, &X_13, NULL);
@@ -445,7 +445,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(&constant10);
+        returnValue = &constant10;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
@@ -453,7 +453,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 36;
-        returnValue = REXXC_Return(REXXC_Multiply(&N_6, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_6, 1, &constBuf[j++]))))), REXXC_Slot()));
+        returnValue = REXXC_Return(REXXC_Multiply(&N_6, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -474,7 +474,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(&constant10);
+        returnValue = &constant10;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
@@ -482,8 +482,8 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 40;
-        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_6, 1, &constBuf[j++])))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_6, 2, &constBuf[j++])))));
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++])))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 2, &constBuf[j++])))));
         returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=5;
         k-=2;
@@ -522,7 +522,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_3_LABEL:
 
         REXXC_line = 45;
-        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_5, 1, &constBuf[j++]))))));
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&D_5, 1, &constBuf[j++]))))));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)

@@ -254,62 +254,62 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(BOTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant60, &constant4)));
         k-=1;
         REXXC_line = 3;
-        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5))));
-        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5))));
-        hold[2] = REXXC_Join(REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant52)))), &constant41);
-        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant52))));
+        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))));
+        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))));
+        hold[2] = REXXC_Join(REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant52)))), &constant41);
+        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant52))));
         hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant41);
         REXXC_Say(hold[0], hold[1], hold[4], NULL);
         j-=7;
         k-=4;
         REXXC_line = 4;
-        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant20))));
-        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant20))));
-        hold[2] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant20)))), &constBuf[j++]);
-        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddSV("1e3", &constant7, &constBuf[j++])))));
-        hold[4] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant39)))), &constBuf[j++]);
-        hold[5] = REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant62)))), &constBuf[j++]);
-        hold[6] = REXXC_AddNV(0, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_MultiplySV("12345678", &constant3, &constBuf[j++]))))), REXXC_Slot());
+        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant20))));
+        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant20))));
+        hold[2] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant20)))), &constBuf[j++]);
+        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddSV("1e3", &constant7, &constBuf[j++])))));
+        hold[4] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant39)))), &constBuf[j++]);
+        hold[5] = REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant62)))), &constBuf[j++]);
+        hold[6] = REXXC_AddNV(0, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_MultiplySV("12345678", &constant3, &constBuf[j++]))))), REXXC_Slot());
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
         j-=13;
         k-=7;
         REXXC_line = 5;
-        hold[0] = REXXC_Join(REXXC_Returned(REXXC_Function(WORDS3_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant43)))), &constant41);
-        hold[1] = REXXC_Returned(REXXC_Function(FIRSTWORD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant43))));
+        hold[0] = REXXC_Join(REXXC_Returned(REXXC_Function(WORDS3_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant43)))), &constant41);
+        hold[1] = REXXC_Returned(REXXC_Function(FIRSTWORD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant43))));
         REXXC_Say(REXXC_Join(REXXC_Join(hold[0], hold[1]), &constant41), NULL);
         j-=5;
         k-=2;
         REXXC_line = 6;
-        hold[0] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant37))));
-        hold[1] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant53))));
-        hold[2] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant17))));
-        hold[3] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant8))));
-        hold[4] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[5] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_Negate(&constant13, &constBuf[j++])))));
-        hold[6] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant46))));
+        hold[0] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant37))));
+        hold[1] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant53))));
+        hold[2] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant17))));
+        hold[3] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8))));
+        hold[4] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[5] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Negate(&constant13, &constBuf[j++])))));
+        hold[6] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46))));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
         j-=8;
         k-=7;
         REXXC_line = 7;
-        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant14))));
-        hold[1] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant30))));
-        hold[2] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant34))));
+        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant14))));
+        hold[1] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant30))));
+        hold[2] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant34))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
         REXXC_line = 8;
-        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant32))));
-        hold[1] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant11))))))))))));
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant32))));
+        hold[1] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant11))))))))))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=4;
         k-=4;
         REXXC_line = 9;
-        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant9)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 10;
         hold[0] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, NULL));
-        hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant9))));
+        hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
         hold[2] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant9, &constant10))));
         hold[3] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant9, NULL, &constant11))));
         hold[4] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
@@ -322,12 +322,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(MANY_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 4, &constant1, &constant10, &constant42, &constant12)));
         k-=1;
         REXXC_line = 12;
-        REXXC_Function(PATTERN_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant45)));
+        REXXC_Function(PATTERN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant45)));
         k-=1;
         REXXC_line = 13;
         REXXC_Assign(&X_41, &constant31);
         REXXC_line = 14;
-        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant31)));
+        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant31)));
         k-=1;
         REXXC_line = 15;
         REXXC_Say(&constant16, &X_41, NULL);
@@ -427,7 +427,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(&constant9);
+        returnValue = &constant9;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
@@ -435,7 +435,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 36;
-        returnValue = REXXC_Return(REXXC_Multiply(&N_38, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_38, 1, &constBuf[j++]))))), REXXC_Slot()));
+        returnValue = REXXC_Return(REXXC_Multiply(&N_38, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_38, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -456,7 +456,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(&constant9);
+        returnValue = &constant9;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
@@ -464,8 +464,8 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 40;
-        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_38, 1, &constBuf[j++])))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_38, 2, &constBuf[j++])))));
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_38, 1, &constBuf[j++])))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_38, 2, &constBuf[j++])))));
         returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=5;
         k-=2;
@@ -504,7 +504,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_3_LABEL:
 
         REXXC_line = 45;
-        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_37, 1, &constBuf[j++]))))));
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&D_37, 1, &constBuf[j++]))))));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)

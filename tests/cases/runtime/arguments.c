@@ -191,7 +191,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         k-=1;
         REXXC_line = 4;
         hold[0] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, NULL));
-        hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant8))));
+        hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8))));
         hold[2] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant8, &constant9, &constant10))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
@@ -348,7 +348,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(&constant8);
+        returnValue = &constant8;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;

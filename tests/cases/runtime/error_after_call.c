@@ -86,7 +86,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 1;
         puts("start");
         REXXC_line = 2;
-        REXXC_Assign(&X_1, REXXC_AddSV("abc", REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2)))), &constBuf[j++]));
+        REXXC_Assign(&X_1, REXXC_AddSV("abc", REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), &constBuf[j++]));
         j-=2;
         k-=1;
         REXXC_line = 3;

@@ -97,7 +97,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         puts("start");
         REXXC_line = 3;
-        REXXC_Function(OUTER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant4)));
+        REXXC_Function(OUTER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4)));
         k-=1;
         REXXC_line = 4;
         puts("not reached");
@@ -108,7 +108,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 6;
         REXXC_ParseArgument(args, 0, FALSE, &V_2);
         REXXC_line = 7;
-        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &V_2)));
+        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &V_2)));
         k-=1;
         goto RETURN_LABEL;
      

@@ -246,10 +246,10 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 5;
         REXXC_Assign(&HIDDEN_11, &constant16);
         REXXC_line = 6;
-        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant12)));
+        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant12)));
         k-=1;
         REXXC_line = 7;
-        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant13)));
+        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13)));
         k-=1;
         REXXC_line = 8;
         REXXC_Say(&constant20, &TOTAL_13, &constant17, &COUNT_12, &constant30, &HIDDEN_11, NULL);
@@ -274,7 +274,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 18;
         REXXC_SetCompound(&VISITS_1_S, &constant7, compound6);
         REXXC_line = 19;
-        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10)));
+        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10)));
         k-=1;
         REXXC_line = 20;
         REXXC_Say(&constant6, REXXC_EvalCompound(&VISITS_1_S, compound7), REXXC_EvalCompound(&VISITS_1_S, compound8), REXXC_EvalCompound(&VISITS_1_S, compound9), REXXC_EvalCompound(&VISITS_1_S, compound10), REXXC_EvalCompound(&VISITS_1_S, compound11), NULL);
@@ -313,7 +313,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Expose(&TOTAL_13);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_line = 32;
-        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant26)));
+        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant26)));
         k-=1;
         REXXC_line = 33;
         REXXC_Say(&constant35, &TOTAL_13, REXXC_EvalCompound(&LIST_0_S, compound15), &COUNT_12, NULL);
@@ -406,7 +406,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_3, 1, &constBuf[j++]))));
+        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_3, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 

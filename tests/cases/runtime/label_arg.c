@@ -80,7 +80,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         REXXC_Assign(&N_0, &constant2);
         REXXC_line = 2;
-        hold[0] = REXXC_Returned(REXXC_Function(ARG_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(ARG_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(ARG_L, NULL, NULL));
         REXXC_Say(hold[0], &constant1, hold[1], NULL);
         j-=2;

@@ -83,12 +83,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&N_0, &constant2);
         REXXC_Assign(&NOTHING_1, &constant0);
         REXXC_line = 2;
-        REXXC_Function(NOTHING_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)));
+        REXXC_Function(NOTHING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)));
         k-=1;
         REXXC_line = 3;
         puts("call is fine");
         REXXC_line = 4;
-        REXXC_Say(&constant3, REXXC_Returned(REXXC_Function(NOTHING_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)))), NULL);
+        REXXC_Say(&constant3, REXXC_Returned(REXXC_Function(NOTHING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 5;

@@ -128,7 +128,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(SKIP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant0, &constant8, &constant16)));
         k-=1;
         REXXC_line = 3;
-        REXXC_Function(SKIP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant14)));
+        REXXC_Function(SKIP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant14)));
         k-=1;
         REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_9);

@@ -140,21 +140,21 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&N_5, &constant8);
         REXXC_Assign(&SHOW_6, &constant14);
         REXXC_line = 2;
-        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10))));
+        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
         REXXC_line = 3;
-        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL))))));
+        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], CS(M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL))))));
         j-=1;
         k-=2;
         REXXC_line = 4;
         REXXC_Assign(&N_5, &constant9);
         REXXC_line = 5;
-        hold[0] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[2] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
@@ -165,7 +165,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 8;
         REXXC_Say(&X_4, NULL);
         REXXC_line = 9;
-        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)))), NULL);
         j-=1;
         k-=1;
         goto EXIT_LABEL;
@@ -184,7 +184,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(&constant1);
+        returnValue = &constant1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
@@ -192,7 +192,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 14;
-        returnValue = REXXC_Return(REXXC_Multiply(&N_5, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot()));
+        returnValue = REXXC_Return(REXXC_Multiply(&N_5, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -221,8 +221,8 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 18;
-        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 2, &constBuf[j++])))));
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++])))));
         returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=5;
         k-=2;
@@ -286,7 +286,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_3_LABEL:
 
         REXXC_line = 32;
-        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_0, 1, &constBuf[j++]))))));
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&D_0, 1, &constBuf[j++]))))));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)

@@ -124,7 +124,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         REXXC_Assign(&RESULT_5, &constant11);
         REXXC_line = 3;
-        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant13))));
+        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13))));
         k-=1;
         REXXC_line = 4;
         REXXC_Say(&constant2, &RESULT_5, NULL);
@@ -133,7 +133,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 6;
         REXXC_Say(&constant19, &RESULT_5, NULL);
         REXXC_line = 7;
-        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant7))));
+        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant7))));
         k-=1;
         REXXC_line = 8;
         REXXC_Say(&constant1, &RESULT_5, NULL);
@@ -199,7 +199,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 24;
-        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant14))));
+        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant14))));
         k-=1;
         REXXC_line = 25;
         REXXC_Say(&constant9, &RESULT_5, NULL);

@@ -145,13 +145,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 5;
         REXXC_Say(&constant17, &RESULT_7, NULL);
         REXXC_line = 6;
-        REXXC_SetResult(&RESULT_7, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant9))));
+        REXXC_SetResult(&RESULT_7, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
         k-=1;
         REXXC_line = 7;
         REXXC_Say(&constant0, &RESULT_7, REXXC_AddNV(1, &RESULT_7, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 8;
-        REXXC_SetResult(&RESULT_7, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5))));
+        REXXC_SetResult(&RESULT_7, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))));
         k-=1;
         REXXC_line = 9;
         REXXC_Say(&constant0, &RESULT_7, REXXC_AddNV(1, &RESULT_7, &constBuf[j++]), NULL);
@@ -162,7 +162,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 11;
         REXXC_Say(&constant20, &RESULT_7, NULL);
         REXXC_line = 12;
-        REXXC_SetResult(&RESULT_7, REXXC_Function(LOUD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant22))));
+        REXXC_SetResult(&RESULT_7, REXXC_Function(LOUD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant22))));
         k-=1;
         REXXC_line = 13;
         REXXC_Say(&constant0, &RESULT_7, NULL);
@@ -172,13 +172,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&constant14, REXXC_Join(REXXC_Join(&constant11, &RESULT_7), &constant12), NULL);
         j-=2;
         REXXC_line = 16;
-        REXXC_SetResult(&RESULT_7, REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant19))));
+        REXXC_SetResult(&RESULT_7, REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant19))));
         k-=1;
         REXXC_line = 17;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant11, &RESULT_7), &constant12), REXXC_MultiplyNV(2, &RESULT_7, &constBuf[j++]), NULL);
         j-=3;
         REXXC_line = 18;
-        REXXC_SetResult(&RESULT_7, REXXC_Function(NESTED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant4))));
+        REXXC_SetResult(&RESULT_7, REXXC_Function(NESTED_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4))));
         k-=1;
         REXXC_line = 19;
         REXXC_Say(&constant15, &RESULT_7, NULL);
@@ -224,12 +224,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 28;
         REXXC_ParseArgument(args, 0, FALSE, &N_0);
         REXXC_line = 29;
-        REXXC_SetResult(&RESULT_7, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &N_0))));
+        REXXC_SetResult(&RESULT_7, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &N_0))));
         k-=1;
         REXXC_line = 30;
         REXXC_Say(&constant24, &RESULT_7, NULL);
         REXXC_line = 31;
-        returnValue = REXXC_Return(REXXC_Add(&RESULT_7, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2)))), &constBuf[j++]));
+        returnValue = REXXC_Return(REXXC_Add(&RESULT_7, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), &constBuf[j++]));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)

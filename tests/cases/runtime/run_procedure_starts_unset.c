@@ -137,7 +137,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 4;
-        REXXC_Function(P_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &I_5)));
+        REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &I_5)));
         k-=1;
         REXXC_line = 3;
         REXXC_IncrementN(&I_5, 1);
@@ -147,8 +147,8 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 6;
-        hold[0] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[1] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2))));
+        hold[0] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[1] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
@@ -178,7 +178,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Function(P_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&N_2, 10, &constBuf[j++]))));
+        REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&N_2, 10, &constBuf[j++]))));
         j-=1;
         k-=1;
 

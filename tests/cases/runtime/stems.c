@@ -268,7 +268,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 21;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound23), REXXC_EvalCompound(&A_0_S, compound24), NULL);
         REXXC_line = 22;
-        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5)));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)));
         k-=1;
         goto EXIT_LABEL;
      
@@ -302,7 +302,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 
