@@ -66,7 +66,7 @@ int main(int argc, char **argv) {
     /* PARSE ARG of one variable, for every argument number (0: the line) of two lists, with and
        without upper-casing: the variable's text, and whether it kept the number view. */
     mixed = text(" Mixed 7 "), forty = number(40);
-    target = (SYMBOL_ENTRY){"T", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    target = (SYMBOL_ENTRY){"T", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     RexxArguments *lists[] = {ARGS(REXXC_Arguments(exprBuf[k], 4, &mixed, NULL, &forty, NULL)),
                               ARGS(REXXC_Arguments(exprBuf[k], 1, &forty))};
     for (int list = 0; list < 2; ++list) {
