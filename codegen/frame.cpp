@@ -18,7 +18,7 @@
 
 namespace {
 
-const char *const ENTRY_INITIALISER = "{0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}";
+const char *const ENTRY_INITIALISER = "{0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}";
 
 // A fixed line of the frame and the level it stands at.
 struct FrameLine {
@@ -78,9 +78,9 @@ void emitConstants() {
         SYMBOL_ENTRY *value = NodeToValue(literal);
         const SYMBOL_VALUE &v = value->v;
         unsigned hash = literal->op == STRING ? (v.hash << 1) & 0xFFFFu : v.hash;
-        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %d, %s, \"%s\", %d, %d, %d, %d, 0, 0}, -1, NULL};", number, hash,
-                 v.number, floatingInitialiser(v).c_str(), cString(v.string).c_str(), v.number_ok, v.floating_ok,
-                 v.string_ok, v.hash_ok);
+        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %lld, %s, \"%s\", %d, %d, %d, %d, %d, 0, 0}, -1, NULL};", number,
+                 hash, static_cast<long long>(v.number), floatingInitialiser(v).c_str(), cString(v.string).c_str(),
+                 v.number_ok, v.floating_ok, v.string_ok, v.hash_ok, v.notnumber_ok);
         FreeValue(value);
         entry.value = number++;
     });
@@ -293,7 +293,7 @@ void emitActivation() {
     emitLines({{0, "/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/"},
                {0, "typedef struct Activation"},
                {0, "{"},
-               {1, "char *returnValue;"},
+               {1, "SYMBOL_ENTRY *returnValue;"},
                {1, "int killScope;"},
                {0, "} Activation;\n"},
                {0, "#define SEGMENT_RETURNS             (-1)\n"}});
@@ -362,7 +362,7 @@ void emitProgram(nnode *program) {
 void emitBottom() {
     std::vector<std::string> labels = labelNames();
     emitSegmentTables(labels);
-    emitLines({{0, "char *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
+    emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
                {0, "{"},
                {1, "Activation activation = {NULL, FALSE};"},
                {1, "int callerLine = REXXC_line;"},
@@ -375,8 +375,8 @@ void emitBottom() {
                {1, "}"},
                {1, "segment = labelSegment[entry];"},
                {1, "if (segment < 0)"},
-               {2, "return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),"},
-               {2, "                  REXXC_ArgLine(args)));"},
+               {2, "return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),"},
+               {2, "                                    REXXC_ArgLine(args))));"},
                {1, "for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)"},
                {2, "segment = segments[segment](fn, args, &activation, entry);"},
                {1, "if (activation.killScope == TRUE)"},

@@ -14,14 +14,24 @@ namespace {
 
 constexpr const char *INDENT = "    ";
 
+// Nearly every line fits the first buffer, so it is formatted once; a longer one is formatted
+// again into a string of its length.
 std::string formatArgs(const char *format, va_list args) {
-    va_list measuring;
-    va_copy(measuring, args);
-    int length = std::vsnprintf(nullptr, 0, format, measuring);
-    va_end(measuring);
-    if (length <= 0) return std::string();
+    char first[512];
+    va_list again;
+    va_copy(again, args);
+    int length = std::vsnprintf(first, sizeof first, format, args);
+    if (length <= 0) {
+        va_end(again);
+        return std::string();
+    }
+    if (static_cast<size_t>(length) < sizeof first) {
+        va_end(again);
+        return std::string(first, static_cast<size_t>(length));
+    }
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
+    std::vsnprintf(text.data(), text.size(), format, again);
+    va_end(again);
     text.pop_back();
     return text;
 }

@@ -16,19 +16,19 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY I_2 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_1 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_0 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_2 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_1 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_0 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType B_1_S;
 RexxStemType A_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {4018, 0, 0.000000, "all", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {29514, 0, 0.000000, "70000", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {4018, 0, 0.000000, "all", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {29514, 70000, 0.000000, "70000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&I_2,
                              &constant0,
                              NULL};
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -118,7 +118,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -132,8 +132,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

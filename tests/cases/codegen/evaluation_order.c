@@ -20,19 +20,19 @@ jmp_buf env;
 char *labelTable[] = {"F",
                       "NEXT",
                       NULL};
-SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY F_3 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {56094, 0, 0.000000, "plain", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY F_3 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {56094, 0, 0.000000, "plain", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -79,9 +79,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&X_2, &constant6);
         REXXC_Assign(&F_3, &constant5);
         REXXC_line = 2;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[2] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
@@ -91,28 +91,28 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         REXXC_line = 4;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Assign(&X_2, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=3;
         k-=2;
         REXXC_line = 5;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[2] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[3] = REXXC_Join(hold[1], hold[2]);
         REXXC_Assign(&X_2, REXXC_Join(hold[0], hold[3]));
         j-=5;
         k-=3;
         REXXC_line = 6;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        REXXC_Assign(&X_2, CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, hold[0], hold[1])))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        REXXC_Assign(&X_2, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, hold[0], hold[1])))));
         j-=3;
         k-=3;
         REXXC_line = 7;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         if (!REXXC_Equal_(hold[0], hold[1]))
         {
             j-=2;
@@ -128,7 +128,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 8;
-        REXXC_Say(CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))), &constant7, REXXC_AddNV(1, &A_1, &constBuf[j++]), REXXC_AddNV(1, &B_0, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), &constant7, REXXC_AddNV(1, &A_1, &constBuf[j++]), REXXC_AddNV(1, &B_0, REXXC_Slot()), NULL);
         j-=3;
         k-=1;
         goto EXIT_LABEL;
@@ -145,9 +145,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     NEXT_LABEL:
 
         REXXC_line = 10;
-        activation->returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        activation->returnValue = &constant1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         return (2);
 
@@ -162,9 +162,9 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     F_LABEL:
 
         REXXC_line = 11;
-        activation->returnValue = REXXC_Copy(getString(&constant2), "Generating return value");
+        activation->returnValue = &constant2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
@@ -191,7 +191,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -205,8 +205,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

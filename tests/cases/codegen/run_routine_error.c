@@ -18,21 +18,21 @@
 jmp_buf env;
 char *labelTable[] = {"CHECK",
                       NULL};
-SYMBOL_ENTRY I_1 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY AMOUNT_2 = {"AMOUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TOTAL_0 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY CHECK_3 = {"CHECK", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {15622, 0, 0.000000, "four", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {65476, 0, 0.000000, "check", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {46932, 0, 0.000000, "AMOUNT", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {41516, 0, 0.000000, "calling", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {43652, 0, 0.000000, "CHECK", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY I_1 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY AMOUNT_2 = {"AMOUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_0 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY CHECK_3 = {"CHECK", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {15622, 0, 0.000000, "four", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {65476, 0, 0.000000, "check", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {46932, 0, 0.000000, "AMOUNT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {41516, 0, 0.000000, "calling", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {43652, 0, 0.000000, "CHECK", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -80,10 +80,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         puts("calling");
         REXXC_line = 3;
-        REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3)));
+        REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 4;
-        REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)));
+        REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)));
         k-=1;
         REXXC_line = 5;
         puts("not reached");
@@ -99,16 +99,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[2];
      
     CHECK_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 9;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, AMOUNT_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &AMOUNT_2);
         REXXC_line = 10;
         REXXC_Assign(&I_1, &constant1);
         activeLoopStack[loopIndex++] = 1;
@@ -136,9 +133,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 14;
-        activation->returnValue = REXXC_Copy(getString(&TOTAL_0), "Generating return value");
+        activation->returnValue = REXXC_Return(&TOTAL_0);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
@@ -163,7 +160,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -177,8 +174,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

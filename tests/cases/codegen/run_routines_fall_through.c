@@ -24,29 +24,29 @@ char *labelTable[] = {"SECOND",
                       "TWICE",
                       "FIRST",
                       NULL};
-SYMBOL_ENTRY SECOND_2 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY HOW_1 = {"HOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {36174, 0, 0.000000, "first, arguments:", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {20526, 0, 0.000000, "main runs on into the routines", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {55494, 0, 0.000000, "MIDDLE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {59596, 0, 0.000000, "called", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {252, 21, 0.000000, "21", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {26136, 0, 0.000000, "middle gave", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {36230, 0, 0.000000, "middle", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {51992, 0, 0.000000, "end of", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {6384, 0, 0.000000, "twice gave", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {21916, 0, 0.000000, "main begins", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {37062, 0, 0.000000, "second, arguments:", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {3068, 0, 0.000000, "HOW", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY SECOND_2 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY HOW_1 = {"HOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {36174, 0, 0.000000, "first, arguments:", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {20526, 0, 0.000000, "main runs on into the routines", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {55494, 0, 0.000000, "MIDDLE", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {59596, 0, 0.000000, "called", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {252, 21, 0.000000, "21", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {26136, 0, 0.000000, "middle gave", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {36230, 0, 0.000000, "middle", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {51992, 0, 0.000000, "end of", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {6384, 0, 0.000000, "twice gave", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {21916, 0, 0.000000, "main begins", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {37062, 0, 0.000000, "second, arguments:", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {3068, 0, 0.000000, "HOW", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -76,7 +76,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -94,11 +94,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         puts("main begins");
         REXXC_line = 3;
-        REXXC_Say(&constant11, CS(REXXC_Function(MIDDLE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant6)))), NULL);
+        REXXC_Say(&constant11, REXXC_Returned(REXXC_Function(MIDDLE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 4;
-        REXXC_Assign(&X_3, CS(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant9)))));
+        REXXC_Assign(&X_3, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9)))));
         j-=1;
         k-=1;
         REXXC_line = 5;
@@ -134,14 +134,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     MIDDLE_LABEL:
 
         REXXC_line = 13;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, HOW_1);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &HOW_1);
         REXXC_line = 14;
         REXXC_Say(&constant12, &HOW_1, NULL);
         REXXC_line = 15;
@@ -157,11 +154,11 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 16;
-        activation->returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant13, &HOW_1, NULL)))), "Generating return value");
+        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant13, &HOW_1, NULL))));
         j-=1;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         return (4);
 
@@ -172,21 +169,18 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     TWICE_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 18;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &N_0);
         REXXC_line = 19;
-        activation->returnValue = REXXC_Copy(getString(REXXC_MultiplyVN(&N_0, 2, &constBuf[j++])), "Generating return value");
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&N_0, 2, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
@@ -217,7 +211,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -231,8 +225,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

@@ -30,54 +30,54 @@ char *labelTable[] = {"FIRSTEVEN",
                       "STOPINLOOP",
                       "FACT",
                       NULL};
-SYMBOL_ENTRY COUNTED_9 = {"COUNTED", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_5 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY J_3 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY K_1 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_11 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LEVEL_2 = {"LEVEL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TOP_4 = {"TOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FROM_6 = {"FROM", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SKIPODD_10 = {"SKIPODD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TOTAL_0 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY DEPTH_8 = {"DEPTH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY STOPINLOOP_7 = {"STOPINLOOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {40626, 0, 0.000000, "n is still", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {29112, 0, 0.000000, "FIRSTEVEN", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {62810, 0, 0.000000, "depth", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {46996, 0, 0.000000, "COUNTED", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {34228, 0, 0.000000, "SUMTO", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {34812, 0, 0.000000, "first even after 7:", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {14546, 0, 0.000000, "loop", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {42104, 0, 0.000000, "fact(6) =", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {45146, 0, 0.000000, "LEVEL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {2162, 0, 0.000000, "TOP", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {11016, 0, 0.000000, "FROM", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {41978, 0, 0.000000, "SKIPODD", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {20824, 0, 0.000000, "sum to 5:", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {2598, 0, 0.000000, "FIB", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {21880, 0, 0.000000, "fib(10) =", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {40986, 0, 0.000000, "DEPTH", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {54680, 0, 0.000000, "STOPINLOOP", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY COUNTED_9 = {"COUNTED", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_5 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_3 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_1 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_11 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LEVEL_2 = {"LEVEL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOP_4 = {"TOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FROM_6 = {"FROM", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SKIPODD_10 = {"SKIPODD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_0 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY DEPTH_8 = {"DEPTH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY STOPINLOOP_7 = {"STOPINLOOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {40626, 0, 0.000000, "n is still", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {29112, 0, 0.000000, "FIRSTEVEN", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {62810, 0, 0.000000, "depth", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {46996, 0, 0.000000, "COUNTED", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {34228, 0, 0.000000, "SUMTO", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {212, 0, 0.000000, "k", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {34812, 0, 0.000000, "first even after 7:", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {14546, 0, 0.000000, "loop", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {42104, 0, 0.000000, "fact(6) =", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {45146, 0, 0.000000, "LEVEL", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {2162, 0, 0.000000, "TOP", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {11016, 0, 0.000000, "FROM", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {41978, 0, 0.000000, "SKIPODD", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {20824, 0, 0.000000, "sum to 5:", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {2598, 0, 0.000000, "FIB", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {21880, 0, 0.000000, "fib(10) =", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {40986, 0, 0.000000, "DEPTH", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {54680, 0, 0.000000, "STOPINLOOP", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -107,7 +107,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -133,29 +133,29 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 3;
         REXXC_Assign(&N_11, &constant12);
         REXXC_line = 4;
-        REXXC_Say(&constant22, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant7)))), NULL);
+        REXXC_Say(&constant22, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant7)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 5;
-        REXXC_Say(&constant32, CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant17)))), NULL);
+        REXXC_Say(&constant32, REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant17)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 6;
         REXXC_Say(&constant0, &N_11, NULL);
         REXXC_line = 7;
-        REXXC_Say(&constant20, CS(REXXC_Function(FIRSTEVEN_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant8)))), NULL);
+        REXXC_Say(&constant20, REXXC_Returned(REXXC_Function(FIRSTEVEN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 8;
-        REXXC_Function(SKIPODD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant9)));
+        REXXC_Function(SKIPODD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9)));
         k-=1;
         REXXC_line = 9;
         REXXC_Say(&constant31, &COUNTED_9, NULL);
         REXXC_line = 10;
-        REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3)));
+        REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 11;
-        REXXC_Say(&constant29, CS(REXXC_Function(SUMTO_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant6)))), NULL);
+        REXXC_Say(&constant29, REXXC_Returned(REXXC_Function(SUMTO_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 12;
@@ -172,16 +172,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     FACT_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 17;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_11);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &N_11);
         REXXC_line = 18;
         if (!REXXC_NotGreaterVN_(&N_11, 1))
         {
@@ -190,19 +187,19 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        activation->returnValue = REXXC_Copy(getString(&constant3), "Generating return value");
+        activation->returnValue = &constant3;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
 
         REXXC_line = 19;
-        activation->returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_11, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_11, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
+        activation->returnValue = REXXC_Return(REXXC_Multiply(&N_11, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_11, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         return (2);
 
@@ -213,7 +210,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[2];
      
     FIB_LABEL:
@@ -221,9 +217,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 22;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_11);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_11);
         REXXC_line = 23;
         if (!REXXC_LessVN_(&N_11, 2))
         {
@@ -232,21 +226,21 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        activation->returnValue = REXXC_Copy(getString(&N_11), "Generating return value");
+        activation->returnValue = REXXC_Return(&N_11);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
 
         REXXC_line = 24;
-        hold[0] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_11, 1, &constBuf[j++])))));
-        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_11, 2, &constBuf[j++])))));
-        activation->returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_11, 1, &constBuf[j++])))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_11, 2, &constBuf[j++])))));
+        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=5;
         k-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         return (3);
 
@@ -259,16 +253,13 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[2];
      
     FIRSTEVEN_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 27;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FROM_6);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &FROM_6);
         REXXC_line = 28;
         REXXC_Assign(&I_5, &FROM_6);
         activeLoopStack[loopIndex++] = 1;
@@ -285,9 +276,9 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        activation->returnValue = REXXC_Copy(getString(&I_5), "Generating return value");
+        activation->returnValue = REXXC_Return(&I_5);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
@@ -310,8 +301,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[2];
-    SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
      
     SKIPODD_LABEL:
 
@@ -319,9 +309,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         activation->killScope = TRUE;
         REXXC_Expose(&COUNTED_9);
         REXXC_line = 33;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, TOP_4);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &TOP_4);
         REXXC_line = 34;
         REXXC_Assign(&COUNTED_9, &constant2);
         REXXC_line = 35;
@@ -412,16 +400,13 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[2];
      
     DEPTH_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 45;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, LEVEL_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &LEVEL_2);
         REXXC_line = 46;
         REXXC_Assign(&K_1, &constant3);
         activeLoopStack[loopIndex++] = 4;
@@ -446,7 +431,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=3;
         }
-        REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&LEVEL_2, 1, &constBuf[j++]))));
+        REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&LEVEL_2, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 
@@ -473,16 +458,13 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[2];
      
     SUMTO_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 53;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, TOP_4);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &TOP_4);
         REXXC_line = 54;
         REXXC_Assign(&TOTAL_0, &constant2);
         REXXC_line = 55;
@@ -514,9 +496,9 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 59;
-        activation->returnValue = REXXC_Copy(getString(&TOTAL_0), "Generating return value");
+        activation->returnValue = REXXC_Return(&TOTAL_0);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         return (7);
 
@@ -603,7 +585,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -617,8 +599,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

@@ -16,15 +16,15 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY C_6 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_8 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_7 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {64676, 0, 0.000000, "abc 7", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY C_6 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_8 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_7 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {64676, 0, 0.000000, "abc 7", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -127,7 +127,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -141,8 +141,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

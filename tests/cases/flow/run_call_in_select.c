@@ -18,16 +18,16 @@
 jmp_buf env;
 char *labelTable[] = {"F",
                       NULL};
-SYMBOL_ENTRY C_2 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY P_3 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {14374, 0, 0.000000, "in f", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY C_2 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_3 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {14374, 0, 0.000000, "in f", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -57,7 +57,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -75,11 +75,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 6;
-            if (REXXC_EqualVN_(CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)))), 7))
+            if (REXXC_EqualVN_(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)))), 7))
             {
                 j-=1;
                 k-=1;
-                REXXC_Assign(&C_2, CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))));
+                REXXC_Assign(&C_2, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))));
                 j-=1;
                 k-=1;
                 break;
@@ -98,22 +98,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     F_LABEL:
 
         REXXC_line = 11;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &P_3);
         REXXC_line = 12;
         REXXC_Say(&constant7, &C_2, NULL);
         REXXC_line = 13;
         REXXC_Assign(&C_2, &constant3);
         REXXC_line = 14;
-        activation->returnValue = REXXC_Copy(getString(&constant4), "Generating return value");
+        activation->returnValue = &constant4;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
@@ -138,7 +135,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -152,8 +149,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

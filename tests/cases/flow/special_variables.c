@@ -20,15 +20,15 @@ jmp_buf env;
 char *labelTable[] = {"F",
                       "G",
                       NULL};
-SYMBOL_ENTRY F_5 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY G_9 = {"G", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RESULT_6 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_8 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RC_7 = {"RC", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {58688, 0, 0.000000, "from f", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {58690, 0, 0.000000, "from g", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {59848, 0, 0.000000, "exit 2", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY F_5 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY G_9 = {"G", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RESULT_6 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_8 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RC_7 = {"RC", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {58688, 0, 0.000000, "from f", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {58690, 0, 0.000000, "from g", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {59848, 0, 0.000000, "exit 2", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -100,9 +100,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     F_LABEL:
 
         REXXC_line = 14;
-        activation->returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        activation->returnValue = &constant1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         return (2);
 
@@ -117,9 +117,9 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     G_LABEL:
 
         REXXC_line = 15;
-        activation->returnValue = REXXC_Copy(getString(&constant2), "Generating return value");
+        activation->returnValue = &constant2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
@@ -146,7 +146,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -160,8 +160,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

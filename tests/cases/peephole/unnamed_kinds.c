@@ -18,14 +18,14 @@
 jmp_buf env;
 char *labelTable[] = {"SUB",
                       NULL};
-SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SUB_0 = {"SUB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {2150, 0, 0.000000, "SUB", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SUB_0 = {"SUB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {2150, 0, 0.000000, "SUB", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -101,10 +101,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 8;
-        activation->returnValue = REXXC_Copy(getString(REXXC_AddNV(1, &constant2, &constBuf[j++])), "Generating return value");
+        activation->returnValue = REXXC_Return(REXXC_AddNV(1, &constant2, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
@@ -129,7 +129,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -143,8 +143,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

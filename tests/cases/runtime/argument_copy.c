@@ -18,15 +18,15 @@
 jmp_buf env;
 char *labelTable[] = {"CHANGE",
                       NULL};
-SYMBOL_ENTRY A_0 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY CHANGE_1 = {"CHANGE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {3682, 0, 0.000000, "old", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {3628, 0, 0.000000, "new", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {43358, 0, 0.000000, "CHANGE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {33136, 0, 0.000000, "argument", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY A_0 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY CHANGE_1 = {"CHANGE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {3682, 0, 0.000000, "old", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {3628, 0, 0.000000, "new", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {43358, 0, 0.000000, "CHANGE", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {33136, 0, 0.000000, "argument", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -56,7 +56,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -73,7 +73,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         REXXC_Assign(&X_2, &constant0);
         REXXC_line = 3;
-        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_2)));
+        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_2)));
         k-=1;
         REXXC_line = 4;
         REXXC_Say(&X_2, NULL);
@@ -87,16 +87,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     CHANGE_LABEL:
 
         REXXC_line = 6;
         REXXC_Assign(&X_2, &constant1);
         REXXC_line = 7;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &A_0);
         REXXC_line = 8;
         REXXC_Say(&constant5, &A_0, NULL);
         goto RETURN_LABEL;
@@ -123,7 +120,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -137,8 +134,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

@@ -20,19 +20,19 @@ jmp_buf env;
 char *labelTable[] = {"INNER",
                       "OUTER",
                       NULL};
-SYMBOL_ENTRY INNER_1 = {"INNER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY V_2 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY OUTER_3 = {"OUTER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48358, 0, 0.000000, "INNER", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {53746, 0, 0.000000, "start", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {48678, 0, 0.000000, "OUTER", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY INNER_1 = {"INNER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_2 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY OUTER_3 = {"OUTER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48358, 0, 0.000000, "INNER", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {53746, 0, 0.000000, "start", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48678, 0, 0.000000, "OUTER", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -80,7 +80,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         puts("start");
         REXXC_line = 3;
-        REXXC_Function(OUTER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant4)));
+        REXXC_Function(OUTER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4)));
         k-=1;
         REXXC_line = 4;
         puts("not reached");
@@ -94,16 +94,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     OUTER_LABEL:
 
         REXXC_line = 6;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &V_2);
         REXXC_line = 7;
-        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &V_2)));
+        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &V_2)));
         k-=1;
         goto RETURN_LABEL;
         return (2);
@@ -115,14 +112,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     INNER_LABEL:
 
         REXXC_line = 9;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &W_0);
         REXXC_line = 10;
         REXXC_Say(&constant8, &W_0, NULL);
         REXXC_line = 11;
@@ -154,7 +148,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -168,8 +162,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

@@ -18,12 +18,12 @@
 jmp_buf env;
 char *labelTable[] = {"ARG",
                       NULL};
-SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {58778, 0, 0.000000, "label", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {58778, 0, 0.000000, "label", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -53,7 +53,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -67,8 +67,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_Assign(&N_0, &constant2);
         REXXC_line = 2;
-        hold[0] = CS(REXXC_Function(ARG_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(ARG_L, NULL, NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(ARG_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(ARG_L, NULL, NULL));
         REXXC_Say(hold[0], &constant1, hold[1], NULL);
         j-=2;
         k-=1;
@@ -82,22 +82,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     ARG_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 5;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_0);
         REXXC_line = 6;
-        activation->returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant4, &N_0, NULL)))), "Generating return value");
+        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant4, &N_0, NULL))));
         j-=1;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
@@ -122,7 +119,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -136,8 +133,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)

@@ -28,36 +28,36 @@ char *labelTable[] = {"NEXTVAL",
                       "DEPTH",
                       "FACT",
                       NULL};
-SYMBOL_ENTRY A_2 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY D_0 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_5 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SHOW_6 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SETX_3 = {"SETX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {20708, 0, 0.000000, "NEXTVAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {9114, 0, 0.000000, "SETX", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {14268, 0, 0.000000, "show", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {13420, 0, 0.000000, "b  c", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {2598, 0, 0.000000, "FIB", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {40986, 0, 0.000000, "DEPTH", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY A_2 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY D_0 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_5 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SHOW_6 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SETX_3 = {"SETX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {20708, 0, 0.000000, "NEXTVAL", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {9114, 0, 0.000000, "SETX", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {14268, 0, 0.000000, "show", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {13420, 0, 0.000000, "b  c", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {2598, 0, 0.000000, "FIB", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {40986, 0, 0.000000, "DEPTH", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
 /***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
 typedef struct Activation
 {
-    char *returnValue;
+    SYMBOL_ENTRY *returnValue;
     int killScope;
 } Activation;
 
@@ -107,21 +107,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&N_5, &constant8);
         REXXC_Assign(&SHOW_6, &constant14);
         REXXC_line = 2;
-        hold[0] = CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3))));
-        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10))));
+        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
         REXXC_line = 3;
-        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL))))));
+        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], CS(M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL))))));
         j-=1;
         k-=2;
         REXXC_line = 4;
         REXXC_Assign(&N_5, &constant9);
         REXXC_line = 5;
-        hold[0] = CS(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[1] = CS(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[2] = CS(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
@@ -132,7 +132,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         REXXC_Say(&X_4, NULL);
         REXXC_line = 9;
-        REXXC_Say(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)))), NULL);
         j-=1;
         k-=1;
         goto EXIT_LABEL;
@@ -145,16 +145,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     FACT_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 12;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &N_5);
         REXXC_line = 13;
         if (!REXXC_LessVN_(&N_5, 2))
         {
@@ -163,19 +160,19 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        activation->returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        activation->returnValue = &constant1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
 
         REXXC_line = 14;
-        activation->returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_5, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
+        activation->returnValue = REXXC_Return(REXXC_Multiply(&N_5, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         return (2);
 
@@ -186,7 +183,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[2];
      
     FIB_LABEL:
@@ -194,9 +190,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 16;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_5);
         REXXC_line = 17;
         if (!REXXC_LessVN_(&N_5, 2))
         {
@@ -205,21 +199,21 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        activation->returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        activation->returnValue = REXXC_Return(&N_5);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
 
         REXXC_line = 18;
-        hold[0] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
-        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 2, &constBuf[j++])))));
-        activation->returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++])))));
+        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=5;
         k-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         return (3);
 
@@ -260,9 +254,9 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&N_5, REXXC_AddNV(1, &N_5, &constBuf[j++]));
         j-=1;
         REXXC_line = 24;
-        activation->returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        activation->returnValue = REXXC_Return(&N_5);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         return (5);
 
@@ -292,16 +286,13 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
      
     DEPTH_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 30;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, D_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &D_0);
         REXXC_line = 31;
         if (!REXXC_EqualNV_(100, &D_0))
         {
@@ -310,19 +301,19 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        activation->returnValue = REXXC_Copy(getString(&D_0), "Generating return value");
+        activation->returnValue = REXXC_Return(&D_0);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
 
         REXXC_line = 32;
-        activation->returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_0, 1, &constBuf[j++])))))), "Generating return value");
+        activation->returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&D_0, 1, &constBuf[j++]))))));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(activation->returnValue);
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
@@ -357,7 +348,7 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE};
     int callerLine = REXXC_line;
@@ -371,8 +362,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     }
     segment = labelSegment[entry];
     if (segment < 0)
-        return (REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
-                          REXXC_ArgLine(args)));
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
     if (activation.killScope == TRUE)
