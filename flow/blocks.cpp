@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 
@@ -18,6 +19,7 @@ int blockIndex = 0;
 std::vector<int> blockStack{0};
 int blockStackTop = 0;
 FlowPassFacts flowPass;
+CallGraph callGraph = CallGraph::EVERY_LABEL;
 
 namespace {
 
@@ -28,6 +30,27 @@ BitSet *checkedSet(int capacity) {
 }
 
 bool isStatementBlock(int block) { return block > 0 && block <= blockIndex; }
+
+// Adds the edge source -> destination once; never an edge of a block to itself or to block 0.
+void addEdge(int source, int destination) {
+    if (source == destination || !isStatementBlock(source) || !isStatementBlock(destination)) return;
+    std::vector<int> &successors = blockRecord(source)->successors;
+    if (std::find(successors.begin(), successors.end(), destination) != successors.end()) return;
+    successors.push_back(destination);
+    blockRecord(destination)->predecessors.push_back(source);
+}
+
+// What linking the returns by routine needs (callGraph BY_ROUTINE), gathered while building.
+struct RoutineCall {
+    int label;  // the label block the call enters, 0 when it may enter every label
+    int next;   // the block after the call, where a RETURN leads back to
+};
+struct RoutineLinks {
+    std::vector<std::vector<int>> localSuccessors;  // by block: the edges other than call entries and returns
+    std::vector<RoutineCall> calls;
+    std::vector<int> returns;                       // the blocks of the RETURN statements
+};
+RoutineLinks routineLinks;
 
 void linkToItself(int block) {
     BasicBlock *record = blockRecord(block);
@@ -48,10 +71,20 @@ bool hasValidIndex(const nnode *node) {
 
 // The blocks a call may enter: the label it names when the name is a literal that is a label of
 // the program, otherwise every label.
-std::vector<int> callTargets(const nnode *call) {
+// (By routine: also when the name is a plain symbol that names a label, which the call enters as
+// the code generator translates it.)
+int namedLabel(const nnode *call) {
     const nnode *name = call->left.np;
-    if (name != nullptr && name->op == STRING && labelTable != nullptr)
-        if (symbol *label = find_symbol(labelTable, name->left.string)) return {label->value};
+    if (name == nullptr || labelTable == nullptr) return 0;
+    bool named = name->op == STRING ||
+                 (callGraph == CallGraph::BY_ROUTINE && (name->op == SIMPLE || name->op == STEM));
+    if (!named) return 0;
+    symbol *label = find_symbol(labelTable, name->left.string);
+    return label != nullptr ? label->value : 0;
+}
+
+std::vector<int> callTargets(const nnode *call) {
+    if (int label = namedLabel(call)) return {label};
     return labelPlaceTable;
 }
 
@@ -99,13 +132,109 @@ void findProcedureOnlyReturns(nnode *root) {
 // call: the caller's values that a procedure leaves alone, and those read before the call by
 // the rest of the statement, reach on there.
 void linkCall(const nnode *call) {
-    for (int target : callTargets(call)) LinkBlock(call->block, target);
+    for (int target : callTargets(call)) addEdge(call->block, target);
     LinkBlock(call->block, call->block + 1);
+    if (callGraph == CallGraph::BY_ROUTINE) routineLinks.calls.push_back({namedLabel(call), call->block + 1});
+}
+
+// The blocks after calls that a RETURN may come back to, in call order; found once per pass, so
+// that linking a RETURN costs its edges and not a walk over every call of the program.
+std::vector<int> returnPlaces;
+
+void findReturnPlaces() {
+    returnPlaces.clear();
+    for (const CallPlace &place : callTable)
+        if (!flowPass.procedureOnlyReturn[place.nextBlock]) returnPlaces.push_back(place.nextBlock);
 }
 
 void linkReturn(int block) {
-    for (const CallPlace &place : callTable)
-        if (!flowPass.procedureOnlyReturn[place.nextBlock]) LinkBlock(block, place.nextBlock);
+    if (callGraph == CallGraph::BY_ROUTINE) {
+        routineLinks.returns.push_back(block);
+        return;
+    }
+    for (int next : returnPlaces) addEdge(block, next);
+}
+
+// The labels that calls enter and from which control reaches each block without a call or a
+// return in between, as a short sorted list; a block reached from more labels than that is
+// taken as reached from all.
+constexpr size_t MAX_ROUTINES_OF_A_BLOCK = 8;
+struct RoutinesOfBlock {
+    std::vector<int> labels;
+    bool many = false;
+};
+
+bool addRoutines(RoutinesOfBlock &to, const RoutinesOfBlock &from) {
+    if (to.many) return false;
+    if (from.many) {
+        to.many = true;
+        to.labels.clear();
+        return true;
+    }
+    bool grew = false;
+    for (int label : from.labels) {
+        auto place = std::lower_bound(to.labels.begin(), to.labels.end(), label);
+        if (place != to.labels.end() && *place == label) continue;
+        to.labels.insert(place, label);
+        grew = true;
+    }
+    if (to.labels.size() > MAX_ROUTINES_OF_A_BLOCK) {
+        to.many = true;
+        to.labels.clear();
+    }
+    return grew;
+}
+
+std::vector<RoutinesOfBlock> routinesOfBlocks(const std::vector<int> &entered) {
+    std::vector<RoutinesOfBlock> routines(static_cast<size_t>(blockIndex) + 1);
+    std::deque<int> pending;
+    for (int label : entered) {
+        routines[label].labels.push_back(label);
+        pending.push_back(label);
+    }
+    std::vector<char> queued(static_cast<size_t>(blockIndex) + 1, 0);
+    for (int label : entered) queued[label] = 1;
+    while (!pending.empty()) {
+        int b = pending.front();
+        pending.pop_front();
+        queued[b] = 0;
+        for (int s : routineLinks.localSuccessors[b])
+            if (addRoutines(routines[s], routines[b]) && !queued[s]) {
+                queued[s] = 1;
+                pending.push_back(s);
+            }
+    }
+    return routines;
+}
+
+// Links each RETURN to the blocks after the calls that may have entered its routine. A RETURN
+// that no called label reaches ends the main program and leads nowhere.
+void linkReturnsByRoutine() {
+    std::vector<std::vector<int>> nextByLabel(static_cast<size_t>(blockIndex) + 1);
+    std::vector<int> nextOfAnyLabel, entered;
+    for (const RoutineCall &call : routineLinks.calls) {
+        if (!isStatementBlock(call.next) || flowPass.procedureOnlyReturn[call.next]) continue;
+        if (call.label == 0) nextOfAnyLabel.push_back(call.next);
+        else nextByLabel[call.label].push_back(call.next);
+    }
+    for (int label = 1; label <= blockIndex; ++label)
+        if (!nextByLabel[label].empty()) entered.push_back(label);
+    if (!nextOfAnyLabel.empty()) {
+        entered = labelPlaceTable;
+        std::sort(entered.begin(), entered.end());
+        entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
+    }
+    std::vector<RoutinesOfBlock> routines = routinesOfBlocks(entered);
+    for (int block : routineLinks.returns) {
+        const RoutinesOfBlock &of = routines[block];
+        std::vector<int> next;
+        if (of.many) next = returnPlaces;
+        for (int label : of.labels) next.insert(next.end(), nextByLabel[label].begin(), nextByLabel[label].end());
+        if (of.many || !of.labels.empty()) next.insert(next.end(), nextOfAnyLabel.begin(), nextOfAnyLabel.end());
+        std::sort(next.begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end()), next.end());
+        for (int n : next) addEdge(block, n);
+    }
 }
 
 // An opaque statement may redefine every variable it names: each gets a definition of its own,
@@ -592,11 +721,9 @@ int AddNewBlock(int) {
 }
 
 void LinkBlock(int source, int destination) {
-    if (source == destination || !isStatementBlock(source) || !isStatementBlock(destination)) return;
-    std::vector<int> &successors = blockRecord(source)->successors;
-    if (std::find(successors.begin(), successors.end(), destination) != successors.end()) return;
-    successors.push_back(destination);
-    blockRecord(destination)->predecessors.push_back(source);
+    addEdge(source, destination);
+    if (callGraph == CallGraph::BY_ROUTINE && isStatementBlock(source) && isStatementBlock(destination))
+        routineLinks.localSuccessors[source].push_back(destination);
 }
 
 NodeListItem *AddNodeToBlock(int block, nnode *node) {
@@ -635,7 +762,12 @@ void ExtractZero() {
 
 void buildBlocks(nnode *node) {
     findProcedureOnlyReturns(node);
+    findReturnPlaces();
+    routineLinks = RoutineLinks{};
+    if (callGraph == CallGraph::BY_ROUTINE) routineLinks.localSuccessors.resize(static_cast<size_t>(blockIndex) + 1);
     build(node);
+    if (callGraph == CallGraph::BY_ROUTINE) linkReturnsByRoutine();
+    routineLinks = RoutineLinks{};
     createSets();
 }
 

@@ -44,6 +44,15 @@ extern int blockIndex;
 extern std::vector<int> blockStack;
 extern int blockStackTop;
 
+// How calls and returns are linked. EVERY_LABEL: a call whose name is not a literal text enters
+// every label, and every RETURN leads back to every call; the graph of a small program stays as
+// its traces show it. BY_ROUTINE: a call by a plain name that is a label enters that label only,
+// and a RETURN leads back only to the calls that may have entered its routine (a label from which
+// control reaches the RETURN without a call or a return in between), so that the graph of a large
+// program grows with its calls and routines, not with their product.
+enum class CallGraph { EVERY_LABEL, BY_ROUTINE };
+extern CallGraph callGraph;
+
 // What block building learnt about the pass beyond the graph itself.
 struct ProcedureEntry {
     int block;                  // the label's block, which begins with the PROCEDURE
