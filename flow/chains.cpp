@@ -235,13 +235,17 @@ void BuildDUChains() {
 // in table order: the definitions are taken in table order, and an entry is made at the first
 // one whose chain holds the use. The trace lists each entry as it stands at the end.
 void BuildUDChains() {
+    std::vector<NodeListItem *> lastOf;  // by udTable position: the chain's last item, where the next goes
     for (size_t d = 0; d < duTable.size(); ++d)
         for (const NodeListItem *item = duTable[d]->uses->next; item != nullptr; item = item->next) {
             AddUse(item->node, item->flag);
-            UseEntry *use = udTable[indexes.uses[item->node]];
+            int position = indexes.uses[item->node];
+            UseEntry *use = udTable[position];
             if (!use->definitionIds.empty() && use->definitionIds.back() == static_cast<int>(d)) continue;
             use->definitionIds.push_back(static_cast<int>(d));
-            appendToChain(use->definitions, duTable[d]->node, 0);
+            if (static_cast<size_t>(position) >= lastOf.size()) lastOf.resize(static_cast<size_t>(position) + 1, nullptr);
+            lastOf[position] = appendToChain(lastOf[position] != nullptr ? lastOf[position] : use->definitions,
+                                             duTable[d]->node, 0);
         }
     if (!fDebugDUChains) return;
     for (const UseEntry *use : udTable) {

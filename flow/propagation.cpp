@@ -82,7 +82,7 @@ bool redefines(const NodeListItem *item, const char *variable) {
 // program between the two rather than the whole program for every copy.
 class CopyAvailability {
 public:
-    bool holdsAt(const DefinitionEntry &copy, const nnode *use);
+    bool holdsAt(const DefinitionEntry &copy, const std::vector<NodeListItem *> &sites);
 
 private:
     // By copy: blocks at whose entry the copy is known to hold.
@@ -140,10 +140,9 @@ bool CopyAvailability::clearBetween(const NodeListItem *from, const NodeListItem
     return false;
 }
 
-bool CopyAvailability::holdsAt(const DefinitionEntry &copy, const nnode *use) {
+bool CopyAvailability::holdsAt(const DefinitionEntry &copy, const std::vector<NodeListItem *> &sites) {
     const char *source = copy.node->right.np->left.variable;
-    for (const NodeListItem *found = copy.uses->next; found != nullptr; found = found->next) {
-        if (found->node != use) continue;
+    for (const NodeListItem *found : sites) {
         bool afterCopy = found->block == copy.block && clearBetween(copy.item->next, found->site, source);
         bool fromHead = !afterCopy && clearBetween(blockRecord(found->block)->nodes, found->site, source) &&
                         holdsAtEntryOf(copy, found->block);
@@ -152,21 +151,35 @@ bool CopyAvailability::holdsAt(const DefinitionEntry &copy, const nnode *use) {
     return true;
 }
 
+// For every use that one definition reaches: the items of that definition's chain that hold
+// it, in chain order (the search can find one use more than once). Found in one walk over the
+// chains, so that looking at a use costs its own items and not its definition's whole chain.
+using UseSites = std::unordered_map<const nnode *, std::vector<NodeListItem *>>;
+
+UseSites sitesOfSingleDefinitionUses() {
+    UseSites sites;
+    for (const UseEntry *use : udTable)
+        if (use->definitionIds.size() == 1) sites[use->node];
+    for (const DefinitionEntry *entry : duTable)
+        for (NodeListItem *item = entry->uses->next; item != nullptr; item = item->next)
+            if (auto place = sites.find(item->node); place != sites.end()) place->second.push_back(item);
+    return sites;
+}
+
 // A use fits its definition's value everywhere the search found it.
-bool fitsEverywhere(const DefinitionEntry &definition, const nnode *use, const nnode *value) {
-    for (const NodeListItem *found = definition.uses->next; found != nullptr; found = found->next)
-        if (found->node == use && !fitsContext(found->context, value)) return false;
+bool fitsEverywhere(const std::vector<NodeListItem *> &sites, const nnode *value) {
+    for (const NodeListItem *found : sites)
+        if (!fitsContext(found->context, value)) return false;
     return true;
 }
 
-void unlinkFirstUse(DefinitionEntry &definition, const nnode *use) {
-    for (NodeListItem *item = definition.uses->next; item != nullptr; item = item->next) {
-        if (item->node != use) continue;
-        item->previous->next = item->next;
-        if (item->next != nullptr) item->next->previous = item->previous;
-        delete item;
-        return;
-    }
+// The first item of its definition's chain that holds the use leaves the chain.
+void unlinkFirstUse(const std::vector<NodeListItem *> &sites) {
+    if (sites.empty()) return;
+    NodeListItem *item = sites.front();
+    item->previous->next = item->next;
+    if (item->next != nullptr) item->next->previous = item->previous;
+    delete item;
 }
 
 // The use takes the value's kind and value; its block and index stay.
@@ -181,15 +194,15 @@ void replaceUse(nnode *use, const nnode *value) {
 }
 
 // The use may take the value of its only reaching assignment.
-bool canPropagate(const UseEntry &use, CopyAvailability &copies) {
+bool canPropagate(const UseEntry &use, const std::vector<NodeListItem *> &sites, CopyAvailability &copies) {
     if (use.flag == 0 || use.definitionIds.size() != 1 || use.node->op != SIMPLE) return false;
     if (flowPass.controlVariables.count(use.node)) return false;  // shared by the loop's TO and BY
     const DefinitionEntry &definition = *duTable[use.definitionIds[0]];
     const nnode *assignment = definition.node, *value = assignment->right.np;
     if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || !isValueLeaf(value)) return false;
     if (value->op == SIMPLE && std::strcmp(value->left.variable, use.node->left.variable) == 0) return false;
-    if (!fitsEverywhere(definition, use.node, value)) return false;
-    return value->op != SIMPLE || copies.holdsAt(definition, use.node);
+    if (!fitsEverywhere(sites, value)) return false;
+    return value->op != SIMPLE || copies.holdsAt(definition, sites);
 }
 
 // Operators whose operands the peephole optimizer folds when they are all literals.
@@ -254,19 +267,23 @@ private:
 // was never checked.
 bool propagateUses(PropagationsPerPass howMany) {
     CopyAvailability copies;
+    UseSites sites = sitesOfSingleDefinitionUses();
     std::optional<ValueFolding> folding;
     if (howMany == PropagationsPerPass::ALL) folding.emplace();
     std::unordered_set<const nnode *> keptSources, changed;
     bool propagated = false;
+    const std::vector<NodeListItem *> none;
     for (const UseEntry *use : udTable) {
-        if (keptSources.count(use->node) || !canPropagate(*use, copies)) continue;
+        auto place = sites.find(use->node);
+        const std::vector<NodeListItem *> &ofUse = place != sites.end() ? place->second : none;
+        if (keptSources.count(use->node) || !canPropagate(*use, ofUse, copies)) continue;
         DefinitionEntry &definition = *duTable[use->definitionIds[0]];
         const nnode *value = definition.node->right.np;
         if (value->op == SIMPLE && changed.count(value)) continue;
         Debug(TRACE_C_PROPAGATION, 0, "Propagating %s assignment: %d ==> %d", use->node->left.variable, value->index,
               use->node->index);
         replaceUse(use->node, value);
-        unlinkFirstUse(definition, use->node);
+        unlinkFirstUse(ofUse);
         propagated = true;
         if (howMany == PropagationsPerPass::ONE) break;
         changed.insert(use->node);
