@@ -566,9 +566,13 @@ void buildReturn(nnode *node) {
     linkReturn(node->block);
 }
 
+// The label's statement may begin in a block of its own (a RETURN does): the label's block
+// leads there, or what reaches the label would not reach the statement.
 void buildLabel(nnode *node) {
     popLinking(node->block);
     PushBlock(0);
+    int entry = entryBlock(node->right.np);
+    if (entry != 0 && entry != node->block) LinkBlock(node->block, entry);
     build(node->right.np);
 }
 
