@@ -5,7 +5,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "flow/bitset.h"
 #include "flow/defmap.h"
 #include "flow/uses.h"
 #include "frontend/tree.h"

@@ -1,6 +1,7 @@
 // Reaching definitions: the definitions that reach the entry and the exit of every block.
 #include "flow/dataflow.h"
 
+#include <cstddef>
 #include <deque>
 #include <vector>
 
