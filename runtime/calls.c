@@ -46,6 +46,7 @@ static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
         to->notnumber_ok = 0;
         return;
     }
+    to->notnumber_ok = 0; /* the record's last text may have been one known to be no number */
     REXXC_Assign(record, value);
     if (!to->number_ok && !to->string_ok) getString(record);
 }
