@@ -46,7 +46,6 @@ static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
         to->notnumber_ok = 0;
         return;
     }
-    to->notnumber_ok = 0; /* the record's last text may have been one known to be no number */
     REXXC_Assign(record, value);
     if (!to->number_ok && !to->string_ok) getString(record);
 }
@@ -177,6 +176,7 @@ static void setValue(SYMBOL_ENTRY *variable, const SYMBOL_ENTRY *value) {
     if (from->floating_ok) to->floating = from->floating;
     to->number_ok = from->number_ok;
     to->floating_ok = from->floating_ok;
+    to->notnumber_ok = from->notnumber_ok; /* the same text, or none */
 }
 
 /* PARSE gives a template of one variable the whole text, blanks and all, so the variable takes
