@@ -85,8 +85,10 @@ static char *allocateText(size_t size) {
 
 /* Releases the record's block (its text view and stale text alike). */
 static void releaseText(SYMBOL_VALUE *value) {
+    /* A variable set at a new depth by number has no block (most procedure locals). */
+    if (value->string == NULL) return;
     size_t size = value->capacity - value->capacity % POOL_STEP;
-    if (value->string != NULL && size != 0 && size <= POOLED_LIMIT && textPool[size / POOL_STEP - 1].count < POOL_DEPTH) {
+    if (size != 0 && size <= POOLED_LIMIT && textPool[size / POOL_STEP - 1].count < POOL_DEPTH) {
         struct TextPool *pool = &textPool[size / POOL_STEP - 1];
         memcpy(value->string, &pool->head, sizeof pool->head);
         pool->head = value->string;

@@ -303,9 +303,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -329,7 +329,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 1:
                     goto TALLY_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -489,7 +489,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, REXXC_EvalCompound(&NAMES_1_S, compound1))));
         k-=1;
         REXXC_line = 23;
-        REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE1_121)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
+        REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 24;
@@ -583,7 +583,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, REXXC_EvalCompound(&NAMES_1_S, compound4))));
         k-=1;
         REXXC_line = 43;
-        REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE2_115)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
+        REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 44;
@@ -677,7 +677,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, REXXC_EvalCompound(&NAMES_1_S, compound7))));
         k-=1;
         REXXC_line = 63;
-        REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
+        REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 64;
@@ -771,7 +771,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, REXXC_EvalCompound(&NAMES_1_S, compound10))));
         k-=1;
         REXXC_line = 83;
-        REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE4_107)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
+        REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 84;
@@ -865,7 +865,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, REXXC_EvalCompound(&NAMES_1_S, compound13))));
         k-=1;
         REXXC_line = 103;
-        REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE5_103)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
+        REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 104;
@@ -959,7 +959,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, REXXC_EvalCompound(&NAMES_1_S, compound16))));
         k-=1;
         REXXC_line = 123;
-        REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE6_99)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
+        REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 124;
@@ -1053,7 +1053,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompound(&NAMES_1_S, compound19))));
         k-=1;
         REXXC_line = 143;
-        REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE7_95)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
+        REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 144;
@@ -1147,7 +1147,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, REXXC_EvalCompound(&NAMES_1_S, compound22))));
         k-=1;
         REXXC_line = 163;
-        REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE8_91)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
+        REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 164;
@@ -1241,7 +1241,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, REXXC_EvalCompound(&NAMES_1_S, compound25))));
         k-=1;
         REXXC_line = 183;
-        REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE9_87)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
+        REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 184;
@@ -1335,7 +1335,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, REXXC_EvalCompound(&NAMES_1_S, compound28))));
         k-=1;
         REXXC_line = 203;
-        REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE10_83)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
+        REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 204;
@@ -1429,7 +1429,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, REXXC_EvalCompound(&NAMES_1_S, compound31))));
         k-=1;
         REXXC_line = 223;
-        REXXC_Assign(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE11_79)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound32), NULL))));
+        REXXC_Assign(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound32), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 224;
@@ -1523,7 +1523,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, REXXC_EvalCompound(&NAMES_1_S, compound34))));
         k-=1;
         REXXC_line = 243;
-        REXXC_Assign(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE12_75)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound35), NULL))));
+        REXXC_Assign(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound35), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 244;
@@ -1673,18 +1673,18 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&constant109), "Generating return value");
+        returnValue = &constant109;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_26_LABEL:
 
         REXXC_line = 271;
-        returnValue = REXXC_Copy(getString(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65)), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     TALLY_LABEL:
@@ -1697,10 +1697,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 274;
-        returnValue = REXXC_Copy(getString(REXXC_Add(&A_63, &B_62, &constBuf[j++])), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Add(&A_63, &B_62, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -131,9 +131,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -195,7 +195,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 10:
                     goto ONE_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -338,7 +338,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 28;
         REXXC_Assign(&H_27, &constant5);
         REXXC_line = 29;
-        if (!REXXC_EqualNV_(1, CS(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &H_27))))))
+        if (!REXXC_EqualNV_(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &H_27))))))
         {
             j-=1;
             k-=1;
@@ -357,7 +357,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 31;
         REXXC_Assign(&M_26, &constant6);
         REXXC_line = 32;
-        REXXC_Assign(&X_41, REXXC_AddNV(1, CS(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &M_26)))), &constBuf[j++]));
+        REXXC_Assign(&X_41, REXXC_AddNV(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &M_26)))), &constBuf[j++]));
         j-=2;
         k-=1;
         REXXC_line = 33;
@@ -486,9 +486,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&H_27, REXXC_AddNV(1, &H_27, &constBuf[j++]));
         j-=1;
         REXXC_line = 66;
-        returnValue = REXXC_Copy(getString(&constant5), "Generating return value");
+        returnValue = &constant5;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     SPLIT_LABEL:

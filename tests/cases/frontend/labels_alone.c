@@ -63,9 +63,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -96,7 +96,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 3:
                     goto THIRD_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -109,7 +109,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 1;
         REXXC_Function(FIRST_L, NULL, NULL);
         REXXC_line = 2;
-        REXXC_Function(SECOND_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3)));
+        REXXC_Function(SECOND_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 3;
         REXXC_Function(THIRD_L, NULL, NULL);
@@ -128,9 +128,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 11;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_0);
         REXXC_line = 12;
         REXXC_Say(&constant0, &N_0, NULL);
         goto RETURN_LABEL;

@@ -77,9 +77,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -98,7 +98,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 0:
                     goto aSUBx_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -130,16 +130,14 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 8;
         REXXC_Say(&hA_7, &Ah_6, &d_5, &SUMd_4, REXXC_EvalCompound(&aLIST_0_S, compound1), &xX_3, &qQ_2, NULL);
         REXXC_line = 9;
-        REXXC_Function(aSUBx_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant8)));
+        REXXC_Function(aSUBx_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8)));
         k-=1;
         goto EXIT_LABEL;
      
     aSUBx_LABEL:
 
         REXXC_line = 12;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &V_0);
         REXXC_line = 13;
         REXXC_Say(&constant10, &V_0, NULL);
         goto RETURN_LABEL;

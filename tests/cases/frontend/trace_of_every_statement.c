@@ -95,9 +95,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -119,7 +119,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 0:
                     goto SUB_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -281,13 +281,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
         j-=1;
         REXXC_line = 25;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, R_15);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &R_15);
         REXXC_line = 26;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, T_14);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &T_14);
         REXXC_line = 27;
         REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &X_27, NULL))), NULL);
         j-=1;
@@ -301,9 +297,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Expose(&X_27);
         REXXC_ExposeStem(&S_1_S);
         REXXC_line = 30;
-        returnValue = REXXC_Copy(getString(&X_27), "Generating return value");
+        returnValue = REXXC_Return(&X_27);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -114,9 +114,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -160,7 +160,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 6:
                     goto PAIRS_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -181,8 +181,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&PAIRS_12, &constant43);
         REXXC_Assign(&SHOW_13, &constant33);
         REXXC_line = 2;
-        hold[0] = CS(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant8, &constant9))));
-        hold[1] = CS(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant10, &constant11))));
+        hold[0] = REXXC_Returned(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant8, &constant9))));
+        hold[1] = REXXC_Returned(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant10, &constant11))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
@@ -190,22 +190,22 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant34, &constant28, &constant4)));
         k-=1;
         REXXC_line = 4;
-        hold[0] = CS(REXXC_Function(COUNT_L, NULL, NULL));
-        hold[1] = CS(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant8))));
-        hold[2] = CS(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant8, &constant9, &constant10))));
+        hold[0] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, NULL));
+        hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8))));
+        hold[2] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant8, &constant9, &constant10))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=2;
         REXXC_line = 5;
-        REXXC_Say(CS(REXXC_Function(EXISTS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant12, &constant13)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(EXISTS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant12, &constant13)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 6;
         REXXC_Function(PAIRS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant37, &constant31)));
         k-=1;
         REXXC_line = 7;
-        hold[0] = CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant21, &constant25))));
-        hold[1] = CS(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant9, &constant22))));
+        hold[0] = REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant21, &constant25))));
+        hold[1] = REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant9, &constant22))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
@@ -218,25 +218,19 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         hold[1] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[2] = REXXC_Add(hold[0], hold[1], &constBuf[j++]);
         hold[3] = CS(REXXC_Arg(args, NULL, NULL));
-        returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL)))), "Generating return value");
+        returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL))));
         j-=5;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     SHOW_LABEL:
 
         REXXC_line = 10;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST_11);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, SECOND_10);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, THIRD_9);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 1, FALSE, &FIRST_11);
+        REXXC_ParseArgument(args, 2, FALSE, &SECOND_10);
+        REXXC_ParseArgument(args, 3, FALSE, &THIRD_9);
         REXXC_line = 11;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant26, &FIRST_11), &constant27), REXXC_Join(REXXC_Join(&constant26, &SECOND_10), &constant27), REXXC_Join(REXXC_Join(&constant26, &THIRD_9), &constant27), CS(REXXC_Arg(args, NULL, NULL)), NULL);
         j-=7;
@@ -245,10 +239,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     COUNT_LABEL:
 
         REXXC_line = 13;
-        returnValue = REXXC_Copy(getString(CS(REXXC_Arg(args, NULL, NULL))), "Generating return value");
+        returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     EXISTS_LABEL:
@@ -265,11 +259,11 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 15;
         hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant8, &constant19));
-        returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))), "Generating return value");
+        returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     PAIRS_LABEL:
@@ -281,19 +275,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_7);
         SETUP_PARSE_END(2);
         REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, C_6);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 2, FALSE, &C_6);
         REXXC_line = 18;
         REXXC_Say(REXXC_Join(&constant1, &A_8), REXXC_Join(&constant42, &B_7), REXXC_Join(&constant0, &C_6), NULL);
         j-=3;
         REXXC_line = 19;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, D_5);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, TRUE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, E_4);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 1, TRUE, &D_5);
+        REXXC_ParseArgument(args, 2, TRUE, &E_4);
         REXXC_line = 20;
         REXXC_Say(&D_5, &E_4, NULL);
         goto RETURN_LABEL;
@@ -303,12 +291,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 23;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Y_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 1, FALSE, &X_3);
+        REXXC_ParseArgument(args, 2, FALSE, &Y_2);
         REXXC_line = 24;
         if (!REXXC_EqualNV_(0, &Y_2))
         {
@@ -317,9 +301,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&X_3), "Generating return value");
+        returnValue = REXXC_Return(&X_3);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
@@ -332,21 +316,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &Y_2, &X_3))))), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &Y_2, &X_3)))));
         j-=1;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
 
         REXXC_line = 26;
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Subtract(&X_3, &Y_2, &constBuf[j++]), &Y_2))))), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Subtract(&X_3, &Y_2, &constBuf[j++]), &Y_2)))));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     POWER_LABEL:
@@ -354,12 +338,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 28;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, BASE_1);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, TRUE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 1, TRUE, &BASE_1);
+        REXXC_ParseArgument(args, 2, TRUE, &N_0);
         REXXC_line = 29;
         if (!REXXC_EqualNV_(0, &N_0))
         {
@@ -368,19 +348,19 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&constant8), "Generating return value");
+        returnValue = &constant8;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
 
         REXXC_line = 30;
-        returnValue = REXXC_Copy(getString(REXXC_Multiply(&BASE_1, CS(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Multiply(&BASE_1, REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

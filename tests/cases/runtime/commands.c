@@ -56,9 +56,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -72,7 +72,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -93,11 +93,11 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 7;
         puts("after");
         REXXC_line = 8;
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "EXPR", ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant1, &constant0, &constant2, NULL))))))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, "EXPR", ARGS(REXXC_Argument(exprBuf[k], CS(M(REXXC_CreateArgLine(exprBuf[k], &constant1, &constant0, &constant2, NULL))))))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 9;
-        REXXC_Assign(&X_2, CS(REXXC_Function(UNKNOWN, "SEQ", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2)))));
+        REXXC_Assign(&X_2, REXXC_Returned(REXXC_Function(UNKNOWN, "SEQ", ARGS(REXXC_Argument(exprBuf[k], &constant2)))));
         j-=1;
         k-=1;
         REXXC_line = 10;

@@ -168,9 +168,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -217,7 +217,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 7:
                     goto TWOLEVELS_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -246,10 +246,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 5;
         REXXC_Assign(&HIDDEN_11, &constant16);
         REXXC_line = 6;
-        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant12)));
+        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant12)));
         k-=1;
         REXXC_line = 7;
-        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant13)));
+        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13)));
         k-=1;
         REXXC_line = 8;
         REXXC_Say(&constant20, &TOTAL_13, &constant17, &COUNT_12, &constant30, &HIDDEN_11, NULL);
@@ -274,7 +274,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 18;
         REXXC_SetCompound(&VISITS_1_S, &constant7, compound6);
         REXXC_line = 19;
-        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10)));
+        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10)));
         k-=1;
         REXXC_line = 20;
         REXXC_Say(&constant6, REXXC_EvalCompound(&VISITS_1_S, compound7), REXXC_EvalCompound(&VISITS_1_S, compound8), REXXC_EvalCompound(&VISITS_1_S, compound9), REXXC_EvalCompound(&VISITS_1_S, compound10), REXXC_EvalCompound(&VISITS_1_S, compound11), NULL);
@@ -288,9 +288,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Expose(&COUNT_12);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_line = 23;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 24;
         REXXC_Assign(&TOTAL_13, REXXC_Add(&TOTAL_13, &N_3, &constBuf[j++]));
         j-=1;
@@ -315,7 +313,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Expose(&TOTAL_13);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_line = 32;
-        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant26)));
+        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant26)));
         k-=1;
         REXXC_line = 33;
         REXXC_Say(&constant35, &TOTAL_13, REXXC_EvalCompound(&LIST_0_S, compound15), &COUNT_12, NULL);
@@ -329,9 +327,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_Expose(&DEEP_8);
         REXXC_line = 36;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 37;
         REXXC_Assign(&TOTAL_13, REXXC_Add(&TOTAL_13, &N_3, &constBuf[j++]));
         j-=1;
@@ -394,9 +390,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         killScope = TRUE;
         REXXC_ExposeStem(&VISITS_1_S);
         REXXC_line = 59;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 60;
         REXXC_SetCompound(&VISITS_1_S, REXXC_AddNV(1, REXXC_EvalCompound(&VISITS_1_S, compound19), &constBuf[j++]), compound20);
         j-=1;
@@ -412,7 +406,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_3, 1, &constBuf[j++]))));
+        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_3, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 

@@ -71,9 +71,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -97,7 +97,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 1:
                     goto H_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -108,10 +108,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_2, &constant9);
         REXXC_Assign(&H_3, &constant7);
         REXXC_line = 2;
-        hold[0] = CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant0, NULL))));
-        hold[1] = CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
-        hold[2] = CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, NULL, NULL, &constant2))));
-        hold[3] = CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant0, NULL, &constant2))));
+        hold[0] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant0, NULL))));
+        hold[1] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
+        hold[2] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, NULL, NULL, &constant2))));
+        hold[3] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant0, NULL, &constant2))));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
         j-=4;
         k-=4;
@@ -132,10 +132,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         hold[3] = CS(REXXC_Arg(args, &constant1, &constant5));
         hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant12);
         hold[5] = CS(REXXC_Arg(args, &constant1, NULL));
-        returnValue = REXXC_Copy(getString(REXXC_Join(REXXC_Join(hold[4], hold[5]), &constant13)), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Join(REXXC_Join(hold[4], hold[5]), &constant13));
         j-=9;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     H_LABEL:
@@ -143,15 +143,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 8;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Y_1);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Z_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 1, FALSE, &X_2);
+        REXXC_ParseArgument(args, 2, FALSE, &Y_1);
+        REXXC_ParseArgument(args, 3, FALSE, &Z_0);
         REXXC_line = 9;
         hold[0] = CS(REXXC_Arg(args, NULL, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant0, &constant17));

@@ -82,9 +82,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -107,7 +107,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 1:
                     goto SHOUT_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -128,7 +128,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(SKIP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant0, &constant8, &constant16)));
         k-=1;
         REXXC_line = 3;
-        REXXC_Function(SKIP_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant14)));
+        REXXC_Function(SKIP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant14)));
         k-=1;
         REXXC_line = 4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_9);
@@ -163,14 +163,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 11;
         SETUP_PARSE_END(0);
         REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, SECOND_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 2, FALSE, &SECOND_2);
         SETUP_PARSE_END(0);
         REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FOURTH_1);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 4), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 4, FALSE, &FOURTH_1);
         REXXC_line = 12;
         REXXC_Say(REXXC_Join(&constant20, &SECOND_2), REXXC_Join(REXXC_Join(&constant23, &FOURTH_1), &constant2), CS(REXXC_Arg(args, NULL, NULL)), NULL);
         j-=4;
@@ -179,12 +175,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     SHOUT_LABEL:
 
         REXXC_line = 14;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, TRUE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, SECOND_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 1, TRUE, &FIRST_0);
+        REXXC_ParseArgument(args, 2, TRUE, &SECOND_2);
         REXXC_line = 15;
         REXXC_Say(&FIRST_0, &SECOND_2, NULL);
         goto RETURN_LABEL;

@@ -81,9 +81,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -109,7 +109,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 2:
                     goto OUTER_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -124,7 +124,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         REXXC_Assign(&RESULT_5, &constant11);
         REXXC_line = 3;
-        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant13))));
+        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13))));
         k-=1;
         REXXC_line = 4;
         REXXC_Say(&constant2, &RESULT_5, NULL);
@@ -133,7 +133,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 6;
         REXXC_Say(&constant19, &RESULT_5, NULL);
         REXXC_line = 7;
-        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant7))));
+        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant7))));
         k-=1;
         REXXC_line = 8;
         REXXC_Say(&constant1, &RESULT_5, NULL);
@@ -184,10 +184,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     TWICE_LABEL:
 
         REXXC_line = 21;
-        returnValue = REXXC_Copy(getString(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant5, NULL)), 2, &constBuf[j++])), "Generating return value");
+        returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant5, NULL)), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     NOTHING_LABEL:
@@ -199,15 +199,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 24;
-        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant14))));
+        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant14))));
         k-=1;
         REXXC_line = 25;
         REXXC_Say(&constant9, &RESULT_5, NULL);
         REXXC_line = 26;
-        returnValue = REXXC_Copy(getString(REXXC_AddVN(&RESULT_5, 1, &constBuf[j++])), "Generating return value");
+        returnValue = REXXC_Return(REXXC_AddVN(&RESULT_5, 1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

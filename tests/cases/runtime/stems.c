@@ -169,9 +169,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -194,7 +194,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 1:
                     goto R_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -268,7 +268,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 21;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound23), REXXC_EvalCompound(&A_0_S, compound24), NULL);
         REXXC_line = 22;
-        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5)));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)));
         k-=1;
         goto EXIT_LABEL;
      
@@ -291,9 +291,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 31;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &N_2);
         REXXC_line = 32;
         REXXC_SetCompound(&S_3_S, &N_2, compound29);
         REXXC_line = 33;
@@ -304,7 +302,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 
