@@ -406,7 +406,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
         return quick != NULL ? quick : (REXXC_##name)(left, right, REXXC_CheckSlot(result));                           \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
-        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
+        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
         if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right) &&                 \
             REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result) != NULL &&                     \
             result.v.number_ok && (result.v.number == 0 || result.v.number == 1))                                      \

@@ -13,12 +13,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
 }
 
 static SYMBOL_ENTRY text(const char *value) {
-    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, (char *)value, 0, 0, 1, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, (char *)value, 0, 0, 1, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
 static SYMBOL_ENTRY number(int n) {
-    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
@@ -50,7 +50,7 @@ int main(int argc, char **argv) {
     printf("arg(1,E) %s arg(1,O) %s\n", REXXC_Arg(NULL, &one, &e), REXXC_Arg(NULL, &one, &o));
 
     /* The list holds copies: changing a value afterwards does not change the argument. */
-    variable = (SYMBOL_ENTRY){"V", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    variable = (SYMBOL_ENTRY){"V", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     setString(&variable, "before");
     RexxArguments *copied = ARGS(REXXC_Arguments(exprBuf[k], 2, &variable, &variable));
     setString(&variable, "after the call");
