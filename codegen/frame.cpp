@@ -208,16 +208,16 @@ void emitDispatch(const std::vector<std::string> &labels) {
         emitStmt("    goto %s_LABEL;", labelName(labels[p].c_str()).c_str());
     }
     emitLines({{4, "default:"},
-               {4, "    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));"},
+               {4, "    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));"},
                {3, "}"},
                {1, "}\n"},
                {1, "MAIN_PROGRAM_LABEL:\n"}});
 }
 
 void emitFunctionHead(const std::vector<std::string> &labels) {
-    emitLines({{0, "char *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
+    emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
                {0, "{"},
-               {1, "char *returnValue = NULL;"},
+               {1, "SYMBOL_ENTRY *returnValue = NULL;"},
                {1, "int killScope = FALSE;"},
                {1, "int activeLoopStack[64];"},
                {1, "int loopIndex = 0;"},

@@ -61,10 +61,6 @@ char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...);
 /* The values' texts up to the terminating NULL, one blank between them, then a newline. */
 void REXXC_Say(SYMBOL_ENTRY *first, ...);
 
-/* A copy of the text that a routine hands back to its caller; it lives until the next one is made
-   (the caller's CS copies it at once). use names the purpose for the out-of-memory report. */
-char *REXXC_Copy(const char *text, const char *use);
-
 /* ---- Program ---- */
 
 /* Every fatal report of a running program (REXXC_FatalError, values/fatal.h) goes to the error
@@ -89,38 +85,54 @@ int REXXC_LabelIndex(const char *name, char **labels);
    form is reached from the label dispatch, whose CS(labelName) slot it gives back. */
 char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
 
-/* ---- Routine calls ---- */
+/* ---- Routine calls ----
+   A call hands its routine a list of values and gets a value back: numbers travel with their
+   number views, and no text is formatted or read again on the way. */
 
-/* The arguments of a call, in order: count texts, copied when the call is made, so that the
-   routine sees the values they had then. line is the texts joined by blanks, which a PARSE
-   template without commas reads. A call without arguments passes a null pointer. */
-typedef struct RexxArguments {
-    int count;
-    char **texts;
-    char *line;
-} RexxArguments;
+/* The arguments of a call, in order: a copy of each value as it was when the call was made, so
+   that the routine sees the values they had then. A call without arguments passes a null
+   pointer. What the list holds is the runtime's own; the routine reads it through the calls
+   below. */
+typedef struct RexxArguments RexxArguments;
 
-/* The count values' texts, held in the buffer until it is filled again. ARGS takes the buffer,
-   as M does for a text. */
+/* The count values (null for an omitted argument), held in the buffer until it is filled again;
+   REXXC_Argument is the list of one value. ARGS takes the buffer, as M does for a text. */
 RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...);
+RexxArguments *REXXC_Argument(RexxBuffer buffer, SYMBOL_ENTRY *value);
 RexxArguments *REXXC_TakeArguments(RexxArguments *filled);
 #define ARGS(filled) REXXC_TakeArguments(filled)
 
 /* The main program's arguments: the command line joined into one text, or none when it is null. */
 RexxArguments *REXXC_CommandLine(char *text);
 
-/* What a routine reads of its arguments: the line, the text of argument number (from 1; empty
-   when there is no such argument), and the ARG built-in: with number null the count, else the
-   argument's text, or with an option starting with E or O ("1" or "0") whether it exists or is
-   omitted. A number that is not a positive whole number, or another option, ends the program. */
+/* What a routine reads of its arguments: the line (their texts joined by blanks, which a PARSE
+   template without commas reads), the text of argument number (from 1; empty when there is no
+   such argument), and the ARG built-in: with number null the count, else the argument's text, or
+   with an option starting with E or O ("1" or "0") whether it exists or is omitted. A number that
+   is not a positive whole number, or another option, ends the program. */
 char *REXXC_ArgLine(RexxArguments *arguments);
 char *REXXC_ArgText(RexxArguments *arguments, int number);
 char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
 
+/* PARSE [UPPER] ARG of a template that is one variable: the variable takes argument number (from
+   1), or with number 0 the line, exactly as that PARSE would set it. When the argument is one
+   value that upper-casing leaves alone, the variable takes the value with its views. */
+void REXXC_ParseArgument(RexxArguments *arguments, int number, int upper, SYMBOL_ENTRY *variable);
+
+/* RETURN with a value: the routine's result, held by the runtime until the next one is handed
+   back (the caller takes it at once). REXXC_ReturnText is the same for the text an external
+   routine gave, and hands back no result for a null text. A RETURN of a literal hands back the
+   literal's constant itself. */
+SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value);
+SYMBOL_ENTRY *REXXC_ReturnText(const char *text);
+/* A routine's result used as a function's value: a copy in the next value slot, or a constant
+   as it is (the slot is taken all the same). A routine that returned none ends the program. */
+SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result);
+
 /* After CALL: RESULT takes the routine's result, or is dropped (has its own name as its value)
    when the routine returned none. After a command: RC takes its exit code from system()'s
    status, 128 plus the number of a signal that ended it, or -1 when no shell could run. */
-void REXXC_SetResult(SYMBOL_ENTRY *result, const char *returned);
+void REXXC_SetResult(SYMBOL_ENTRY *result, SYMBOL_ENTRY *returned);
 void REXXC_SetRc(SYMBOL_ENTRY *rc, int status);
 
 /* PROCEDURE EXPOSE, after the procedure has raised scope: the variable, or the stem with all its
@@ -133,8 +145,9 @@ void REXXC_Expose(SYMBOL_ENTRY *variable);
 void REXXC_ExposeStem(struct RexxStemType *stem);
 void REXXC_EndScope(void);
 
-/* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args);
+/* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name.
+   The result is what the routine returned (REXXC_Return, or a constant), or null for none. */
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args);
 
 /* ---- Built-in functions ----
    The function numbered as in builtins.h, with its argc arguments (argv[0] is the first; an
@@ -291,10 +304,8 @@ static inline bool REXXC_IsSlot(const SYMBOL_ENTRY *slot) {
     return address >= first && address < (uintptr_t)(constBuf + REXXC_VALUE_SLOTS);
 }
 
-static inline bool REXXC_FitsInteger(long number) { return number >= INT16_MIN && number <= INT16_MAX; }
-
 static inline int16_t REXXC_InlineBoolean(SYMBOL_ENTRY *entry) {
-    if (REXXC_HasInteger(entry) && (entry->v.number == 0 || entry->v.number == 1)) return entry->v.number;
+    if (REXXC_HasInteger(entry) && (entry->v.number == 0 || entry->v.number == 1)) return (int16_t)entry->v.number;
     return (getBoolean)(entry);
 }
 
@@ -323,25 +334,15 @@ static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source
     target->v.floating_ok = source->v.floating_ok;
     target->v.string_ok = 0;
     target->v.hash_ok = 0;
+    target->v.notnumber_ok = 0;
 }
 
-/* The sum replaces the views, as REXXC_Assign of the sum would, while it is a whole number below
-   the precision's limit. */
+/* The sum replaces the views, as REXXC_Assign of the sum would, while it is a whole number within
+   the precision. */
 static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
-    if (REXXC_FitsInteger(step) && REXXC_HasInteger(variable) && REXXC_FitsInteger(variable->v.number + step)) {
-        REXXC_NumberResult(variable, (int16_t)(variable->v.number + step));
+    if (REXXC_WithinPrecision(step) && REXXC_HasInteger(variable) && REXXC_WithinPrecision(variable->v.number + step)) {
+        REXXC_NumberResult(variable, variable->v.number + step);
         return;
-    }
-    /* A whole number held in the floating view alone takes the sum there, exactly. */
-    if (REXXC_FitsInteger(step) && REXXC_InScope(variable) && variable->v.floating_ok && !variable->v.number_ok &&
-        !variable->v.string_ok) {
-        long double floating = variable->v.floating, sum = floating + (long double)step;
-        if (REXXC_IsWholeFloating(floating) && sum > -(long double)REXXC_WholeLimit &&
-            sum < (long double)REXXC_WholeLimit) {
-            variable->v.floating = sum;
-            variable->v.hash_ok = 0;
-            return;
-        }
     }
     (REXXC_IncrementN)(variable, step);
 }
@@ -375,8 +376,9 @@ static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *val
 }
 
 /* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison:
-   two integer views whose result is an exact integer are answered here. The strict comparisons
-   and the logical operators read texts and booleans, and always go to the library. */
+   two whole numbers within the precision whose result is a whole number are answered here. The
+   strict comparisons and the logical operators read texts and booleans, and always go to the
+   library. */
 static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long left, SYMBOL_ENTRY *leftEntry, long right,
                                                 SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
     if (!REXXC_IsNumericOperation(operation) || !REXXC_IsSlot(result)) return NULL;
@@ -388,8 +390,8 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
         if (!REXXC_HasInteger(rightEntry)) return NULL;
         right = rightEntry->v.number;
     }
-    if (!REXXC_FitsInteger(left) || !REXXC_FitsInteger(right)) return NULL;
-    return REXXC_IntegerOperation(operation, (int16_t)left, (int16_t)right, result);
+    if (!REXXC_WithinPrecision(left) || !REXXC_WithinPrecision(right)) return NULL;
+    return REXXC_IntegerOperation(operation, left, right, result);
 }
 
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
@@ -410,7 +412,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
         if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right) &&                 \
             REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result) != NULL &&                     \
             result.v.number_ok && (result.v.number == 0 || result.v.number == 1))                                      \
-            return result.v.number;                                                                                    \
+            return (int)result.v.number;                                                                               \
         return (REXXC_##name##_)(left, right);                                                                         \
     }
 REXXC_GENERATED_OPERATORS(REXXC_DEFINE_INLINE_FORMS)
@@ -418,9 +420,9 @@ REXXC_GENERATED_OPERATORS(REXXC_DEFINE_INLINE_FORMS)
 
 /* The prefix operators. */
 static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) {
-    if (REXXC_HasInteger(operand) && operand->v.number != INT16_MIN && REXXC_IsSlot(result)) {
+    if (REXXC_HasInteger(operand) && REXXC_IsSlot(result)) {
         result->scopeLevel = -1;
-        return REXXC_NumberResult(result, (int16_t)-operand->v.number);
+        return REXXC_NumberResult(result, -operand->v.number);
     }
     return (REXXC_Negate)(operand, REXXC_CheckSlot(result));
 }
@@ -570,6 +572,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
    go their own way. Each form falls back to the form it replaces. */
 static inline bool REXXC_SureText(const SYMBOL_ENTRY *entry) {
     if (!entry->v.string_ok || entry->v.number_ok || entry->v.floating_ok || !REXXC_InScope(entry)) return false;
+    if (entry->v.notnumber_ok) return true;
     unsigned first = (unsigned char)entry->v.string[0] | 0x20u;
     return first >= 'a' && first <= 'z';
 }
@@ -648,12 +651,12 @@ REXXC_DEFINE_TEXT_FORMS(NotLess, REXXC_OP_NOT_LESS)
    integer view is current; the strict comparisons go their own way. */
 #define REXXC_DEFINE_TRUTH_FORMS(name, relation)                                                    \
     static inline int REXXC_Inline##name##NV_(long left, SYMBOL_ENTRY *right) {                     \
-        if (REXXC_FitsInteger(left) && REXXC_HasInteger(right))                                     \
+        if (REXXC_WithinPrecision(left) && REXXC_HasInteger(right))                                 \
             return REXXC_Relation(relation, (left > right->v.number) - (left < right->v.number));   \
         return (REXXC_##name##NV_)(left, right);                                                    \
     }                                                                                               \
     static inline int REXXC_Inline##name##VN_(SYMBOL_ENTRY *left, long right) {                     \
-        if (REXXC_FitsInteger(right) && REXXC_HasInteger(left))                                     \
+        if (REXXC_WithinPrecision(right) && REXXC_HasInteger(left))                                 \
             return REXXC_Relation(relation, (left->v.number > right) - (left->v.number < right));   \
         return (REXXC_##name##VN_)(left, right);                                                    \
     }
