@@ -12,6 +12,7 @@
 #include "model/stable.h"
 #include "optimize/node_values.h"
 #include "optimize/peep.h"
+#include "optimize/typed_variables.h"
 #include "values/fatal.h"
 
 namespace {
@@ -175,6 +176,16 @@ void surveyProgram() {
     codegen.downLoops = survey.downLoops;
     codegen.maxHolds = survey.maxHolds;
     codegen.maxTemplateSlots = survey.maxTemplateSlots;
+    codegen.maxTypedTemporaries = survey.maxTypedTemporaries;
+    codegen.wholeLimitLoops = survey.wholeLimitLoops;
+}
+
+// The typed variables that the program names (every one of them has a record).
+std::set<std::string> typedVariables() {
+    std::set<std::string> named;
+    for (const std::string &name : FindTypedVariables(progNode))
+        if (find_symbol(sTable, name.c_str()) != nullptr) named.insert(name);
+    return named;
 }
 
 void emitLoopRecords() {
@@ -227,6 +238,7 @@ void emitFunctionHead(const std::vector<std::string> &labels) {
     if (slots != 0) emitStmt("RexxParseArgType parseTemplate[%u];", static_cast<unsigned>(slots));
     emitLoopRecords();
     if (codegen.maxHolds > 0) emitStmt("SYMBOL_ENTRY *hold[%d];", codegen.maxHolds);
+    emitTypedDeclarations();
     emitStmt(" ");
     emitDispatch(labels);
     codegen.indentLevel = 2;
@@ -246,12 +258,15 @@ void emitTop() {
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();
+    codegen.typedVariables = typedVariables();
     surveyProgram();
     emitFunctionHead(labels);
 }
 
 void emitBottom() {
     emitLabel("RETURN_LABEL:");
+    codegen.indentLevel = 2;
+    emitTypedWriteBack(false);
     emitLines({{2, "if (killScope == TRUE)"},
                {2, "    REXXC_EndScope();"},
                {2, "REXXC_line = callerLine;"},

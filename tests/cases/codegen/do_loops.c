@@ -80,6 +80,11 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopStep2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown2;
+    long long N_8_w = 0;
+    int N_8_s = 0;
+    long long X_5_w = 0;
+    int X_5_s = 0;
+    long long typed0 = 0;
      
     switch (fn)
     {
@@ -96,9 +101,11 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_5, &constant12);
+        X_5_s = 0;
         REXXC_Assign(&J_6, &constant8);
         REXXC_Assign(&S_7, &constant11);
         REXXC_Assign(&N_8, &constant9);
+        N_8_s = 0;
         REXXC_Assign(&I_9, &constant7);
         REXXC_line = 2;
         REXXC_Assign(&I_9, &constant1);
@@ -125,7 +132,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         loopIndex--;
         REXXC_line = 5;
         REXXC_Assign(&I_9, &constant1);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
         j-=1;
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
         j-=1;
@@ -143,8 +150,14 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 6;
-        REXXC_Assign(&N_8, REXXC_SubtractVN(&N_8, 1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_8, N_8_w, N_8_s) && REXXC_FitsWhole(typed0 = N_8_w - 1))
+            N_8_w = typed0, N_8_s = 1;
+        else
+        {
+            REXXC_Assign(&N_8, REXXC_SubtractVN(REXXC_Current(&N_8, N_8_s, N_8_w), 1, &constBuf[j++]));
+            j-=1;
+            N_8_s = 0;
+        }
         REXXC_line = 5;
         REXXC_Increment(&I_9, &loopStep2);
         goto DO_2_TOP;
@@ -206,7 +219,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             goto DO_6_BOTTOM;
         loopCounter7 = 0;
         REXXC_line = 16;
-        REXXC_Assign(&loopCount7, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
+        REXXC_Assign(&loopCount7, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 7;
 
@@ -247,7 +260,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_8_TOP:
 
         REXXC_line = 21;
-        if (!REXXC_LessVN_(&X_5, 5))
+        if (!(REXXC_TYPED_READY(X_5, X_5_w, X_5_s) ? X_5_w < 5 : REXXC_LessVN_(REXXC_Current(&X_5, X_5_s, X_5_w), 5)))
         {
             goto DO_8_BOTTOM;
         }
@@ -255,8 +268,14 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 22;
-        REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_5, X_5_w, X_5_s) && REXXC_FitsWhole(typed0 = 1 + X_5_w))
+            X_5_w = typed0, X_5_s = 1;
+        else
+        {
+            REXXC_Assign(&X_5, REXXC_AddNV(1, REXXC_Current(&X_5, X_5_s, X_5_w), &constBuf[j++]));
+            j-=1;
+            X_5_s = 0;
+        }
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
@@ -267,10 +286,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_9_TOP:
 
         REXXC_line = 25;
-        REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_5, X_5_w, X_5_s) && REXXC_FitsWhole(typed0 = 1 + X_5_w))
+            X_5_w = typed0, X_5_s = 1;
+        else
+        {
+            REXXC_Assign(&X_5, REXXC_AddNV(1, REXXC_Current(&X_5, X_5_s, X_5_w), &constBuf[j++]));
+            j-=1;
+            X_5_s = 0;
+        }
         REXXC_line = 24;
-        if (!REXXC_GreaterVN_(&X_5, 9))
+        if (!(REXXC_TYPED_READY(X_5, X_5_w, X_5_s) ? X_5_w > 9 : REXXC_GreaterVN_(REXXC_Current(&X_5, X_5_s, X_5_w), 9)))
         {
             goto DO_9_TOP;
         }
@@ -286,8 +311,14 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_10_TOP:
 
         REXXC_line = 28;
-        REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_5, X_5_w, X_5_s) && REXXC_FitsWhole(typed0 = 1 + X_5_w))
+            X_5_w = typed0, X_5_s = 1;
+        else
+        {
+            REXXC_Assign(&X_5, REXXC_AddNV(1, REXXC_Current(&X_5, X_5_s, X_5_w), &constBuf[j++]));
+            j-=1;
+            X_5_s = 0;
+        }
         goto DO_10_TOP;
 
     DO_10_BOTTOM:
@@ -360,7 +391,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_15_TOP:
 
         REXXC_line = 48;
-        if (!getBoolean(&X_5))
+        if (!getBoolean(REXXC_Current(&X_5, X_5_s, X_5_w)))
         {
             goto DO_15_BOTTOM;
         }
@@ -368,7 +399,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 49;
-        REXXC_Say(&X_5, NULL);
+        REXXC_Say(REXXC_Current(&X_5, X_5_s, X_5_w), NULL);
         goto DO_15_TOP;
 
     DO_15_BOTTOM:
@@ -382,7 +413,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter16 == 2)
             goto DO_16_BOTTOM;
         REXXC_line = 51;
-        if (getBoolean(CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, &X_5))))))
+        if (N_8_s) REXXC_SetWhole(&N_8, N_8_w), N_8_s = 0;
+        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w), X_5_s = 0;
+        if (getBoolean(CS(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_Current(&X_5, X_5_s, X_5_w)))))))
         {
             j-=1;
             k-=1;
@@ -405,6 +438,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
+        if (N_8_s) REXXC_SetWhole(&N_8, N_8_w);
+        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w);
         if (killScope == TRUE)
             REXXC_EndScope();
         REXXC_line = callerLine;

@@ -312,6 +312,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[4];
     long loopCounter15;
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
      
     switch (fn)
     {
@@ -345,6 +352,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_69, &constant52);
         REXXC_Assign(&V_70, &constant49);
         REXXC_Assign(&K_71, &constant36);
+        K_71_s = 0;
         REXXC_Assign(&REST12_72, &constant105);
         REXXC_Assign(&FIRST12_73, &constant99);
         REXXC_Assign(&LINE12_74, &constant71);
@@ -394,15 +402,17 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&LINE1_118, &constant14);
         REXXC_Assign(&DESCRIBE_119, &constant97);
         REXXC_Assign(&I_120, &constant35);
+        I_120_s = 0;
         REXXC_Assign(&VALUE1_121, &constant96);
         REXXC_Assign(&COUNT_122, &constant114);
+        COUNT_122_s = 0;
         REXXC_Assign(&TOTAL_123, &constant104);
         REXXC_line = 2;
         puts("Report generator");
         REXXC_line = 3;
         REXXC_Assign(&TOTAL_123, &constant16);
         REXXC_line = 4;
-        REXXC_Assign(&COUNT_122, &constant16);
+        COUNT_122_w = 0, COUNT_122_s = 1;
         REXXC_line = 5;
         REXXC_SetStem(&NAMES_1_S, &constant0);
         REXXC_line = 7;
@@ -433,13 +443,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE1_121, &constBuf[j++]));
         j-=1;
         REXXC_line = 12;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 12;
-        if (REXXC_GreaterVN_(&I_120, 1))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 1 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 1)))
         {
             goto DO_1_BOTTOM;
         }
@@ -447,10 +457,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 13;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 14;
-        if (!REXXC_EqualNV_(1, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 1 == COUNT_122_w : REXXC_EqualNV_(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_2_LABEL;
         }
@@ -461,7 +477,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 12;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -486,9 +508,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 22;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, REXXC_EvalCompound(&NAMES_1_S, compound1))));
         k-=1;
         REXXC_line = 23;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE1_121)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
         j-=2;
         k-=2;
@@ -527,13 +555,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE2_115, &constBuf[j++]));
         j-=1;
         REXXC_line = 32;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 32;
-        if (REXXC_GreaterVN_(&I_120, 2))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 2 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 2)))
         {
             goto DO_2_BOTTOM;
         }
@@ -541,10 +569,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 33;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 34;
-        if (!REXXC_EqualNV_(2, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 2 == COUNT_122_w : REXXC_EqualNV_(2, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_4_LABEL;
         }
@@ -555,7 +589,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_4_LABEL:
 
         REXXC_line = 32;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -580,9 +620,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 42;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, REXXC_EvalCompound(&NAMES_1_S, compound4))));
         k-=1;
         REXXC_line = 43;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE2_115)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
         j-=2;
         k-=2;
@@ -621,13 +667,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE3_111, &constBuf[j++]));
         j-=1;
         REXXC_line = 52;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 52;
-        if (REXXC_GreaterVN_(&I_120, 3))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 3)))
         {
             goto DO_3_BOTTOM;
         }
@@ -635,10 +681,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 53;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 54;
-        if (!REXXC_EqualNV_(3, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 3 == COUNT_122_w : REXXC_EqualNV_(3, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_6_LABEL;
         }
@@ -649,7 +701,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_6_LABEL:
 
         REXXC_line = 52;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -674,9 +732,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 62;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, REXXC_EvalCompound(&NAMES_1_S, compound7))));
         k-=1;
         REXXC_line = 63;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
         j-=2;
         k-=2;
@@ -715,13 +779,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE4_107, &constBuf[j++]));
         j-=1;
         REXXC_line = 72;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 72;
-        if (REXXC_GreaterVN_(&I_120, 4))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 4 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 4)))
         {
             goto DO_4_BOTTOM;
         }
@@ -729,10 +793,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 73;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 74;
-        if (!REXXC_EqualNV_(4, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 4 == COUNT_122_w : REXXC_EqualNV_(4, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_8_LABEL;
         }
@@ -743,7 +813,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_8_LABEL:
 
         REXXC_line = 72;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
@@ -768,9 +844,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 82;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, REXXC_EvalCompound(&NAMES_1_S, compound10))));
         k-=1;
         REXXC_line = 83;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE4_107)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
         j-=2;
         k-=2;
@@ -809,13 +891,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE5_103, &constBuf[j++]));
         j-=1;
         REXXC_line = 92;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 92;
-        if (REXXC_GreaterVN_(&I_120, 5))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 5 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 5)))
         {
             goto DO_5_BOTTOM;
         }
@@ -823,10 +905,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 93;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 94;
-        if (!REXXC_EqualNV_(5, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 5 == COUNT_122_w : REXXC_EqualNV_(5, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_10_LABEL;
         }
@@ -837,7 +925,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_10_LABEL:
 
         REXXC_line = 92;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_5_TOP;
 
     DO_5_BOTTOM:
@@ -862,9 +956,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 102;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, REXXC_EvalCompound(&NAMES_1_S, compound13))));
         k-=1;
         REXXC_line = 103;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE5_103)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
         j-=2;
         k-=2;
@@ -903,13 +1003,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE6_99, &constBuf[j++]));
         j-=1;
         REXXC_line = 112;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
         REXXC_line = 112;
-        if (REXXC_GreaterVN_(&I_120, 6))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 6 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 6)))
         {
             goto DO_6_BOTTOM;
         }
@@ -917,10 +1017,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 113;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 114;
-        if (!REXXC_EqualNV_(6, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 6 == COUNT_122_w : REXXC_EqualNV_(6, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_12_LABEL;
         }
@@ -931,7 +1037,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_12_LABEL:
 
         REXXC_line = 112;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
@@ -956,9 +1068,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 122;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, REXXC_EvalCompound(&NAMES_1_S, compound16))));
         k-=1;
         REXXC_line = 123;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE6_99)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
         j-=2;
         k-=2;
@@ -997,13 +1115,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE7_95, &constBuf[j++]));
         j-=1;
         REXXC_line = 132;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
 
         REXXC_line = 132;
-        if (REXXC_GreaterVN_(&I_120, 7))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 7 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 7)))
         {
             goto DO_7_BOTTOM;
         }
@@ -1011,10 +1129,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 133;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 134;
-        if (!REXXC_EqualNV_(7, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 7 == COUNT_122_w : REXXC_EqualNV_(7, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_14_LABEL;
         }
@@ -1025,7 +1149,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_14_LABEL:
 
         REXXC_line = 132;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_7_TOP;
 
     DO_7_BOTTOM:
@@ -1050,9 +1180,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 142;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompound(&NAMES_1_S, compound19))));
         k-=1;
         REXXC_line = 143;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE7_95)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
         j-=2;
         k-=2;
@@ -1091,13 +1227,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE8_91, &constBuf[j++]));
         j-=1;
         REXXC_line = 152;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         REXXC_line = 152;
-        if (REXXC_GreaterVN_(&I_120, 8))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 8 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 8)))
         {
             goto DO_8_BOTTOM;
         }
@@ -1105,10 +1241,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 153;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 154;
-        if (!REXXC_EqualNV_(8, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 8 == COUNT_122_w : REXXC_EqualNV_(8, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_16_LABEL;
         }
@@ -1119,7 +1261,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_16_LABEL:
 
         REXXC_line = 152;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
@@ -1144,9 +1292,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 162;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, REXXC_EvalCompound(&NAMES_1_S, compound22))));
         k-=1;
         REXXC_line = 163;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE8_91)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
         j-=2;
         k-=2;
@@ -1185,13 +1339,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE9_87, &constBuf[j++]));
         j-=1;
         REXXC_line = 172;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
         REXXC_line = 172;
-        if (REXXC_GreaterVN_(&I_120, 9))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 9 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 9)))
         {
             goto DO_9_BOTTOM;
         }
@@ -1199,10 +1353,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 173;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 174;
-        if (!REXXC_EqualNV_(9, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 9 == COUNT_122_w : REXXC_EqualNV_(9, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_18_LABEL;
         }
@@ -1213,7 +1373,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_18_LABEL:
 
         REXXC_line = 172;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_9_TOP;
 
     DO_9_BOTTOM:
@@ -1238,9 +1404,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 182;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, REXXC_EvalCompound(&NAMES_1_S, compound25))));
         k-=1;
         REXXC_line = 183;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE9_87)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
         j-=2;
         k-=2;
@@ -1279,13 +1451,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE10_83, &constBuf[j++]));
         j-=1;
         REXXC_line = 192;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
 
         REXXC_line = 192;
-        if (REXXC_GreaterVN_(&I_120, 10))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 10)))
         {
             goto DO_10_BOTTOM;
         }
@@ -1293,10 +1465,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 193;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 194;
-        if (!REXXC_EqualNV_(10, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 10 == COUNT_122_w : REXXC_EqualNV_(10, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_20_LABEL;
         }
@@ -1307,7 +1485,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_20_LABEL:
 
         REXXC_line = 192;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_10_TOP;
 
     DO_10_BOTTOM:
@@ -1332,9 +1516,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 202;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, REXXC_EvalCompound(&NAMES_1_S, compound28))));
         k-=1;
         REXXC_line = 203;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE10_83)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
         j-=2;
         k-=2;
@@ -1373,13 +1563,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE11_79, &constBuf[j++]));
         j-=1;
         REXXC_line = 212;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
 
         REXXC_line = 212;
-        if (REXXC_GreaterVN_(&I_120, 11))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 11 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 11)))
         {
             goto DO_11_BOTTOM;
         }
@@ -1387,10 +1577,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 213;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 214;
-        if (!REXXC_EqualNV_(11, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 11 == COUNT_122_w : REXXC_EqualNV_(11, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_22_LABEL;
         }
@@ -1401,7 +1597,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_22_LABEL:
 
         REXXC_line = 212;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_11_TOP;
 
     DO_11_BOTTOM:
@@ -1426,9 +1628,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 222;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, REXXC_EvalCompound(&NAMES_1_S, compound31))));
         k-=1;
         REXXC_line = 223;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE11_79)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound32), NULL))));
         j-=2;
         k-=2;
@@ -1467,13 +1675,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE12_75, &constBuf[j++]));
         j-=1;
         REXXC_line = 232;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
         REXXC_line = 232;
-        if (REXXC_GreaterVN_(&I_120, 12))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 12 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 12)))
         {
             goto DO_12_BOTTOM;
         }
@@ -1481,10 +1689,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 233;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 234;
-        if (!REXXC_EqualNV_(12, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 12 == COUNT_122_w : REXXC_EqualNV_(12, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_24_LABEL;
         }
@@ -1495,7 +1709,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_24_LABEL:
 
         REXXC_line = 232;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_12_TOP;
 
     DO_12_BOTTOM:
@@ -1520,9 +1740,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 242;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, REXXC_EvalCompound(&NAMES_1_S, compound34))));
         k-=1;
         REXXC_line = 243;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], CS(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &VALUE12_75)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound35), NULL))));
         j-=2;
         k-=2;
@@ -1538,7 +1764,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_13_TOP:
 
         REXXC_line = 246;
-        if (!REXXC_LessVN_(&COUNT_122, 100))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? COUNT_122_w < 100 : REXXC_LessVN_(REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), 100)))
         {
             goto DO_13_BOTTOM;
         }
@@ -1546,8 +1772,14 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 247;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(7, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 7 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(7, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         goto DO_13_TOP;
 
     DO_13_BOTTOM:
@@ -1558,10 +1790,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_14_TOP:
 
         REXXC_line = 250;
-        REXXC_Assign(&COUNT_122, REXXC_MultiplyNV(2, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 2 * COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_MultiplyNV(2, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 249;
-        if (!REXXC_GreaterVN_(&COUNT_122, 200))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? COUNT_122_w > 200 : REXXC_GreaterVN_(REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), 200)))
         {
             goto DO_14_TOP;
         }
@@ -1588,13 +1826,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 255;
-        REXXC_Assign(&K_71, &constant41);
+        K_71_w = 10, K_71_s = 1;
         activeLoopStack[loopIndex++] = 16;
 
     DO_16_TOP:
 
         REXXC_line = 255;
-        if (REXXC_GreaterVN_(&K_71, 1))
+        if ((REXXC_TYPED_READY(K_71, K_71_w, K_71_s) ? K_71_w > 1 : REXXC_GreaterVN_(REXXC_Current(&K_71, K_71_s, K_71_w), 1)))
         {
             goto DO_16_BOTTOM;
         }
@@ -1604,7 +1842,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 256;
         puts("never");
         REXXC_line = 255;
-        REXXC_IncrementN(&K_71, 1);
+        if (REXXC_TYPED_READY(K_71, K_71_w, K_71_s) && REXXC_FitsWhole(typed0 = K_71_w + 1))
+            K_71_w = typed0, K_71_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_71, K_71_s, K_71_w), 1);
+            K_71_s = 0;
+        }
         goto DO_16_TOP;
 
     DO_16_BOTTOM:
@@ -1615,10 +1859,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_17_TOP:
 
         REXXC_line = 259;
-        REXXC_Assign(&COUNT_122, REXXC_SubtractVN(&COUNT_122, 1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = COUNT_122_w - 1))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_SubtractVN(REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), 1, &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 260;
-        if (!REXXC_LessVN_(&COUNT_122, 150))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? COUNT_122_w < 150 : REXXC_LessVN_(REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), 150)))
         {
             goto IF_END_25_LABEL;
         }
@@ -1657,6 +1907,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
      
     DESCRIBE_LABEL:
 
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         scope++;
         killScope = TRUE;
         REXXC_Expose(&TOTAL_123);
@@ -1689,6 +1942,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
      
     TALLY_LABEL:
 
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         scope++;
         killScope = TRUE;
         REXXC_line = 273;
@@ -1706,6 +1962,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
         if (killScope == TRUE)
             REXXC_EndScope();
         REXXC_line = callerLine;

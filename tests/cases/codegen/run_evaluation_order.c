@@ -61,6 +61,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int loopIndex = 0;
     int callerLine = REXXC_line;
     SYMBOL_ENTRY *hold[4];
+    long long N_1_w = 0;
+    int N_1_s = 0;
+    long long typed0 = 0;
      
     switch (fn)
     {
@@ -82,9 +85,11 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         REXXC_Assign(&X_0, &constant5);
         REXXC_Assign(&N_1, &constant3);
+        N_1_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&N_1, &constant4);
+        N_1_w = 10, N_1_s = 1;
         REXXC_line = 3;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[2] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
@@ -92,6 +97,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=3;
         k-=3;
         REXXC_line = 4;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         REXXC_Assign(&X_0, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
@@ -100,6 +106,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 5;
         REXXC_Say(&X_0, NULL);
         REXXC_line = 6;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[2] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
@@ -108,6 +115,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=5;
         k-=3;
         REXXC_line = 7;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
@@ -116,6 +124,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=5;
         k-=3;
         REXXC_line = 8;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         if (!REXXC_Less_(hold[0], hold[1]))
@@ -134,9 +143,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 9;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
         hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), &N_1, NULL);
+        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), REXXC_Current(&N_1, N_1_s, N_1_w), NULL);
         j-=4;
         k-=3;
         goto EXIT_LABEL;
@@ -144,10 +154,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     NEXT_LABEL:
 
         REXXC_line = 11;
-        REXXC_Assign(&N_1, REXXC_AddNV(1, &N_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_1, N_1_w, N_1_s) && REXXC_FitsWhole(typed0 = 1 + N_1_w))
+            N_1_w = typed0, N_1_s = 1;
+        else
+        {
+            REXXC_Assign(&N_1, REXXC_AddNV(1, REXXC_Current(&N_1, N_1_s, N_1_w), &constBuf[j++]));
+            j-=1;
+            N_1_s = 0;
+        }
         REXXC_line = 12;
-        returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
+        returnValue = REXXC_Copy(getString(REXXC_Current(&N_1, N_1_s, N_1_w)), "Generating return value");
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(returnValue);
         goto RETURN_LABEL;
@@ -155,6 +171,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
         if (killScope == TRUE)
             REXXC_EndScope();
         REXXC_line = callerLine;

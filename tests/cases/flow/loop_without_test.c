@@ -53,6 +53,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int loopIndex = 0;
     int callerLine = REXXC_line;
     long loopCounter1;
+    long long X_1_w = 0;
+    int X_1_s = 0;
+    long long typed0 = 0;
      
     switch (fn)
     {
@@ -69,7 +72,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Assign(&X_1, &constant0);
+        X_1_w = 1, X_1_s = 1;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -78,10 +81,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter1 == 3)
             goto DO_1_BOTTOM;
         REXXC_line = 3;
-        REXXC_Say(&X_1, NULL);
+        REXXC_Say(REXXC_Current(&X_1, X_1_s, X_1_w), NULL);
         REXXC_line = 4;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         loopCounter1++;
         goto DO_1_TOP;
 
@@ -92,6 +101,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
+        if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
         if (killScope == TRUE)
             REXXC_EndScope();
         REXXC_line = callerLine;

@@ -76,6 +76,11 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     long loopCounter3;
     long loopCounter2;
     long loopCounter1;
+    long long X_24_w = 0;
+    int X_24_s = 0;
+    long long Y_25_w = 0;
+    int Y_25_s = 0;
+    long long typed0 = 0;
      
     switch (fn)
     {
@@ -101,8 +106,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         REXXC_Assign(&V_23, &constant11);
         REXXC_Assign(&X_24, &constant12);
+        X_24_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&Y_25, &constant6);
+        Y_25_w = 7, Y_25_s = 1;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -118,7 +124,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter2 == 0)
             goto DO_2_BOTTOM;
         REXXC_line = 2;
-        REXXC_Assign(&Y_25, &constant7);
+        Y_25_w = 9, Y_25_s = 1;
         loopCounter2++;
         goto DO_2_TOP;
 
@@ -126,8 +132,14 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 2;
-        REXXC_Assign(&X_24, REXXC_AddNV(1, &Y_25, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(Y_25, Y_25_w, Y_25_s) && REXXC_FitsWhole(typed0 = 1 + Y_25_w))
+            X_24_w = typed0, X_24_s = 1;
+        else
+        {
+            REXXC_Assign(&X_24, REXXC_AddNV(1, REXXC_Current(&Y_25, Y_25_s, Y_25_w), &constBuf[j++]));
+            j-=1;
+            X_24_s = 0;
+        }
         loopCounter1++;
         goto DO_1_TOP;
 
@@ -135,7 +147,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 2;
-        REXXC_Say(&X_24, NULL);
+        REXXC_Say(REXXC_Current(&X_24, X_24_s, X_24_w), NULL);
         REXXC_line = 4;
         REXXC_Assign(&Z_26, &constant3);
         loopCounter3 = 0;
@@ -165,6 +177,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 12;
         if (loopCounter4 == 0)
             goto DO_4_BOTTOM;
+        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w), X_24_s = 0;
+        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w), Y_25_s = 0;
         if (!getBoolean(CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5))))))
         {
             j-=1;
@@ -194,6 +208,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter5 == 0)
             goto DO_5_BOTTOM;
         REXXC_line = 18;
+        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w), X_24_s = 0;
+        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w), Y_25_s = 0;
         if (getBoolean(CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5))))))
         {
             j-=1;
@@ -238,6 +254,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
+        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w);
+        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w);
         if (killScope == TRUE)
             REXXC_EndScope();
         REXXC_line = callerLine;

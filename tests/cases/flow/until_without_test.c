@@ -53,6 +53,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int activeLoopStack[64];
     int loopIndex = 0;
     int callerLine = REXXC_line;
+    long long X_1_w = 0;
+    int X_1_s = 0;
+    long long typed0 = 0;
      
     switch (fn)
     {
@@ -69,16 +72,22 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Assign(&X_1, &constant0);
+        X_1_w = 0, X_1_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 3;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         REXXC_line = 2;
-        if (!REXXC_GreaterVN_(&X_1, 2))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w > 2 : REXXC_GreaterVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 2)))
         {
             goto DO_1_TOP;
         }
@@ -90,11 +99,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Say(&X_1, NULL);
+        REXXC_Say(REXXC_Current(&X_1, X_1_s, X_1_w), NULL);
         goto EXIT_LABEL;
 
     RETURN_LABEL:
 
+        if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
         if (killScope == TRUE)
             REXXC_EndScope();
         REXXC_line = callerLine;

@@ -85,6 +85,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int activeLoopStack[64];
     int loopIndex = 0;
     int callerLine = REXXC_line;
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long typed0 = 0;
      
     switch (fn)
     {
@@ -110,17 +113,18 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&Z_3, &constant11);
         REXXC_Assign(&X_4, &constant10);
         REXXC_Assign(&I_5, &constant7);
+        I_5_s = 0;
         REXXC_Assign(&BIG_6, &constant17);
         REXXC_line = 2;
         REXXC_Assign(&BIG_6, &constant0);
         REXXC_line = 3;
-        REXXC_Assign(&I_5, &constant4);
+        I_5_w = 1, I_5_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 3;
-        if (REXXC_GreaterVS_(&I_5, "1048576"))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 1048576 : REXXC_GreaterVS_(REXXC_Current(&I_5, I_5_s, I_5_w), "1048576")))
         {
             goto DO_1_BOTTOM;
         }
@@ -130,7 +134,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 4;
         REXXC_Append(&BIG_6, &constant13);
         REXXC_line = 3;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -173,6 +183,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 21;
         REXXC_Say(&W_2, NULL);
         REXXC_line = 22;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         REXXC_Function(DEEPER_L, NULL, NULL);
         REXXC_line = 23;
         REXXC_Say(&V_0, NULL);
@@ -180,6 +191,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
      
     DEEPER_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
         killScope = TRUE;
         REXXC_line = 26;
@@ -191,6 +203,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         if (killScope == TRUE)
             REXXC_EndScope();
         REXXC_line = callerLine;

@@ -93,6 +93,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[2];
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long typed0 = 0;
      
     switch (fn)
     {
@@ -122,14 +125,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_3, &constant10);
         REXXC_Assign(&P_4, &constant6);
         REXXC_Assign(&I_5, &constant4);
+        I_5_s = 0;
         REXXC_line = 3;
-        REXXC_Assign(&I_5, &constant1);
+        I_5_w = 1, I_5_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 3;
-        if (REXXC_GreaterVN_(&I_5, 3))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 3)))
         {
             goto DO_1_BOTTOM;
         }
@@ -137,16 +141,24 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 4;
-        REXXC_Function(P_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &I_5)));
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        REXXC_Function(P_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_Current(&I_5, I_5_s, I_5_w))));
         k-=1;
         REXXC_line = 3;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 6;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         hold[0] = CS(REXXC_Function(Q_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
         hold[1] = CS(REXXC_Function(Q_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2))));
         REXXC_Say(hold[0], hold[1], NULL);
@@ -158,6 +170,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
      
     P_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
         killScope = TRUE;
         REXXC_line = 10;
@@ -180,6 +193,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         REXXC_Function(P_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&N_2, 10, &constBuf[j++]))));
         j-=1;
         k-=1;
@@ -192,6 +206,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
      
     Q_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
         killScope = TRUE;
         REXXC_line = 17;
@@ -208,6 +223,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     RETURN_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         if (killScope == TRUE)
             REXXC_EndScope();
         REXXC_line = callerLine;
