@@ -54,6 +54,7 @@ void surveyNode(const nnode *node, Survey &survey) {
                 survey.assignments.emplace_back(node->left.np->left.variable, node->right.np);
             break;
         case BY: {
+            if (node->left.np == nullptr || node->left.np->op != SIMPLE) break;
             const char *variable = node->left.np->left.variable;
             survey.controlVariables.insert(variable);
             if (!isWholeLiteral(node->right.np, nullptr)) survey.excluded.insert(variable);
