@@ -202,7 +202,7 @@ int builtinFunction(const nnode *name);
 // NULL); the result takes one value slot.
 std::string builtinCall(int function, nnode *arguments);
 // The argument list of a function call or CALL: NULL without arguments, else the list made at
-// run time with one value per argument.
+// run time with one value per argument (REXXC_Argument for one, REXXC_Arguments for more).
 std::string argumentText(nnode *arguments);
 // The number of the constant a literal leaf's value is filed under, or -1 after an error.
 int constantNumber(const nnode *node);

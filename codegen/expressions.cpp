@@ -206,12 +206,15 @@ std::string functionCall(nnode *node) {
     std::string arguments = argumentText(node->right.np);
     ++codegen.jcounter;
     codegen.lineCalls = true;
+    std::string call;
     if (isLabel(name))
-        return format("CS(REXXC_Function(%s_L, NULL, %s))", labelName(name->left.string).c_str(), arguments.c_str());
-    if (name->op == STRING)
-        return format("CS(REXXC_Function(UNKNOWN, \"%s\", %s))", cString(withoutQuotes(name->left.string).c_str()).c_str(),
+        call = format("REXXC_Function(%s_L, NULL, %s)", labelName(name->left.string).c_str(), arguments.c_str());
+    else if (name->op == STRING)
+        call = format("REXXC_Function(UNKNOWN, \"%s\", %s)", cString(withoutQuotes(name->left.string).c_str()).c_str(),
                       arguments.c_str());
-    return format("CS(REXXC_Function(UNKNOWN, getString(%s), %s))", expression(name).c_str(), arguments.c_str());
+    else
+        call = format("REXXC_Function(UNKNOWN, getString(%s), %s)", expression(name).c_str(), arguments.c_str());
+    return format("REXXC_Returned(%s)", call.c_str());
 }
 
 }  // namespace
@@ -345,5 +348,6 @@ std::string argumentText(nnode *arguments) {
     std::vector<nnode *> list = callArguments(arguments);
     std::string values = argumentVector(list);
     ++codegen.kcounter;
+    if (list.size() == 1) return format("ARGS(REXXC_Argument(exprBuf[k], %s))", values.c_str());
     return format("ARGS(REXXC_Arguments(exprBuf[k], %zu, %s))", list.size(), values.c_str());
 }

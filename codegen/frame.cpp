@@ -17,7 +17,7 @@
 
 namespace {
 
-const char *const ENTRY_INITIALISER = "{0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}";
+const char *const ENTRY_INITIALISER = "{0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}";
 
 // A fixed line of the frame and the level it stands at.
 struct FrameLine {
@@ -77,9 +77,9 @@ void emitConstants() {
         SYMBOL_ENTRY *value = NodeToValue(literal);
         const SYMBOL_VALUE &v = value->v;
         unsigned hash = literal->op == STRING ? (v.hash << 1) & 0xFFFFu : v.hash;
-        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %d, %s, \"%s\", %d, %d, %d, %d, 0, 0}, -1, NULL};", number, hash,
-                 v.number, floatingInitialiser(v).c_str(), cString(v.string).c_str(), v.number_ok, v.floating_ok,
-                 v.string_ok, v.hash_ok);
+        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %lld, %s, \"%s\", %d, %d, %d, %d, %d, 0, 0}, -1, NULL};", number,
+                 hash, static_cast<long long>(v.number), floatingInitialiser(v).c_str(), cString(v.string).c_str(),
+                 v.number_ok, v.floating_ok, v.string_ok, v.hash_ok, v.notnumber_ok);
         FreeValue(value);
         entry.value = number++;
     });
@@ -219,16 +219,16 @@ void emitDispatch(const std::vector<std::string> &labels) {
         emitStmt("    goto %s_LABEL;", labelName(labels[p].c_str()).c_str());
     }
     emitLines({{4, "default:"},
-               {4, "    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));"},
+               {4, "    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));"},
                {3, "}"},
                {1, "}\n"},
                {1, "MAIN_PROGRAM_LABEL:\n"}});
 }
 
 void emitFunctionHead(const std::vector<std::string> &labels) {
-    emitLines({{0, "char *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
+    emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
                {0, "{"},
-               {1, "char *returnValue = NULL;"},
+               {1, "SYMBOL_ENTRY *returnValue = NULL;"},
                {1, "int killScope = FALSE;"},
                {1, "int activeLoopStack[64];"},
                {1, "int loopIndex = 0;"},

@@ -196,14 +196,18 @@ void translateCall(nnode *node) {
     emitBookkeeping();
 }
 
-// A RETURN with a value that ends the main program ends it like EXIT with that value.
+// A RETURN with a value that ends the main program ends it like EXIT with that value. The value
+// is copied into the runtime's result record, since a routine's own variables get their
+// caller's contents back as it returns; a literal's constant never changes and is handed back
+// itself.
 void translateReturn(nnode *node) {
-    if (node->left.np != nullptr) {
-        std::string value = singleValue(node->left.np);
-        emitLine(format("returnValue = REXXC_Copy(getString(%s), \"Generating return value\");", value.c_str()));
+    if (nnode *returned = node->left.np) {
+        std::string value = singleValue(returned);
+        bool literal = returned->op == INTEGER || returned->op == FLOATING || returned->op == STRING;
+        emitLine(format(literal ? "returnValue = %s;" : "returnValue = REXXC_Return(%s);", value.c_str()));
         emitBookkeeping();
         emitStmt("if (fn == MAIN_PROGRAM_L)");
-        emitStmt("    REXXC_Exit(returnValue);");
+        emitStmt("    REXXC_Exit(getString(returnValue));");
     }
     emitStmt("goto RETURN_LABEL;");
 }

@@ -1,6 +1,7 @@
 // PARSE template translation: the template's items fill the slots of parseTemplate, then one call
 // of REXXC_Parse splits the source text by them at run time.
 #include <algorithm>
+#include <vector>
 
 #include "codegen/codegen.h"
 
@@ -20,6 +21,8 @@ struct ParseInProgress {
     nnode *node = nullptr;
     bool hasCommas = false;
     int part = 0;  // number of commas passed
+    // Of PARSE ARG, by list: the variable a list of one simple target sets, else null.
+    std::vector<nnode *> argumentTargets;
 };
 
 bool isVariable(const nnode *node) { return node->op == SIMPLE || node->op == STEM || node->op == COMPOUND; }
@@ -67,11 +70,25 @@ std::string parsedText(const ParseInProgress &parse) {
     }
 }
 
-// The end slot of the list written so far and the call that parses its text.
+// The variable that the list being written sets by itself, or null.
+nnode *argumentTarget(const ParseInProgress &parse) {
+    size_t part = static_cast<size_t>(parse.part);
+    return part < parse.argumentTargets.size() ? parse.argumentTargets[part] : nullptr;
+}
+
+// The end slot of the list written so far and the call that parses its text. A list of PARSE
+// ARG that is one variable takes the argument's value instead (REXXC_ParseArgument), with the
+// number 0 for the line that a template without commas reads.
 void finishTemplateList(const ParseInProgress &parse) {
+    const char *upper = parse.node->left.np != nullptr ? "TRUE" : "FALSE";
+    if (nnode *target = argumentTarget(parse)) {
+        emitLine(format("REXXC_ParseArgument(args, %d, %s, &%s);", parse.hasCommas ? parse.part + 1 : 0, upper,
+                        mangle(target->left.variable).c_str()));
+        codegen.templateCount = 0;
+        return;
+    }
     templateItem(codegen.templateCount, NULL_KIND, TEXT_FORM, nullptr, 0);
     codegen.maxTemplateSlots = std::max(codegen.maxTemplateSlots, codegen.templateCount + 1);
-    const char *upper = parse.node->left.np != nullptr ? "TRUE" : "FALSE";
     emitLine(format("REXXC_Parse(%s, parseTemplate, %s);", parsedText(parse).c_str(), upper));
     emitBookkeeping();
     codegen.templateCount = 0;
@@ -86,13 +103,49 @@ bool hasCommas(const nnode *templates) {
     return false;
 }
 
+// The items of a template in order. The chain is as long as the template, so it is walked with
+// a stack of its own: left part first, then right.
+std::vector<nnode *> templateItems(nnode *templates) {
+    std::vector<nnode *> items, pending{templates};
+    while (!pending.empty()) {
+        nnode *next = pending.back();
+        pending.pop_back();
+        if (next == nullptr) continue;
+        if (next->op == TLIST) {
+            pending.push_back(next->right.np);
+            pending.push_back(next->left.np);
+        } else {
+            items.push_back(next);
+        }
+    }
+    return items;
+}
+
+// For each list of a PARSE ARG template: its variable when the list is one simple target.
+std::vector<nnode *> argumentTargets(nnode *templates) {
+    std::vector<nnode *> targets;
+    std::vector<nnode *> list;
+    auto finishList = [&] {
+        bool single = list.size() == 1 && list[0]->op == TARGET && list[0]->left.np->op == SIMPLE;
+        targets.push_back(single ? list[0]->left.np : nullptr);
+        list.clear();
+    };
+    for (nnode *item : templateItems(templates)) {
+        if (item->op == COMMA) finishList();
+        else list.push_back(item);
+    }
+    finishList();
+    return targets;
+}
+
 ParseInProgress parseInProgress;
 
 }  // namespace
 
 void translateParse(nnode *node) {
     ParseInProgress outer = parseInProgress;
-    parseInProgress = {node, hasCommas(node->third.np), 0};
+    parseInProgress = {node, hasCommas(node->third.np), 0, {}};
+    if (node->right.np->op == ARG) parseInProgress.argumentTargets = argumentTargets(node->third.np);
     codegen.templateCount = 0;
     xlate(node->third.np);
     finishTemplateList(parseInProgress);
@@ -105,7 +158,7 @@ void translateTemplateItem(nnode *node) {
         case DOT:
         case IGNORE: templateItem(codegen.templateCount++, IGNORE_KIND, TEXT_FORM, nullptr, 0); break;
         case TARGET:
-            if (isVariable(operand)) variableItem(ASSIGN_KIND, operand);
+            if (isVariable(operand) && argumentTarget(parseInProgress) == nullptr) variableItem(ASSIGN_KIND, operand);
             break;
         case PATTERN:
             if (isVariable(operand))

@@ -13,14 +13,24 @@ namespace {
 
 constexpr const char *INDENT = "    ";
 
+// Nearly every line fits the first buffer, so it is formatted once; a longer one is formatted
+// again into a string of its length.
 std::string formatArgs(const char *format, va_list args) {
-    va_list measuring;
-    va_copy(measuring, args);
-    int length = std::vsnprintf(nullptr, 0, format, measuring);
-    va_end(measuring);
-    if (length <= 0) return std::string();
+    char first[512];
+    va_list again;
+    va_copy(again, args);
+    int length = std::vsnprintf(first, sizeof first, format, args);
+    if (length <= 0) {
+        va_end(again);
+        return std::string();
+    }
+    if (static_cast<size_t>(length) < sizeof first) {
+        va_end(again);
+        return std::string(first, static_cast<size_t>(length));
+    }
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
+    std::vsnprintf(text.data(), text.size(), format, again);
+    va_end(again);
     text.pop_back();
     return text;
 }
@@ -39,7 +49,7 @@ std::string resolveResultSlots(std::string line) {
 }
 
 void writeIndent(int levels) {
-    for (int i = 0; i < levels; ++i) writef(sourceFile, "%s", INDENT);
+    for (int i = 0; i < levels; ++i) std::fputs(INDENT, sourceFile);
 }
 
 }  // namespace
@@ -70,13 +80,13 @@ int emitStmt(const char *format, ...) {
     // an IF that is the last statement of a WHEN, say) gets the null statement.
     if (codegen.afterLabel && line.compare(0, 1, "}") == 0) {
         writeIndent(codegen.indentLevel + 1);
-        writef(sourceFile, ";\n");
+        std::fputs(";\n", sourceFile);
     }
     codegen.afterLabel = false;
     writeIndent(codegen.indentLevel);
     // The text goes out as it is: a percent sign from a REXX string is not a format here.
     std::fwrite(line.data(), 1, line.size(), sourceFile);
-    writef(sourceFile, "\n");
+    std::fputc('\n', sourceFile);
     return 0;
 }
 
@@ -87,10 +97,10 @@ int emitLabel(const char *format, ...) {
     va_start(args, format);
     std::string line = formatArgs(format, args);
     va_end(args);
-    writef(sourceFile, "\n");
+    std::fputc('\n', sourceFile);
     writeIndent(codegen.indentLevel - 1);
     std::fwrite(line.data(), 1, line.size(), sourceFile);
-    writef(sourceFile, "\n\n");
+    std::fputs("\n\n", sourceFile);
     codegen.afterLabel = true;
     return 0;
 }

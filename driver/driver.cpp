@@ -39,6 +39,8 @@ constexpr size_t NAME_BUFFER_SIZE = 256;
 // statement lists do not count: every walk follows them with a loop.
 constexpr int MAX_NESTING_DEPTH = 10000;
 
+constexpr size_t OUTPUT_BUFFER_BYTES = size_t{1} << 16;
+
 const char *const banner = "QUILLFEN REXX to C compiler, version 2.0. Copyright (c) 2026 the QUILLFEN developers.";
 
 const char *const helpText =
@@ -127,6 +129,8 @@ void openFiles(const std::string &name) {
     if (yyin == nullptr) fail("Can't open source file: %d\n", errno);
     sourceFile = std::fopen(outputFileName(name).c_str(), "w");
     if (sourceFile == nullptr) fail("Can't open C source file: %d\n", errno);
+    // The C file is written a line at a time; a large buffer makes that few writes.
+    std::setvbuf(sourceFile, nullptr, _IOFBF, OUTPUT_BUFFER_BYTES);
     // Every way the run can end before its end below removes the C file.
     removeOutputFileOnFailure(outputFileName(name));
 }

@@ -38,10 +38,13 @@ struct ParserState {
 // stack must stay reachable until then.
 ParserState &parser = *new ParserState;
 
+// Callers test tracing() first where the arguments cost something to make (token names).
+bool tracing() { return yydebug == 1; }
+
 void trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 void trace(const char *format, ...) {
-    if (yydebug != 1) return;
+    if (!tracing()) return;
     va_list args;
     va_start(args, format);
     std::vprintf(format, args);
@@ -64,7 +67,7 @@ bool push(int state, YYSTYPE value, const char *text, SourcePosition where, int 
     entry.holdsNode = holdsNode;
     entry.where = where;
     entry.symbol = symbol;
-    trace("state %d (%d), char %s (%d)\n", state, state, yyptok(parser.lookahead), parser.lookahead);
+    if (tracing()) trace("state %d (%d), char %s (%d)\n", state, state, yyptok(parser.lookahead), parser.lookahead);
     return true;
 }
 
@@ -73,7 +76,7 @@ void readToken() {
     if (token < 0) token = 0;
     parser.lookahead = token;
     parser.lookaheadAt = scannerTokenPosition();
-    trace("read %s (%d)\n", yyptok(token), token);
+    if (tracing()) trace("read %s (%d)\n", yyptok(token), token);
 }
 
 int actionFor(int state) {

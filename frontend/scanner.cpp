@@ -3,8 +3,8 @@
 // Every call of yylex runs all rules of the table below against the unconsumed input and takes
 // the longest text that some rule matches; of the rules matching that text the earliest wins.
 // Each rule is a small pattern compiled to a nondeterministic automaton; the automata run side by
-// side, one character at a time, and a character is read from the source only while some rule
-// can still grow its match. The source is read into one buffer of 100 characters that holds the
+// side as one deterministic automaton, one character at a time, and a character is read from the
+// source only while some rule can still grow its match. The source is read into one buffer of 100 characters that holds the
 // current token's text and everything read ahead, given back or inserted after it. Comments and
 // quoted strings have no length limit: they are read past the buffer, one character at a time.
 //
@@ -12,9 +12,13 @@
 // no token; a last clause without a line end after it gets its clause end from the end of input.
 #include "frontend/scanner.h"
 
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -475,26 +479,88 @@ const std::vector<Rule> rules = {
 
 // ---- matching --------------------------------------------------------------------------------
 
-// The live states of every rule's automaton while a match grows.
-struct Matcher {
-    std::vector<std::vector<int>> current, next;
-    std::vector<std::vector<int>> marks;  // per rule and state: the step that last added it
-    int step = 0;
+// All rules' automata run as one deterministic automaton. Its states are sets of live states of
+// every rule, each made the first time the input leads to it; a few hundred sets cover every
+// program, so a character costs one table look-up instead of a step of every rule.
+struct LiveState {
+    int rule;
+    int state;
+    bool operator<(const LiveState &other) const {
+        return rule != other.rule ? rule < other.rule : state < other.state;
+    }
+};
 
-    Matcher() : current(rules.size()), next(rules.size()), marks(rules.size()) {
-        for (size_t r = 0; r < rules.size(); ++r) marks[r].assign(rules[r].nfa.states.size(), -1);
+struct CombinedState {
+    int acceptingRule = -1;  // the earliest rule whose match ends here, or -1
+    bool canGrow = false;    // some rule can still take a character
+    std::array<int, 128> next;  // the state after each character, or UNKNOWN until first taken
+};
+
+class CombinedAutomaton {
+public:
+    static constexpr int UNKNOWN = -1;
+
+    CombinedAutomaton() {
+        std::vector<LiveState> starts;
+        for (size_t r = 0; r < rules.size(); ++r) starts.push_back({static_cast<int>(r), rules[r].nfa.start});
+        start_ = stateOf(closure(starts));
     }
 
-    void add(size_t rule, std::vector<int> &list, int state) {
-        if (marks[rule][state] == step) return;
-        marks[rule][state] = step;
-        const NfaState &s = rules[rule].nfa.states[state];
-        if (s.kind == NfaState::SPLIT) {
-            add(rule, list, s.out);
-            add(rule, list, s.out2);
-        } else {
-            list.push_back(state);
+    int start() const { return start_; }
+    const CombinedState &state(int id) const { return states_[id]; }
+
+    int after(int id, int c) {
+        if (states_[id].next[c] == UNKNOWN) {
+            std::vector<LiveState> moved;
+            for (LiveState live : sets_[id]) {
+                const NfaState &s = rules[live.rule].nfa.states[live.state];
+                if (s.kind == NfaState::CHAR && s.set.test(c)) moved.push_back({live.rule, s.out});
+            }
+            int target = stateOf(closure(moved));
+            states_[id].next[c] = target;
         }
+        return states_[id].next[c];
+    }
+
+private:
+    std::vector<CombinedState> states_;
+    std::vector<std::vector<LiveState>> sets_;  // by state: its live states, sorted
+    std::map<std::vector<LiveState>, int> known_;
+    int start_ = 0;
+
+    // The states reached through any number of splits, splits themselves left out.
+    static std::vector<LiveState> closure(std::vector<LiveState> pending) {
+        std::set<LiveState> seen;
+        std::vector<LiveState> result;
+        while (!pending.empty()) {
+            LiveState live = pending.back();
+            pending.pop_back();
+            if (!seen.insert(live).second) continue;
+            const NfaState &s = rules[live.rule].nfa.states[live.state];
+            if (s.kind == NfaState::SPLIT) {
+                pending.push_back({live.rule, s.out});
+                pending.push_back({live.rule, s.out2});
+            } else {
+                result.push_back(live);
+            }
+        }
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+
+    int stateOf(std::vector<LiveState> set) {
+        auto [place, added] = known_.emplace(set, static_cast<int>(states_.size()));
+        if (!added) return place->second;
+        CombinedState combined;
+        combined.next.fill(UNKNOWN);
+        for (LiveState live : set) {  // sorted by rule: the first accepting one is the earliest
+            NfaState::Kind kind = rules[live.rule].nfa.states[live.state].kind;
+            if (kind == NfaState::ACCEPT && combined.acceptingRule < 0) combined.acceptingRule = live.rule;
+            combined.canGrow |= kind == NfaState::CHAR;
+        }
+        states_.push_back(combined);
+        sets_.push_back(std::move(set));
+        return place->second;
     }
 };
 
@@ -503,35 +569,19 @@ struct Match {
     int rule = -1;
 };
 
-// The longest match at the front of the unconsumed input; rule -1 when no rule matches.
+// The longest match at the front of the unconsumed input; rule -1 when no rule matches. A
+// character is read only while some rule can still grow its match.
 Match longestMatch() {
-    static Matcher m;
+    static CombinedAutomaton automaton;
     Match best;
-    ++m.step;
-    for (size_t r = 0; r < rules.size(); ++r) {
-        m.current[r].clear();
-        m.add(r, m.current[r], rules[r].nfa.start);
-    }
+    int state = automaton.start();
     for (int position = 0;; ++position) {
-        bool canGrow = false;
-        for (size_t r = 0; r < rules.size(); ++r)
-            for (int state : m.current[r]) {
-                NfaState::Kind kind = rules[r].nfa.states[state].kind;
-                if (kind == NfaState::ACCEPT && position > best.length) best = {position, static_cast<int>(r)};
-                canGrow |= kind == NfaState::CHAR;
-            }
-        if (!canGrow) break;
+        const CombinedState &current = automaton.state(state);
+        if (current.acceptingRule >= 0 && position > 0) best = {position, current.acceptingRule};
+        if (!current.canGrow) break;
         int c = characterAt(position);
         if (c < 0 || c >= 128) break;
-        ++m.step;
-        for (size_t r = 0; r < rules.size(); ++r) {
-            m.next[r].clear();
-            for (int state : m.current[r]) {
-                const NfaState &s = rules[r].nfa.states[state];
-                if (s.kind == NfaState::CHAR && s.set.test(c)) m.add(r, m.next[r], s.out);
-            }
-            std::swap(m.current[r], m.next[r]);
-        }
+        state = automaton.after(state, c);
     }
     return best;
 }

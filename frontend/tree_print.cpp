@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -102,15 +101,18 @@ int nestingDepth(const nnode *root) {
     return deepest;
 }
 
+// A node met once is marked with an operator code no node has, so that one met again through its
+// second parent is neither followed nor released twice; every marked node is released at the end.
 void releaseTree(nnode *root) {
-    std::unordered_set<nnode *> seen;
+    constexpr int16_t COLLECTED = -1;
     std::vector<nnode *> order, pending{root};
     while (!pending.empty()) {
         nnode *n = pending.back();
         pending.pop_back();
-        if (n == nullptr || !seen.insert(n).second) continue;
-        order.push_back(n);
+        if (n == nullptr || n->op == COLLECTED) continue;
         for (int slot = childCount(n); slot-- > 0;) pending.push_back(child(n, slot));
+        n->op = COLLECTED;
+        order.push_back(n);
     }
     for (nnode *n : order) releaseNode(n);
 }

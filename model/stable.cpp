@@ -22,6 +22,32 @@ int symbolBucket(const char *name) {
     return h % SYMBOL_TABLE_BUCKETS;
 }
 
+// The index's hash of a name (64-bit FNV-1a), which looks at every byte.
+uint64_t indexHash(const char *name) {
+    uint64_t h = 0xcbf29ce484222325u;
+    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(name); *c != '\0'; ++c)
+        h = (h ^ *c) * 0x100000001b3u;
+    return h;
+}
+
+// The slot that holds the name, or the free slot where it would go.
+symbol_index_slot &indexSlot(symbol_table *table, const char *name, uint64_t hash) {
+    size_t mask = table->index.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        symbol_index_slot &slot = table->index[at];
+        if (slot.entry == nullptr || (slot.hash == hash && std::strcmp(slot.entry->name, name) == 0)) return slot;
+    }
+}
+
+// Doubles the index when it is half full, so that probe runs stay short.
+void growIndex(symbol_table *table) {
+    if (2 * (table->indexed + 1) <= table->index.size()) return;
+    std::vector<symbol_index_slot> old = std::move(table->index);
+    table->index.assign(old.empty() ? 16 : 2 * old.size(), symbol_index_slot{0, nullptr});
+    for (const symbol_index_slot &slot : old)
+        if (slot.entry != nullptr) indexSlot(table, slot.entry->name, slot.hash) = slot;
+}
+
 // Every user relies on its tables and entries existing, so exhausted memory ends the run here.
 // The report returns only while the run is already ending; null is all that is left to give.
 template <typename T>
@@ -52,12 +78,13 @@ void free_symbol_table(symbol_table *table) {
 }
 
 symbol *find_symbol(symbol_table *table, const char *name) {
-    auto place = table->index.find(name);
-    return place == table->index.end() ? nullptr : place->second;
+    if (table->indexed == 0) return nullptr;
+    return indexSlot(table, name, indexHash(name)).entry;
 }
 
 symbol *new_symbol(symbol_table *table, const char *name, int value) {
     if (symbol *existing = find_symbol(table, name)) return existing;
+    growIndex(table);
     size_t length = std::strlen(name);
     char *copy = checked(new (std::nothrow) char[length + 1]);
     symbol *entry = copy ? checked(new (std::nothrow) symbol) : nullptr;
@@ -69,6 +96,8 @@ symbol *new_symbol(symbol_table *table, const char *name, int value) {
     symbol *&head = table->bucket[symbolBucket(name)];
     *entry = symbol{head, copy, value};
     head = entry;
-    table->index.emplace(std::string_view(copy, length), entry);
+    uint64_t hash = indexHash(copy);
+    indexSlot(table, copy, hash) = symbol_index_slot{hash, entry};
+    ++table->indexed;
     return entry;
 }

@@ -1,9 +1,9 @@
 // Symbol tables: 251-bucket chained hash tables from a name to an integer value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 struct symbol {
     symbol *next;   // next entry of the same bucket
@@ -13,12 +13,20 @@ struct symbol {
 
 constexpr int SYMBOL_TABLE_BUCKETS = 251;
 
+// One place of a table's index: the full hash of a name and its entry (null while free).
+struct symbol_index_slot {
+    uint64_t hash;
+    symbol *entry;
+};
+
 // An array of SYMBOL_TABLE_BUCKETS chain heads; each chain lists its entries newest first. The
 // buckets fix the order of every walk; lookups go through the index, so that a program with
-// thousands of names does not search long chains.
+// thousands of names does not search long chains. The index is open addressing over a power of
+// two of slots, at most half of them used.
 struct symbol_table {
     symbol *bucket[SYMBOL_TABLE_BUCKETS];
-    std::unordered_map<std::string_view, symbol *> index;  // name (the entry's own copy) -> entry
+    std::vector<symbol_index_slot> index;
+    size_t indexed = 0;  // entries in the index
 };
 
 // The label, simple-variable and stem tables of the program, rebuilt in every pass.

@@ -11,13 +11,14 @@
 
 namespace {
 
-enum : unsigned { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8 };
+enum : unsigned { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8, NOTNUMBER_OK = 16 };
 
 void setFlags(SYMBOL_VALUE &value, unsigned flags) {
     value.number_ok = (flags & NUMBER_OK) != 0;
     value.floating_ok = (flags & FLOATING_OK) != 0;
     value.string_ok = (flags & STRING_OK) != 0;
     value.hash_ok = (flags & HASH_OK) != 0;
+    value.notnumber_ok = (flags & NOTNUMBER_OK) != 0;
 }
 
 char *formatText(const char *format, va_list args) {

@@ -1,5 +1,5 @@
-/* Routine calls: the argument lists that calls hand to routines, the ARG built-in, and the
-   special variables RESULT and RC. */
+/* Routine calls: the argument lists that calls hand to routines and the results they hand back,
+   the ARG built-in, and the special variables RESULT and RC. */
 #include <ctype.h>
 #include <stdarg.h>
 #include <stdint.h>
@@ -11,94 +11,84 @@
 
 /* ---- Argument lists ---- */
 
-/* The buffer's argument record with room for count texts. */
-static RexxArguments *argumentRecord(RexxBuffer buffer, int count) {
-    if ((size_t)count > buffer->textsCapacity) {
-        size_t capacity = buffer->textsCapacity < 4 ? 4 : buffer->textsCapacity;
-        while (capacity < (size_t)count) capacity *= 2;
-        char **texts = realloc(buffer->arguments.texts, capacity * sizeof *texts);
-        if (texts == NULL) runtimeFailure(NO_MEMORY);
-        buffer->arguments.texts = texts;
-        buffer->textsCapacity = capacity;
+static bool isGiven(const SYMBOL_ENTRY *record) {
+    return record->v.number_ok || record->v.floating_ok || record->v.string_ok;
+}
+
+static void growValues(RexxArguments *arguments, int count) {
+    size_t capacity = arguments->capacity < 4 ? 4 : arguments->capacity;
+    while (capacity < (size_t)count) capacity *= 2;
+    SYMBOL_ENTRY *values = realloc(arguments->values, capacity * sizeof *values);
+    if (values == NULL) runtimeFailure(NO_MEMORY);
+    for (size_t index = arguments->capacity; index < capacity; ++index) values[index] = unscopedValue();
+    arguments->values = values;
+    arguments->capacity = capacity;
+}
+
+static inline void reserveValues(RexxArguments *arguments, int count) {
+    if ((size_t)count > arguments->capacity) growValues(arguments, count);
+}
+
+/* The record (of the runtime's own, outside all scoping) takes the value's views. A value that
+   holds only a floating view gets its text here, as the caller prints it: the routine may run at
+   another precision, and must see the number the caller passed. */
+static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
+    SYMBOL_VALUE *to = &record->v;
+    const SYMBOL_VALUE *from = &value->v;
+    if (from->number_ok && !from->string_ok && REXXC_InScope(value)) {
+        /* An operator's result: the views alone, no text to copy and no scope step to take. */
+        to->number = from->number;
+        to->floating = from->floating;
+        to->number_ok = 1;
+        to->floating_ok = from->floating_ok;
+        to->string_ok = 0;
+        to->hash_ok = 0;
+        return;
     }
-    buffer->arguments.count = count;
-    return &buffer->arguments;
+    REXXC_Assign(record, value);
+    if (!to->number_ok && !to->string_ok) getString(record);
 }
 
-/* The text of a value given for an argument; an omitted argument (null) has none. */
-static const char *givenText(SYMBOL_ENTRY *value) { return value != NULL ? getString(value) : ""; }
-
-static size_t givenLength(SYMBOL_ENTRY *value, const char *text) {
-    return value != NULL ? textLengthOf(value, text) : 0;
+static void finishList(RexxArguments *arguments, RexxBuffer buffer, int given) {
+    arguments->count = given;
+    arguments->owner = buffer;
+    arguments->lineBuilt = false;
 }
 
-/* The list of one argument, the most frequent: its text is the line. */
-static RexxArguments *singleArgument(RexxBuffer buffer, SYMBOL_ENTRY *value) {
-    if (value == NULL) return argumentRecord(buffer, 0);
-    const char *text = getString(value);
-    size_t length = textLengthOf(value, text);
-    char *oldStorage;
-    char *line = startFill(buffer, length, insideBuffer(buffer, text), &oldStorage);
-    memmove(line, text, length);
-    line[length] = '\0';
-    free(oldStorage);
-    RexxArguments *arguments = argumentRecord(buffer, 1);
-    arguments->texts[0] = arguments->line = line;
+/* The values are records of their own, so none of them can lie in the list being filled. An
+   omitted argument after the last one given is not counted, as in REXX. */
+RexxArguments *REXXC_Argument(RexxBuffer buffer, SYMBOL_ENTRY *value) {
+    RexxArguments *arguments = &buffer->arguments;
+    if (value == NULL) {
+        finishList(arguments, buffer, 0);
+        return arguments;
+    }
+    reserveValues(arguments, 1);
+    copyValue(&arguments->values[0], value);
+    finishList(arguments, buffer, 1);
     return arguments;
 }
 
-/* The buffer holds the line (the texts joined by blanks; an omitted argument adds an empty text)
-   and, for two texts or more, each text on its own after it; a single text is the line itself.
-   Omitted arguments after the last one given are not counted, as in REXX. Every text is read
-   twice, once to measure and once to copy: getString keeps a text until its record changes, and
-   nothing changes the records between the two reads. */
 RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
+    RexxArguments *arguments = &buffer->arguments;
     va_list values;
-    if (count == 1) {
-        va_start(values, count);
-        SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *);
-        va_end(values);
-        return singleArgument(buffer, value);
-    }
-    size_t textLength = 0;
+    va_start(values, count);
     int given = 0;
-    bool sourcesInside = false; /* a text in this very buffer, such as an earlier call's line */
-    va_start(values, count);
-    for (int i = 0; i < count; ++i) {
-        SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *);
-        const char *text = givenText(value);
-        textLength += givenLength(value, text);
-        sourcesInside = sourcesInside || insideBuffer(buffer, text);
-        if (value != NULL) given = i + 1;
-    }
+    for (int index = 0; index < count; ++index)
+        if (va_arg(values, SYMBOL_ENTRY *) != NULL) given = index + 1;
     va_end(values);
-    size_t separators = given > 1 ? (size_t)given - 1 : 0;
-    size_t size = textLength + separators + 1 + (given > 1 ? textLength + (size_t)given : 0);
-
-    char *oldStorage;
-    char *line = startFill(buffer, size, sourcesInside, &oldStorage);
-    RexxArguments *arguments = argumentRecord(buffer, given);
-    char *end = line, *own = line + textLength + separators + 1;
+    reserveValues(arguments, given);
     va_start(values, count);
-    for (int i = 0; i < given; ++i) {
-        SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *);
-        const char *text = givenText(value);
-        size_t length = givenLength(value, text);
-        if (i > 0) *end++ = ' ';
-        memcpy(end, text, length);
-        end += length;
-        if (given > 1) {
-            memcpy(own, text, length);
-            own[length] = '\0';
-            arguments->texts[i] = value != NULL ? own : NULL;
-            own += length + 1;
+    for (int index = 0; index < given; ++index) {
+        SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *), *record = &arguments->values[index];
+        if (value != NULL) {
+            copyValue(record, value);
+        } else {
+            record->v.number_ok = record->v.floating_ok = record->v.string_ok = record->v.hash_ok = 0;
         }
     }
     va_end(values);
-    *end = '\0';
-    if (given == 1) arguments->texts[0] = line;
-    arguments->line = line;
-    free(oldStorage);
+    finishList(arguments, buffer, given);
     return arguments;
 }
 
@@ -109,25 +99,124 @@ RexxArguments *REXXC_TakeArguments(RexxArguments *filled) {
 }
 
 RexxArguments *REXXC_CommandLine(char *text) {
-    static char *commandText;
-    static RexxArguments commandLine = {1, &commandText, NULL};
+    static struct RexxBufferRecord commandLine;
     if (text == NULL) return NULL;
-    commandText = text;
-    commandLine.line = text;
-    return &commandLine;
+    SYMBOL_ENTRY value = unscopedValue();
+    value.v.string = text;
+    value.v.string_ok = 1;
+    return REXXC_Argument(&commandLine, &value);
 }
 
-char *REXXC_ArgLine(RexxArguments *arguments) { return arguments != NULL ? arguments->line : ""; }
-
-/* The text of argument number (from 1), or null when it is omitted or beyond the last one. */
-static char *argumentText(RexxArguments *arguments, long number) {
+/* The record of argument number (from 1), or null when it is omitted or beyond the last one. */
+static SYMBOL_ENTRY *argumentValue(RexxArguments *arguments, long number) {
     if (arguments == NULL || number < 1 || number > arguments->count) return NULL;
-    return arguments->texts[number - 1];
+    SYMBOL_ENTRY *record = &arguments->values[number - 1];
+    return isGiven(record) ? record : NULL;
+}
+
+static const char *givenText(SYMBOL_ENTRY *record, size_t *length) {
+    if (!isGiven(record)) {
+        *length = 0;
+        return "";
+    }
+    const char *text = getString(record);
+    *length = textLengthOf(record, text);
+    return text;
+}
+
+/* The texts joined by blanks, in the owner's text; an omitted argument adds an empty text.
+   Every text is read twice, once to measure and once to copy: getString keeps a text until its
+   record changes, and nothing changes the records between the two reads. */
+static void buildLine(RexxArguments *arguments) {
+    size_t length = 0, textLength;
+    for (int index = 0; index < arguments->count; ++index) {
+        givenText(&arguments->values[index], &textLength);
+        length += textLength + (index > 0);
+    }
+    char *end = reserveText(arguments->owner, length);
+    for (int index = 0; index < arguments->count; ++index) {
+        const char *text = givenText(&arguments->values[index], &textLength);
+        if (index > 0) *end++ = ' ';
+        memcpy(end, text, textLength);
+        end += textLength;
+    }
+    *end = '\0';
+    arguments->lineBuilt = true;
+}
+
+char *REXXC_ArgLine(RexxArguments *arguments) {
+    if (arguments == NULL || arguments->count == 0) return "";
+    if (arguments->count == 1) return getString(&arguments->values[0]);
+    if (!arguments->lineBuilt) buildLine(arguments);
+    return arguments->owner->text;
 }
 
 char *REXXC_ArgText(RexxArguments *arguments, int number) {
-    char *text = argumentText(arguments, number);
-    return text != NULL ? text : "";
+    SYMBOL_ENTRY *value = argumentValue(arguments, number);
+    return value != NULL ? getString(value) : "";
+}
+
+static bool hasLowerCase(const char *text) {
+    for (; *text != '\0'; ++text)
+        if (islower((unsigned char)*text)) return true;
+    return false;
+}
+
+/* The variable takes the value's views, with the scope step of a setter: at a new depth it is
+   set, not read, so it needs no name as its value first. */
+static void setValue(SYMBOL_ENTRY *variable, const SYMBOL_ENTRY *value) {
+    const SYMBOL_VALUE *from = &value->v;
+    if (from->string_ok) setText(variable, from->string, textLengthOf(value, from->string));
+    else if (from->number_ok) setNumber(variable, from->number);
+    else setFloating(variable, from->floating);
+    SYMBOL_VALUE *to = &variable->v;
+    if (from->number_ok) to->number = from->number;
+    if (from->floating_ok) to->floating = from->floating;
+    to->number_ok = from->number_ok;
+    to->floating_ok = from->floating_ok;
+}
+
+/* PARSE gives a template of one variable the whole text, blanks and all, so the variable takes
+   the argument's value itself. Upper-casing changes nothing in a value without a text (its text
+   is digits) or in a text without lower-case letters; any other text goes through PARSE. */
+void REXXC_ParseArgument(RexxArguments *arguments, int number, int upper, SYMBOL_ENTRY *variable) {
+    SYMBOL_ENTRY *value = number > 0 ? argumentValue(arguments, number)
+                          : arguments != NULL && arguments->count == 1 ? &arguments->values[0]
+                                                                        : NULL;
+    if (value != NULL && !(upper && value->v.string_ok && hasLowerCase(value->v.string))) {
+        setValue(variable, value);
+        return;
+    }
+    RexxParseArgType slots[] = {{REXXC_PARSE_ASSIGN, variable, NULL, NULL}, {REXXC_PARSE_NULL, NULL, NULL, NULL}};
+    REXXC_Parse(number > 0 ? REXXC_ArgText(arguments, number) : REXXC_ArgLine(arguments), slots, upper);
+}
+
+/* ---- Results ---- */
+
+/* The result a routine hands back, until the next one. */
+static SYMBOL_ENTRY returned = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+
+SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value) {
+    copyValue(&returned, value);
+    return &returned;
+}
+
+SYMBOL_ENTRY *REXXC_ReturnText(const char *text) {
+    if (text == NULL) return NULL;
+    setOwnedText(&returned, text, strlen(text));
+    return &returned;
+}
+
+SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result) {
+    if (result == NULL) runtimeFailure(NO_RESULT);
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    /* A constant of the program lives as long as it and never changes: it serves as it is, and
+       the slot the caller counted stays unused. */
+    if (result != &returned) return result;
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    copyValue(slot, result);
+    return slot;
 }
 
 /* ---- The ARG built-in ---- */
@@ -153,8 +242,8 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
         snprintf(count, sizeof count, "%d", given);
         return count;
     }
-    long n = argumentNumber(number);
-    char *text = argumentText(arguments, n);
+    SYMBOL_ENTRY *value = argumentValue(arguments, argumentNumber(number));
+    char *text = value != NULL ? getString(value) : NULL;
     if (option == NULL) return text != NULL ? text : "";
     switch (toupper((unsigned char)*getString(option))) {
         case 'E': return text != NULL ? "1" : "0";
@@ -169,9 +258,10 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
 
 /* ---- RESULT and RC ---- */
 
-void REXXC_SetResult(SYMBOL_ENTRY *result, const char *returned) {
+void REXXC_SetResult(SYMBOL_ENTRY *result, SYMBOL_ENTRY *returned) {
+    if (returned != NULL) setValue(result, returned);
     /* A dropped variable has its own name as its value again. */
-    setString(result, returned != NULL ? returned : result->symbolName != NULL ? result->symbolName : "RESULT");
+    else setString(result, result->symbolName != NULL ? result->symbolName : "RESULT");
 }
 
 void REXXC_SetRc(SYMBOL_ENTRY *rc, int status) {

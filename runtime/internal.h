@@ -10,11 +10,22 @@
 
 #include "runtime/quillfen.h"
 
+/* A call's arguments: count records up to the last argument given, each holding a copy of the
+   argument's value (scope level -1, no name); an omitted argument's record holds no view. The
+   records keep their text blocks from call to call. The line, the texts joined by blanks, is
+   built in the owner's text when it is first read. */
+struct RexxArguments {
+    int count;
+    SYMBOL_ENTRY *values;
+    size_t capacity;       /* records allocated for values */
+    struct RexxBufferRecord *owner;
+    bool lineBuilt;
+};
+
 struct RexxBufferRecord {
     char *text;                /* null until first filled */
     size_t capacity;           /* bytes allocated for text */
-    RexxArguments arguments;   /* a call's arguments, whose texts the buffer holds */
-    size_t textsCapacity;      /* entries allocated for arguments.texts */
+    RexxArguments arguments;   /* a call's arguments, held by the buffer */
 };
 
 /* Makes room for a text of length bytes (plus its terminator) and returns the buffer's storage.
@@ -40,7 +51,7 @@ void setWholeNumber(SYMBOL_ENTRY *entry, long number);
 
 /* A record that never takes part in scoping and holds no view yet. */
 static inline SYMBOL_ENTRY unscopedValue(void) {
-    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
@@ -58,7 +69,7 @@ static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
     return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
 }
 
-/* Hands a routine's result up to its caller: the runtime keeps it until the next result. */
+/* Hands the output of an external routine up: the runtime keeps the block until the next one. */
 char *handUpResult(char *owned);
 
 /* The ways a running program can fail in the runtime itself; their messages are in program.c. */

@@ -61,10 +61,6 @@ char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...);
 /* The values' texts up to the terminating NULL, one blank between them, then a newline. */
 void REXXC_Say(SYMBOL_ENTRY *first, ...);
 
-/* A copy of the text that a routine hands back to its caller; it lives until the next one is made
-   (the caller's CS copies it at once). use names the purpose for the out-of-memory report. */
-char *REXXC_Copy(const char *text, const char *use);
-
 /* ---- Program ---- */
 
 /* Every fatal report of a running program (REXXC_FatalError, values/fatal.h) goes to the error
@@ -89,38 +85,54 @@ int REXXC_LabelIndex(const char *name, char **labels);
    form is reached from the label dispatch, whose CS(labelName) slot it gives back. */
 char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
 
-/* ---- Routine calls ---- */
+/* ---- Routine calls ----
+   A call hands its routine a list of values and gets a value back: numbers travel with their
+   number views, and no text is formatted or read again on the way. */
 
-/* The arguments of a call, in order: count texts, copied when the call is made, so that the
-   routine sees the values they had then. line is the texts joined by blanks, which a PARSE
-   template without commas reads. A call without arguments passes a null pointer. */
-typedef struct RexxArguments {
-    int count;
-    char **texts;
-    char *line;
-} RexxArguments;
+/* The arguments of a call, in order: a copy of each value as it was when the call was made, so
+   that the routine sees the values they had then. A call without arguments passes a null
+   pointer. What the list holds is the runtime's own; the routine reads it through the calls
+   below. */
+typedef struct RexxArguments RexxArguments;
 
-/* The count values' texts, held in the buffer until it is filled again. ARGS takes the buffer,
-   as M does for a text. */
+/* The count values (null for an omitted argument), held in the buffer until it is filled again;
+   REXXC_Argument is the list of one value. ARGS takes the buffer, as M does for a text. */
 RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...);
+RexxArguments *REXXC_Argument(RexxBuffer buffer, SYMBOL_ENTRY *value);
 RexxArguments *REXXC_TakeArguments(RexxArguments *filled);
 #define ARGS(filled) REXXC_TakeArguments(filled)
 
 /* The main program's arguments: the command line joined into one text, or none when it is null. */
 RexxArguments *REXXC_CommandLine(char *text);
 
-/* What a routine reads of its arguments: the line, the text of argument number (from 1; empty
-   when there is no such argument), and the ARG built-in: with number null the count, else the
-   argument's text, or with an option starting with E or O ("1" or "0") whether it exists or is
-   omitted. A number that is not a positive whole number, or another option, ends the program. */
+/* What a routine reads of its arguments: the line (their texts joined by blanks, which a PARSE
+   template without commas reads), the text of argument number (from 1; empty when there is no
+   such argument), and the ARG built-in: with number null the count, else the argument's text, or
+   with an option starting with E or O ("1" or "0") whether it exists or is omitted. A number that
+   is not a positive whole number, or another option, ends the program. */
 char *REXXC_ArgLine(RexxArguments *arguments);
 char *REXXC_ArgText(RexxArguments *arguments, int number);
 char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
 
+/* PARSE [UPPER] ARG of a template that is one variable: the variable takes argument number (from
+   1), or with number 0 the line, exactly as that PARSE would set it. When the argument is one
+   value that upper-casing leaves alone, the variable takes the value with its views. */
+void REXXC_ParseArgument(RexxArguments *arguments, int number, int upper, SYMBOL_ENTRY *variable);
+
+/* RETURN with a value: the routine's result, held by the runtime until the next one is handed
+   back (the caller takes it at once). REXXC_ReturnText is the same for the text an external
+   routine gave, and hands back no result for a null text. A RETURN of a literal hands back the
+   literal's constant itself. */
+SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value);
+SYMBOL_ENTRY *REXXC_ReturnText(const char *text);
+/* A routine's result used as a function's value: a copy in the next value slot, or a constant
+   as it is (the slot is taken all the same). A routine that returned none ends the program. */
+SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result);
+
 /* After CALL: RESULT takes the routine's result, or is dropped (has its own name as its value)
    when the routine returned none. After a command: RC takes its exit code from system()'s
    status, 128 plus the number of a signal that ended it, or -1 when no shell could run. */
-void REXXC_SetResult(SYMBOL_ENTRY *result, const char *returned);
+void REXXC_SetResult(SYMBOL_ENTRY *result, SYMBOL_ENTRY *returned);
 void REXXC_SetRc(SYMBOL_ENTRY *rc, int status);
 
 /* PROCEDURE EXPOSE, after the procedure has raised scope: the variable, or the stem with all its
@@ -133,8 +145,9 @@ void REXXC_Expose(SYMBOL_ENTRY *variable);
 void REXXC_ExposeStem(struct RexxStemType *stem);
 void REXXC_EndScope(void);
 
-/* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name. */
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args);
+/* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name.
+   The result is what the routine returned (REXXC_Return, or a constant), or null for none. */
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args);
 
 /* ---- Built-in functions ----
    The function numbered as in builtins.h, with its argc arguments (argv[0] is the first; an
@@ -416,7 +429,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
         return quick != NULL ? quick : (REXXC_##name)(left, right, REXXC_CheckSlot(result));                           \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
-        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
+        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
         if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right) &&                 \
             REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result) != NULL &&                     \
             result.v.number_ok && (result.v.number == 0 || result.v.number == 1))                                      \

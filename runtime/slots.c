@@ -180,36 +180,14 @@ void REXXC_Say(SYMBOL_ENTRY *first, ...) {
     putchar('\n');
 }
 
-/* ---- Results handed up from routines ---- */
+/* ---- Output handed up from external routines ---- */
 
 static char *pendingResult = NULL;
 
 char *handUpResult(char *owned) {
-    /* The caller copies a result (CS) before any other routine can end, so the previous one is done. */
+    /* The dispatch copies the output into the routine's result (REXXC_ReturnText) before any
+       other routine can end, so the previous block is done. */
     free(pendingResult);
     pendingResult = owned;
     return owned;
-}
-
-/* The texts REXXC_Copy hands up, one after the other in the same block: each is dead once the
-   next is made, as handUpResult has it. */
-static struct RexxBufferRecord copyBuffer;
-
-char *REXXC_Copy(const char *text, const char *use) {
-    if (text == NULL) text = "";
-    size_t size = strlen(text) + 1;
-    handUpResult(NULL);
-    if (insideBuffer(&copyBuffer, text)) return memmove(copyBuffer.text, text, size);
-    if (size > copyBuffer.capacity) {
-        size_t capacity = copyBuffer.capacity < 64 ? 64 : copyBuffer.capacity;
-        while (capacity < size) capacity = capacity > SIZE_MAX / 2 ? size : capacity * 2;
-        char *grown = realloc(copyBuffer.text, capacity);
-        if (grown == NULL) {
-            REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "%s", use);
-            _Exit(1); /* the report returns only while the program is already ending */
-        }
-        copyBuffer.text = grown;
-        copyBuffer.capacity = capacity;
-    }
-    return memcpy(copyBuffer.text, text, size);
 }

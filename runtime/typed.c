@@ -14,7 +14,7 @@ void REXXC_SetWhole(SYMBOL_ENTRY *variable, long long whole) {
    one a variable holding the number names. */
 static SYMBOL_ENTRY numberTail(char *text, size_t size, long long number) {
     snprintf(text, size, "%lld", number);
-    SYMBOL_ENTRY tail = {NULL, {0, 0, 0.0L, text, 0, 0, 1, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY tail = {.v = {.string = text, .string_ok = 1}, .scopeLevel = -1};
     return tail;
 }
 

@@ -12,13 +12,14 @@
 int16_t scope = 0;
 
 /* Flag masks for setFlags, in the order of the bit-fields. */
-enum { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8 };
+enum { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8, NOTNUMBER_OK = 16 };
 
 static void setFlags(SYMBOL_VALUE *value, unsigned flags) {
     value->number_ok = (flags & NUMBER_OK) != 0;
     value->floating_ok = (flags & FLOATING_OK) != 0;
     value->string_ok = (flags & STRING_OK) != 0;
     value->hash_ok = (flags & HASH_OK) != 0;
+    value->notnumber_ok = (flags & NOTNUMBER_OK) != 0;
 }
 
 static const char *nameOf(const SYMBOL_ENTRY *entry) {
@@ -84,8 +85,10 @@ static char *allocateText(size_t size) {
 
 /* Releases the record's block (its text view and stale text alike). */
 static void releaseText(SYMBOL_VALUE *value) {
+    /* A variable set at a new depth by number has no block (most procedure locals). */
+    if (value->string == NULL) return;
     size_t size = value->capacity - value->capacity % POOL_STEP;
-    if (value->string != NULL && size != 0 && size <= POOLED_LIMIT && textPool[size / POOL_STEP - 1].count < POOL_DEPTH) {
+    if (size != 0 && size <= POOLED_LIMIT && textPool[size / POOL_STEP - 1].count < POOL_DEPTH) {
         struct TextPool *pool = &textPool[size / POOL_STEP - 1];
         memcpy(value->string, &pool->head, sizeof pool->head);
         pool->head = value->string;
@@ -417,7 +420,7 @@ void REXXC_AppendText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
 
 /* The common case of a text of one to five digits and nothing else, read without the full
    reader; it gives what the reader gives. */
-static bool scanShortInteger(const char *text, int16_t *number) {
+static bool scanShortInteger(const char *text, int64_t *number) {
     int32_t whole = 0;
     size_t length = 0;
     for (; text[length] >= '0' && text[length] <= '9'; ++length) {
@@ -425,7 +428,7 @@ static bool scanShortInteger(const char *text, int16_t *number) {
         whole = whole * 10 + (text[length] - '0');
     }
     if (length == 0 || text[length] != '\0' || whole > INT16_MAX) return false;
-    *number = (int16_t)whole;
+    *number = whole;
     return true;
 }
 
@@ -558,7 +561,8 @@ int16_t getBoolean(SYMBOL_ENTRY *entry) {
     SYMBOL_VALUE *value = &entry->v;
     if (value->number_ok) {
         if (value->number == 0 || value->number == 1) return value->number;
-        REXXC_FatalError(1, REXXC_ERR_MATH, "%s = %d is not valid for boolean operations", nameOf(entry), value->number);
+        REXXC_FatalError(1, REXXC_ERR_MATH, "%s = %lld is not valid for boolean operations", nameOf(entry),
+                         (long long)value->number);
         return 0;
     }
     if (value->floating_ok) {

@@ -17,13 +17,16 @@ extern "C" {
    Generated programs initialise this positionally: keep the field order and the flag order. */
 typedef struct SYMBOL_VALUE {
     uint16_t hash;        /* HashName of the text view, current while hash_ok is set */
-    int16_t number;       /* integer view */
+    int64_t number;       /* integer view */
     long double floating; /* extended floating view */
     char *string;         /* text view; owned by the record even while string_ok is clear */
     uint16_t number_ok : 1;
     uint16_t floating_ok : 1;
     uint16_t string_ok : 1;
     uint16_t hash_ok : 1;
+    /* Set while string_ok is and no numeric view is: the text has been read and is no number,
+       so nobody reads it again. Every change of the text clears it. */
+    uint16_t notnumber_ok : 1;
     /* The block string points to, when the record's own operations made it: capacity bytes, of
        which the text takes length (and its terminator). Capacity 0 says nothing is known (every
        initialiser gives 0; the text is then measured): whoever points string elsewhere without

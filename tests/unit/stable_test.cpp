@@ -106,4 +106,22 @@ TEST(SymbolTableTest, WalkGoesByBucketAndNewestFirst) {
               (std::vector<std::string>{"", "A", "BBCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPQ", "AB", "ABC"}));
 }
 
+// Thousands of names: the index grows many times while entries go in, and every name is still
+// found with its own value, an absent one is not, and the walk lists each entry once.
+TEST(SymbolTableTest, ManyNamesAreFoundAfterTheIndexGrows) {
+    Table t;
+    constexpr int COUNT = 5000;
+    for (int i = 0; i < COUNT; ++i) ASSERT_NE(new_symbol(t.table, ("V" + std::to_string(i)).c_str(), i), nullptr);
+    for (int i = 0; i < COUNT; ++i) {
+        std::string name = "V" + std::to_string(i);
+        symbol *entry = find_symbol(t.table, name.c_str());
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->value, i);
+        EXPECT_EQ(new_symbol(t.table, name.c_str(), -1), entry);
+    }
+    EXPECT_EQ(find_symbol(t.table, "V5000"), nullptr);
+    EXPECT_EQ(find_symbol(t.table, "V"), nullptr);
+    EXPECT_EQ(walkOrder(t.table).size(), static_cast<size_t>(COUNT));
+}
+
 }  // namespace

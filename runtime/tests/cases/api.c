@@ -1,4 +1,4 @@
-/* Direct calls of the runtime: every operator form, text buffers, value slots, label lookup. */
+/* Direct calls of the runtime: every operator form, text buffers, value slots, routine results, label lookup. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -7,13 +7,13 @@
 
 #include "quillfen.h"
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
     (void)fn, (void)labelName, (void)args;
     return NULL;
 }
 
 static SYMBOL_ENTRY number(int n) {
-    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
@@ -93,7 +93,7 @@ int main(int argc, char **argv) {
     j -= 6;
 
     puts("-- loop steps");
-    SYMBOL_ENTRY counter = {"I", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    SYMBOL_ENTRY counter = {"I", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     REXXC_Assign(&counter, CS("32766"));
     REXXC_IncrementN(&counter, 1);
     REXXC_Say(&counter, NULL);
@@ -109,16 +109,20 @@ int main(int argc, char **argv) {
     /* Both sources in the buffer being filled, one of them past its start. */
     char *again = REXXC_Concat(exprBuf[k - 1], text + 3, text);
     printf("%s\n", again);
-    SYMBOL_ENTRY inside = {NULL, {0, 0, 0.0L, again, 0, 0, 1, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY inside = {NULL, {0, 0, 0.0L, again, 0, 0, 1, 0, 0, 0, 0}, -1, NULL};
     printf("%s\n", REXXC_CreateArgLine(exprBuf[k - 1], &inside, CS("x"), &inside, NULL));
     inside.v.string = NULL;
     printf("[%s]\n", REXXC_CreateArgLine(exprBuf[k - 1], CS(""), CS(""), NULL));
     j -= 3;
     k -= 1;
-    /* A handed-up result lives until the next one is made. */
-    char *copy = REXXC_Copy("handed up", "Generating return value");
-    printf("%s\n", copy);
-    printf("%s\n", REXXC_Copy(copy, "Generating return value"));
+    /* A routine's result is held until the next one is handed back; the caller's copy in a slot
+       outlives it, and keeps the number view of a number. */
+    SYMBOL_ENTRY *first = REXXC_Returned(REXXC_Return(CS("handed up")));
+    SYMBOL_ENTRY *second = REXXC_Returned(REXXC_Return(REXXC_AddVN(CN(39999), 1, REXXC_Slot())));
+    REXXC_Say(first, second, NULL);
+    printf("%d %d %s\n", second->v.string_ok, REXXC_Return(CN(7))->v.number_ok,
+           REXXC_ReturnText(NULL) == NULL ? "none" : "a result");
+    j -= 6;
 
     puts("-- labels");
     char *labels[] = {"ONE", "TWO", NULL};

@@ -1,5 +1,6 @@
 /* Direct calls of the runtime's argument lists: copies made at the call, the joined line, the
-   texts by number, ARG's answers, and lists built over texts of the same buffer. */
+   texts by number, ARG's answers, lists built over texts of the same buffer, and PARSE ARG of
+   one variable. */
 #include <stdio.h>
 #include <string.h>
 
@@ -7,18 +8,18 @@
 
 #include "quillfen.h"
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
     (void)fn, (void)labelName, (void)args;
     return NULL;
 }
 
 static SYMBOL_ENTRY text(const char *value) {
-    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, (char *)value, 0, 0, 1, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, (char *)value, 0, 0, 1, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
 static SYMBOL_ENTRY number(int n) {
-    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
@@ -29,7 +30,7 @@ static void show(const char *what, RexxArguments *args) {
 }
 
 /* Records the runtime may give texts to live as long as the program, as variables do. */
-static SYMBOL_ENTRY a, b, c, one, three, e, o, n, variable, fromLine, fromText;
+static SYMBOL_ENTRY a, b, c, one, three, e, o, n, variable, fromLine, fromText, mixed, forty, target;
 
 int main(int argc, char **argv) {
     REXXC_Initialize();
@@ -50,7 +51,7 @@ int main(int argc, char **argv) {
     printf("arg(1,E) %s arg(1,O) %s\n", REXXC_Arg(NULL, &one, &e), REXXC_Arg(NULL, &one, &o));
 
     /* The list holds copies: changing a value afterwards does not change the argument. */
-    variable = (SYMBOL_ENTRY){"V", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    variable = (SYMBOL_ENTRY){"V", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     setString(&variable, "before");
     RexxArguments *copied = ARGS(REXXC_Arguments(exprBuf[k], 2, &variable, &variable));
     setString(&variable, "after the call");
@@ -59,8 +60,27 @@ int main(int argc, char **argv) {
     /* A list made in a buffer from texts of that same buffer. */
     k -= 3;
     RexxArguments *first = REXXC_Arguments(exprBuf[k], 2, &a, &c);
-    fromLine = text(first->line), fromText = text(first->texts[1]);
+    fromLine = text(REXXC_ArgLine(first)), fromText = text(REXXC_ArgText(first, 2));
     show("rebuilt", REXXC_Arguments(exprBuf[k], 2, &fromText, &fromLine));
+
+    /* PARSE ARG of one variable, for every argument number (0: the line) of two lists, with and
+       without upper-casing: the variable's text, and whether it kept the number view. */
+    mixed = text(" Mixed 7 "), forty = number(40);
+    target = (SYMBOL_ENTRY){"T", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    RexxArguments *lists[] = {ARGS(REXXC_Arguments(exprBuf[k], 4, &mixed, NULL, &forty, NULL)),
+                              ARGS(REXXC_Arguments(exprBuf[k], 1, &forty))};
+    for (int list = 0; list < 2; ++list) {
+        printf("parse %d:", list);
+        for (int number = 0; number <= 4; ++number) {
+            for (int upper = 0; upper <= 1; ++upper) {
+                REXXC_ParseArgument(lists[list], number, upper, &target);
+                int numberView = target.v.number_ok;
+                printf(" %d%c[%s]%d", number, upper ? 'U' : 'p', getString(&target), numberView);
+            }
+        }
+        printf("\n");
+    }
+    k -= 2;
 
     show("command line", REXXC_CommandLine(argc > 1 ? argv[1] : "left  right"));
     show("no command line", REXXC_CommandLine(NULL));

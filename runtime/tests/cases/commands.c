@@ -15,22 +15,22 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY CMD_1 = {"CMD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY EXPR_2 = {"EXPR", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SEQ_4 = {"SEQ", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TRUE_5 = {"TRUE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY ECHO_6 = {"ECHO", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_7 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "echo from a value", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {0, 0, 0.000000, "echo", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {0, 0, 0.000000, "joined", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {0, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {0, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {0, 0, 0.000000, "+", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {0, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {0, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {0, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY CMD_1 = {"CMD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY EXPR_2 = {"EXPR", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SEQ_4 = {"SEQ", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TRUE_5 = {"TRUE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY ECHO_6 = {"ECHO", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_7 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "echo from a value", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {0, 0, 0.000000, "echo", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {0, 0, 0.000000, "joined", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {0, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {0, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {0, 0, 0.000000, "+", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {0, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {0, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {0, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -56,9 +56,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -71,7 +71,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -105,22 +105,22 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         system("exit 3");
         puts("after");
         /* say expr(2 '+' 3): an unknown name runs as the command expr with the argument text */
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, getString(&EXPR_2), ARGS(REXXC_Arguments(exprBuf[k], 3, &constant4, &constant5, &constant6)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, getString(&EXPR_2), ARGS(REXXC_Arguments(exprBuf[k], 3, &constant4, &constant5, &constant6)))), NULL);
         j-=1;
         k-=1;
         /* say 'expr'('6 - 7') */
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "expr", ARGS(REXXC_Arguments(exprBuf[k], 1, CS("6 - 7"))))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, "expr", ARGS(REXXC_Arguments(exprBuf[k], 1, CS("6 - 7"))))), NULL);
         j-=2;
         k-=1;
         /* x = seq(3); say x; say length(x) */
-        REXXC_Assign(&X_3, CS(REXXC_Function(UNKNOWN, getString(&SEQ_4), ARGS(REXXC_Arguments(exprBuf[k], 1, CS("3"))))));
+        REXXC_Assign(&X_3, REXXC_Returned(REXXC_Function(UNKNOWN, getString(&SEQ_4), ARGS(REXXC_Arguments(exprBuf[k], 1, CS("3"))))));
         j-=2;
         k-=1;
         REXXC_Say(&X_3, NULL);
         REXXC_Say(CN(strlen(getString(&X_3))), NULL);
         j-=1;
         /* say '[' || true() || ']' : no output is the empty result */
-        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant7), getString(CS(REXXC_Function(UNKNOWN, getString(&TRUE_5), NULL))))))), getString(&constant8)))), NULL);
+        REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant7), getString(REXXC_Returned(REXXC_Function(UNKNOWN, getString(&TRUE_5), NULL))))))), getString(&constant8)))), NULL);
         j-=3;
         k-=2;
         /* call echo 'from a routine': the output is the routine's result, not kept */
@@ -138,7 +138,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Assign(&X_3, CS(REXXC_Function(UNKNOWN, getString(&EXPR_2), ARGS(REXXC_Arguments(exprBuf[k], 3, &I_7, &constant5, &constant3)))));
+        REXXC_Assign(&X_3, REXXC_Returned(REXXC_Function(UNKNOWN, getString(&EXPR_2), ARGS(REXXC_Arguments(exprBuf[k], 3, &I_7, &constant5, &constant3)))));
         j-=1;
         k-=1;
         REXXC_IncrementN(&I_7, 1);

@@ -5,7 +5,7 @@
 
 #include "quillfen.h"
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
     (void)fn, (void)labelName, (void)args;
     return NULL;
 }

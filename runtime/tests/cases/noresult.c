@@ -43,9 +43,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -63,7 +63,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 0:
                     goto F_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -71,7 +71,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         puts("before");
         REXXC_line = 2;
-        REXXC_Say(CS(REXXC_Function(F_L, NULL, NULL)), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), NULL);
         j-=1;
         goto EXIT_LABEL;
      

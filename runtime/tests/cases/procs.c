@@ -27,19 +27,19 @@ char *labelTable[] = {"FACT",
                       "SETX",
                       "DEPTH",
                       NULL};
-SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY A_3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_4 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY D_5 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "a", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {0, 0, 0.000000, "b  c", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {0, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {0, 0, 0.000000, "outer", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {0, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {0, 0, 0.000000, "show", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {0, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {0, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_4 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY D_5 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "a", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {0, 0, 0.000000, "b  c", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {0, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {0, 0, 0.000000, "outer", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {0, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {0, 0, 0.000000, "show", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {0, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {0, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -65,9 +65,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -106,7 +106,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 5:
                     goto DEPTH_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -122,8 +122,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         REXXC_Assign(&D_5, CS("D"));
         j-=1;
-        hold[0] = CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("7")))));
-        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("15")))));
+        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("7")))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("15")))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=4;
         k-=2;
@@ -131,15 +131,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         k-=1;
         REXXC_Assign(&N_1, &constant2);
         /* say next() next() next(): the calls run in REXX order */
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, NULL));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, NULL));
-        hold[2] = CS(REXXC_Function(NEXT_L, NULL, NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, NULL));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, NULL));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, NULL));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         REXXC_Assign(&X_2, &constant3);
         REXXC_Function(SETX_L, NULL, NULL);
         REXXC_Say(&X_2, NULL);
-        REXXC_Say(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("1"))))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("1"))))), NULL);
         j-=2;
         k-=1;
         printf("slots in use: %d %d scope %d\n", j, k, scope);
@@ -161,10 +161,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
             j-=1;
         }
-        returnValue = REXXC_Copy(getString(&constant4), "Generating return value");
+        returnValue = REXXC_Return(&constant4);
         goto RETURN_LABEL;
     IF_END_1_LABEL:
-        returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_1, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_1, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Multiply(&N_1, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_1, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         goto RETURN_LABEL;
@@ -185,12 +185,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
             j-=1;
         }
-        returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
+        returnValue = REXXC_Return(&N_1);
         goto RETURN_LABEL;
     IF_END_2_LABEL:
-        hold[0] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_1, 1, &constBuf[j++])))));
-        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_1, 2, &constBuf[j++])))));
-        returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_1, 1, &constBuf[j++])))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_1, 2, &constBuf[j++])))));
+        returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=5;
         k-=2;
         goto RETURN_LABEL;
@@ -210,7 +210,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         REXXC_Assign(&N_1, REXXC_AddVN(&N_1, 1, &constBuf[j++]));
         j-=1;
-        returnValue = REXXC_Copy(getString(&N_1), "Generating return value");
+        returnValue = REXXC_Return(&N_1);
         goto RETURN_LABEL;
      
     SETX_LABEL:
@@ -237,10 +237,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
             j-=1;
         }
-        returnValue = REXXC_Copy(getString(&D_5), "Generating return value");
+        returnValue = REXXC_Return(&D_5);
         goto RETURN_LABEL;
     IF_END_3_LABEL:
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_5, 1, &constBuf[j++])))))), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_5, 1, &constBuf[j++]))))));
         j-=2;
         k-=1;
         goto RETURN_LABEL;

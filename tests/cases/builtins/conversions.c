@@ -16,59 +16,59 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {334, 0, 0.000000, "1f", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {376, 0, 0.000000, "6a", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {8040, 0, 0.000000, "0101", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {30702, 0, 0.000000, "41 42", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {8130, 0, 0.000000, "1010", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {63598, 0, 0.000000, "123456", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {318, 0, 0.000000, "7F", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {3719, 4096, 0.000000, "4096", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {7590, 0, 0.000000, "0 0F", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {2386, 0, 0.000000, "C2D", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {2442, 0, 0.000000, "D2X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {96, 0, 0.000000, "1", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {2410, 0, 0.000000, "C2X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {2378, 0, 0.000000, "B2X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {2492, 0, 0.000000, "D2C", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {426, 0, 0.000000, "80", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {7502, 0, 0.000000, "4142", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {65504, 0, 0.000000, "11111111", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {2610, 0, 0.000000, "X2D", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {2622, 0, 0.000000, "X2B", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {2620, 0, 0.000000, "X2C", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {56680, 0, 0.000000, "1 0101", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {6986, 0, 0.000000, "8000", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {232, 65, 0.000000, "65", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {262, 0, 0.000000, "-2", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {256, 0, 0.000000, "-1", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {1866, 0, 0.000000, "414", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {40912, 0, 0.000000, "FFFFFF", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {982, 257, 0.000000, "257", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {980, 255, 0.000000, "255", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {985, 258, 0.000000, "258", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant44 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant45 = {NULL, {1014, 0, 0.000000, "ff", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant46 = {NULL, {3534, 0, 0.000000, "a b", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant47 = {NULL, {30026, 0, 0.000000, "0000 0001", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant48 = {NULL, {646, 0, 0.000000, "AB", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant49 = {NULL, {694, 0, 0.000000, "FF", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant50 = {NULL, {7416, 0, 0.000000, "123456789", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant51 = {NULL, {2646, 0, 0.000000, "FFF", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant52 = {NULL, {7542, 0, 0.000000, "01ff", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {334, 0, 0.000000, "1f", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {376, 0, 0.000000, "6a", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {8040, 0, 0.000000, "0101", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {30702, 0, 0.000000, "41 42", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {8130, 0, 0.000000, "1010", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {63598, 0, 0.000000, "123456", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {318, 0, 0.000000, "7F", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {3719, 4096, 0.000000, "4096", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {7590, 0, 0.000000, "0 0F", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {2386, 0, 0.000000, "C2D", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {2442, 0, 0.000000, "D2X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {96, 0, 0.000000, "1", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {2410, 0, 0.000000, "C2X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {2378, 0, 0.000000, "B2X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {2492, 0, 0.000000, "D2C", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {426, 0, 0.000000, "80", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {7502, 0, 0.000000, "4142", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {65504, 0, 0.000000, "11111111", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {2610, 0, 0.000000, "X2D", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {2622, 0, 0.000000, "X2B", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {2620, 0, 0.000000, "X2C", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {56680, 0, 0.000000, "1 0101", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {6986, 0, 0.000000, "8000", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {232, 65, 0.000000, "65", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {262, 0, 0.000000, "-2", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {256, 0, 0.000000, "-1", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {1866, 0, 0.000000, "414", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {40912, 0, 0.000000, "FFFFFF", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {982, 257, 0.000000, "257", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {980, 255, 0.000000, "255", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {985, 258, 0.000000, "258", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {1014, 0, 0.000000, "ff", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {3534, 0, 0.000000, "a b", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant47 = {NULL, {30026, 0, 0.000000, "0000 0001", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {646, 0, 0.000000, "AB", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {694, 0, 0.000000, "FF", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {7416, 0, 0.000000, "123456789", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant51 = {NULL, {2646, 0, 0.000000, "FFF", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant52 = {NULL, {7542, 0, 0.000000, "01ff", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -95,9 +95,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -111,7 +111,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 

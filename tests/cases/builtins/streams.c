@@ -16,48 +16,48 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY FILE_0 = {"FILE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {43604, 0, 0.000000, "CHAROUT", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {56802, 0, 0.000000, "some ", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {6250, 0, 0.000000, "OPEN READ", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {65078, 0, 0.000000, "QUERY EXISTS", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {2036, 0, 0.000000, "to standard output", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {248, 25, 0.000000, "25", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {27742, 0, 0.000000, "to the error stream", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {59012, 0, 0.000000, "<stdin>", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {52088, 0, 0.000000, "to the default stream", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {43058, 0, 0.000000, "second line", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {40328, 0, 0.000000, "<stderr>", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {3094, 0, 0.000000, "xyz", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {6538, 0, 0.000000, "rm -f streams.tmp", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {38780, 0, 0.000000, "characters", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {50774, 0, 0.000000, "QUERY SIZE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {64536, 0, 0.000000, "close", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {63258, 0, 0.000000, "first", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {46436, 0, 0.000000, "LINES", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {39000, 0, 0.000000, "<stdout>", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {43708, 0, 0.000000, "CHARS", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {6558, 0, 0.000000, "STREAM", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {5036, 0, 0.000000, "missing.tmp", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {43352, 0, 0.000000, "CLOSE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {13214, 0, 0.000000, "streams.tmp", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {22484, 0, 0.000000, "LINEOUT", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {43704, 0, 0.000000, "CHARIN", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {10336, 0, 0.000000, "FILE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {54744, 0, 0.000000, "LINEIN", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY FILE_0 = {"FILE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {43604, 0, 0.000000, "CHAROUT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {56802, 0, 0.000000, "some ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {6250, 0, 0.000000, "OPEN READ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {65078, 0, 0.000000, "QUERY EXISTS", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {2036, 0, 0.000000, "to standard output", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {248, 25, 0.000000, "25", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {27742, 0, 0.000000, "to the error stream", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {59012, 0, 0.000000, "<stdin>", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {52088, 0, 0.000000, "to the default stream", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {43058, 0, 0.000000, "second line", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {40328, 0, 0.000000, "<stderr>", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {3094, 0, 0.000000, "xyz", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {6538, 0, 0.000000, "rm -f streams.tmp", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {38780, 0, 0.000000, "characters", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {50774, 0, 0.000000, "QUERY SIZE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {64536, 0, 0.000000, "close", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {63258, 0, 0.000000, "first", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {46436, 0, 0.000000, "LINES", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {39000, 0, 0.000000, "<stdout>", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {43708, 0, 0.000000, "CHARS", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {6558, 0, 0.000000, "STREAM", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {5036, 0, 0.000000, "missing.tmp", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {43352, 0, 0.000000, "CLOSE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {13214, 0, 0.000000, "streams.tmp", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {22484, 0, 0.000000, "LINEOUT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {43704, 0, 0.000000, "CHARIN", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {10336, 0, 0.000000, "FILE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {54744, 0, 0.000000, "LINEIN", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -84,9 +84,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -101,7 +101,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 

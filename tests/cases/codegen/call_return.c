@@ -20,26 +20,26 @@ jmp_buf env;
 char *labelTable[] = {"SUB",
                       "F2",
                       NULL};
-SYMBOL_ENTRY R_0 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_2 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SUB_4 = {"SUB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY EXT_1 = {"EXT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {862, 0, 0.000000, "f2", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {416, 0, 0.000000, "-a", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {3366, 0, 0.000000, "sub", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {26590, 0, 0.000000, "\"SUB\"", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {2150, 0, 0.000000, "SUB", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {908, 0, 0.000000, "ls", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {13602, 0, 0.000000, "text", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {26564, 0, 0.000000, "'EXT'", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {606, 0, 0.000000, "F2", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {2786, 0, 0.000000, "EXT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY R_0 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_2 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SUB_4 = {"SUB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY EXT_1 = {"EXT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {862, 0, 0.000000, "f2", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {416, 0, 0.000000, "-a", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {3366, 0, 0.000000, "sub", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {26590, 0, 0.000000, "\"SUB\"", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {2150, 0, 0.000000, "SUB", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {908, 0, 0.000000, "ls", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {13602, 0, 0.000000, "text", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {26564, 0, 0.000000, "'EXT'", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {606, 0, 0.000000, "F2", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {2786, 0, 0.000000, "EXT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -66,9 +66,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -91,7 +91,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 1:
                     goto F2_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -105,36 +105,36 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         REXXC_Function(SUB_L, NULL, NULL);
         REXXC_line = 3;
-        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_3)));
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_3)));
         k-=1;
         REXXC_line = 4;
-        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant11)));
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant11)));
         k-=1;
         REXXC_line = 5;
         REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_3, &Y_2)));
         k-=1;
         REXXC_line = 6;
-        REXXC_Function(UNKNOWN, "sub", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)));
+        REXXC_Function(UNKNOWN, "sub", ARGS(REXXC_Argument(exprBuf[k], &constant1)));
         k-=1;
         REXXC_line = 7;
-        REXXC_Function(UNKNOWN, "ls", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3)));
+        REXXC_Function(UNKNOWN, "ls", ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 8;
-        REXXC_Function(UNKNOWN, getString(&EXT_1), ARGS(REXXC_Arguments(exprBuf[k], 1, &X_3)));
+        REXXC_Function(UNKNOWN, getString(&EXT_1), ARGS(REXXC_Argument(exprBuf[k], &X_3)));
         k-=1;
         REXXC_line = 9;
-        hold[0] = CS(REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_3))));
-        hold[1] = CS(REXXC_Function(F2_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[2] = CS(REXXC_Function(UNKNOWN, "EXT", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[3] = CS(REXXC_Function(UNKNOWN, "SUB", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant2))));
+        hold[0] = REXXC_Returned(REXXC_Function(SUB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_3))));
+        hold[1] = REXXC_Returned(REXXC_Function(F2_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[2] = REXXC_Returned(REXXC_Function(UNKNOWN, "EXT", ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[3] = REXXC_Returned(REXXC_Function(UNKNOWN, "SUB", ARGS(REXXC_Argument(exprBuf[k], &constant2))));
         REXXC_Assign(&R_0, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], hold[3], NULL))));
         j-=5;
         k-=5;
         REXXC_line = 10;
-        returnValue = REXXC_Copy(getString(REXXC_AddVN(&X_3, 1, &constBuf[j++])), "Generating return value");
+        returnValue = REXXC_Return(REXXC_AddVN(&X_3, 1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     SUB_LABEL:
@@ -147,9 +147,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     F2_LABEL:
 
         REXXC_line = 13;
-        returnValue = REXXC_Copy(getString(&constant0), "Generating return value");
+        returnValue = &constant0;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -18,15 +18,15 @@
 jmp_buf env;
 char *labelTable[] = {"NEXT",
                       NULL};
-SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {646, 0, 0.000000, "in order", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {646, 0, 0.000000, "in order", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -53,9 +53,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -77,7 +77,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 0:
                     goto NEXT_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -90,16 +90,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         N_1_w = 10, N_1_s = 1;
         REXXC_line = 3;
         if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[2] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
         REXXC_line = 4;
         if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Assign(&X_0, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=3;
         k-=2;
@@ -107,26 +107,26 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&X_0, NULL);
         REXXC_line = 6;
         if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[2] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[3] = REXXC_Join(hold[1], hold[2]);
         REXXC_Say(REXXC_Join(hold[0], hold[3]), NULL);
         j-=5;
         k-=3;
         REXXC_line = 7;
         if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
-        hold[3] = REXXC_MultiplyNV(2, CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))), &constBuf[j++]);
+        hold[3] = REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), &constBuf[j++]);
         REXXC_Say(hold[2], hold[3], NULL);
         j-=5;
         k-=3;
         REXXC_line = 8;
         if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         if (!REXXC_Less_(hold[0], hold[1]))
         {
             j-=2;
@@ -144,8 +144,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         REXXC_line = 9;
         if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
-        hold[0] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
-        hold[1] = CS(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), REXXC_Current(&N_1, N_1_s, N_1_w), NULL);
         j-=4;
         k-=3;
@@ -163,9 +163,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             N_1_s = 0;
         }
         REXXC_line = 12;
-        returnValue = REXXC_Copy(getString(REXXC_Current(&N_1, N_1_s, N_1_w)), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Current(&N_1, N_1_s, N_1_w));
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

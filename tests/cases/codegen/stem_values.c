@@ -16,11 +16,11 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType B_1_S;
 RexxStemType A_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&X_0,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&X_0,
@@ -61,9 +61,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -78,7 +78,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 

@@ -18,15 +18,15 @@
 jmp_buf env;
 char *labelTable[] = {"CHANGE",
                       NULL};
-SYMBOL_ENTRY A_0 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY CHANGE_1 = {"CHANGE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {3682, 0, 0.000000, "old", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {3628, 0, 0.000000, "new", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {43358, 0, 0.000000, "CHANGE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {33136, 0, 0.000000, "argument", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY A_0 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY CHANGE_1 = {"CHANGE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {3682, 0, 0.000000, "old", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {3628, 0, 0.000000, "new", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {43358, 0, 0.000000, "CHANGE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {33136, 0, 0.000000, "argument", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -53,9 +53,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -74,7 +74,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 0:
                     goto CHANGE_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -86,7 +86,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         REXXC_Assign(&X_2, &constant0);
         REXXC_line = 3;
-        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &X_2)));
+        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_2)));
         k-=1;
         REXXC_line = 4;
         REXXC_Say(&X_2, NULL);
@@ -97,9 +97,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 6;
         REXXC_Assign(&X_2, &constant1);
         REXXC_line = 7;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &A_0);
         REXXC_line = 8;
         REXXC_Say(&constant5, &A_0, NULL);
         goto RETURN_LABEL;

@@ -30,64 +30,64 @@ char *labelTable[] = {"POWER",
                       "COUNT",
                       "PAIRS",
                       NULL};
-SYMBOL_ENTRY BASE_1 = {"BASE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SECOND_10 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY A_8 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_7 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY C_6 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY D_5 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY E_4 = {"E", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_2 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SHOW_13 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST_11 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY THIRD_9 = {"THIRD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY PAIRS_12 = {"PAIRS", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {872, 0, 0.000000, "c=", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {888, 0, 0.000000, "a=", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {11160, 0, 0.000000, "BASE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {55238, 0, 0.000000, "d e f", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {36166, 0, 0.000000, "POWER", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {48714, 0, 0.000000, "EXISTS", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {156, 0, 0.000000, "O", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {237, 48, 0.000000, "48", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {249, 18, 0.000000, "18", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {200, 0, 0.000000, "e", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {220, 0, 0.000000, "o", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {246, 0, 0.000000, "z", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {3534, 0, 0.000000, "a b", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {2722, 0, 0.000000, "ADD", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {3800, 0, 0.000000, "x y", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {34194, 0, 0.000000, "THIRD", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {2650, 0, 0.000000, "GCD", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {864, 0, 0.000000, "b=", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {35132, 0, 0.000000, "PAIRS", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY BASE_1 = {"BASE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SECOND_10 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_8 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_7 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_6 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY D_5 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY E_4 = {"E", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_2 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SHOW_13 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST_11 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY THIRD_9 = {"THIRD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY PAIRS_12 = {"PAIRS", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {872, 0, 0.000000, "c=", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {888, 0, 0.000000, "a=", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {11160, 0, 0.000000, "BASE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {55238, 0, 0.000000, "d e f", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {36166, 0, 0.000000, "POWER", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {48714, 0, 0.000000, "EXISTS", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {156, 0, 0.000000, "O", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {237, 48, 0.000000, "48", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {249, 18, 0.000000, "18", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {200, 0, 0.000000, "e", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {220, 0, 0.000000, "o", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {246, 0, 0.000000, "z", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {3534, 0, 0.000000, "a b", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {2722, 0, 0.000000, "ADD", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {3800, 0, 0.000000, "x y", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {34194, 0, 0.000000, "THIRD", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {2650, 0, 0.000000, "GCD", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {864, 0, 0.000000, "b=", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {35132, 0, 0.000000, "PAIRS", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -114,9 +114,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -160,7 +160,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 6:
                     goto PAIRS_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -181,8 +181,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&PAIRS_12, &constant43);
         REXXC_Assign(&SHOW_13, &constant33);
         REXXC_line = 2;
-        hold[0] = CS(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant8, &constant9))));
-        hold[1] = CS(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant10, &constant11))));
+        hold[0] = REXXC_Returned(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant8, &constant9))));
+        hold[1] = REXXC_Returned(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant10, &constant11))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
@@ -190,22 +190,22 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant34, &constant28, &constant4)));
         k-=1;
         REXXC_line = 4;
-        hold[0] = CS(REXXC_Function(COUNT_L, NULL, NULL));
-        hold[1] = CS(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant8))));
-        hold[2] = CS(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant8, &constant9, &constant10))));
+        hold[0] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, NULL));
+        hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8))));
+        hold[2] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant8, &constant9, &constant10))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=2;
         REXXC_line = 5;
-        REXXC_Say(CS(REXXC_Function(EXISTS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant12, &constant13)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(EXISTS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant12, &constant13)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 6;
         REXXC_Function(PAIRS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant37, &constant31)));
         k-=1;
         REXXC_line = 7;
-        hold[0] = CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant21, &constant25))));
-        hold[1] = CS(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant9, &constant22))));
+        hold[0] = REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant21, &constant25))));
+        hold[1] = REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant9, &constant22))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
@@ -218,25 +218,19 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         hold[1] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[2] = REXXC_Add(hold[0], hold[1], &constBuf[j++]);
         hold[3] = CS(REXXC_Arg(args, NULL, NULL));
-        returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL)))), "Generating return value");
+        returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL))));
         j-=5;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     SHOW_LABEL:
 
         REXXC_line = 10;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST_11);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, SECOND_10);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, THIRD_9);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 1, FALSE, &FIRST_11);
+        REXXC_ParseArgument(args, 2, FALSE, &SECOND_10);
+        REXXC_ParseArgument(args, 3, FALSE, &THIRD_9);
         REXXC_line = 11;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant26, &FIRST_11), &constant27), REXXC_Join(REXXC_Join(&constant26, &SECOND_10), &constant27), REXXC_Join(REXXC_Join(&constant26, &THIRD_9), &constant27), CS(REXXC_Arg(args, NULL, NULL)), NULL);
         j-=7;
@@ -245,10 +239,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     COUNT_LABEL:
 
         REXXC_line = 13;
-        returnValue = REXXC_Copy(getString(CS(REXXC_Arg(args, NULL, NULL))), "Generating return value");
+        returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     EXISTS_LABEL:
@@ -265,11 +259,11 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 15;
         hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant8, &constant19));
-        returnValue = REXXC_Copy(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL)))), "Generating return value");
+        returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     PAIRS_LABEL:
@@ -281,19 +275,13 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_7);
         SETUP_PARSE_END(2);
         REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, C_6);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 2, FALSE, &C_6);
         REXXC_line = 18;
         REXXC_Say(REXXC_Join(&constant1, &A_8), REXXC_Join(&constant42, &B_7), REXXC_Join(&constant0, &C_6), NULL);
         j-=3;
         REXXC_line = 19;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, D_5);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, TRUE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, E_4);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 1, TRUE, &D_5);
+        REXXC_ParseArgument(args, 2, TRUE, &E_4);
         REXXC_line = 20;
         REXXC_Say(&D_5, &E_4, NULL);
         goto RETURN_LABEL;
@@ -303,12 +291,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 23;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Y_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 1, FALSE, &X_3);
+        REXXC_ParseArgument(args, 2, FALSE, &Y_2);
         REXXC_line = 24;
         if (!REXXC_EqualNV_(0, &Y_2))
         {
@@ -317,9 +301,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&X_3), "Generating return value");
+        returnValue = REXXC_Return(&X_3);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
@@ -332,21 +316,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &Y_2, &X_3))))), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &Y_2, &X_3)))));
         j-=1;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
 
         REXXC_line = 26;
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Subtract(&X_3, &Y_2, &constBuf[j++]), &Y_2))))), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Subtract(&X_3, &Y_2, &constBuf[j++]), &Y_2)))));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     POWER_LABEL:
@@ -354,12 +338,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 28;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, BASE_1);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, TRUE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 1, TRUE, &BASE_1);
+        REXXC_ParseArgument(args, 2, TRUE, &N_0);
         REXXC_line = 29;
         if (!REXXC_EqualNV_(0, &N_0))
         {
@@ -368,19 +348,19 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&constant8), "Generating return value");
+        returnValue = &constant8;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
 
         REXXC_line = 30;
-        returnValue = REXXC_Copy(getString(REXXC_Multiply(&BASE_1, CS(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Multiply(&BASE_1, REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

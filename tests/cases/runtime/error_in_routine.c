@@ -20,19 +20,19 @@ jmp_buf env;
 char *labelTable[] = {"INNER",
                       "OUTER",
                       NULL};
-SYMBOL_ENTRY INNER_1 = {"INNER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY V_2 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY OUTER_3 = {"OUTER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48358, 0, 0.000000, "INNER", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {53746, 0, 0.000000, "start", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {48678, 0, 0.000000, "OUTER", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY INNER_1 = {"INNER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_2 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY OUTER_3 = {"OUTER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48358, 0, 0.000000, "INNER", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {53746, 0, 0.000000, "start", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48678, 0, 0.000000, "OUTER", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -59,9 +59,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -84,7 +84,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 1:
                     goto OUTER_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -97,7 +97,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         puts("start");
         REXXC_line = 3;
-        REXXC_Function(OUTER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant4)));
+        REXXC_Function(OUTER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4)));
         k-=1;
         REXXC_line = 4;
         puts("not reached");
@@ -106,20 +106,16 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     OUTER_LABEL:
 
         REXXC_line = 6;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &V_2);
         REXXC_line = 7;
-        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &V_2)));
+        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &V_2)));
         k-=1;
         goto RETURN_LABEL;
      
     INNER_LABEL:
 
         REXXC_line = 9;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &W_0);
         REXXC_line = 10;
         REXXC_Say(&constant8, &W_0, NULL);
         REXXC_line = 11;

@@ -32,64 +32,64 @@ char *labelTable[] = {"AGAIN",
                       "NOEXPOSE",
                       "TWOLEVELS",
                       NULL};
-SYMBOL_ENTRY DEEP_8 = {"DEEP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY AGAIN_6 = {"AGAIN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY INNEREXP_0 = {"INNEREXP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY INNER_1 = {"INNER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_2 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_3 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY WALK_4 = {"WALK", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY OUTERLOCAL_5 = {"OUTERLOCAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY HIDDEN_11 = {"HIDDEN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TOTAL_13 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY ADD_10 = {"ADD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY NOEXPOSE_7 = {"NOEXPOSE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TWOLEVELS_9 = {"TWOLEVELS", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY COUNT_12 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY DEEP_8 = {"DEEP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY AGAIN_6 = {"AGAIN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY INNEREXP_0 = {"INNEREXP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY INNER_1 = {"INNER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_2 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_3 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WALK_4 = {"WALK", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY OUTERLOCAL_5 = {"OUTERLOCAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY HIDDEN_11 = {"HIDDEN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_13 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY ADD_10 = {"ADD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY NOEXPOSE_7 = {"NOEXPOSE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TWOLEVELS_9 = {"TWOLEVELS", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY COUNT_12 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType LIST_0_S;
 RexxStemType VISITS_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {10370, 0, 0.000000, "DEEP", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {59594, 0, 0.000000, "inner changed", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {43486, 0, 0.000000, "AGAIN", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {13074, 0, 0.000000, "INNEREXP", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {48358, 0, 0.000000, "INNER", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {64670, 0, 0.000000, "again", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {24394, 0, 0.000000, "visits", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {22442, 0, 0.000000, "set deep", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {15994, 0, 0.000000, "main total", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {59616, 0, 0.000000, "caller", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {65042, 0, 0.000000, "count", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {53370, 0, 0.000000, "total", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {14586, 0, 0.000000, "list", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {59966, 0, 0.000000, "outer sees", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {8700, 0, 0.000000, "WALK", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {54024, 0, 0.000000, "three", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {10330, 0, 0.000000, "OUTERLOCAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {53298, 0, 0.000000, "still", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {61592, 0, 0.000000, "HIDDEN", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {58010, 0, 0.000000, "local", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {42456, 0, 0.000000, "hidden", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {13950, 0, 0.000000, "seen", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {44276, 0, 0.000000, "exposed now", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {2722, 0, 0.000000, "ADD", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {13540, 0, 0.000000, "in twolevels", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {37746, 0, 0.000000, "outer local", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {61730, 0, 0.000000, "NOEXPOSE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {61618, 0, 0.000000, "changed", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {82, 0, 0.000000, "TWOLEVELS", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {54630, 0, 0.000000, "after two levels", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {10370, 0, 0.000000, "DEEP", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {59594, 0, 0.000000, "inner changed", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {43486, 0, 0.000000, "AGAIN", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {13074, 0, 0.000000, "INNEREXP", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {48358, 0, 0.000000, "INNER", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {64670, 0, 0.000000, "again", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {24394, 0, 0.000000, "visits", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {22442, 0, 0.000000, "set deep", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {15994, 0, 0.000000, "main total", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {59616, 0, 0.000000, "caller", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {65042, 0, 0.000000, "count", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {53370, 0, 0.000000, "total", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {14586, 0, 0.000000, "list", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {59966, 0, 0.000000, "outer sees", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {8700, 0, 0.000000, "WALK", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {54024, 0, 0.000000, "three", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {10330, 0, 0.000000, "OUTERLOCAL", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {53298, 0, 0.000000, "still", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {61592, 0, 0.000000, "HIDDEN", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {58010, 0, 0.000000, "local", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {42456, 0, 0.000000, "hidden", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {13950, 0, 0.000000, "seen", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {44276, 0, 0.000000, "exposed now", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {2722, 0, 0.000000, "ADD", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {13540, 0, 0.000000, "in twolevels", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {37746, 0, 0.000000, "outer local", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {61730, 0, 0.000000, "NOEXPOSE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {61618, 0, 0.000000, "changed", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {82, 0, 0.000000, "TWOLEVELS", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {54630, 0, 0.000000, "after two levels", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant7,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant7,
@@ -168,9 +168,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -217,7 +217,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 7:
                     goto TWOLEVELS_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -246,10 +246,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 5;
         REXXC_Assign(&HIDDEN_11, &constant16);
         REXXC_line = 6;
-        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant12)));
+        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant12)));
         k-=1;
         REXXC_line = 7;
-        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant13)));
+        REXXC_Function(ADD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13)));
         k-=1;
         REXXC_line = 8;
         REXXC_Say(&constant20, &TOTAL_13, &constant17, &COUNT_12, &constant30, &HIDDEN_11, NULL);
@@ -274,7 +274,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 18;
         REXXC_SetCompound(&VISITS_1_S, &constant7, compound6);
         REXXC_line = 19;
-        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10)));
+        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10)));
         k-=1;
         REXXC_line = 20;
         REXXC_Say(&constant6, REXXC_EvalCompound(&VISITS_1_S, compound7), REXXC_EvalCompound(&VISITS_1_S, compound8), REXXC_EvalCompound(&VISITS_1_S, compound9), REXXC_EvalCompound(&VISITS_1_S, compound10), REXXC_EvalCompound(&VISITS_1_S, compound11), NULL);
@@ -288,9 +288,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Expose(&COUNT_12);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_line = 23;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 24;
         REXXC_Assign(&TOTAL_13, REXXC_Add(&TOTAL_13, &N_3, &constBuf[j++]));
         j-=1;
@@ -315,7 +313,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Expose(&TOTAL_13);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_line = 32;
-        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant26)));
+        REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant26)));
         k-=1;
         REXXC_line = 33;
         REXXC_Say(&constant35, &TOTAL_13, REXXC_EvalCompound(&LIST_0_S, compound15), &COUNT_12, NULL);
@@ -329,9 +327,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_Expose(&DEEP_8);
         REXXC_line = 36;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 37;
         REXXC_Assign(&TOTAL_13, REXXC_Add(&TOTAL_13, &N_3, &constBuf[j++]));
         j-=1;
@@ -394,9 +390,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         killScope = TRUE;
         REXXC_ExposeStem(&VISITS_1_S);
         REXXC_line = 59;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 60;
         REXXC_SetCompound(&VISITS_1_S, REXXC_AddNV(1, REXXC_EvalCompound(&VISITS_1_S, compound19), &constBuf[j++]), compound20);
         j-=1;
@@ -412,7 +406,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_3, 1, &constBuf[j++]))));
+        REXXC_Function(WALK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_3, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 

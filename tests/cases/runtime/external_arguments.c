@@ -16,16 +16,16 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_2 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {10388, 0, 0.000000, "ECHO", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {1864, 0, 0.000000, "%s-", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {20134, 0, 0.000000, "one;two $(echo three) |four", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {23426, 0, 0.000000, "  spaced   out  ", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {15220, 0, 0.000000, "it's", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {448, 0, 0.000000, "PRINTF", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_2 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {10388, 0, 0.000000, "ECHO", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {1864, 0, 0.000000, "%s-", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {20134, 0, 0.000000, "one;two $(echo three) |four", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {23426, 0, 0.000000, "  spaced   out  ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {15220, 0, 0.000000, "it's", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {448, 0, 0.000000, "PRINTF", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -52,9 +52,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -68,7 +68,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -78,15 +78,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         REXXC_Assign(&X_0, &constant3);
         REXXC_line = 3;
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "ECHO", ARGS(REXXC_Arguments(exprBuf[k], 1, &X_0)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, "ECHO", ARGS(REXXC_Argument(exprBuf[k], &X_0)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 4;
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "ECHO", ARGS(REXXC_Arguments(exprBuf[k], 1, &constant4)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, "ECHO", ARGS(REXXC_Argument(exprBuf[k], &constant4)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 5;
-        REXXC_Say(CS(REXXC_Function(UNKNOWN, "PRINTF", ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant2, &A_1, &B_2, &constant5, NULL))))))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, "PRINTF", ARGS(REXXC_Argument(exprBuf[k], CS(M(REXXC_CreateArgLine(exprBuf[k], &constant2, &A_1, &B_2, &constant5, NULL))))))), NULL);
         j-=2;
         k-=2;
         goto EXIT_LABEL;

@@ -20,31 +20,31 @@ jmp_buf env;
 char *labelTable[] = {"G",
                       "H",
                       NULL};
-SYMBOL_ENTRY H_3 = {"H", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_1 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Z_0 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {122, 0, 0.000000, "<", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {126, 0, 0.000000, ">", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {140, 0, 0.000000, "G", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {146, 0, 0.000000, "H", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {156, 0, 0.000000, "O", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {200, 0, 0.000000, "e", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {220, 0, 0.000000, "o", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY H_3 = {"H", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_1 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Z_0 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {122, 0, 0.000000, "<", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {126, 0, 0.000000, ">", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {140, 0, 0.000000, "G", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {146, 0, 0.000000, "H", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {156, 0, 0.000000, "O", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {200, 0, 0.000000, "e", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {220, 0, 0.000000, "o", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -71,9 +71,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -97,7 +97,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 1:
                     goto H_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -108,10 +108,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_2, &constant9);
         REXXC_Assign(&H_3, &constant7);
         REXXC_line = 2;
-        hold[0] = CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant0, NULL))));
-        hold[1] = CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
-        hold[2] = CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, NULL, NULL, &constant2))));
-        hold[3] = CS(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant0, NULL, &constant2))));
+        hold[0] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant0, NULL))));
+        hold[1] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
+        hold[2] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, NULL, NULL, &constant2))));
+        hold[3] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant0, NULL, &constant2))));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
         j-=4;
         k-=4;
@@ -132,10 +132,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         hold[3] = CS(REXXC_Arg(args, &constant1, &constant5));
         hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant12);
         hold[5] = CS(REXXC_Arg(args, &constant1, NULL));
-        returnValue = REXXC_Copy(getString(REXXC_Join(REXXC_Join(hold[4], hold[5]), &constant13)), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Join(REXXC_Join(hold[4], hold[5]), &constant13));
         j-=9;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     H_LABEL:
@@ -143,15 +143,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 8;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Y_1);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Z_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 1, FALSE, &X_2);
+        REXXC_ParseArgument(args, 2, FALSE, &Y_1);
+        REXXC_ParseArgument(args, 3, FALSE, &Z_0);
         REXXC_line = 9;
         hold[0] = CS(REXXC_Arg(args, NULL, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant0, &constant17));

@@ -18,42 +18,42 @@
 jmp_buf env;
 char *labelTable[] = {"CUT",
                       NULL};
-SYMBOL_ENTRY A_5 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY C_4 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY S_6 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY V_2 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_3 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY WORD_7 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST_8 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY CUT_1 = {"CUT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_5 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_4 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_6 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_2 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_3 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WORD_7 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST_8 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY CUT_1 = {"CUT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType T_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {2034, 0, 0.000000, "red green blue", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {64226, 0, 0.000000, "one,two,three", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {65272, 0, 0.000000, "first second third", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {39586, 0, 0.000000, "one two three", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {90, 0, 0.000000, ",", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {0, 0, 0.000000, ".", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {122, 0, 0.000000, "<", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {126, 0, 0.000000, ">", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {24270, 0, 0.000000, "lower case words", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {27988, 0, 0.000000, "one two. three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {37138, 0, 0.000000, "NO LOWER CASE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {58570, 0, 0.000000, "alpha beta gamma delta", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {38708, 0, 0.000000, "UPPER CASE 123 words", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {2634, 0, 0.000000, "CUT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {2034, 0, 0.000000, "red green blue", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {64226, 0, 0.000000, "one,two,three", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {65272, 0, 0.000000, "first second third", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {39586, 0, 0.000000, "one two three", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {90, 0, 0.000000, ",", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {0, 0, 0.000000, ".", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {122, 0, 0.000000, "<", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {126, 0, 0.000000, ">", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {24270, 0, 0.000000, "lower case words", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {27988, 0, 0.000000, "one two. three four", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {37138, 0, 0.000000, "NO LOWER CASE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {58570, 0, 0.000000, "alpha beta gamma delta", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {38708, 0, 0.000000, "UPPER CASE 123 words", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {2634, 0, 0.000000, "CUT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant7,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant8,
@@ -92,9 +92,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -113,7 +113,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 0:
                     goto CUT_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -259,7 +259,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 35;
         REXXC_Assign(&V_2, &constant1);
         REXXC_line = 36;
-        REXXC_Function(CUT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &V_2)));
+        REXXC_Function(CUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &V_2)));
         k-=1;
         REXXC_line = 37;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &V_2), &constant10), REXXC_Join(REXXC_Join(&constant9, &W_0), &constant10), NULL);

@@ -28,36 +28,36 @@ char *labelTable[] = {"NEXTVAL",
                       "DEPTH",
                       "FACT",
                       NULL};
-SYMBOL_ENTRY A_2 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY D_0 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_5 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SHOW_6 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SETX_3 = {"SETX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {20708, 0, 0.000000, "NEXTVAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {9114, 0, 0.000000, "SETX", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {14268, 0, 0.000000, "show", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {13420, 0, 0.000000, "b  c", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {2598, 0, 0.000000, "FIB", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {40986, 0, 0.000000, "DEPTH", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY A_2 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY D_0 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_5 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SHOW_6 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SETX_3 = {"SETX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {20708, 0, 0.000000, "NEXTVAL", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {9114, 0, 0.000000, "SETX", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {14268, 0, 0.000000, "show", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {13420, 0, 0.000000, "b  c", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {2598, 0, 0.000000, "FIB", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {40986, 0, 0.000000, "DEPTH", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -84,9 +84,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -126,7 +126,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 5:
                     goto FACT_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -140,21 +140,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&N_5, &constant8);
         REXXC_Assign(&SHOW_6, &constant14);
         REXXC_line = 2;
-        hold[0] = CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant3))));
-        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant10))));
+        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10))));
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         k-=2;
         REXXC_line = 3;
-        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL))))));
+        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], CS(M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL))))));
         j-=1;
         k-=2;
         REXXC_line = 4;
         REXXC_Assign(&N_5, &constant9);
         REXXC_line = 5;
-        hold[0] = CS(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[1] = CS(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
-        hold[2] = CS(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1))));
+        hold[0] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[1] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
+        hold[2] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         REXXC_Say(hold[0], hold[1], hold[2], NULL);
         j-=3;
         k-=3;
@@ -165,7 +165,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 8;
         REXXC_Say(&X_4, NULL);
         REXXC_line = 9;
-        REXXC_Say(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant1)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)))), NULL);
         j-=1;
         k-=1;
         goto EXIT_LABEL;
@@ -175,9 +175,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 12;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &N_5);
         REXXC_line = 13;
         if (!REXXC_LessVN_(&N_5, 2))
         {
@@ -186,19 +184,19 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        returnValue = &constant1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
 
         REXXC_line = 14;
-        returnValue = REXXC_Copy(getString(REXXC_Multiply(&N_5, CS(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot())), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Multiply(&N_5, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     FIB_LABEL:
@@ -206,9 +204,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 16;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_5);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 0, FALSE, &N_5);
         REXXC_line = 17;
         if (!REXXC_LessVN_(&N_5, 2))
         {
@@ -217,21 +213,21 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        returnValue = REXXC_Return(&N_5);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
 
         REXXC_line = 18;
-        hold[0] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
-        hold[1] = CS(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_5, 2, &constBuf[j++])))));
-        returnValue = REXXC_Copy(getString(REXXC_Add(hold[0], hold[1], &constBuf[j++])), "Generating return value");
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++])))));
+        returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=5;
         k-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     SHOW_LABEL:
@@ -253,9 +249,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&N_5, REXXC_AddNV(1, &N_5, &constBuf[j++]));
         j-=1;
         REXXC_line = 24;
-        returnValue = REXXC_Copy(getString(&N_5), "Generating return value");
+        returnValue = REXXC_Return(&N_5);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     SETX_LABEL:
@@ -273,9 +269,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 30;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, D_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &D_0);
         REXXC_line = 31;
         if (!REXXC_EqualNV_(100, &D_0))
         {
@@ -284,19 +278,19 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Copy(getString(&D_0), "Generating return value");
+        returnValue = REXXC_Return(&D_0);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
 
         REXXC_line = 32;
-        returnValue = REXXC_Copy(getString(CS(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_AddVN(&D_0, 1, &constBuf[j++])))))), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&D_0, 1, &constBuf[j++]))))));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -22,39 +22,39 @@ char *labelTable[] = {"NOTHING",
                       "TWICE",
                       "OUTER",
                       NULL};
-SYMBOL_ENTRY NOTHING_3 = {"NOTHING", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TWICE_4 = {"TWICE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RESULT_5 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY CMD_0 = {"CMD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RC_1 = {"RC", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY OUTER_2 = {"OUTER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {59842, 0, 0.000000, "exit 7", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {64670, 0, 0.000000, "again", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {25604, 0, 0.000000, "result", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {5482, 0, 0.000000, "NOTHING", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {41498, 0, 0.000000, "inner result", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {60694, 0, 0.000000, "before", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {12612, 0, 0.000000, "RESULT", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {252, 21, 0.000000, "21", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {225, 50, 0.000000, "50", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {61688, 0, 0.000000, "false", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {56094, 0, 0.000000, "seven", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {860, 0, 0.000000, "rc", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {18402, 0, 0.000000, "failed with", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {53586, 0, 0.000000, "dropped", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {2730, 0, 0.000000, "CMD", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {57354, 0, 0.000000, "outer gave", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {540, 0, 0.000000, "RC", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {14216, 0, 0.000000, "true", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {48678, 0, 0.000000, "OUTER", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {59850, 0, 0.000000, "exit 3", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY NOTHING_3 = {"NOTHING", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TWICE_4 = {"TWICE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RESULT_5 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY CMD_0 = {"CMD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RC_1 = {"RC", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY OUTER_2 = {"OUTER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {59842, 0, 0.000000, "exit 7", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {64670, 0, 0.000000, "again", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {25604, 0, 0.000000, "result", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {5482, 0, 0.000000, "NOTHING", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {41498, 0, 0.000000, "inner result", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {60694, 0, 0.000000, "before", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {12612, 0, 0.000000, "RESULT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {252, 21, 0.000000, "21", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {225, 50, 0.000000, "50", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {61688, 0, 0.000000, "false", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {56094, 0, 0.000000, "seven", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {860, 0, 0.000000, "rc", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {18402, 0, 0.000000, "failed with", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {53586, 0, 0.000000, "dropped", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {2730, 0, 0.000000, "CMD", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {57354, 0, 0.000000, "outer gave", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {540, 0, 0.000000, "RC", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {14216, 0, 0.000000, "true", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {48678, 0, 0.000000, "OUTER", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {59850, 0, 0.000000, "exit 3", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -81,9 +81,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -109,7 +109,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 2:
                     goto OUTER_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -124,7 +124,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 2;
         REXXC_Assign(&RESULT_5, &constant11);
         REXXC_line = 3;
-        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant13))));
+        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13))));
         k-=1;
         REXXC_line = 4;
         REXXC_Say(&constant2, &RESULT_5, NULL);
@@ -133,7 +133,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 6;
         REXXC_Say(&constant19, &RESULT_5, NULL);
         REXXC_line = 7;
-        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant7))));
+        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant7))));
         k-=1;
         REXXC_line = 8;
         REXXC_Say(&constant1, &RESULT_5, NULL);
@@ -184,10 +184,10 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     TWICE_LABEL:
 
         REXXC_line = 21;
-        returnValue = REXXC_Copy(getString(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant5, NULL)), 2, &constBuf[j++])), "Generating return value");
+        returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant5, NULL)), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     NOTHING_LABEL:
@@ -199,15 +199,15 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 24;
-        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant14))));
+        REXXC_SetResult(&RESULT_5, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant14))));
         k-=1;
         REXXC_line = 25;
         REXXC_Say(&constant9, &RESULT_5, NULL);
         REXXC_line = 26;
-        returnValue = REXXC_Copy(getString(REXXC_AddVN(&RESULT_5, 1, &constBuf[j++])), "Generating return value");
+        returnValue = REXXC_Return(REXXC_AddVN(&RESULT_5, 1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -18,11 +18,11 @@
 jmp_buf env;
 char *labelTable[] = {"F",
                       NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -49,9 +49,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -69,20 +69,20 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 0:
                     goto F_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(CS(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant0)))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 3;
-        returnValue = REXXC_Copy(getString(&constant2), "Generating return value");
+        returnValue = &constant2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         REXXC_line = 4;
         puts("never");
@@ -90,9 +90,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     F_LABEL:
 
         REXXC_line = 5;
-        returnValue = REXXC_Copy(getString(&constant1), "Generating return value");
+        returnValue = &constant1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

@@ -20,45 +20,45 @@ jmp_buf env;
 char *labelTable[] = {"P",
                       "R",
                       NULL};
-SYMBOL_ENTRY I_6 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY J_5 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY K_3 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_2 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY P_1 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY R_0 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FRED_7 = {"FRED", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_6 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_5 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_3 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_2 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_1 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY R_0 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FRED_7 = {"FRED", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType S_3_S;
 RexxStemType C_2_S;
 RexxStemType B_1_S;
 RexxStemType A_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {16293, 10000, 0.000000, "10000", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {16292, 10001, 0.000000, "10001", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {3813, 5000, 0.000000, "5000", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {216, 99, 0.000000, "99", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {15882, 0, 0.000000, "fred", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {202, 0, 0.000000, "d", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {56094, 0, 0.000000, "seven", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {946, 0, 0.000000, "ix", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {11082, 0, 0.000000, "FRED", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {16293, 10000, 0.000000, "10000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {16292, 10001, 0.000000, "10001", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {3813, 5000, 0.000000, "5000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {60262, 0, 0.000000, "outer", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {216, 99, 0.000000, "99", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {15882, 0, 0.000000, "fred", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {202, 0, 0.000000, "d", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {56094, 0, 0.000000, "seven", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {946, 0, 0.000000, "ix", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {11082, 0, 0.000000, "FRED", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant3,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&FRED_7,
@@ -169,9 +169,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -194,7 +194,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 1:
                     goto R_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -268,7 +268,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 21;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound23), REXXC_EvalCompound(&A_0_S, compound24), NULL);
         REXXC_line = 22;
-        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, &constant5)));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)));
         k-=1;
         goto EXIT_LABEL;
      
@@ -291,9 +291,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 31;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &N_2);
         REXXC_line = 32;
         REXXC_SetCompound(&S_3_S, &N_2, compound29);
         REXXC_line = 33;
@@ -304,7 +302,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 

@@ -16,71 +16,71 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY A_23 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY B_22 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY C_21 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY E_18 = {"E", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY M_19 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_20 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY V_14 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_13 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY WORD_15 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST_17 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE_12 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY COUNT_16 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {842, 0, 0.000000, "e4", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {840, 0, 0.000000, "e5", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {27312, 0, 0.000000, "99999", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {62720, 0, 0.000000, "apple", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {46336, 0, 0.000000, "Apple", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {482, 0, 0.000000, "10.0", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {20818, 0, 0.000000, "apple  ", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {112, 0, 0.000000, "9", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {1344, 0, 0.000000, "1e1", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {57406, 0, 0.000000, "banana", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {482, 0, 0.000000, "10", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {30026, 0, 0.000000, "40000", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {56674, 0, 0.000000, "right", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {14832, 0, 0.000000, "none", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {52024, 0, 0.000000, "zebra", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {1016, 0, 0.000000, "ge", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {898, 0, 0.000000, "lt", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {14310, 0, 0.000000, "pear", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {54, 0, 7.5L, "7.5", 0, 1, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {944, 0, 0.000000, "ne", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant44 = {NULL, {986, 0, 0.000000, "gt", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant45 = {NULL, {960, 0, 0.000000, "eq", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant46 = {NULL, {928, 0, 0.000000, "le", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant47 = {NULL, {23680, 0, 0.000000, "not apple", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant48 = {NULL, {1490, 0, 0.000000, " 7 ", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant49 = {NULL, {54498, 0, 0.000000, "apples", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant50 = {NULL, {7950, 0, 0.000000, "two words", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant51 = {NULL, {64768, 0, 0.000000, " apple", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant52 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY A_23 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_22 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_21 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY E_18 = {"E", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_19 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_20 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_14 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_13 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WORD_15 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST_17 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE_12 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY COUNT_16 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {842, 0, 0.000000, "e4", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {840, 0, 0.000000, "e5", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {27312, 0, 0.000000, "99999", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {62720, 0, 0.000000, "apple", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {46336, 0, 0.000000, "Apple", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {482, 0, 0.000000, "10.0", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {20818, 0, 0.000000, "apple  ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {112, 0, 0.000000, "9", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {1344, 0, 0.000000, "1e1", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {57406, 0, 0.000000, "banana", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {482, 0, 0.000000, "10", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {30026, 0, 0.000000, "40000", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {56674, 0, 0.000000, "right", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {14832, 0, 0.000000, "none", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {52024, 0, 0.000000, "zebra", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {1016, 0, 0.000000, "ge", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {898, 0, 0.000000, "lt", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {14310, 0, 0.000000, "pear", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {54, 0, 7.5L, "7.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {944, 0, 0.000000, "ne", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {986, 0, 0.000000, "gt", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {960, 0, 0.000000, "eq", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {928, 0, 0.000000, "le", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant47 = {NULL, {23680, 0, 0.000000, "not apple", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {1490, 0, 0.000000, " 7 ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {54498, 0, 0.000000, "apples", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {7950, 0, 0.000000, "two words", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant51 = {NULL, {64768, 0, 0.000000, " apple", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant52 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -107,9 +107,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -129,7 +129,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             switch(REXXC_LabelIndex(labelName, labelTable))
             {
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 

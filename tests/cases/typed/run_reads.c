@@ -20,87 +20,87 @@ jmp_buf env;
 char *labelTable[] = {"TWICE",
                       "SHOW",
                       NULL};
-SYMBOL_ENTRY SECOND_18 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY INDEX_16 = {"INDEX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_28 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY J_25 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY K_24 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY M_23 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_22 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY P_21 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RESULT_26 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_20 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY AMOUNT_17 = {"AMOUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY NUMBER_15 = {"NUMBER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SHOW_27 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY FIRST_19 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TOTAL_29 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SECOND_18 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY INDEX_16 = {"INDEX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_28 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_25 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_24 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_23 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_22 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY P_21 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RESULT_26 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_20 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY AMOUNT_17 = {"AMOUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY NUMBER_15 = {"NUMBER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SHOW_27 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST_19 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_29 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType A_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {50320, 0, 0.000000, "negative", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {3698, 0, 0.000000, "max", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {24042, 0, 0.000000, " 100 ", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {31788, 0, 0.000000, "parsed", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {48652, 0, 0.000000, "joined", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {25604, 0, 0.000000, "result", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {3846, 0, 0.000000, "far", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {4092, 0, 0.000000, "abs", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {48562, 0, 0.000000, "INDEX", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {7202, 0, 0.000000, "selected", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {216, 99, 0.000000, "99", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {12612, 0, 0.000000, "RESULT", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {57098, 0, 0.000000, "equal to a padded text", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {50568, 0, 0.000000, "not strictly equal to a padded text", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {13792, 0, 0.000000, "routine got", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {238, 77, 0.000000, "77", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {30026, 0, 0.000000, "40000", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {30024, 0, 0.000000, "40001", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {46932, 0, 0.000000, "AMOUNT", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {32432, 0, 0.000000, "39999", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {130, -3, 0.000000, "-3", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {53770, 0, 0.000000, "unset", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {53448, 0, 0.000000, "value", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {64736, 0, 0.000000, "NUMBER", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant44 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant45 = {NULL, {10310, 0, 0.000000, "equal to a number", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant46 = {NULL, {12926, 0, 0.000000, "farther", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant47 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant48 = {NULL, {5994, 0, 0.000000, " 100", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant49 = {NULL, {1708, 0, 0.000000, "far elements", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant50 = {NULL, {25806, 0, 0.000000, "elements", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant51 = {NULL, {49, 0, 0.5L, "0.5", 0, 1, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant52 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant53 = {NULL, {13962, 0, 0.000000, "said", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant54 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant55 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant56 = {NULL, {34894, 0, 0.000000, "function", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant57 = {NULL, {2748, 0, 0.000000, "ABS", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant58 = {NULL, {55066, 0, 0.000000, "strictly equal to a text", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant59 = {NULL, {32060, 0, 0.000000, "equal to a text", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant60 = {NULL, {38972, 0, 0.000000, "length", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant61 = {NULL, {13642, 0, 0.000000, "compared two typed variables", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant62 = {NULL, {20370, 0, 0.000000, "less than a word", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant63 = {NULL, {2866, 0, 0.000000, "MAX", 0, 0, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant64 = {NULL, {14986, 0, 0.000000, "negative element", 0, 0, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {50320, 0, 0.000000, "negative", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {3698, 0, 0.000000, "max", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {24042, 0, 0.000000, " 100 ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {31788, 0, 0.000000, "parsed", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {48652, 0, 0.000000, "joined", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {25604, 0, 0.000000, "result", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {3846, 0, 0.000000, "far", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {4092, 0, 0.000000, "abs", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {48562, 0, 0.000000, "INDEX", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {7202, 0, 0.000000, "selected", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {216, 99, 0.000000, "99", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {12612, 0, 0.000000, "RESULT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {57098, 0, 0.000000, "equal to a padded text", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {50568, 0, 0.000000, "not strictly equal to a padded text", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {13792, 0, 0.000000, "routine got", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {238, 77, 0.000000, "77", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {30026, 0, 0.000000, "40000", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {30024, 0, 0.000000, "40001", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {46932, 0, 0.000000, "AMOUNT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {32432, 0, 0.000000, "39999", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {130, -3, 0.000000, "-3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {53770, 0, 0.000000, "unset", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {53448, 0, 0.000000, "value", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {64736, 0, 0.000000, "NUMBER", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {10310, 0, 0.000000, "equal to a number", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {12926, 0, 0.000000, "farther", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant47 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {5994, 0, 0.000000, " 100", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {1708, 0, 0.000000, "far elements", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {25806, 0, 0.000000, "elements", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant51 = {NULL, {49, 0, 0.5L, "0.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant52 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant53 = {NULL, {13962, 0, 0.000000, "said", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant54 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant55 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant56 = {NULL, {34894, 0, 0.000000, "function", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant57 = {NULL, {2748, 0, 0.000000, "ABS", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant58 = {NULL, {55066, 0, 0.000000, "strictly equal to a text", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant59 = {NULL, {32060, 0, 0.000000, "equal to a text", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant60 = {NULL, {38972, 0, 0.000000, "length", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant61 = {NULL, {13642, 0, 0.000000, "compared two typed variables", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant62 = {NULL, {20370, 0, 0.000000, "less than a word", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant63 = {NULL, {2866, 0, 0.000000, "MAX", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant64 = {NULL, {14986, 0, 0.000000, "negative element", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&J_25,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant11,
@@ -159,9 +159,9 @@ int main(int argc, char **argv)
 }
 
 
-char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
-    char *returnValue = NULL;
+    SYMBOL_ENTRY *returnValue = NULL;
     int killScope = FALSE;
     int activeLoopStack[64];
     int loopIndex = 0;
@@ -198,7 +198,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 case 1:
                     goto SHOW_LABEL;
                 default:
-                    return (REXXC_Run(CS(labelName), REXXC_ArgLine(args)));
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
             }
     }
 
@@ -287,7 +287,7 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (N_22_s) REXXC_SetWhole(&N_22, N_22_w), N_22_s = 0;
         if (P_21_s) REXXC_SetWhole(&P_21, P_21_w), P_21_s = 0;
         if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
-        REXXC_Say(&constant56, CS(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))), NULL);
+        REXXC_Say(&constant56, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 11;
@@ -493,9 +493,9 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&constant42, REXXC_Add(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant51, &constBuf[j++]), REXXC_DivideVN(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), 8, REXXC_Slot()), REXXC_Multiply(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant52, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 44;
-        returnValue = REXXC_Copy(getString(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)), "Generating return value");
+        returnValue = REXXC_Return(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w));
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
      
     SHOW_LABEL:
@@ -509,12 +509,8 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 46;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, AMOUNT_17);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, INDEX_16);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgText(args, 2), parseTemplate, FALSE);
+        REXXC_ParseArgument(args, 1, FALSE, &AMOUNT_17);
+        REXXC_ParseArgument(args, 2, FALSE, &INDEX_16);
         REXXC_line = 47;
         REXXC_Say(&constant34, &AMOUNT_17, &INDEX_16, NULL);
         goto RETURN_LABEL;
@@ -530,14 +526,12 @@ char *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_line = 50;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, NUMBER_15);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_ParseArgument(args, 0, TRUE, &NUMBER_15);
         REXXC_line = 51;
-        returnValue = REXXC_Copy(getString(REXXC_MultiplyVN(&NUMBER_15, 2, &constBuf[j++])), "Generating return value");
+        returnValue = REXXC_Return(REXXC_MultiplyVN(&NUMBER_15, 2, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(returnValue);
+            REXXC_Exit(getString(returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
 

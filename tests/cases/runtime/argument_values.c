@@ -1,0 +1,612 @@
+/* QUILLFEN: argument_values.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define NOTHING_L           1
+#define TWICE_L             2
+#define WORDS3_L            3
+#define PLUS_L              4
+#define CHANGE_L            5
+#define KEEP_L              6
+#define FIRSTWORD_L         7
+#define MANY_L              8
+#define PATTERN_L           9
+#define FIB_L               10
+#define SHOUT_L             11
+#define BOTH_L              12
+#define GAPS_L              13
+#define DEPTH_L             14
+#define FACT_L              15
+#define COUNT_L             16
+#define UNKNOWN             17
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"NOTHING",
+                      "TWICE",
+                      "WORDS3",
+                      "PLUS",
+                      "CHANGE",
+                      "KEEP",
+                      "FIRSTWORD",
+                      "MANY",
+                      "PATTERN",
+                      "FIB",
+                      "SHOUT",
+                      "BOTH",
+                      "GAPS",
+                      "DEPTH",
+                      "FACT",
+                      "COUNT",
+                      NULL};
+SYMBOL_ENTRY SETTING_0 = {"SETTING", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SECOND_2 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_11 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_10 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_4 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY D_5 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_6 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_9 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_13 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY CHANGE_12 = {"CHANGE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST_3 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TWO_7 = {"TWO", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY MANY_15 = {"MANY", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY NAME_1 = {"NAME", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY PATTERN_14 = {"PATTERN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY BOTH_16 = {"BOTH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY ONE_8 = {"ONE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {27312, 0, 0.000000, "99999", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {60268, 0, 0.000000, "SETTING", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {3644, 0, 0.000000, "low", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {92, 0, 0.000000, "/", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {15690, 32767, 0.000000, "32767", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {122, 0, 0.000000, "<", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {6810, 0, 0.000000, "x is now", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {1350, 0, 0.000000, "1e2", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {120, 0, 0.000000, "=", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {1348, 0, 0.000000, "1e3", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {126, 0, 0.000000, ">", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {136, 0, 0.000000, "E", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {4050, 0, 0.000000, "WORDS3", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {156, 0, 0.000000, "O", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {34594, 0, 0.000000, "12345678", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {8996, 0, 0.000000, "PLUS", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {228, 41, 0.000000, "41", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {43358, 0, 0.000000, "CHANGE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {102, 0, 0.000000, "2.50", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {54024, 0, 0.000000, "three", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {57338, 0, 0.000000, " a  b ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant47 = {NULL, {949, 500, 0.000000, "500", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {12624, 0, 0.000000, "key=value", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {51, 0, 2.5L, "2.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {33136, 0, 0.000000, "argument", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant51 = {NULL, {12034, 0, 0.000000, "KEEP", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant52 = {NULL, {31540, 0, 0.000000, "FIRSTWORD", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant53 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant54 = {NULL, {2188, 0, 0.000000, "TWO", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant55 = {NULL, {11464, 0, 0.000000, "MANY", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant56 = {NULL, {11624, 0, 0.000000, "NAME", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant57 = {NULL, {43550, 0, 0.000000, "PATTERN", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant58 = {NULL, {2598, 0, 0.000000, "FIB", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant59 = {NULL, {1490, 0, 0.000000, " 7 ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant60 = {NULL, {1450, 0, 0.000000, " 8 ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant61 = {NULL, {35658, 0, 0.000000, "SHOUT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant62 = {NULL, {10874, 0, 0.000000, "BOTH", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant63 = {NULL, {10540, 0, 0.000000, "GAPS", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant64 = {NULL, {61618, 0, 0.000000, "changed", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant65 = {NULL, {2864, 0, 0.000000, "ONE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant66 = {NULL, {40986, 0, 0.000000, "DEPTH", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant67 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant68 = {NULL, {10554, 0, 0.000000, "FACT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant69 = {NULL, {16990, 0, 0.000000, "mixed Case", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant70 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant71 = {NULL, {360, 0, 0.000000, " 1.5e1 ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "argument_values.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    SYMBOL_ENTRY *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    int callerLine = REXXC_line;
+    RexxParseArgType parseTemplate[6];
+    SYMBOL_ENTRY *hold[7];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case NOTHING_L:
+            goto NOTHING_LABEL;
+        case TWICE_L:
+            goto TWICE_LABEL;
+        case WORDS3_L:
+            goto WORDS3_LABEL;
+        case PLUS_L:
+            goto PLUS_LABEL;
+        case CHANGE_L:
+            goto CHANGE_LABEL;
+        case KEEP_L:
+            goto KEEP_LABEL;
+        case FIRSTWORD_L:
+            goto FIRSTWORD_LABEL;
+        case MANY_L:
+            goto MANY_LABEL;
+        case PATTERN_L:
+            goto PATTERN_LABEL;
+        case FIB_L:
+            goto FIB_LABEL;
+        case SHOUT_L:
+            goto SHOUT_LABEL;
+        case BOTH_L:
+            goto BOTH_LABEL;
+        case GAPS_L:
+            goto GAPS_LABEL;
+        case DEPTH_L:
+            goto DEPTH_LABEL;
+        case FACT_L:
+            goto FACT_LABEL;
+        case COUNT_L:
+            goto COUNT_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto NOTHING_LABEL;
+                case 1:
+                    goto TWICE_LABEL;
+                case 2:
+                    goto WORDS3_LABEL;
+                case 3:
+                    goto PLUS_LABEL;
+                case 4:
+                    goto CHANGE_LABEL;
+                case 5:
+                    goto KEEP_LABEL;
+                case 6:
+                    goto FIRSTWORD_LABEL;
+                case 7:
+                    goto MANY_LABEL;
+                case 8:
+                    goto PATTERN_LABEL;
+                case 9:
+                    goto FIB_LABEL;
+                case 10:
+                    goto SHOUT_LABEL;
+                case 11:
+                    goto BOTH_LABEL;
+                case 12:
+                    goto GAPS_LABEL;
+                case 13:
+                    goto DEPTH_LABEL;
+                case 14:
+                    goto FACT_LABEL;
+                case 15:
+                    goto COUNT_LABEL;
+                default:
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&SETTING_0, &constant1);
+        REXXC_Assign(&NAME_1, &constant56);
+        REXXC_Assign(&SECOND_2, &constant3);
+        REXXC_Assign(&FIRST_3, &constant53);
+        REXXC_Assign(&C_4, &constant25);
+        REXXC_Assign(&D_5, &constant26);
+        REXXC_Assign(&N_6, &constant29);
+        REXXC_Assign(&TWO_7, &constant54);
+        REXXC_Assign(&ONE_8, &constant65);
+        REXXC_Assign(&V_9, &constant35);
+        REXXC_Assign(&B_10, &constant24);
+        REXXC_Assign(&A_11, &constant23);
+        REXXC_Assign(&CHANGE_12, &constant41);
+        REXXC_Assign(&X_13, &constant38);
+        REXXC_Assign(&PATTERN_14, &constant57);
+        REXXC_Assign(&MANY_15, &constant55);
+        REXXC_Assign(&BOTH_16, &constant62);
+        REXXC_line = 2;
+        REXXC_Function(BOTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant69, &constant5)));
+        k-=1;
+        REXXC_line = 3;
+        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6))));
+        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6))));
+        hold[2] = REXXC_Join(REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant59)))), &constant44);
+        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant59))));
+        hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant44);
+        REXXC_Say(hold[0], hold[1], hold[4], NULL);
+        j-=7;
+        k-=4;
+        REXXC_line = 4;
+        hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21))));
+        hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21))));
+        hold[2] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21)))), &constBuf[j++]);
+        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddSV("1e3", &constant8, &constBuf[j++])))));
+        hold[4] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant42)))), &constBuf[j++]);
+        hold[5] = REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant71)))), &constBuf[j++]);
+        hold[6] = REXXC_AddNV(0, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_MultiplySV("12345678", &constant4, &constBuf[j++]))))), REXXC_Slot());
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        j-=13;
+        k-=7;
+        REXXC_line = 5;
+        hold[0] = REXXC_Join(REXXC_Returned(REXXC_Function(WORDS3_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46)))), &constant44);
+        hold[1] = REXXC_Returned(REXXC_Function(FIRSTWORD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46))));
+        REXXC_Say(REXXC_Join(REXXC_Join(hold[0], hold[1]), &constant44), NULL);
+        j-=5;
+        k-=2;
+        REXXC_line = 6;
+        hold[0] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant39))));
+        hold[1] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant60))));
+        hold[2] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant18))));
+        hold[3] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
+        hold[4] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        hold[5] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Negate(&constant14, &constBuf[j++])))));
+        hold[6] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant49))));
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        j-=8;
+        k-=7;
+        REXXC_line = 7;
+        hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant15))));
+        hold[1] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant31))));
+        hold[2] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant36))));
+        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        j-=3;
+        k-=3;
+        REXXC_line = 8;
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant33))));
+        hold[1] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant12))))))))))));
+        REXXC_Say(hold[0], hold[1], NULL);
+        j-=4;
+        k-=4;
+        REXXC_line = 9;
+        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10)))), NULL);
+        j-=1;
+        k-=1;
+        REXXC_line = 10;
+        hold[0] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, NULL));
+        hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10))));
+        hold[2] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant10, &constant11))));
+        hold[3] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant10, NULL, &constant12))));
+        hold[4] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
+        hold[5] = REXXC_Returned(REXXC_Function(GAPS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant10, NULL, &constant12))));
+        hold[6] = REXXC_Returned(REXXC_Function(GAPS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, &constant40))));
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        j-=7;
+        k-=6;
+        REXXC_line = 11;
+        REXXC_Function(MANY_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 4, &constant2, &constant11, &constant45, &constant13)));
+        k-=1;
+        REXXC_line = 12;
+        REXXC_Function(PATTERN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant48)));
+        k-=1;
+        REXXC_line = 13;
+        REXXC_Assign(&X_13, &constant32);
+        REXXC_line = 14;
+        REXXC_Function(CHANGE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_13)));
+        k-=1;
+        REXXC_line = 15;
+        REXXC_Say(&constant17, &X_13, NULL);
+        goto EXIT_LABEL;
+     
+    BOTH_LABEL:
+
+        REXXC_line = 17;
+        REXXC_ParseArgument(args, 1, FALSE, &A_11);
+        REXXC_ParseArgument(args, 2, FALSE, &B_10);
+        REXXC_line = 18;
+        hold[0] = CS(REXXC_Arg(args, &constant10, NULL));
+        hold[1] = CS(REXXC_Arg(args, &constant11, NULL));
+        REXXC_Say(&A_11, &constant7, &B_10, &constant7, hold[0], &constant7, hold[1], NULL);
+        j-=2;
+        REXXC_line = 19;
+        REXXC_ParseArgument(args, 1, TRUE, &A_11);
+        REXXC_ParseArgument(args, 2, TRUE, &B_10);
+        REXXC_line = 20;
+        hold[0] = CS(REXXC_Arg(args, &constant10, NULL));
+        hold[1] = CS(REXXC_Arg(args, &constant11, NULL));
+        REXXC_Say(&A_11, &constant7, &B_10, &constant7, hold[0], &constant7, hold[1], NULL);
+        j-=2;
+        goto RETURN_LABEL;
+     
+    SHOUT_LABEL:
+
+        REXXC_line = 22;
+        REXXC_ParseArgument(args, 0, TRUE, &V_9);
+        REXXC_line = 23;
+        returnValue = REXXC_Return(&V_9);
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    KEEP_LABEL:
+
+        REXXC_line = 24;
+        REXXC_ParseArgument(args, 0, FALSE, &V_9);
+        REXXC_line = 25;
+        returnValue = REXXC_Return(&V_9);
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    WORDS3_LABEL:
+
+        REXXC_line = 26;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, ONE_8);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, TWO_7);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 27;
+        returnValue = REXXC_Return(REXXC_Join(&ONE_8, &TWO_7));
+        j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    FIRSTWORD_LABEL:
+
+        REXXC_line = 28;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, ONE_8);
+        SETUP_PARSE_IGNORE(1);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 29;
+        returnValue = REXXC_Return(&ONE_8);
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    PLUS_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_line = 31;
+        REXXC_ParseArgument(args, 0, FALSE, &N_6);
+        REXXC_line = 32;
+        returnValue = REXXC_Return(REXXC_AddVN(&N_6, 1, &constBuf[j++]));
+        j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    FACT_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_line = 34;
+        REXXC_ParseArgument(args, 0, TRUE, &N_6);
+        REXXC_line = 35;
+        if (!REXXC_LessVN_(&N_6, 2))
+        {
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+        }
+        returnValue = &constant10;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+
+    IF_END_1_LABEL:
+
+        REXXC_line = 36;
+        returnValue = REXXC_Return(REXXC_Multiply(&N_6, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++]))))), REXXC_Slot()));
+        j-=3;
+        k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    FIB_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_line = 38;
+        REXXC_ParseArgument(args, 0, TRUE, &N_6);
+        REXXC_line = 39;
+        if (!REXXC_LessVN_(&N_6, 3))
+        {
+            goto IF_END_2_LABEL;
+        }
+        else
+        {
+        }
+        returnValue = &constant10;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+
+    IF_END_2_LABEL:
+
+        REXXC_line = 40;
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++])))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 2, &constBuf[j++])))));
+        returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
+        j-=5;
+        k-=2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    TWICE_LABEL:
+
+        REXXC_line = 41;
+        returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant10, NULL)), 2, &constBuf[j++]));
+        j-=2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    DEPTH_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_line = 43;
+        REXXC_ParseArgument(args, 0, TRUE, &D_5);
+        REXXC_line = 44;
+        if (!REXXC_EqualNV_(500, &D_5))
+        {
+            goto IF_END_3_LABEL;
+        }
+        else
+        {
+        }
+        returnValue = REXXC_Return(&D_5);
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+
+    IF_END_3_LABEL:
+
+        REXXC_line = 45;
+        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&D_5, 1, &constBuf[j++]))))));
+        j-=2;
+        k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    COUNT_LABEL:
+
+        REXXC_line = 46;
+        returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        j-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    GAPS_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_line = 48;
+        REXXC_ParseArgument(args, 1, FALSE, &A_11);
+        REXXC_ParseArgument(args, 2, FALSE, &B_10);
+        REXXC_ParseArgument(args, 3, FALSE, &C_4);
+        REXXC_line = 49;
+        hold[0] = REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22), CS(REXXC_Arg(args, &constant11, &constant30)));
+        hold[1] = CS(REXXC_Arg(args, &constant12, &constant27));
+        returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
+        j-=10;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(returnValue));
+        goto RETURN_LABEL;
+     
+    MANY_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_line = 51;
+        REXXC_ParseArgument(args, 1, FALSE, &FIRST_3);
+        REXXC_ParseArgument(args, 2, FALSE, &SECOND_2);
+        REXXC_line = 52;
+        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
+        hold[1] = CS(REXXC_Arg(args, &constant12, NULL));
+        hold[2] = CS(REXXC_Arg(args, &constant13, NULL));
+        REXXC_Say(&FIRST_3, &SECOND_2, hold[0], hold[1], hold[2], NULL);
+        j-=3;
+        goto RETURN_LABEL;
+     
+    PATTERN_LABEL:
+
+        scope++;
+        killScope = TRUE;
+        REXXC_line = 55;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, NAME_1);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant19);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, SETTING_0);
+        SETUP_PARSE_END(3);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_line = 56;
+        REXXC_Say(&NAME_1, &SETTING_0, NULL);
+        goto RETURN_LABEL;
+     
+    NOTHING_LABEL:
+
+        goto RETURN_LABEL;
+     
+    CHANGE_LABEL:
+
+        REXXC_line = 59;
+        REXXC_Assign(&X_13, &constant64);
+        REXXC_line = 60;
+        REXXC_ParseArgument(args, 0, TRUE, &V_9);
+        REXXC_line = 61;
+        REXXC_Say(&constant50, &V_9, &constant43, &X_13, NULL);
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            REXXC_EndScope();
+        REXXC_line = callerLine;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

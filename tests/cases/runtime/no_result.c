@@ -1,0 +1,117 @@
+/* QUILLFEN: no_result.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define NOTHING_L           1
+#define UNKNOWN             2
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"NOTHING",
+                      NULL};
+SYMBOL_ENTRY NOTHING_1 = {"NOTHING", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {5482, 0, 0.000000, "NOTHING", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {53448, 0, 0.000000, "value", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {33136, 0, 0.000000, "argument", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {3786, 0, 0.000000, "call is fine", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "no_result.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    SYMBOL_ENTRY *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    int callerLine = REXXC_line;
+    RexxParseArgType parseTemplate[2];
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        case NOTHING_L:
+            goto NOTHING_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                case 0:
+                    goto NOTHING_LABEL;
+                default:
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&N_0, &constant2);
+        REXXC_Assign(&NOTHING_1, &constant0);
+        REXXC_line = 2;
+        REXXC_Function(NOTHING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)));
+        k-=1;
+        REXXC_line = 3;
+        puts("call is fine");
+        REXXC_line = 4;
+        REXXC_Say(&constant3, REXXC_Returned(REXXC_Function(NOTHING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)))), NULL);
+        j-=1;
+        k-=1;
+        REXXC_line = 5;
+        puts("not reached");
+        goto EXIT_LABEL;
+     
+    NOTHING_LABEL:
+
+        REXXC_line = 7;
+        REXXC_ParseArgument(args, 0, FALSE, &N_0);
+        REXXC_line = 8;
+        REXXC_Say(&constant5, &N_0, NULL);
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (killScope == TRUE)
+            REXXC_EndScope();
+        REXXC_line = callerLine;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
