@@ -98,7 +98,9 @@ void emitStep(const Repetitor &parts, const std::string &step) {
     nnode *control = parts.by->left.np;
     if (isTyped(control)) {
         std::string record = expression(control);
-        std::string stepText = stepNode->op == INTEGER ? std::to_string(stepNode->left.number) : expression(stepNode);
+        std::string stepText = stepNode->op == INTEGER ? std::to_string(stepNode->left.number)
+                               : step.empty()          ? expression(stepNode)
+                                                       : step;
         const char *form = stepNode->op == INTEGER ? "IncrementN" : "Increment";
         emitTypedStep(control, stepNode, format("REXXC_%s(%s, %s);", form, record.c_str(), stepText.c_str()));
         return;

@@ -57,7 +57,9 @@ void surveyNode(const nnode *node, Survey &survey) {
             if (node->left.np == nullptr || node->left.np->op != SIMPLE) break;
             const char *variable = node->left.np->left.variable;
             survey.controlVariables.insert(variable);
-            if (!isWholeLiteral(node->right.np, nullptr)) survey.excluded.insert(variable);
+            const nnode *step = node->right.np;
+            bool wholeStep = isWholeLiteral(step, nullptr) || (step->op == NEG && isWholeLiteral(step->left.np, nullptr));
+            if (!wholeStep) survey.excluded.insert(variable);
             break;
         }
         // Template items and exposed names are read and set by name; tails of several parts are

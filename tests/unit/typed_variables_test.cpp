@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -50,11 +51,16 @@ const TypedCase typedCases[] = {
     {"a program with NUMERIC", "SLIST(SLIST(" COUNTER "), NUMERIC(INTEGER 12))", {}},
     {"a control variable stepped by a literal",
      "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, INTEGER 2)), -, NOP))", {"I"}},
+    {"a control variable stepped down by a literal",
+     "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, NEG(INTEGER 2))), -, NOP))", {"I"}},
     {"a control variable stepped by an expression",
-     "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, NEG(INTEGER 2))), -, NOP))", {}},
+     "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, SIMPLE S)), -, NOP))", {}},
     {"a control variable that starts at a fraction",
      "SLIST(ASSIGN(SIMPLE I, FLOATING 0.500000), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, INTEGER 1)), -, NOP))", {}},
 };
+
+// Test names and failure reports show what a case is about.
+void PrintTo(const TypedCase &typedCase, std::ostream *out) { *out << typedCase.what; }
 
 class TypedVariablesTest : public ::testing::TestWithParam<TypedCase> {
 protected:

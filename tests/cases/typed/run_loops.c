@@ -16,14 +16,15 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY D_11 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_14 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY J_12 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_15 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_9 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_8 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LIMIT_10 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE_13 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY STEP_13 = {"STEP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY D_12 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_16 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY J_14 = {"J", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_17 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_10 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_9 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LIMIT_11 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE_15 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {43692, 0, 0.000000, "999999998", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {43694, 0, 0.000000, "999999999", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
@@ -31,36 +32,39 @@ SYMBOL_ENTRY constant3 = {NULL, {38284, 0, 0.000000, "near the precision", 0, 0,
 SYMBOL_ENTRY constant4 = {NULL, {47776, 0, 0.000000, "limit evaluated once", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant5 = {NULL, {3618, 0, 0.000000, "odd", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant6 = {NULL, {2002, 0, 0.000000, "doubled", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {15406, 0, 0.000000, "down", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {15691, 32766, 0.000000, "32766", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {31368, 0, 0.000000, "32769", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {3958, 0, 0.000000, "for", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {54816, 0, 0.000000, "while", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {60748, 0, 0.000000, "sixteen bits", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {53946, 0, 0.000000, "until", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {46442, 0, 0.000000, "LIMIT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {46604, 0, 0.000000, "to a fraction", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {29522, 0, 0.000000, "left at", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {53, 0, 4.5L, "4.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {8482, 0, 0.000000, "STEP", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {15406, 0, 0.000000, "down", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {15691, 32766, 0.000000, "32766", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {31368, 0, 0.000000, "32769", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {3958, 0, 0.000000, "for", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {54816, 0, 0.000000, "while", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {60748, 0, 0.000000, "sixteen bits", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {53946, 0, 0.000000, "until", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {46442, 0, 0.000000, "LIMIT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {46604, 0, 0.000000, "to a fraction", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {29522, 0, 0.000000, "left at", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {53, 0, 4.5L, "4.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {30056, 0, 0.000000, "by a variable", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -94,27 +98,29 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int activeLoopStack[64];
     int loopIndex = 0;
     int callerLine = REXXC_line;
-    long loopCounter4;
-    SYMBOL_ENTRY loopLimit8 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    long loopCounter5;
+    SYMBOL_ENTRY loopLimit9 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY loopStep4 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopStep3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    int loopDown4;
     int loopDown3;
-    long long I_14_w = 0;
-    int I_14_s = 0;
-    long long J_12_w = 0;
-    int J_12_s = 0;
-    long long X_9_w = 0;
-    int X_9_s = 0;
-    long long Y_8_w = 0;
-    int Y_8_s = 0;
+    long long I_16_w = 0;
+    int I_16_s = 0;
+    long long J_14_w = 0;
+    int J_14_s = 0;
+    long long X_10_w = 0;
+    int X_10_s = 0;
+    long long Y_9_w = 0;
+    int Y_9_s = 0;
     long long typed0 = 0;
     int loopWhole1 = 0;
     long long loopLimitWhole1 = 0;
     int loopWhole2 = 0;
     long long loopLimitWhole2 = 0;
-    int loopWhole8 = 0;
-    long long loopLimitWhole8 = 0;
+    int loopWhole9 = 0;
+    long long loopLimitWhole9 = 0;
      
     switch (fn)
     {
@@ -130,23 +136,24 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&Y_8, &constant28);
-        Y_8_s = 0;
-        REXXC_Assign(&X_9, &constant27);
-        X_9_s = 0;
-        REXXC_Assign(&LIMIT_10, &constant32);
-        REXXC_Assign(&D_11, &constant18);
-        REXXC_Assign(&J_12, &constant20);
-        J_12_s = 0;
-        REXXC_Assign(&LINE_13, &constant34);
-        REXXC_Assign(&I_14, &constant19);
-        I_14_s = 0;
-        REXXC_Assign(&N_15, &constant21);
+        REXXC_Assign(&Y_9, &constant30);
+        Y_9_s = 0;
+        REXXC_Assign(&X_10, &constant29);
+        X_10_s = 0;
+        REXXC_Assign(&LIMIT_11, &constant34);
+        REXXC_Assign(&D_12, &constant20);
+        REXXC_Assign(&STEP_13, &constant7);
+        REXXC_Assign(&J_14, &constant22);
+        J_14_s = 0;
+        REXXC_Assign(&LINE_15, &constant36);
+        REXXC_Assign(&I_16, &constant21);
+        I_16_s = 0;
+        REXXC_Assign(&N_17, &constant23);
         REXXC_line = 2;
-        REXXC_Assign(&N_15, &constant14);
+        REXXC_Assign(&N_17, &constant15);
         REXXC_line = 3;
-        I_14_w = 1, I_14_s = 1;
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_15, 0, &constBuf[j++]));
+        I_16_w = 1, I_16_s = 1;
+        REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_17, 0, &constBuf[j++]));
         j-=1;
         loopWhole1 = REXXC_LoadWhole(&loopLimit1, &loopLimitWhole1);
         activeLoopStack[loopIndex++] = 1;
@@ -154,7 +161,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_1_TOP:
 
         REXXC_line = 3;
-        if ((REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && loopWhole1 ? I_14_w > loopLimitWhole1 : REXXC_Greater_(REXXC_Current(&I_14, I_14_s, I_14_w), &loopLimit1)))
+        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && loopWhole1 ? I_16_w > loopLimitWhole1 : REXXC_Greater_(REXXC_Current(&I_16, I_16_s, I_16_w), &loopLimit1)))
         {
             goto DO_1_BOTTOM;
         }
@@ -162,10 +169,10 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 4;
-        REXXC_Assign(&LINE_13, &constant0);
+        REXXC_Assign(&LINE_15, &constant0);
         REXXC_line = 5;
-        J_12_w = 1, J_12_s = 1;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Subtract(&N_15, REXXC_Current(&I_14, I_14_s, I_14_w), &constBuf[j++]), 1, REXXC_Slot()), 0, REXXC_Slot()));
+        J_14_w = 1, J_14_s = 1;
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Subtract(&N_17, REXXC_Current(&I_16, I_16_s, I_16_w), &constBuf[j++]), 1, REXXC_Slot()), 0, REXXC_Slot()));
         j-=3;
         loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;
@@ -173,7 +180,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_2_TOP:
 
         REXXC_line = 5;
-        if ((REXXC_TYPED_READY(J_12, J_12_w, J_12_s) && loopWhole2 ? J_12_w > loopLimitWhole2 : REXXC_Greater_(REXXC_Current(&J_12, J_12_s, J_12_w), &loopLimit2)))
+        if ((REXXC_TYPED_READY(J_14, J_14_w, J_14_s) && loopWhole2 ? J_14_w > loopLimitWhole2 : REXXC_Greater_(REXXC_Current(&J_14, J_14_s, J_14_w), &loopLimit2)))
         {
             goto DO_2_BOTTOM;
         }
@@ -181,14 +188,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 6;
-        REXXC_Append(&LINE_13, REXXC_Current(&J_12, J_12_s, J_12_w));
+        REXXC_Append(&LINE_15, REXXC_Current(&J_14, J_14_s, J_14_w));
         REXXC_line = 5;
-        if (REXXC_TYPED_READY(J_12, J_12_w, J_12_s) && REXXC_FitsWhole(typed0 = J_12_w + 1))
-            J_12_w = typed0, J_12_s = 1;
+        if (REXXC_TYPED_READY(J_14, J_14_w, J_14_s) && REXXC_FitsWhole(typed0 = J_14_w + 1))
+            J_14_w = typed0, J_14_s = 1;
         else
         {
-            REXXC_IncrementN(REXXC_Current(&J_12, J_12_s, J_12_w), 1);
-            J_12_s = 0;
+            REXXC_IncrementN(REXXC_Current(&J_14, J_14_s, J_14_w), 1);
+            J_14_s = 0;
         }
         goto DO_2_TOP;
 
@@ -196,95 +203,129 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 8;
-        REXXC_Say(REXXC_Current(&I_14, I_14_s, I_14_w), &LINE_13, NULL);
+        REXXC_Say(REXXC_Current(&I_16, I_16_s, I_16_w), &LINE_15, NULL);
         REXXC_line = 3;
-        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 1))
-            I_14_w = typed0, I_14_s = 1;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + 1))
+            I_16_w = typed0, I_16_s = 1;
         else
         {
-            REXXC_IncrementN(REXXC_Current(&I_14, I_14_s, I_14_w), 1);
-            I_14_s = 0;
+            REXXC_IncrementN(REXXC_Current(&I_16, I_16_s, I_16_w), 1);
+            I_16_s = 0;
         }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 11;
-        REXXC_Assign(&D_11, &constant22);
-        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Negate(&constant13, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_line = 10;
+        I_16_w = 10, I_16_s = 1;
+        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Negate(&constant14, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
-        REXXC_line = 11;
-        if (loopDown3 ? REXXC_LessVN_(&D_11, 1) : REXXC_GreaterVN_(&D_11, 1))
+        REXXC_line = 10;
+        if (loopDown3 ? (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w < 1 : REXXC_LessVN_(REXXC_Current(&I_16, I_16_s, I_16_w), 1)) : (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 1 : REXXC_GreaterVN_(REXXC_Current(&I_16, I_16_s, I_16_w), 1)))
         {
             goto DO_3_BOTTOM;
         }
         else
         {
         }
-        REXXC_line = 12;
-        REXXC_Say(&constant7, &D_11, NULL);
         REXXC_line = 11;
-        REXXC_Increment(&D_11, &loopStep3);
+        REXXC_Say(&constant8, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
+        REXXC_line = 10;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + (-3)))
+            I_16_w = typed0, I_16_s = 1;
+        else
+        {
+            REXXC_Increment(REXXC_Current(&I_16, I_16_s, I_16_w), &loopStep3);
+            I_16_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 13;
+        REXXC_Assign(&STEP_13, &constant12);
         REXXC_line = 14;
-        I_14_w = 0, I_14_s = 1;
-        loopCounter4 = 0;
+        REXXC_Assign(&D_12, &constant11);
+        REXXC_Assign(&loopStep4, REXXC_AddVN(&STEP_13, 0, &constBuf[j++]));
+        j-=1;
+        loopDown4 = REXXC_LessVN_(&loopStep4, 0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 14;
-        if ((REXXC_TYPED_READY(I_14, I_14_w, I_14_s) ? I_14_w > 20 : REXXC_GreaterVN_(REXXC_Current(&I_14, I_14_s, I_14_w), 20)))
+        if (loopDown4 ? REXXC_LessVN_(&D_12, 6) : REXXC_GreaterVN_(&D_12, 6))
         {
             goto DO_4_BOTTOM;
         }
         else
         {
         }
-        if (loopCounter4 == 2)
-            goto DO_4_BOTTOM;
         REXXC_line = 15;
-        REXXC_Say(&constant16, REXXC_Current(&I_14, I_14_s, I_14_w), NULL);
+        REXXC_Say(&constant39, &D_12, NULL);
         REXXC_line = 14;
-        loopCounter4++;
-        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 7))
-            I_14_w = typed0, I_14_s = 1;
-        else
-        {
-            REXXC_IncrementN(REXXC_Current(&I_14, I_14_s, I_14_w), 7);
-            I_14_s = 0;
-        }
+        REXXC_Increment(&D_12, &loopStep4);
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
         REXXC_line = 17;
-        I_14_w = 1, I_14_s = 1;
+        I_16_w = 0, I_16_s = 1;
+        loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 17;
-        if ((REXXC_TYPED_READY(I_14, I_14_w, I_14_s) ? I_14_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_14, I_14_s, I_14_w), 10)))
+        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 20 : REXXC_GreaterVN_(REXXC_Current(&I_16, I_16_s, I_16_w), 20)))
         {
             goto DO_5_BOTTOM;
         }
         else
         {
         }
+        if (loopCounter5 == 2)
+            goto DO_5_BOTTOM;
         REXXC_line = 18;
-        if (!REXXC_EqualNV_(0, REXXC_RemainderVN(REXXC_Current(&I_14, I_14_s, I_14_w), 2, &constBuf[j++])))
+        REXXC_Say(&constant18, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
+        REXXC_line = 17;
+        loopCounter5++;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + 7))
+            I_16_w = typed0, I_16_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_16, I_16_s, I_16_w), 7);
+            I_16_s = 0;
+        }
+        goto DO_5_TOP;
+
+    DO_5_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 20;
+        I_16_w = 1, I_16_s = 1;
+        activeLoopStack[loopIndex++] = 6;
+
+    DO_6_TOP:
+
+        REXXC_line = 20;
+        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_16, I_16_s, I_16_w), 10)))
+        {
+            goto DO_6_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 21;
+        if (!REXXC_EqualNV_(0, REXXC_RemainderVN(REXXC_Current(&I_16, I_16_s, I_16_w), 2, &constBuf[j++])))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -293,103 +334,74 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
             j-=1;
         }
-        goto DO_5_NEXT;
+        goto DO_6_NEXT;
 
     IF_END_1_LABEL:
 
-        REXXC_line = 19;
-        if (!(REXXC_TYPED_READY(I_14, I_14_w, I_14_s) ? I_14_w > 7 : REXXC_GreaterVN_(REXXC_Current(&I_14, I_14_s, I_14_w), 7)))
+        REXXC_line = 22;
+        if (!(REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 7 : REXXC_GreaterVN_(REXXC_Current(&I_16, I_16_s, I_16_w), 7)))
         {
             goto IF_END_2_LABEL;
         }
         else
         {
         }
-        goto DO_5_BOTTOM;
+        goto DO_6_BOTTOM;
 
     IF_END_2_LABEL:
 
+        REXXC_line = 23;
+        REXXC_Say(&constant5, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
+
+    DO_6_NEXT:
+
         REXXC_line = 20;
-        REXXC_Say(&constant5, REXXC_Current(&I_14, I_14_s, I_14_w), NULL);
-
-    DO_5_NEXT:
-
-        REXXC_line = 17;
-        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 1))
-            I_14_w = typed0, I_14_s = 1;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + 1))
+            I_16_w = typed0, I_16_s = 1;
         else
         {
-            REXXC_IncrementN(REXXC_Current(&I_14, I_14_s, I_14_w), 1);
-            I_14_s = 0;
-        }
-        goto DO_5_TOP;
-
-    DO_5_BOTTOM:
-
-        loopIndex--;
-        REXXC_line = 22;
-        REXXC_Say(&constant35, REXXC_Current(&I_14, I_14_s, I_14_w), NULL);
-        REXXC_line = 23;
-        I_14_w = 1, I_14_s = 1;
-        activeLoopStack[loopIndex++] = 6;
-
-    DO_6_TOP:
-
-        REXXC_line = 23;
-        if ((REXXC_TYPED_READY(I_14, I_14_w, I_14_s) ? I_14_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_14, I_14_s, I_14_w), 10)))
-        {
-            goto DO_6_BOTTOM;
-        }
-        else
-        {
-        }
-        REXXC_line = 24;
-        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = 2 * I_14_w))
-            I_14_w = typed0, I_14_s = 1;
-        else
-        {
-            REXXC_Assign(&I_14, REXXC_MultiplyNV(2, REXXC_Current(&I_14, I_14_s, I_14_w), &constBuf[j++]));
-            j-=1;
-            I_14_s = 0;
-        }
-        REXXC_line = 25;
-        REXXC_Say(&constant6, REXXC_Current(&I_14, I_14_s, I_14_w), NULL);
-        REXXC_line = 23;
-        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 1))
-            I_14_w = typed0, I_14_s = 1;
-        else
-        {
-            REXXC_IncrementN(REXXC_Current(&I_14, I_14_s, I_14_w), 1);
-            I_14_s = 0;
+            REXXC_IncrementN(REXXC_Current(&I_16, I_16_s, I_16_w), 1);
+            I_16_s = 0;
         }
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 27;
-        I_14_w = 1, I_14_s = 1;
+        REXXC_line = 25;
+        REXXC_Say(&constant37, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
+        REXXC_line = 26;
+        I_16_w = 1, I_16_s = 1;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
 
-        REXXC_line = 27;
-        if (REXXC_Greater_(REXXC_Current(&I_14, I_14_s, I_14_w), &constant36))
+        REXXC_line = 26;
+        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_16, I_16_s, I_16_w), 10)))
         {
             goto DO_7_BOTTOM;
         }
         else
         {
         }
-        REXXC_line = 28;
-        REXXC_Say(&constant33, REXXC_Current(&I_14, I_14_s, I_14_w), NULL);
         REXXC_line = 27;
-        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 1))
-            I_14_w = typed0, I_14_s = 1;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = 2 * I_16_w))
+            I_16_w = typed0, I_16_s = 1;
         else
         {
-            REXXC_IncrementN(REXXC_Current(&I_14, I_14_s, I_14_w), 1);
-            I_14_s = 0;
+            REXXC_Assign(&I_16, REXXC_MultiplyNV(2, REXXC_Current(&I_16, I_16_s, I_16_w), &constBuf[j++]));
+            j-=1;
+            I_16_s = 0;
+        }
+        REXXC_line = 28;
+        REXXC_Say(&constant6, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
+        REXXC_line = 26;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + 1))
+            I_16_w = typed0, I_16_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_16, I_16_s, I_16_w), 1);
+            I_16_s = 0;
         }
         goto DO_7_TOP;
 
@@ -397,137 +409,137 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 30;
-        REXXC_Assign(&LIMIT_10, &constant11);
-        REXXC_line = 31;
-        I_14_w = 1, I_14_s = 1;
-        REXXC_Assign(&loopLimit8, REXXC_AddVN(REXXC_MultiplyVN(&LIMIT_10, 2, &constBuf[j++]), 0, REXXC_Slot()));
-        j-=2;
-        loopWhole8 = REXXC_LoadWhole(&loopLimit8, &loopLimitWhole8);
+        I_16_w = 1, I_16_s = 1;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
-        REXXC_line = 31;
-        if ((REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && loopWhole8 ? I_14_w > loopLimitWhole8 : REXXC_Greater_(REXXC_Current(&I_14, I_14_s, I_14_w), &loopLimit8)))
+        REXXC_line = 30;
+        if (REXXC_Greater_(REXXC_Current(&I_16, I_16_s, I_16_w), &constant38))
         {
             goto DO_8_BOTTOM;
         }
         else
         {
         }
-        REXXC_line = 32;
-        REXXC_Assign(&LIMIT_10, &constant22);
-        REXXC_line = 33;
-        REXXC_Say(&constant4, REXXC_Current(&I_14, I_14_s, I_14_w), NULL);
         REXXC_line = 31;
-        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 1))
-            I_14_w = typed0, I_14_s = 1;
+        REXXC_Say(&constant35, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
+        REXXC_line = 30;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + 1))
+            I_16_w = typed0, I_16_s = 1;
         else
         {
-            REXXC_IncrementN(REXXC_Current(&I_14, I_14_s, I_14_w), 1);
-            I_14_s = 0;
+            REXXC_IncrementN(REXXC_Current(&I_16, I_16_s, I_16_w), 1);
+            I_16_s = 0;
         }
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 35;
-        X_9_w = 0, X_9_s = 1;
+        REXXC_line = 33;
+        REXXC_Assign(&LIMIT_11, &constant12);
+        REXXC_line = 34;
+        I_16_w = 1, I_16_s = 1;
+        REXXC_Assign(&loopLimit9, REXXC_AddVN(REXXC_MultiplyVN(&LIMIT_11, 2, &constBuf[j++]), 0, REXXC_Slot()));
+        j-=2;
+        loopWhole9 = REXXC_LoadWhole(&loopLimit9, &loopLimitWhole9);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
-        REXXC_line = 37;
-        if (REXXC_TYPED_READY(X_9, X_9_w, X_9_s) && REXXC_FitsWhole(typed0 = 7 + X_9_w))
-            X_9_w = typed0, X_9_s = 1;
+        REXXC_line = 34;
+        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && loopWhole9 ? I_16_w > loopLimitWhole9 : REXXC_Greater_(REXXC_Current(&I_16, I_16_s, I_16_w), &loopLimit9)))
+        {
+            goto DO_9_BOTTOM;
+        }
         else
         {
-            REXXC_Assign(&X_9, REXXC_AddNV(7, REXXC_Current(&X_9, X_9_s, X_9_w), &constBuf[j++]));
-            j-=1;
-            X_9_s = 0;
         }
+        REXXC_line = 35;
+        REXXC_Assign(&LIMIT_11, &constant24);
         REXXC_line = 36;
-        if (!(REXXC_TYPED_READY(X_9, X_9_w, X_9_s) ? X_9_w >= 30 : REXXC_NotLessVN_(REXXC_Current(&X_9, X_9_s, X_9_w), 30)))
-        {
-            goto DO_9_TOP;
-        }
+        REXXC_Say(&constant4, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
+        REXXC_line = 34;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + 1))
+            I_16_w = typed0, I_16_s = 1;
         else
         {
+            REXXC_IncrementN(REXXC_Current(&I_16, I_16_s, I_16_w), 1);
+            I_16_s = 0;
         }
+        goto DO_9_TOP;
 
     DO_9_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 39;
-        REXXC_Say(&constant30, REXXC_Current(&X_9, X_9_s, X_9_w), NULL);
-        REXXC_line = 40;
-        Y_8_w = 100, Y_8_s = 1;
+        REXXC_line = 38;
+        X_10_w = 0, X_10_s = 1;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
 
-        REXXC_line = 41;
-        if (!(REXXC_TYPED_READY(Y_8, Y_8_w, Y_8_s) ? Y_8_w > 15 : REXXC_GreaterVN_(REXXC_Current(&Y_8, Y_8_s, Y_8_w), 15)))
-        {
-            goto DO_10_BOTTOM;
-        }
+        REXXC_line = 40;
+        if (REXXC_TYPED_READY(X_10, X_10_w, X_10_s) && REXXC_FitsWhole(typed0 = 7 + X_10_w))
+            X_10_w = typed0, X_10_s = 1;
         else
         {
-        }
-        REXXC_line = 42;
-        if (REXXC_TYPED_READY(Y_8, Y_8_w, Y_8_s) && 2 != 0 && REXXC_FitsWhole(typed0 = Y_8_w / 2))
-            Y_8_w = typed0, Y_8_s = 1;
-        else
-        {
-            REXXC_Assign(&Y_8, REXXC_IntegerDivideVN(REXXC_Current(&Y_8, Y_8_s, Y_8_w), 2, &constBuf[j++]));
+            REXXC_Assign(&X_10, REXXC_AddNV(7, REXXC_Current(&X_10, X_10_s, X_10_w), &constBuf[j++]));
             j-=1;
-            Y_8_s = 0;
+            X_10_s = 0;
         }
-        goto DO_10_TOP;
+        REXXC_line = 39;
+        if (!(REXXC_TYPED_READY(X_10, X_10_w, X_10_s) ? X_10_w >= 30 : REXXC_NotLessVN_(REXXC_Current(&X_10, X_10_s, X_10_w), 30)))
+        {
+            goto DO_10_TOP;
+        }
+        else
+        {
+        }
 
     DO_10_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 44;
-        REXXC_Say(&constant17, REXXC_Current(&Y_8, Y_8_s, Y_8_w), NULL);
-        REXXC_line = 45;
-        I_14_w = 32766, I_14_s = 1;
+        REXXC_line = 42;
+        REXXC_Say(&constant32, REXXC_Current(&X_10, X_10_s, X_10_w), NULL);
+        REXXC_line = 43;
+        Y_9_w = 100, Y_9_s = 1;
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
 
-        REXXC_line = 45;
-        if ((REXXC_TYPED_READY(I_14, I_14_w, I_14_s) ? I_14_w > 32769 : REXXC_GreaterVS_(REXXC_Current(&I_14, I_14_s, I_14_w), "32769")))
+        REXXC_line = 44;
+        if (!(REXXC_TYPED_READY(Y_9, Y_9_w, Y_9_s) ? Y_9_w > 15 : REXXC_GreaterVN_(REXXC_Current(&Y_9, Y_9_s, Y_9_w), 15)))
         {
             goto DO_11_BOTTOM;
         }
         else
         {
         }
-        REXXC_line = 46;
-        REXXC_Say(&constant23, REXXC_Current(&I_14, I_14_s, I_14_w), NULL);
         REXXC_line = 45;
-        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 1))
-            I_14_w = typed0, I_14_s = 1;
+        if (REXXC_TYPED_READY(Y_9, Y_9_w, Y_9_s) && 2 != 0 && REXXC_FitsWhole(typed0 = Y_9_w / 2))
+            Y_9_w = typed0, Y_9_s = 1;
         else
         {
-            REXXC_IncrementN(REXXC_Current(&I_14, I_14_s, I_14_w), 1);
-            I_14_s = 0;
+            REXXC_Assign(&Y_9, REXXC_IntegerDivideVN(REXXC_Current(&Y_9, Y_9_s, Y_9_w), 2, &constBuf[j++]));
+            j-=1;
+            Y_9_s = 0;
         }
         goto DO_11_TOP;
 
     DO_11_BOTTOM:
 
         loopIndex--;
+        REXXC_line = 47;
+        REXXC_Say(&constant19, REXXC_Current(&Y_9, Y_9_s, Y_9_w), NULL);
         REXXC_line = 48;
-        I_14_w = 999999998, I_14_s = 1;
+        I_16_w = 32766, I_16_s = 1;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
         REXXC_line = 48;
-        if ((REXXC_TYPED_READY(I_14, I_14_w, I_14_s) ? I_14_w > 999999999 : REXXC_GreaterVS_(REXXC_Current(&I_14, I_14_s, I_14_w), "999999999")))
+        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 32769 : REXXC_GreaterVS_(REXXC_Current(&I_16, I_16_s, I_16_w), "32769")))
         {
             goto DO_12_BOTTOM;
         }
@@ -535,14 +547,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 49;
-        REXXC_Say(&constant3, REXXC_Current(&I_14, I_14_s, I_14_w), NULL);
+        REXXC_Say(&constant25, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
         REXXC_line = 48;
-        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 1))
-            I_14_w = typed0, I_14_s = 1;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + 1))
+            I_16_w = typed0, I_16_s = 1;
         else
         {
-            REXXC_IncrementN(REXXC_Current(&I_14, I_14_s, I_14_w), 1);
-            I_14_s = 0;
+            REXXC_IncrementN(REXXC_Current(&I_16, I_16_s, I_16_w), 1);
+            I_16_s = 0;
         }
         goto DO_12_TOP;
 
@@ -550,15 +562,44 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 51;
-        REXXC_Say(&constant29, REXXC_Current(&I_14, I_14_s, I_14_w), NULL);
+        I_16_w = 999999998, I_16_s = 1;
+        activeLoopStack[loopIndex++] = 13;
+
+    DO_13_TOP:
+
+        REXXC_line = 51;
+        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 999999999 : REXXC_GreaterVS_(REXXC_Current(&I_16, I_16_s, I_16_w), "999999999")))
+        {
+            goto DO_13_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 52;
+        REXXC_Say(&constant3, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
+        REXXC_line = 51;
+        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + 1))
+            I_16_w = typed0, I_16_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_16, I_16_s, I_16_w), 1);
+            I_16_s = 0;
+        }
+        goto DO_13_TOP;
+
+    DO_13_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 54;
+        REXXC_Say(&constant31, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
         goto EXIT_LABEL;
 
     RETURN_LABEL:
 
-        if (I_14_s) REXXC_SetWhole(&I_14, I_14_w);
-        if (J_12_s) REXXC_SetWhole(&J_12, J_12_w);
-        if (X_9_s) REXXC_SetWhole(&X_9, X_9_w);
-        if (Y_8_s) REXXC_SetWhole(&Y_8, Y_8_w);
+        if (I_16_s) REXXC_SetWhole(&I_16, I_16_w);
+        if (J_14_s) REXXC_SetWhole(&J_14, J_14_w);
+        if (X_10_s) REXXC_SetWhole(&X_10, X_10_w);
+        if (Y_9_s) REXXC_SetWhole(&Y_9, Y_9_w);
         if (killScope == TRUE)
             REXXC_EndScope();
         REXXC_line = callerLine;

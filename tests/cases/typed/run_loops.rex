@@ -7,9 +7,12 @@ do i = 1 to n
   end
   say i line
 end
-/* a negative step is an expression: its variable stays a REXX value */
-do d = 10 to 1 by -3
-  say 'down' d
+do i = 10 to 1 by -3
+  say 'down' i
+end
+step = 2
+do d = 1 to 6 by step
+  say 'by a variable' d
 end
 do i = 0 to 20 by 7 for 2
   say 'for' i
