@@ -1,6 +1,7 @@
 // Expression translation: expressions become calls of the runtime's operators and functions,
 // with the runtime slots they take counted in jcounter and kcounter.
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -107,8 +108,22 @@ std::pair<std::string, std::string> operandTexts(nnode *left, nnode *right) {
     return {expression(left), rightText};
 }
 
+// A literal that an operator takes as a C integer: an INTEGER leaf, or a text literal written as
+// the plain decimal digits of a whole number (no sign, blank or leading zero; at most nine
+// digits, so within the default precision and a C long everywhere). The forms with a C integer
+// read it exactly as the text: its digits are the text the integer prints as.
+bool isIntegerLiteral(const nnode *node) {
+    if (node->op == INTEGER) return true;
+    if (node->op != STRING) return false;
+    const char *text = node->left.string;
+    size_t length = std::strlen(text);
+    if (length == 0 || length > 9 || (text[0] == '0' && length > 1)) return false;
+    return std::all_of(text, text + length, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string literalOperand(const nnode *node) {
     if (node->op == INTEGER) return std::to_string(node->left.number);
+    if (isIntegerLiteral(node)) return node->left.string;
     return format("\"%s\"", cString(node->left.string).c_str());
 }
 
@@ -306,11 +321,11 @@ std::string BinaryExpression(const char *name, nnode *left, nnode *right, int fl
     const char *form;
     std::string leftText, rightText;
     if (isCompileTimeLiteral(left)) {
-        form = left->op == INTEGER ? "NV" : "SV";
+        form = isIntegerLiteral(left) ? "NV" : "SV";
         rightText = expression(right);
         leftText = literalOperand(left);
     } else if (isCompileTimeLiteral(right)) {
-        form = right->op == INTEGER ? "VN" : "VS";
+        form = isIntegerLiteral(right) ? "VN" : "VS";
         leftText = expression(left);
         rightText = literalOperand(right);
     } else {

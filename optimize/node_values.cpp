@@ -2,6 +2,7 @@
 #include "optimize/node_values.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,14 +12,14 @@
 
 namespace {
 
-enum : unsigned { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8, NOTNUMBER_OK = 16 };
+enum : unsigned { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8 };
 
 void setFlags(SYMBOL_VALUE &value, unsigned flags) {
     value.number_ok = (flags & NUMBER_OK) != 0;
     value.floating_ok = (flags & FLOATING_OK) != 0;
     value.string_ok = (flags & STRING_OK) != 0;
     value.hash_ok = (flags & HASH_OK) != 0;
-    value.notnumber_ok = (flags & NOTNUMBER_OK) != 0;
+    value.notnumber_ok = 0;
 }
 
 char *formatText(const char *format, va_list args) {
@@ -33,6 +34,22 @@ char *formatText(const char *format, va_list args) {
     text[0] = '\0';
     if (length >= 0) std::vsnprintf(text, size, format, args);
     return text;
+}
+
+// A text literal takes the views the value library reads from its text: the integer view of a
+// whole number within the precision ("40000", " 12 ", "007"), or the note that it is no number.
+// Folding then reads the literal exactly as the running program reads its record, which the
+// code generator writes from this value.
+void addTextViews(SYMBOL_ENTRY &value) {
+    SYMBOL_ENTRY reading = value;  // shares the text, which setType only reads
+    switch (setType(&reading)) {
+        case REXXC_TYPE_NUMBER:
+            value.v.number = reading.v.number;
+            value.v.number_ok = 1;
+            break;
+        case REXXC_TYPE_STRING: value.v.notnumber_ok = 1; break;
+        default: break;  // the floating view of a decimal text is read when it is used
+    }
 }
 
 }  // namespace
@@ -62,6 +79,7 @@ SYMBOL_ENTRY *NodeToValue(const nnode *node) {
         case STEM:
             v.string = REXXC_CopyText(node->left.string);
             setFlags(v, STRING_OK | HASH_OK);
+            if (node->op == STRING) addTextViews(*value);
             break;
         default: return value;
     }
@@ -76,21 +94,23 @@ nnode *ValueToNode(nnode *node, const SYMBOL_ENTRY *value) {
         return node;
     }
     node->left = YYSTYPE{};
-    if (v.number_ok) {
+    if (v.number_ok && v.number >= INT16_MIN && v.number <= INT16_MAX) {
         node->op = INTEGER;
-        node->left.number = v.number;
+        node->left.number = static_cast<int16_t>(v.number);
     } else if (v.string_ok) {
         // A number that is no 16-bit integer keeps the text it prints as, which holds it exactly
         // with its scale; as a text literal it folds on.
         node->op = STRING;
         node->left.string = REXXC_CopyText(v.string);
     } else {
-        // A number held in the floating view alone (a whole number beyond 16 bits) becomes the
-        // text it prints as, for the same reason.
+        // A number held in a numeric view alone (a whole number beyond 16 bits) becomes the text
+        // it prints as, for the same reason.
         SYMBOL_ENTRY printed = SYMBOL_ENTRY{};
         printed.scopeLevel = -1;
+        printed.v.number = v.number;
+        printed.v.number_ok = v.number_ok;
         printed.v.floating = v.floating;
-        printed.v.floating_ok = 1;
+        printed.v.floating_ok = v.floating_ok;
         node->op = STRING;
         node->left.string = REXXC_CopyText(getString(&printed));
         std::free(printed.v.string);

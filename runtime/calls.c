@@ -43,6 +43,7 @@ static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
         to->floating_ok = from->floating_ok;
         to->string_ok = 0;
         to->hash_ok = 0;
+        to->notnumber_ok = 0;
         return;
     }
     REXXC_Assign(record, value);
@@ -85,6 +86,7 @@ RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
             copyValue(record, value);
         } else {
             record->v.number_ok = record->v.floating_ok = record->v.string_ok = record->v.hash_ok = 0;
+            record->v.notnumber_ok = 0;
         }
     }
     va_end(values);
@@ -163,12 +165,12 @@ static bool hasLowerCase(const char *text) {
 }
 
 /* The variable takes the value's views, with the scope step of a setter: at a new depth it is
-   set, not read, so it needs no name as its value first. */
+   set, not read, so it needs no name as its value first. The setter gives it the text, or no view
+   yet; the numeric views follow. */
 static void setValue(SYMBOL_ENTRY *variable, const SYMBOL_ENTRY *value) {
     const SYMBOL_VALUE *from = &value->v;
     if (from->string_ok) setText(variable, from->string, textLengthOf(value, from->string));
-    else if (from->number_ok) setNumber(variable, from->number);
-    else setFloating(variable, from->floating);
+    else setNumber(variable, 0);
     SYMBOL_VALUE *to = &variable->v;
     if (from->number_ok) to->number = from->number;
     if (from->floating_ok) to->floating = from->floating;
@@ -194,7 +196,7 @@ void REXXC_ParseArgument(RexxArguments *arguments, int number, int upper, SYMBOL
 /* ---- Results ---- */
 
 /* The result a routine hands back, until the next one. */
-static SYMBOL_ENTRY returned = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+static SYMBOL_ENTRY returned = {.symbolName = NULL, .scopeLevel = -1};
 
 SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value) {
     copyValue(&returned, value);

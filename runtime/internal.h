@@ -45,8 +45,9 @@ char *startFill(RexxBuffer buffer, size_t length, bool sourcesInside, char **old
    setString instead, which does their scope step. */
 void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length);
 
-/* Makes a runtime-owned record hold a C integer: the integer view when it fits 16 bits, else the
-   floating view together with the exact text, which the floating view's own text would round. */
+/* Makes a runtime-owned record hold a C integer: the integer view when it is within the
+   precision, else the floating view together with the exact text, which the floating view's own
+   text would round. */
 void setWholeNumber(SYMBOL_ENTRY *entry, long number);
 
 /* A record that never takes part in scoping and holds no view yet. */

@@ -11,16 +11,14 @@ typedef SYMBOL_ENTRY *(*Operator)(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBO
 
 /* ---- Operands written in the C text ---- */
 
-/* An integer beyond 16 bits also gets its exact text, kept in the caller's storage (the floating
-   view's own text would round it). */
+/* An integer beyond the precision also gets its exact text, kept in the caller's storage (the
+   floating view's own text would round it). */
 enum { INTEGER_TEXT_SIZE = 24 };
-
-static bool fitsInteger(long number) { return number >= INT16_MIN && number <= INT16_MAX; }
 
 /* Operand records are built whole, each with one initialiser, straight into the caller's storage. */
 static inline void integerOperand(SYMBOL_ENTRY *operand, long number, char *text) {
-    if (fitsInteger(number)) {
-        *operand = (SYMBOL_ENTRY){NULL, {0, (int16_t)number, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    if (REXXC_WithinPrecision(number)) {
+        *operand = (SYMBOL_ENTRY){NULL, {0, number, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
         return;
     }
     snprintf(text, INTEGER_TEXT_SIZE, "%ld", number);
@@ -83,7 +81,7 @@ static void releaseOperand(SYMBOL_ENTRY *operand, const char *literal) {
     if (operand->v.string != literal) free(operand->v.string);
 }
 
-/* Two current integer views are computed here at once while the result is an exact integer;
+/* Two current integer views are computed here at once while the result is a whole number;
    everything else goes to the operator. */
 static inline SYMBOL_ENTRY *operate(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right,
                                     SYMBOL_ENTRY *result) {
@@ -109,25 +107,24 @@ static inline bool holdsRelation(RexxOperation relation, int order) {
 /* The operand forms: one side is a C integer (N) or a C text (S), the other a value (V). */
 typedef enum { INTEGER_LEFT, INTEGER_RIGHT, TEXT_LEFT, TEXT_RIGHT } OperandForm;
 
-/* The cases answered without an operand record, or null: a C integer and a current integer
-   view whose result is an exact integer; a remembered literal and a value that are both whole
-   numbers below the precision's limit. */
+/* The cases answered without an operand record, or null: a C integer and a value, or a
+   remembered literal and a value, that are both whole numbers within the precision. */
 static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form, long number, const char *text,
                                       SYMBOL_ENTRY *value, SYMBOL_ENTRY *result) {
     if (!REXXC_IsNumericOperation(operation)) return NULL;
     bool left = form == INTEGER_LEFT || form == TEXT_LEFT;
     if (form == INTEGER_LEFT || form == INTEGER_RIGHT) {
         int64_t whole;
-        if (fitsInteger(number) && REXXC_HasInteger(value))
-            return left ? REXXC_IntegerOperation(operation, (int16_t)number, value->v.number, result)
-                        : REXXC_IntegerOperation(operation, value->v.number, (int16_t)number, result);
-        if (number <= -REXXC_WholeLimit || number >= REXXC_WholeLimit || !REXXC_WholeValue(value, &whole)) return NULL;
-        return left ? REXXC_WholeOperation(operation, number, whole, result)
-                    : REXXC_WholeOperation(operation, whole, number, result);
+        if (!REXXC_WithinPrecision(number) || !REXXC_WholeValue(value, &whole)) return NULL;
+        return left ? REXXC_IntegerOperation(operation, number, whole, result)
+                    : REXXC_IntegerOperation(operation, whole, number, result);
     }
     const struct LiteralView *view = viewOf(text);
     int64_t valueWhole;
-    if (!rememberedText(view, text) || !view->whole || !REXXC_InScope(value)) return NULL;
+    /* The literal was whole within the precision when it was remembered; NUMERIC DIGITS may
+       have lowered the precision since. */
+    if (!rememberedText(view, text) || !view->whole || !REXXC_WithinPrecision(view->wholeValue) || !REXXC_InScope(value))
+        return NULL;
     if (REXXC_IsPlainComparison(operation) && !value->v.string_ok && (value->v.number_ok || value->v.floating_ok)) {
         /* A value without text is a result (rounded to the precision) or a floating view read at
            it: its number is its view, compared as it stands. */
@@ -135,11 +132,11 @@ static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form,
         long double literal = (long double)view->wholeValue;
         int order = left ? (literal > number) - (literal < number) : (number > literal) - (number < literal);
         result->scopeLevel = -1;
-        return REXXC_NumberResult(result, (int16_t)holdsRelation(operation, order));
+        return REXXC_NumberResult(result, holdsRelation(operation, order));
     }
     if (!REXXC_WholeValue(value, &valueWhole)) return NULL;
-    return left ? REXXC_WholeOperation(operation, view->wholeValue, valueWhole, result)
-                : REXXC_WholeOperation(operation, valueWhole, view->wholeValue, result);
+    return left ? REXXC_IntegerOperation(operation, view->wholeValue, valueWhole, result)
+                : REXXC_IntegerOperation(operation, valueWhole, view->wholeValue, result);
 }
 
 static SYMBOL_ENTRY *generalForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
@@ -226,21 +223,13 @@ static void addStep(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) {
     free(sum.v.string); /* a decimal sum holds its printed text */
 }
 
-/* A current integer variable and an integer step that stay within 16 bits: the sum replaces the
-   views at once, as REXXC_Assign of the integer sum would (the stale text stays with the record). */
+/* A whole variable and step whose sum stays within the precision: the sum replaces the views at
+   once, as REXXC_Assign of the integer sum would (the stale text stays with the record). */
 void REXXC_IncrementN(SYMBOL_ENTRY *variable, long step) {
     int64_t whole;
-    if (fitsInteger(step) && REXXC_WholeValue(variable, &whole) && !REXXC_HasInteger(variable) &&
-        whole + step > -REXXC_WholeLimit && whole + step < REXXC_WholeLimit) {
-        REXXC_WholeViews(variable, whole + step);
+    if (REXXC_WithinPrecision(step) && REXXC_WholeValue(variable, &whole) && REXXC_WithinPrecision(whole + step)) {
+        REXXC_NumberResult(variable, whole + step);
         return;
-    }
-    if (fitsInteger(step) && REXXC_HasInteger(variable)) {
-        int32_t sum = (int32_t)variable->v.number + (int32_t)step;
-        if (fitsInteger(sum)) {
-            REXXC_NumberResult(variable, (int16_t)sum);
-            return;
-        }
     }
     char text[INTEGER_TEXT_SIZE];
     SYMBOL_ENTRY operand;

@@ -314,10 +314,8 @@ static inline bool REXXC_IsSlot(const SYMBOL_ENTRY *slot) {
     return address >= first && address < (uintptr_t)(constBuf + REXXC_VALUE_SLOTS);
 }
 
-static inline bool REXXC_FitsInteger(long number) { return number >= INT16_MIN && number <= INT16_MAX; }
-
 static inline int16_t REXXC_InlineBoolean(SYMBOL_ENTRY *entry) {
-    if (REXXC_HasInteger(entry) && (entry->v.number == 0 || entry->v.number == 1)) return entry->v.number;
+    if (REXXC_HasInteger(entry) && (entry->v.number == 0 || entry->v.number == 1)) return (int16_t)entry->v.number;
     return (getBoolean)(entry);
 }
 
@@ -346,25 +344,15 @@ static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source
     target->v.floating_ok = source->v.floating_ok;
     target->v.string_ok = 0;
     target->v.hash_ok = 0;
+    target->v.notnumber_ok = 0;
 }
 
-/* The sum replaces the views, as REXXC_Assign of the sum would, while it is a whole number below
-   the precision's limit. */
+/* The sum replaces the views, as REXXC_Assign of the sum would, while it is a whole number within
+   the precision. */
 static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
-    if (REXXC_FitsInteger(step) && REXXC_HasInteger(variable) && REXXC_FitsInteger(variable->v.number + step)) {
-        REXXC_NumberResult(variable, (int16_t)(variable->v.number + step));
+    if (REXXC_WithinPrecision(step) && REXXC_HasInteger(variable) && REXXC_WithinPrecision(variable->v.number + step)) {
+        REXXC_NumberResult(variable, variable->v.number + step);
         return;
-    }
-    /* A whole number held in the floating view alone takes the sum there, exactly. */
-    if (REXXC_FitsInteger(step) && REXXC_InScope(variable) && variable->v.floating_ok && !variable->v.number_ok &&
-        !variable->v.string_ok) {
-        long double floating = variable->v.floating, sum = floating + (long double)step;
-        if (REXXC_IsWholeFloating(floating) && sum > -(long double)REXXC_WholeLimit &&
-            sum < (long double)REXXC_WholeLimit) {
-            variable->v.floating = sum;
-            variable->v.hash_ok = 0;
-            return;
-        }
     }
     (REXXC_IncrementN)(variable, step);
 }
@@ -398,8 +386,9 @@ static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *val
 }
 
 /* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison:
-   two integer views whose result is an exact integer are answered here. The strict comparisons
-   and the logical operators read texts and booleans, and always go to the library. */
+   two whole numbers within the precision whose result is a whole number are answered here. The
+   strict comparisons and the logical operators read texts and booleans, and always go to the
+   library. */
 static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long left, SYMBOL_ENTRY *leftEntry, long right,
                                                 SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
     if (!REXXC_IsNumericOperation(operation) || !REXXC_IsSlot(result)) return NULL;
@@ -411,8 +400,8 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
         if (!REXXC_HasInteger(rightEntry)) return NULL;
         right = rightEntry->v.number;
     }
-    if (!REXXC_FitsInteger(left) || !REXXC_FitsInteger(right)) return NULL;
-    return REXXC_IntegerOperation(operation, (int16_t)left, (int16_t)right, result);
+    if (!REXXC_WithinPrecision(left) || !REXXC_WithinPrecision(right)) return NULL;
+    return REXXC_IntegerOperation(operation, left, right, result);
 }
 
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
@@ -433,7 +422,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
         if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right) &&                 \
             REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result) != NULL &&                     \
             result.v.number_ok && (result.v.number == 0 || result.v.number == 1))                                      \
-            return result.v.number;                                                                                    \
+            return (int)result.v.number;                                                                               \
         return (REXXC_##name##_)(left, right);                                                                         \
     }
 REXXC_GENERATED_OPERATORS(REXXC_DEFINE_INLINE_FORMS)
@@ -441,9 +430,9 @@ REXXC_GENERATED_OPERATORS(REXXC_DEFINE_INLINE_FORMS)
 
 /* The prefix operators. */
 static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) {
-    if (REXXC_HasInteger(operand) && operand->v.number != INT16_MIN && REXXC_IsSlot(result)) {
+    if (REXXC_HasInteger(operand) && REXXC_IsSlot(result)) {
         result->scopeLevel = -1;
-        return REXXC_NumberResult(result, (int16_t)-operand->v.number);
+        return REXXC_NumberResult(result, -operand->v.number);
     }
     return (REXXC_Negate)(operand, REXXC_CheckSlot(result));
 }
@@ -593,6 +582,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
    go their own way. Each form falls back to the form it replaces. */
 static inline bool REXXC_SureText(const SYMBOL_ENTRY *entry) {
     if (!entry->v.string_ok || entry->v.number_ok || entry->v.floating_ok || !REXXC_InScope(entry)) return false;
+    if (entry->v.notnumber_ok) return true;
     unsigned first = (unsigned char)entry->v.string[0] | 0x20u;
     return first >= 'a' && first <= 'z';
 }
@@ -671,12 +661,12 @@ REXXC_DEFINE_TEXT_FORMS(NotLess, REXXC_OP_NOT_LESS)
    integer view is current; the strict comparisons go their own way. */
 #define REXXC_DEFINE_TRUTH_FORMS(name, relation)                                                    \
     static inline int REXXC_Inline##name##NV_(long left, SYMBOL_ENTRY *right) {                     \
-        if (REXXC_FitsInteger(left) && REXXC_HasInteger(right))                                     \
+        if (REXXC_WithinPrecision(left) && REXXC_HasInteger(right))                                 \
             return REXXC_Relation(relation, (left > right->v.number) - (left < right->v.number));   \
         return (REXXC_##name##NV_)(left, right);                                                    \
     }                                                                                               \
     static inline int REXXC_Inline##name##VN_(SYMBOL_ENTRY *left, long right) {                     \
-        if (REXXC_FitsInteger(right) && REXXC_HasInteger(left))                                     \
+        if (REXXC_WithinPrecision(right) && REXXC_HasInteger(left))                                 \
             return REXXC_Relation(relation, (left->v.number > right) - (left->v.number < right));   \
         return (REXXC_##name##VN_)(left, right);                                                    \
     }

@@ -53,12 +53,9 @@ SYMBOL_ENTRY *REXXC_TextValue(const char *text) {
 }
 
 void setWholeNumber(SYMBOL_ENTRY *entry, long number) {
-    if (number >= INT16_MIN && number <= INT16_MAX) {
-        entry->v.number = (int16_t)number;
-        entry->v.number_ok = 1;
-        entry->v.floating_ok = 0;
-        entry->v.string_ok = 0; /* a stale text stays with the record until the text view is rebuilt */
-        entry->v.hash_ok = 0;
+    if (REXXC_WithinPrecision(number)) {
+        /* a stale text stays with the record until the text view is rebuilt */
+        REXXC_NumberResult(entry, number);
         return;
     }
     char text[24];

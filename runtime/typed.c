@@ -3,12 +3,7 @@
 
 #include "quillfen.h"
 
-void REXXC_SetWhole(SYMBOL_ENTRY *variable, long long whole) {
-    if (whole >= INT16_MIN && whole <= INT16_MAX)
-        setNumber(variable, (int16_t)whole);
-    else
-        setFloating(variable, (long double)whole);
-}
+void REXXC_SetWhole(SYMBOL_ENTRY *variable, long long whole) { setNumber(variable, whole); }
 
 /* The tail of one value that is the number's decimal form, as a text: the element it names is the
    one a variable holding the number names. */

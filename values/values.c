@@ -289,6 +289,7 @@ static size_t blockSize(size_t length) { return (length | 15u) + 1; }
    clear. */
 void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
     char *old = value->string;
+    value->notnumber_ok = 0; /* whatever the new text is, it has not been read */
     size_t room = value->capacity != 0 ? value->capacity : old != NULL ? strlen(old) + 1 : 0;
     if (old != NULL && room > length && room <= 2 * length + 64) {
         memmove(old, text, length);
@@ -318,7 +319,7 @@ void setText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     setFlags(&entry->v, STRING_OK);
 }
 
-void setNumber(SYMBOL_ENTRY *entry, int16_t number) {
+void setNumber(SYMBOL_ENTRY *entry, int64_t number) {
     scopeForSetting(entry);
     entry->v.number = number;
     setFlags(&entry->v, NUMBER_OK);
@@ -342,6 +343,7 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     to->string_ok = from->string_ok;
     to->number_ok = from->number_ok;
     to->floating_ok = from->floating_ok;
+    to->notnumber_ok = from->notnumber_ok; /* the same text */
     to->hash_ok = 0;
 }
 
@@ -418,29 +420,29 @@ void REXXC_AppendText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
 
 /* ---- Number recognition in text ---- */
 
-/* The common case of a text of one to five digits and nothing else, read without the full
-   reader; it gives what the reader gives. */
-static bool scanShortInteger(const char *text, int64_t *number) {
-    int32_t whole = 0;
+/* The common case of a text of digits and nothing else whose number is within the precision,
+   read without the full reader; it gives what the reader gives. */
+static bool scanPlainInteger(const char *text, int64_t *number) {
+    int64_t whole = 0;
     size_t length = 0;
     for (; text[length] >= '0' && text[length] <= '9'; ++length) {
-        if (length == 5) return false;
+        if (length == REXXC_MAX_DIGITS) return false; /* 18 digits stay below 2^63 */
         whole = whole * 10 + (text[length] - '0');
     }
-    if (length == 0 || text[length] != '\0' || whole > INT16_MAX) return false;
+    if (length == 0 || text[length] != '\0' || whole >= REXXC_WholeLimit) return false;
     *number = whole;
     return true;
 }
 
-/* A number written without point or exponent ("-10", " +5 ", "007") whose value fits the
-   integer view prints as that integer after any operation, so it may take the integer view. */
+/* A number written without point or exponent ("-10", " +5 ", "007") whose value is within the
+   precision prints as that integer after any operation, so it may take the integer view. */
 static bool isWholeForm(const char *text) { return strpbrk(text, ".eE") == NULL; }
 
 /* Stores the number read from the record's text as its numeric view beside the text. */
 static int16_t storeReadNumber(SYMBOL_VALUE *value, const char *text, RexxDecimal number) {
     int64_t whole = 0;
-    if (isWholeForm(text) && REXXC_DecimalToWhole(number, &whole) && whole >= INT16_MIN && whole <= INT16_MAX) {
-        value->number = (int16_t)whole;
+    if (isWholeForm(text) && REXXC_DecimalToWhole(number, &whole) && REXXC_WithinPrecision(whole)) {
+        value->number = whole;
         setFlags(value, NUMBER_OK | STRING_OK);
         return REXXC_TYPE_NUMBER;
     }
@@ -458,22 +460,25 @@ int16_t setType(SYMBOL_ENTRY *entry) {
     if (value->floating_ok) {
         /* Beside a current text the floating view only approximates the number the text holds
            with its scale (3.0 is no integer). */
-        if (value->string_ok || !REXXC_IsSmallInteger(value->floating)) return REXXC_TYPE_FLOATING;
-        value->number = (int16_t)value->floating;
+        if (value->string_ok || !REXXC_IsIntegerFloating(value->floating)) return REXXC_TYPE_FLOATING;
+        value->number = (int64_t)value->floating;
         value->number_ok = 1;
         return REXXC_TYPE_NUMBER;
     }
+    if (value->string_ok && value->notnumber_ok) return REXXC_TYPE_STRING;
     const char *text = textOf(entry);
-    if (scanShortInteger(text, &value->number)) {
+    if (scanPlainInteger(text, &value->number)) {
         setFlags(value, NUMBER_OK | STRING_OK);
         return REXXC_TYPE_NUMBER;
     }
     RexxDecimal number;
-    if (!REXXC_ReadDecimal(text, &number)) return REXXC_TYPE_STRING;
-    return storeReadNumber(value, text, number);
+    if (REXXC_ReadDecimal(text, &number)) return storeReadNumber(value, text, number);
+    /* Remembered until the text changes, which clears the flag with the other views' flags. */
+    if (value->string_ok) value->notnumber_ok = 1;
+    return REXXC_TYPE_STRING;
 }
 
-int16_t getNumber(SYMBOL_ENTRY *entry, int16_t *number, long double *floating) {
+int16_t getNumber(SYMBOL_ENTRY *entry, int64_t *number, long double *floating) {
     int16_t type = setType(entry);
     if (type == REXXC_TYPE_STRING) {
         REXXC_FatalError(1, REXXC_ERR_MATH, "%s is not a number", textOf(entry));
@@ -553,22 +558,22 @@ static int16_t textBoolean(SYMBOL_ENTRY *entry) {
         }
     }
     setFlags(value, NUMBER_OK | STRING_OK);
-    return value->number;
+    return (int16_t)value->number;
 }
 
 int16_t getBoolean(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (value->number_ok) {
-        if (value->number == 0 || value->number == 1) return value->number;
+        if (value->number == 0 || value->number == 1) return (int16_t)value->number;
         REXXC_FatalError(1, REXXC_ERR_MATH, "%s = %lld is not valid for boolean operations", nameOf(entry),
                          (long long)value->number);
         return 0;
     }
     if (value->floating_ok) {
         if (value->floating == 0.0L || value->floating == 1.0L) {
-            value->number = (int16_t)value->floating;
-            return value->number;
+            value->number = (int64_t)value->floating;
+            return (int16_t)value->number;
         }
         REXXC_FatalError(1, REXXC_ERR_MATH, "%s = %Lg is not valid for boolean operations", nameOf(entry), value->floating);
         return 0;

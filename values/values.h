@@ -44,7 +44,7 @@ typedef struct SYMBOL_ENTRY {
 } SYMBOL_ENTRY;
 
 /* Type codes of getNumber and setType, equal to the bits of number_ok, floating_ok, string_ok.
-   REXXC_TYPE_FLOATING is every number that is not a 16-bit integer view. */
+   REXXC_TYPE_FLOATING is every number that is not an integer view. */
 enum {
     REXXC_TYPE_NUMBER = 1,
     REXXC_TYPE_FLOATING = 2,
@@ -53,14 +53,16 @@ enum {
 
 /* How the views hold a number:
    - number_ok: the integer is the number, and a current text (if any) is that integer written
-     without point or exponent (" 12", "-5", "007");
+     without point or exponent (" 12", "-5", "007"). Texts, results and literals take it for
+     whole numbers within the precision (below REXXC_WholeLimit in magnitude); one made under a
+     larger NUMERIC DIGITS keeps it, and is rounded where arithmetic reads it;
    - floating_ok with string_ok: the text holds the number exactly, with its scale (1.50, 3.0,
      1.23456780E+10); the floating view is its nearest extended value;
    - floating_ok alone: the floating value is the number, with no scale; it is read at the
      precision, without trailing zeros after the point.
-   Operator results that are no 16-bit integer carry the floating view alone when they are whole
-   numbers below the precision's limit (REXXC_WholeLimit; they print as their digits), else the
-   printed text and the floating view. */
+   Operator results that are whole numbers within the precision carry the integer view alone
+   (they print as their digits), every other result the printed text and the floating view.
+   notnumber_ok is no view: it says that the current text was read and is no number. */
 
 /* The running program's procedure depth; always 0 in the compiler. */
 extern int16_t scope;
@@ -91,7 +93,9 @@ size_t REXXC_TextLength(SYMBOL_ENTRY *entry);
    variable, then the joined text as its only view, in a block that grows by doubling so that a
    text built by repeated appending costs time in proportion to its length. */
 void REXXC_AppendText(SYMBOL_ENTRY *entry, const char *text, size_t length);
-void setNumber(SYMBOL_ENTRY *entry, int16_t number);
+/* The integer view of a whole number within the precision (a larger one would print as its
+   digits, where REXX prints it in exponent form: see setWholeNumber in the runtime). */
+void setNumber(SYMBOL_ENTRY *entry, int64_t number);
 void setFloating(SYMBOL_ENTRY *entry, long double floating);
 
 /* The text view, built from a numeric view when it is not current; owned by the record and
@@ -104,9 +108,10 @@ int16_t getBoolean(SYMBOL_ENTRY *entry);
 
 /* REXXC_TYPE_NUMBER with the integer stored through number, or REXXC_TYPE_FLOATING with the value
    stored through floating. A text that is no number ends the run with "%s is not a number". */
-int16_t getNumber(SYMBOL_ENTRY *entry, int16_t *number, long double *floating);
+int16_t getNumber(SYMBOL_ENTRY *entry, int64_t *number, long double *floating);
 
-/* Like getNumber, but a text that is no number answers REXXC_TYPE_STRING and changes nothing. */
+/* Like getNumber, but a text that is no number answers REXXC_TYPE_STRING and changes no view: it
+   only sets notnumber_ok, so that the text is not read again while it stays. */
 int16_t setType(SYMBOL_ENTRY *entry);
 
 /* PROCEDURE EXPOSE, at the procedure's depth (scope): the record's contents at the calling depth
@@ -129,9 +134,9 @@ bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number);
    answers the type code of setType. */
 int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number);
 
-/* The number as an operator's result (scopeLevel -1): a whole number that prints as its digits
-   takes the integer view alone when it fits 16 bits and the floating view alone otherwise; any
-   other number the printed text with the floating view. REXXC_WholeResult is the same for a
+/* The number as an operator's result (scopeLevel -1): a whole number within the precision that
+   prints as its digits takes the integer view alone; any other number the printed text with the
+   floating view. REXXC_WholeResult is the same for a
    whole number, rounded to the precision first. */
 SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number);
 SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole);

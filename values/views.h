@@ -14,39 +14,25 @@ static inline bool REXXC_InScope(const SYMBOL_ENTRY *entry) {
     return entry->scopeLevel == scope || entry->scopeLevel == -1;
 }
 
-/* setType and getNumber answer the integer view of such a record without changing it. */
+/* Whole numbers of smaller magnitude than 10^precision (REXXC_WholeLimit) are exact as they stand:
+   arithmetic on them needs no rounding of its operands. */
+static inline bool REXXC_WithinPrecision(int64_t whole) { return whole > -REXXC_WholeLimit && whole < REXXC_WholeLimit; }
+
+/* setType and getNumber answer the integer view of such a record without changing it, and it is a
+   whole number within the precision (an integer view made under a larger NUMERIC DIGITS may not
+   be: it is left to the full operations, which round it). */
 static inline bool REXXC_HasInteger(const SYMBOL_ENTRY *entry) {
-    return entry->v.number_ok && REXXC_InScope(entry);
+    return entry->v.number_ok && REXXC_InScope(entry) && REXXC_WithinPrecision(entry->v.number);
 }
 
 static inline int16_t REXXC_TypeOf(SYMBOL_ENTRY *entry) {
-    return REXXC_HasInteger(entry) ? REXXC_TYPE_NUMBER : setType(entry);
+    return entry->v.number_ok && REXXC_InScope(entry) ? REXXC_TYPE_NUMBER : setType(entry);
 }
 
 /* A text written without point or exponent: its number has no decimal places. */
 static inline bool REXXC_IsWholeText(const char *text) {
     for (; *text != '\0'; ++text)
         if (*text == '.' || *text == 'e' || *text == 'E') return false;
-    return true;
-}
-
-/* The number of a record that holds a whole number below the precision's limit exactly: the
-   integer view, or a floating view that is whole, beside no text or a text without decimal
-   places. Such numbers are computed as 64-bit integers; the fast paths take only records in
-   scope, so they answer what the full operation would. */
-static inline bool REXXC_WholeValue(const SYMBOL_ENTRY *entry, int64_t *whole) {
-    if (!REXXC_InScope(entry)) return false;
-    if (entry->v.number_ok) {
-        *whole = entry->v.number;
-        return true;
-    }
-    if (!entry->v.floating_ok) return false;
-    long double floating = entry->v.floating;
-    if (!(floating > -(long double)REXXC_WholeLimit && floating < (long double)REXXC_WholeLimit)) return false;
-    int64_t truncated = (int64_t)floating;
-    if ((long double)truncated != floating) return false;
-    if (entry->v.string_ok && !REXXC_IsWholeText(entry->v.string)) return false;
-    *whole = truncated;
     return true;
 }
 
@@ -58,9 +44,26 @@ static inline bool REXXC_IsWholeFloating(long double floating) {
     return magnitude < 0x1p63L && (magnitude + 0x1p63L) - 0x1p63L == magnitude;
 }
 
-/* A floating view that setType turns into the integer view as well. */
-static inline bool REXXC_IsSmallInteger(long double floating) {
-    return floating >= -32768.0L && floating <= 32767.0L && (long double)(int16_t)floating == floating;
+/* A floating value that setType turns into the integer view as well: whole, within the precision. */
+static inline bool REXXC_IsIntegerFloating(long double floating) {
+    return floating > -(long double)REXXC_WholeLimit && floating < (long double)REXXC_WholeLimit &&
+           REXXC_IsWholeFloating(floating);
+}
+
+/* The number of a record that holds a whole number within the precision exactly: the integer
+   view, or a floating view that is whole, beside no text or a text without decimal places. Such
+   numbers are computed as 64-bit integers; the fast paths take only records in scope, so they
+   answer what the full operation would. */
+static inline bool REXXC_WholeValue(const SYMBOL_ENTRY *entry, int64_t *whole) {
+    if (!REXXC_InScope(entry)) return false;
+    if (entry->v.number_ok) {
+        *whole = entry->v.number;
+        return REXXC_WithinPrecision(*whole);
+    }
+    if (!entry->v.floating_ok || !REXXC_IsIntegerFloating(entry->v.floating)) return false;
+    if (entry->v.string_ok && !REXXC_IsWholeText(entry->v.string)) return false;
+    *whole = (int64_t)entry->v.floating;
+    return true;
 }
 
 /* The operations with two operands, as the operators and the runtime's forms name them. */
@@ -104,46 +107,36 @@ SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMB
 SYMBOL_ENTRY *REXXC_Compare(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 
 /* A result holds exactly one numeric view; its text, hash and name are left as they were. */
-static inline SYMBOL_ENTRY *REXXC_NumberResult(SYMBOL_ENTRY *result, int16_t number) {
+static inline SYMBOL_ENTRY *REXXC_NumberResult(SYMBOL_ENTRY *result, int64_t number) {
     result->v.number = number;
     result->v.number_ok = 1;
     result->v.floating_ok = 0;
     result->v.string_ok = 0;
     result->v.hash_ok = 0;
+    result->v.notnumber_ok = 0;
     return result;
 }
 
-/* The views of a whole number below the precision's limit: the integer view when it fits 16
-   bits, else the floating view alone. Name, scope level and the stale text stay as they were. */
-static inline SYMBOL_ENTRY *REXXC_WholeViews(SYMBOL_ENTRY *entry, int64_t whole) {
-    if (whole >= INT16_MIN && whole <= INT16_MAX) return REXXC_NumberResult(entry, (int16_t)whole);
-    entry->v.floating = (long double)whole;
-    entry->v.number_ok = 0;
-    entry->v.floating_ok = 1;
-    entry->v.string_ok = 0;
-    entry->v.hash_ok = 0;
-    return entry;
-}
-
-/* A whole result: the integer view when it fits 16 bits, the floating view alone (no text: it
-   prints as its digits) below the precision's limit, else rounded by REXXC_WholeResult. */
+/* A whole result: the integer view within the precision, else rounded by REXXC_WholeResult. */
 static inline SYMBOL_ENTRY *REXXC_WholeNumberResult(SYMBOL_ENTRY *result, int64_t whole) {
     result->scopeLevel = -1;
-    if (whole <= -REXXC_WholeLimit || whole >= REXXC_WholeLimit) return REXXC_WholeResult(result, whole);
-    return REXXC_WholeViews(result, whole);
+    if (!REXXC_WithinPrecision(whole)) return REXXC_WholeResult(result, whole);
+    return REXXC_NumberResult(result, whole);
 }
 
-/* The result of two whole numbers below the precision's limit, or null when the decimal
-   arithmetic must compute it (an inexact division, a power, a product beyond 62 bits). */
-static inline SYMBOL_ENTRY *REXXC_WholeOperation(RexxOperation operation, int64_t left, int64_t right, SYMBOL_ENTRY *result) {
+/* The result of two whole numbers within the precision (so below 10^18: sums and differences fit
+   64 bits), or null when the decimal arithmetic must compute it (an inexact division, a power, a
+   product beyond 64 bits). A whole result beyond the precision is rounded by REXXC_WholeResult,
+   as the decimal arithmetic would round the exact result; a comparison gives 0 or 1. Only for
+   numeric operations. */
+static inline SYMBOL_ENTRY *REXXC_IntegerOperation(RexxOperation operation, int64_t left, int64_t right,
+                                                   SYMBOL_ENTRY *result) {
     int64_t exact = 0;
-    const int64_t half = (int64_t)1 << 31;
     switch (operation) {
         case REXXC_OP_ADD: exact = left + right; break;
         case REXXC_OP_SUBTRACT: exact = left - right; break;
         case REXXC_OP_MULTIPLY:
-            if (left <= -half || left >= half || right <= -half || right >= half) return NULL;
-            exact = left * right;
+            if (__builtin_mul_overflow(left, right, &exact)) return NULL;
             break;
         case REXXC_OP_DIVIDE:
             if (right == 0 || left % right != 0) return NULL;
@@ -151,11 +144,11 @@ static inline SYMBOL_ENTRY *REXXC_WholeOperation(RexxOperation operation, int64_
             break;
         case REXXC_OP_INTEGER_DIVIDE:
             if (right == 0) return NULL;
-            exact = left / right;
+            exact = left / right; /* C truncates towards zero, as REXX does */
             break;
         case REXXC_OP_REMAINDER:
             if (right == 0) return NULL;
-            exact = left % right;
+            exact = left % right; /* with the sign of the dividend, as REXX has it */
             break;
         case REXXC_OP_EQUAL: exact = left == right; break;
         case REXXC_OP_NOT_EQUAL: exact = left != right; break;
@@ -168,39 +161,9 @@ static inline SYMBOL_ENTRY *REXXC_WholeOperation(RexxOperation operation, int64_
     return REXXC_WholeNumberResult(result, exact);
 }
 
-/* The result of two integer views, or null when the decimal arithmetic must compute it (an
-   inexact division, a power). Sums, differences, products and quotients that fit 16 bits stay
-   integers, wider whole results go through REXXC_WholeResult (which rounds them to the
-   precision); a comparison gives 0 or 1. Only for numeric operations. */
-static inline SYMBOL_ENTRY *REXXC_IntegerOperation(RexxOperation operation, int16_t left, int16_t right, SYMBOL_ENTRY *result) {
-    int32_t exact = 0;
-    result->scopeLevel = -1;
-    switch (operation) {
-        case REXXC_OP_ADD: exact = (int32_t)left + right; break;
-        case REXXC_OP_SUBTRACT: exact = (int32_t)left - right; break;
-        case REXXC_OP_MULTIPLY: exact = (int32_t)left * right; break;
-        case REXXC_OP_DIVIDE:
-            if (right == 0 || left % right != 0) return NULL;
-            exact = (int32_t)left / right;
-            break;
-        case REXXC_OP_INTEGER_DIVIDE:
-            if (right == 0) return NULL;
-            exact = (int32_t)left / right; /* C truncates towards zero, as REXX does */
-            break;
-        case REXXC_OP_REMAINDER:
-            if (right == 0) return NULL;
-            exact = (int32_t)left % right; /* with the sign of the dividend, as REXX has it */
-            break;
-        case REXXC_OP_EQUAL: return REXXC_NumberResult(result, left == right);
-        case REXXC_OP_NOT_EQUAL: return REXXC_NumberResult(result, left != right);
-        case REXXC_OP_GREATER: return REXXC_NumberResult(result, left > right);
-        case REXXC_OP_NOT_GREATER: return REXXC_NumberResult(result, left <= right);
-        case REXXC_OP_LESS: return REXXC_NumberResult(result, left < right);
-        case REXXC_OP_NOT_LESS: return REXXC_NumberResult(result, left >= right);
-        default: return NULL;
-    }
-    if (exact >= INT16_MIN && exact <= INT16_MAX) return REXXC_NumberResult(result, (int16_t)exact);
-    return REXXC_WholeResult(result, exact);
+/* The same, by the name the value library's callers used for wider numbers. */
+static inline SYMBOL_ENTRY *REXXC_WholeOperation(RexxOperation operation, int64_t left, int64_t right, SYMBOL_ENTRY *result) {
+    return REXXC_IntegerOperation(operation, left, right, result);
 }
 
 #endif

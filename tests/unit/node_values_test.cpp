@@ -44,6 +44,7 @@ std::string flagsOf(const SYMBOL_ENTRY &entry) {
     add(entry.v.floating_ok, "floating");
     add(entry.v.string_ok, "string");
     add(entry.v.hash_ok, "hash");
+    add(entry.v.notnumber_ok, "notnumber");
     return flags;
 }
 
@@ -80,7 +81,7 @@ TEST(NodeValuesTest, NodeToValue) {
     decimalNode.right.string = written;
     const struct {
         nnode leaf;
-        int16_t number;
+        int64_t number;
         long double floating;
         const char *text;
         const char *flags;
@@ -89,8 +90,17 @@ TEST(NodeValuesTest, NodeToValue) {
         {integerNode(5), 5, 0, "5", "number string hash"},
         {floatingNode, 0, 2.5L, "2.5", "floating string hash"},
         {decimalNode, 0, 1.1L, "1.10", "floating string hash"},
-        {textNode(STRING, "abc"), 0, 0, "abc", "string hash"},
-        {textNode(STRING, "5"), 0, 0, "5", "string hash"},
+        // A text literal is read as the running program reads it: a whole number within the
+        // precision takes the integer view, a text that is no number says so.
+        {textNode(STRING, "abc"), 0, 0, "abc", "string hash notnumber"},
+        {textNode(STRING, "1 of 2"), 0, 0, "1 of 2", "string hash notnumber"},
+        {textNode(STRING, "5"), 5, 0, "5", "number string hash"},
+        {textNode(STRING, "40000"), 40000, 0, "40000", "number string hash"},
+        {textNode(STRING, " 007 "), 7, 0, " 007 ", "number string hash"},
+        {textNode(STRING, "999999999"), 999999999, 0, "999999999", "number string hash"},
+        {textNode(STRING, "1000000000"), 0, 0, "1000000000", "string hash"},
+        {textNode(STRING, "1.5"), 0, 0, "1.5", "string hash"},
+        {textNode(STRING, ""), 0, 0, "", "number string hash"},
         {textNode(SIMPLE, "N"), 0, 0, "N", "string hash"},
         {textNode(STEM, "A."), 0, 0, "A.", "string hash"},
     };

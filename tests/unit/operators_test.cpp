@@ -1,5 +1,5 @@
-// Operators: sums and products with their 16-bit overflow, the twelve comparisons, the logical
-// operators with their fatal reports, and strcmpg.
+// Operators: sums and products at the edges of the integer view and the precision, the twelve
+// comparisons, the logical operators with their fatal reports, and strcmpg.
 #include "values/values.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +15,11 @@ namespace {
 struct Operand {
     char kind;  // 't', 'n' or 'f'
     const char *text;
-    int16_t number;
+    int64_t number;
     long double floating;
 };
 Operand text(const char *t) { return {'t', t, 0, 0}; }
-Operand integer(int16_t n) { return {'n', nullptr, n, 0}; }
+Operand integer(int64_t n) { return {'n', nullptr, n, 0}; }
 Operand floating(long double f) { return {'f', nullptr, 0, f}; }
 
 std::string describe(const Operand &operand) {
@@ -56,7 +56,7 @@ protected:
 };
 
 // The result record keeps its name, text and hash, and holds exactly one numeric view.
-void expectIntegerResult(const SYMBOL_ENTRY &result, int16_t number) {
+void expectIntegerResult(const SYMBOL_ENTRY &result, int64_t number) {
     EXPECT_EQ(result.scopeLevel, -1);
     EXPECT_TRUE(result.v.number_ok);
     EXPECT_FALSE(result.v.floating_ok);
@@ -65,13 +65,13 @@ void expectIntegerResult(const SYMBOL_ENTRY &result, int16_t number) {
     EXPECT_EQ(result.v.number, number);
 }
 
-// A result that is no 16-bit integer holds the floating view, and its printed text unless it is
-// a whole number that prints as its digits.
+// A result that is no whole number within the precision holds the floating view and its printed
+// text.
 void expectDecimalResult(SYMBOL_ENTRY &result, const char *printed, long double floating) {
     EXPECT_EQ(result.scopeLevel, -1);
     EXPECT_FALSE(result.v.number_ok);
     EXPECT_TRUE(result.v.floating_ok);
-    EXPECT_EQ(result.v.string_ok, std::string(printed).find_first_not_of("-0123456789") != std::string::npos);
+    EXPECT_TRUE(result.v.string_ok);
     EXPECT_FALSE(result.v.hash_ok);
     EXPECT_STREQ(getString(&result), printed);
     EXPECT_EQ(result.v.floating, floating);
@@ -88,8 +88,14 @@ TEST_F(OperatorsTest, SumsAndProducts) {
         long double result;
     } cases[] = {
         {REXXC_Add, "+", integer(100), integer(200), nullptr, 300},
-        {REXXC_Add, "+", integer(32767), integer(1), "32768", 32768.0L},
-        {REXXC_Add, "+", integer(-32768), integer(-1), "-32769", -32769.0L},
+        {REXXC_Add, "+", integer(32767), integer(1), nullptr, 32768},
+        {REXXC_Add, "+", integer(-32768), integer(-1), nullptr, -32769},
+        {REXXC_Subtract, "-", text("32768"), integer(1), nullptr, 32767},
+        {REXXC_Add, "+", text("999999998"), integer(1), nullptr, 999999999},
+        {REXXC_Add, "+", text("999999999"), integer(1), "1.00000000E+9", 1e9L} /* beyond the precision */,
+        {REXXC_Subtract, "-", text("-999999999"), integer(1), "-1.00000000E+9", -1e9L},
+        {REXXC_Subtract, "-", text("-999999999"), text("-999999999"), nullptr, 0},
+        {REXXC_Add, "+", text("1000000000"), integer(-1), nullptr, 999999999} /* an operand beyond it */,
         {REXXC_Add, "+", integer(-32768), integer(32767), nullptr, -1},
         {REXXC_Add, "+", floating(1.5L), integer(1), "2.5", 2.5L},
         {REXXC_Add, "+", text("3"), text(" 4 "), nullptr, 7},
@@ -97,15 +103,24 @@ TEST_F(OperatorsTest, SumsAndProducts) {
         {REXXC_Add, "+", text("1.50"), text("1"), "2.50", 2.5L} /* the scale of 1.50 stays */,
         {REXXC_Add, "+", text("-10"), text("+5"), nullptr, -5} /* signed texts are numbers */,
         {REXXC_Add, "+", floating(2.0L), integer(1), nullptr, 3} /* a floating view has no scale */,
-        {REXXC_Add, "+", text("999999"), integer(2), "1000001", 1000001.0L},
+        {REXXC_Add, "+", text("999999"), integer(2), nullptr, 1000001},
         {REXXC_Multiply, "*", integer(181), integer(181), nullptr, 32761},
-        {REXXC_Multiply, "*", integer(182), integer(182), "33124", 33124.0L},
+        {REXXC_Multiply, "*", integer(182), integer(182), nullptr, 33124},
+        {REXXC_Multiply, "*", integer(-31623), integer(31622), nullptr, -999982506},
+        {REXXC_Multiply, "*", integer(31623), integer(31623), "1.00001413E+9", 1000014130.0L},
+        {REXXC_Multiply, "*", text("999999999"), text("-999999999"), "-9.99999998E+17", -999999998000000000.0L},
         {REXXC_Multiply, "*", integer(-256), integer(128), nullptr, -32768},
         {REXXC_Multiply, "*", text("1.5"), integer(2), "3.0", 3.0L},
         {REXXC_Multiply, "*", text("12345678"), integer(1000), "1.23456780E+10", 12345678000.0L},
         {REXXC_Multiply, "*", text("0.5"), floating(0.5L), "0.25", 0.25L},
         {REXXC_Divide, "/", integer(7), integer(2), "3.5", 3.5L},
         {REXXC_Divide, "/", integer(6), integer(2), nullptr, 3},
+        {REXXC_Divide, "/", text("1000000"), integer(1000), nullptr, 1000},
+        {REXXC_Divide, "/", text("-1000000"), integer(1000), nullptr, -1000},
+        {REXXC_Divide, "/", text("1000001"), integer(1000), "1000.001", 1000.001L},
+        {REXXC_Divide, "/", text("999999999"), integer(2), nullptr, 500000000} /* 499999999.5 rounded */,
+        {REXXC_IntegerDivide, "%", text("999999999"), integer(-2), nullptr, -499999999},
+        {REXXC_Remainder, "//", text("-999999999"), integer(2), nullptr, -1},
         {REXXC_Divide, "/", integer(1), text("10000000000"), "1E-10", 1e-10L},
         {REXXC_IntegerDivide, "%", integer(-7), integer(2), nullptr, -3},
         {REXXC_Remainder, "//", integer(-7), integer(2), nullptr, -1},
@@ -118,10 +133,66 @@ TEST_F(OperatorsTest, SumsAndProducts) {
         Record left(c.left), right(c.right), result;
         EXPECT_EQ(c.operation(&left.entry, &right.entry, &result.entry), &result.entry);
         if (c.printed == nullptr)
-            expectIntegerResult(result.entry, static_cast<int16_t>(c.result));
+            expectIntegerResult(result.entry, static_cast<int64_t>(c.result));
         else
             expectDecimalResult(result.entry, c.printed, c.result);
     }
+}
+
+// At 18 digits whole numbers reach 10^18: their sums stay in 64 bits, their products may not.
+TEST_F(OperatorsTest, WholeNumbersAtEighteenDigits) {
+    const struct {
+        Binary operation;
+        const char *name;
+        const char *left, *right;
+        const char *printed;
+    } cases[] = {
+        {REXXC_Multiply, "*", "999999999999999999", "999999999999999999", "9.99999999999999998E+35"},
+        {REXXC_Multiply, "*", "4294967296", "-4294967296", "-1.84467440737095516E+19"},
+        {REXXC_Multiply, "*", "3037000499", "3037000499", "9.22337203092624900E+18"},
+        {REXXC_Multiply, "*", "999999999", "999999999", "999999998000000001"},
+        {REXXC_Add, "+", "999999999999999999", "1", "1.00000000000000000E+18"},
+        {REXXC_Subtract, "-", "-999999999999999999", "999999999999999999", "-2.00000000000000000E+18"},
+        {REXXC_Add, "+", "999999999999999998", "1", "999999999999999999"},
+        {REXXC_IntegerDivide, "%", "123456789012345678", "7", "17636684144620811"},
+        {REXXC_Remainder, "//", "123456789012345678", "7", "1"},
+        {REXXC_Divide, "/", "-123456789012345678", "2", "-61728394506172839"},
+        {REXXC_Divide, "/", "123456789012345677", "2", "61728394506172838.5"},
+    };
+    ASSERT_TRUE(REXXC_SetDigits(18));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " " + c.name + " " + c.right);
+        Record left(text(c.left)), right(text(c.right)), result;
+        c.operation(&left.entry, &right.entry, &result.entry);
+        EXPECT_STREQ(getString(&result.entry), c.printed);
+        EXPECT_EQ(result.entry.v.number_ok, std::string(c.printed).find_first_of(".E") == std::string::npos);
+    }
+    REXXC_SetDigits(REXXC_DEFAULT_DIGITS);
+}
+
+// An integer view made at a larger precision is rounded where arithmetic reads it at a smaller
+// one, exactly as the text it stands for.
+TEST_F(OperatorsTest, IntegerViewsBeyondALoweredPrecision) {
+    const struct {
+        int64_t number;
+        Binary operation;
+        const char *name;
+        int64_t other;
+        const char *printed;
+    } cases[] = {
+        {123456, REXXC_Add, "+", 0, "1.2346E+5"},      {123454, REXXC_Add, "+", 1, "1.2346E+5"},
+        {99999, REXXC_Add, "+", 1, "1.0000E+5"},       {12345, REXXC_Multiply, "*", 3, "37035"},
+        {-123456, REXXC_Subtract, "-", 0, "-1.2346E+5"}, {123456, REXXC_Equal, "=", 123460, "1"},
+        {123456, REXXC_Greater, ">", 123455, "0"},
+    };
+    ASSERT_TRUE(REXXC_SetDigits(5));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + " " + c.name + " " + std::to_string(c.other));
+        Record left(integer(c.number)), right(integer(c.other)), result;
+        c.operation(&left.entry, &right.entry, &result.entry);
+        EXPECT_STREQ(getString(&result.entry), c.printed);
+    }
+    REXXC_SetDigits(REXXC_DEFAULT_DIGITS);
 }
 
 TEST_F(OperatorsTest, DivisionByZeroEndsTheRun) {
@@ -213,6 +284,12 @@ TEST_F(OperatorsTest, EveryComparisonOnEveryOrdering) {
         {text("1.0000000001"), integer(1), 0, 1} /* numbers compare at the precision */,
         {text("-2.5"), text(" -2.50 "), 0, 1},
         {floating(70000.0L), text("x"), -1, -1} /* the text 70000 against x */,
+        {text("32768"), integer(32767), 1, 1},
+        {text("-32769"), integer(-32768), -1, 1},
+        {text("070000"), text("70000"), 0, -1},
+        {text("999999999"), text("1000000000"), -1, 1},
+        {text("1000000001"), text("1000000002"), 0, -1} /* equal at nine digits */,
+        {integer(-1000000), text(" -1000000 "), 0, 1},
     };
     for (const auto &c : cases) {
         for (const Comparison &comparison : comparisons) {

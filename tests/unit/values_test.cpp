@@ -14,7 +14,7 @@
 
 namespace {
 
-// The flags of a record as a list of their names, so a test can assert all four at once.
+// The flags of a record as a list of their names, so a test can assert all of them at once.
 std::string flagsOf(const SYMBOL_ENTRY &entry) {
     std::string flags;
     auto add = [&](bool on, const char *name) {
@@ -26,6 +26,7 @@ std::string flagsOf(const SYMBOL_ENTRY &entry) {
     add(entry.v.floating_ok, "floating");
     add(entry.v.string_ok, "string");
     add(entry.v.hash_ok, "hash");
+    add(entry.v.notnumber_ok, "notnumber");
     return flags;
 }
 
@@ -68,7 +69,7 @@ protected:
 struct NumberCase {
     const char *text;
     int16_t type;
-    int16_t number;       // when type is 1
+    int64_t number;       // when type is 1
     long double floating; // when type is 2
 };
 
@@ -78,7 +79,15 @@ const NumberCase numberCases[] = {
     {"\t12  ", 1, 12, 0},
     {"007", 1, 7, 0},
     {"32767", 1, 32767, 0},
-    {"32768", 2, 0, 32768.0L},
+    {"32768", 1, 32768, 0},
+    {"-32768", 1, -32768, 0},
+    {"-32769", 1, -32769, 0},
+    {"999999999", 1, 999999999, 0},
+    {"-999999999", 1, -999999999, 0},
+    {" 0999999999 ", 1, 999999999, 0},
+    {"1000000000", 2, 0, 1e9L} /* beyond the precision */,
+    {"-1000000000", 2, 0, -1e9L},
+    {"123456789012", 2, 0, 123456789012.0L},
     {"1.5", 2, 0, 1.5L},
     {".5", 2, 0, 0.5L},
     {"5.", 2, 0, 5.0L},
@@ -116,7 +125,7 @@ TEST_F(ValuesTest, TextsThatAreNumbers) {
 
         Value again;
         setString(&again, c.text);
-        int16_t number = -1;
+        int64_t number = -1;
         long double floating = -1;
         EXPECT_EQ(getNumber(&again, &number, &floating), c.type);
         if (c.type == 1) {
@@ -145,9 +154,42 @@ TEST_F(ValuesTest, TextsThatAreNotNumbersAreTypedAsText) {
         Value value;
         setString(&value, text);
         EXPECT_EQ(setType(&value), 4);
-        EXPECT_EQ(flagsOf(value.entry), "string");
+        EXPECT_EQ(flagsOf(value.entry), "string notnumber");
         EXPECT_STREQ(value.entry.v.string, text);
+        EXPECT_EQ(setType(&value), 4) << "answered from the flag";
     }
+}
+
+// The flag that a text is no number lasts exactly as long as the text: every write of a new
+// text, or of a number, clears it, and an assignment carries it with the text.
+TEST_F(ValuesTest, NotANumberIsRememberedUntilTheTextChanges) {
+    Value value, copy;
+    setString(&value, "1 of 2");
+    EXPECT_EQ(setType(&value), 4);
+    REXXC_Assign(&copy, &value);
+    EXPECT_EQ(flagsOf(copy.entry), "string notnumber");
+    setText(&value, "12", 2);
+    EXPECT_EQ(flagsOf(value.entry), "string");
+    EXPECT_EQ(setType(&value), 1);
+    setString(&value, "x1");
+    EXPECT_EQ(setType(&value), 4);
+    setNumber(&value, 32768);
+    EXPECT_EQ(flagsOf(value.entry), "number");
+    EXPECT_STREQ(getString(&value), "32768");
+    EXPECT_EQ(setType(&value), 1);
+    setString(&value, "x");
+    setType(&value);
+    REXXC_AppendText(&value, "5", 1);
+    EXPECT_EQ(flagsOf(value.entry), "string");
+    setString(&value, "5x");
+    setType(&value);
+    Value number;
+    setNumber(&number, 7);
+    REXXC_Assign(&value, &number);
+    EXPECT_EQ(flagsOf(value.entry), "number");
+    REXXC_Assign(&copy, &number);
+    EXPECT_EQ(setType(&copy), 1);
+    EXPECT_STREQ(getString(&copy), "7");
 }
 
 TEST_F(ValuesTest, GetNumberOfTextThatIsNotANumberEndsTheRun) {
@@ -156,7 +198,7 @@ TEST_F(ValuesTest, GetNumberOfTextThatIsNotANumberEndsTheRun) {
         ProcessResult run = runInChild([&] {
             Value value;
             setString(&value, text);
-            int16_t number;
+            int64_t number;
             long double floating;
             getNumber(&value, &number, &floating);
         });
@@ -172,14 +214,16 @@ TEST_F(ValuesTest, IntegralFloatingValuesGainTheIntegerView) {
     const struct {
         long double floating;
         int16_t type;
-        int16_t number;
-    } cases[] = {{3.0L, 1, 3}, {-32768.0L, 1, -32768}, {32767.0L, 1, 32767}, {-0.0L, 1, 0},
-                 {3.5L, 2, 0}, {70000.0L, 2, 0}, {32768.0L, 2, 0}, {-32769.0L, 2, 0}};
+        int64_t number;
+    } cases[] = {{3.0L, 1, 3},         {-32768.0L, 1, -32768},          {32767.0L, 1, 32767},
+                 {-0.0L, 1, 0},        {3.5L, 2, 0},                    {70000.0L, 1, 70000},
+                 {32768.0L, 1, 32768}, {-32769.0L, 1, -32769},          {999999999.0L, 1, 999999999},
+                 {1e9L, 2, 0},         {-999999999.0L, 1, -999999999}, {999999998.5L, 2, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "floating " << static_cast<double>(c.floating));
         Value value;
         setFloating(&value, c.floating);
-        int16_t number = -1;
+        int64_t number = -1;
         long double floating = -1;
         EXPECT_EQ(getNumber(&value, &number, &floating), c.type);
         EXPECT_EQ(flagsOf(value.entry), c.type == 1 ? "number floating" : "floating");
@@ -197,7 +241,7 @@ TEST_F(ValuesTest, IntegralFloatingValuesGainTheIntegerView) {
 TEST_F(ValuesTest, TextViewsOfNumbers) {
     const struct {
         bool integer;
-        int16_t number;
+        int64_t number;
         long double floating;
         const char *text;
     } cases[] = {
@@ -394,7 +438,7 @@ TEST_F(ValuesTest, ValuesThatAreNotBooleansEndTheRun) {
         const char *name;
         char kind;  // 't' text, 'n' integer, 'f' floating
         const char *text;
-        int16_t number;
+        int64_t number;
         long double floating;
         const char *detail;
     } cases[] = {
@@ -425,7 +469,7 @@ TEST_F(ValuesTest, ReportsWhileTheRunIsEndingReturnHarmlessValues) {
     Value word, two;
     setString(&word, "abc");
     setNumber(&two, 2);
-    int16_t number = -1;
+    int64_t number = -1;
     long double floating = -1;
     wasFatalError = 1;
     testing::internal::CaptureStdout();

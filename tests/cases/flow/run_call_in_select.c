@@ -26,8 +26,8 @@ SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1,
 SYMBOL_ENTRY constant3 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant4 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant5 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {14374, 0, 0.000000, "in f", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {14374, 0, 0.000000, "in f", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)

@@ -20,15 +20,18 @@ jmp_buf env;
 char *labelTable[] = {"F",
                       "G",
                       NULL};
-SYMBOL_ENTRY F_5 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY G_9 = {"G", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RESULT_6 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_8 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RC_7 = {"RC", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY F_8 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY G_11 = {"G", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RESULT_9 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_7 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_6 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RC_10 = {"RC", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {58688, 0, 0.000000, "from f", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {58690, 0, 0.000000, "from g", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {59848, 0, 0.000000, "exit 2", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {58688, 0, 0.000000, "from f", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {58690, 0, 0.000000, "from g", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {59848, 0, 0.000000, "exit 2", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -85,23 +88,27 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
     MAIN_PROGRAM_LABEL:
 
+        REXXC_Assign(&Y_6, &constant4);
+        REXXC_Assign(&X_7, &constant3);
         REXXC_line = 4;
-        REXXC_SetResult(&RESULT_6, REXXC_Function(F_L, NULL, NULL));
+        REXXC_SetResult(&RESULT_9, REXXC_Function(F_L, NULL, NULL));
         REXXC_line = 5;
-        REXXC_Say(&RESULT_6, NULL);
+        REXXC_Say(&RESULT_9, NULL);
         REXXC_line = 6;
-        REXXC_SetRc(&RC_7, system("exit 2"));
-        REXXC_Say(&RC_7, NULL);
+        REXXC_SetRc(&RC_10, system("exit 2"));
+        REXXC_Say(&RC_10, NULL);
         REXXC_line = 7;
-        REXXC_Assign(&X_8, &RESULT_6);
+        REXXC_Assign(&X_7, &RESULT_9);
         REXXC_line = 8;
-        REXXC_SetResult(&RESULT_6, REXXC_Function(G_L, NULL, NULL));
+        REXXC_SetResult(&RESULT_9, REXXC_Function(G_L, NULL, NULL));
         REXXC_line = 9;
-        REXXC_Say(&X_8, &RESULT_6, NULL);
+        REXXC_Say(&X_7, &RESULT_9, NULL);
+        REXXC_line = 10;
+        REXXC_Assign(&Y_6, &constant0);
         REXXC_line = 11;
-        REXXC_SetResult(&RESULT_6, REXXC_Function(F_L, NULL, NULL));
+        REXXC_SetResult(&RESULT_9, REXXC_Function(F_L, NULL, NULL));
         REXXC_line = 12;
-        REXXC_Say(&constant0, &RESULT_6, NULL);
+        REXXC_Say(&Y_6, &RESULT_9, NULL);
         goto EXIT_LABEL;
      
     F_LABEL:

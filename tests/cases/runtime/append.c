@@ -26,24 +26,24 @@ SYMBOL_ENTRY Z_3 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY DEEPER_1 = {"DEEPER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY BIG_6 = {"BIG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType S_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {64, 0, 0.000000, "!", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {64, 0, 0.000000, "!", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant4 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant5 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant6 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {63966, 0, 0.000000, "1048576", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {13594, 0, 0.000000, "tail", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {35488, 0, 0.000000, "DEEPER", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {2732, 0, 0.000000, "BIG", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {63966, 1048576, 0.000000, "1048576", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {13594, 0, 0.000000, "tail", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {35488, 0, 0.000000, "DEEPER", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {2732, 0, 0.000000, "BIG", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant4,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant4,
@@ -124,7 +124,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_1_TOP:
 
         REXXC_line = 3;
-        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 1048576 : REXXC_GreaterVS_(REXXC_Current(&I_5, I_5_s, I_5_w), "1048576")))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 1048576 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 1048576)))
         {
             goto DO_1_BOTTOM;
         }

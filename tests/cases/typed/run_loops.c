@@ -25,46 +25,46 @@ SYMBOL_ENTRY X_10 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Y_9 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY LIMIT_11 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY LINE_15 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {43692, 0, 0.000000, "999999998", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {43694, 0, 0.000000, "999999999", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {38284, 0, 0.000000, "near the precision", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {47776, 0, 0.000000, "limit evaluated once", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {3618, 0, 0.000000, "odd", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {2002, 0, 0.000000, "doubled", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {8482, 0, 0.000000, "STEP", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {15406, 0, 0.000000, "down", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {43692, 999999998, 0.000000, "999999998", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {43694, 999999999, 0.000000, "999999999", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {38284, 0, 0.000000, "near the precision", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {47776, 0, 0.000000, "limit evaluated once", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {3618, 0, 0.000000, "odd", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {2002, 0, 0.000000, "doubled", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {8482, 0, 0.000000, "STEP", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {15406, 0, 0.000000, "down", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant9 = {NULL, {15691, 32766, 0.000000, "32766", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant10 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant11 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant12 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {31368, 0, 0.000000, "32769", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {31368, 32769, 0.000000, "32769", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant14 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant15 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant16 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant17 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {3958, 0, 0.000000, "for", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {54816, 0, 0.000000, "while", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {3958, 0, 0.000000, "for", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {54816, 0, 0.000000, "while", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant24 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {60748, 0, 0.000000, "sixteen bits", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {60748, 0, 0.000000, "sixteen bits", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant26 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant27 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant28 = {NULL, {244, 15, 0.000000, "15", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {53946, 0, 0.000000, "until", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {53946, 0, 0.000000, "until", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant33 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {46442, 0, 0.000000, "LIMIT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {46604, 0, 0.000000, "to a fraction", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {29522, 0, 0.000000, "left at", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {46442, 0, 0.000000, "LIMIT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {46604, 0, 0.000000, "to a fraction", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {29522, 0, 0.000000, "left at", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant38 = {NULL, {53, 0, 4.5L, "4.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {30056, 0, 0.000000, "by a variable", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {30056, 0, 0.000000, "by a variable", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -539,7 +539,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_12_TOP:
 
         REXXC_line = 48;
-        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 32769 : REXXC_GreaterVS_(REXXC_Current(&I_16, I_16_s, I_16_w), "32769")))
+        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 32769 : REXXC_GreaterVN_(REXXC_Current(&I_16, I_16_s, I_16_w), 32769)))
         {
             goto DO_12_BOTTOM;
         }
@@ -568,7 +568,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_13_TOP:
 
         REXXC_line = 51;
-        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 999999999 : REXXC_GreaterVS_(REXXC_Current(&I_16, I_16_s, I_16_w), "999999999")))
+        if ((REXXC_TYPED_READY(I_16, I_16_w, I_16_s) ? I_16_w > 999999999 : REXXC_GreaterVN_(REXXC_Current(&I_16, I_16_s, I_16_w), 999999999)))
         {
             goto DO_13_BOTTOM;
         }

@@ -29,47 +29,47 @@ SYMBOL_ENTRY SUM_25 = {"SUM", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY BIG_15 = {"BIG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY COUNT_13 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY NEG_19 = {"NEG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {43694, 0, 0.000000, "999999999", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {2940, 0, 0.000000, "LOW", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {43698, 0, 0.000000, "999999997", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {55896, 0, 0.000000, "ten digit product", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {43708, 0, 0.000000, "999999990", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {50628, 0, 0.000000, "via ten digits", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {34348, 0, 0.000000, "past sixteen bits", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {43694, 999999999, 0.000000, "999999999", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {2940, 0, 0.000000, "LOW", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {43698, 999999997, 0.000000, "999999997", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {55896, 0, 0.000000, "ten digit product", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {43708, 999999990, 0.000000, "999999990", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {50628, 0, 0.000000, "via ten digits", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {34348, 0, 0.000000, "past sixteen bits", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant7 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant8 = {NULL, {15845, 25000, 0.000000, "25000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {64060, 0, 0.000000, "below", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {31378, 0, 0.000000, "32770", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {64060, 0, 0.000000, "below", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {31378, 32770, 0.000000, "32770", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant11 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant12 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant13 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant14 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant15 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant19 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant21 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant24 = {NULL, {246, 17, 0.000000, "17", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {30026, 0, 0.000000, "40000", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {55930, 0, 0.000000, "control variable after the loop", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {43566, 0, 0.000000, "-999999999", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {23520, 0, 0.000000, "product", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {12626, 0, 0.000000, "negated", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {3746, 0, 0.000000, "PRODUCT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {35058, 0, 0.000000, "SMALL", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {32722, 0, 0.000000, "divisions", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {2168, 0, 0.000000, "SUM", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {45190, 0, 0.000000, "back in range", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {25572, 0, 0.000000, "ten digits", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {7416, 0, 0.000000, "123456789", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {30026, 40000, 0.000000, "40000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {55930, 0, 0.000000, "control variable after the loop", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {43566, -999999999, 0.000000, "-999999999", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {23520, 0, 0.000000, "product", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {12626, 0, 0.000000, "negated", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {3746, 0, 0.000000, "PRODUCT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {35058, 0, 0.000000, "SMALL", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {32722, 0, 0.000000, "divisions", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {2168, 0, 0.000000, "SUM", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {45190, 0, 0.000000, "back in range", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {25572, 0, 0.000000, "ten digits", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {7416, 123456789, 0.000000, "123456789", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant37 = {NULL, {566, -17, 0.000000, "-17", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {2732, 0, 0.000000, "BIG", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {2892, 0, 0.000000, "NEG", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {2732, 0, 0.000000, "BIG", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {2892, 0, 0.000000, "NEG", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -378,7 +378,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_3_TOP:
 
         REXXC_line = 36;
-        if ((REXXC_TYPED_READY(N_14, N_14_w, N_14_s) ? N_14_w > 999999999 : REXXC_GreaterVS_(REXXC_Current(&N_14, N_14_s, N_14_w), "999999999")))
+        if ((REXXC_TYPED_READY(N_14, N_14_w, N_14_s) ? N_14_w > 999999999 : REXXC_GreaterVN_(REXXC_Current(&N_14, N_14_s, N_14_w), 999999999)))
         {
             goto DO_3_BOTTOM;
         }
@@ -415,7 +415,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             COUNT_13_s = 0;
         }
         REXXC_line = 41;
-        if (!(REXXC_TYPED_READY(COUNT_13, COUNT_13_w, COUNT_13_s) ? COUNT_13_w > 32770 : REXXC_GreaterVS_(REXXC_Current(&COUNT_13, COUNT_13_s, COUNT_13_w), "32770")))
+        if (!(REXXC_TYPED_READY(COUNT_13, COUNT_13_w, COUNT_13_s) ? COUNT_13_w > 32770 : REXXC_GreaterVN_(REXXC_Current(&COUNT_13, COUNT_13_s, COUNT_13_w), 32770)))
         {
             goto DO_4_TOP;
         }

@@ -36,71 +36,71 @@ SYMBOL_ENTRY SHOW_27 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL}
 SYMBOL_ENTRY FIRST_19 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY TOTAL_29 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType A_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {50320, 0, 0.000000, "negative", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {3698, 0, 0.000000, "max", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {24042, 0, 0.000000, " 100 ", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {31788, 0, 0.000000, "parsed", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {48652, 0, 0.000000, "joined", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {25604, 0, 0.000000, "result", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {3846, 0, 0.000000, "far", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {50320, 0, 0.000000, "negative", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {3698, 0, 0.000000, "max", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {24042, 100, 0.000000, " 100 ", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {31788, 0, 0.000000, "parsed", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {48652, 0, 0.000000, "joined", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {25604, 0, 0.000000, "result", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {3846, 0, 0.000000, "far", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant11 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant12 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant13 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant14 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant15 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant16 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {4092, 0, 0.000000, "abs", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {48562, 0, 0.000000, "INDEX", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {7202, 0, 0.000000, "selected", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {4092, 0, 0.000000, "abs", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {35480, 0, 0.000000, "TWICE", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {48562, 0, 0.000000, "INDEX", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {7202, 0, 0.000000, "selected", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {150, 0, 0.000000, "J", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant24 = {NULL, {216, 99, 0.000000, "99", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {12612, 0, 0.000000, "RESULT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {162, 0, 0.000000, "P", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {12612, 0, 0.000000, "RESULT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant30 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {57098, 0, 0.000000, "equal to a padded text", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {50568, 0, 0.000000, "not strictly equal to a padded text", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {13792, 0, 0.000000, "routine got", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {57098, 0, 0.000000, "equal to a padded text", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {50568, 0, 0.000000, "not strictly equal to a padded text", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {13792, 0, 0.000000, "routine got", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant35 = {NULL, {238, 77, 0.000000, "77", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {30026, 0, 0.000000, "40000", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {30024, 0, 0.000000, "40001", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {46932, 0, 0.000000, "AMOUNT", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {32432, 0, 0.000000, "39999", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {30026, 40000, 0.000000, "40000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {30024, 40001, 0.000000, "40001", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {46932, 0, 0.000000, "AMOUNT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {32432, 39999, 0.000000, "39999", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant40 = {NULL, {130, -3, 0.000000, "-3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {53770, 0, 0.000000, "unset", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {53448, 0, 0.000000, "value", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {64736, 0, 0.000000, "NUMBER", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant44 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant45 = {NULL, {10310, 0, 0.000000, "equal to a number", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant46 = {NULL, {12926, 0, 0.000000, "farther", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {53770, 0, 0.000000, "unset", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {53448, 0, 0.000000, "value", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {64736, 0, 0.000000, "NUMBER", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {8956, 0, 0.000000, "SHOW", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {10310, 0, 0.000000, "equal to a number", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {12926, 0, 0.000000, "farther", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant47 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant48 = {NULL, {5994, 0, 0.000000, " 100", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant49 = {NULL, {1708, 0, 0.000000, "far elements", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant50 = {NULL, {25806, 0, 0.000000, "elements", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {5994, 100, 0.000000, " 100", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {1708, 0, 0.000000, "far elements", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {25806, 0, 0.000000, "elements", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant51 = {NULL, {49, 0, 0.5L, "0.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant52 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant53 = {NULL, {13962, 0, 0.000000, "said", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant54 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant55 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant56 = {NULL, {34894, 0, 0.000000, "function", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant57 = {NULL, {2748, 0, 0.000000, "ABS", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant58 = {NULL, {55066, 0, 0.000000, "strictly equal to a text", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant59 = {NULL, {32060, 0, 0.000000, "equal to a text", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant60 = {NULL, {38972, 0, 0.000000, "length", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant61 = {NULL, {13642, 0, 0.000000, "compared two typed variables", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant62 = {NULL, {20370, 0, 0.000000, "less than a word", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant63 = {NULL, {2866, 0, 0.000000, "MAX", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant64 = {NULL, {14986, 0, 0.000000, "negative element", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant53 = {NULL, {13962, 0, 0.000000, "said", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant54 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant55 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant56 = {NULL, {34894, 0, 0.000000, "function", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant57 = {NULL, {2748, 0, 0.000000, "ABS", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant58 = {NULL, {55066, 0, 0.000000, "strictly equal to a text", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant59 = {NULL, {32060, 0, 0.000000, "equal to a text", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant60 = {NULL, {38972, 0, 0.000000, "length", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant61 = {NULL, {13642, 0, 0.000000, "compared two typed variables", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant62 = {NULL, {20370, 0, 0.000000, "less than a word", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant63 = {NULL, {2866, 0, 0.000000, "MAX", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant64 = {NULL, {14986, 0, 0.000000, "negative element", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&J_25,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant11,
@@ -382,7 +382,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 29;
-        if (!(REXXC_TYPED_READY(TOTAL_29, TOTAL_29_w, TOTAL_29_s) ? 100 == TOTAL_29_w : REXXC_EqualSV_("100", REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))
+        if (!(REXXC_TYPED_READY(TOTAL_29, TOTAL_29_w, TOTAL_29_s) ? 100 == TOTAL_29_w : REXXC_EqualNV_(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))
         {
             goto IF_END_2_LABEL;
         }
@@ -394,7 +394,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 30;
-        if (!REXXC_StrictEqualSV_("100", REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
+        if (!REXXC_StrictEqualNV_(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_END_3_LABEL;
         }

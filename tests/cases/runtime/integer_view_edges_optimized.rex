@@ -1,0 +1,1 @@
+integer_view_edges.rex

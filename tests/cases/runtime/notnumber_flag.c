@@ -1,0 +1,382 @@
+/* QUILLFEN: notnumber_flag.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY I_9 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_12 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY T_8 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_15 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_14 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WORD_10 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST_13 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_11 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+RexxStemType A_1_S;
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {59522, 0, 0.000000, "3 of 4", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {2050, 0, 0.000000, "9 of the 10 words in it", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {4062, 0, 0.000000, "abb", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {45714, 0, 0.000000, "12 and more", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {486, 0, 0.000000, "12.0", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {15288, 0, 0.000000, "x7 y", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {106, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {35832, 0, 0.000000, "DATATYPE", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {174, 0, 0.000000, "V", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {15013, 0, 40000L, "40000.0", 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {30026, 40000, 0.000000, "40000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {59494, 0, 0.000000, "other", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {32432, 39999, 0.000000, "39999", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {59038, 0, 0.000000, "over four", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {0, 0, 0.000000, ".0", 0, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {30286, 0, 0.000000, "40000 apples", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {62692, 0, 0.000000, " apples", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {30604, 0, 0.000000, "1 2 3", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {3782, 0, 0.000000, "x12", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {63630, 0, 0.000000, "1 of 2", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {63628, 0, 0.000000, "1 of 3", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {1848, 0, 0.000000, "7 y", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY *compound0[] = {&constant7,
+                             NULL};
+SYMBOL_ENTRY *compound1[] = {&constant7,
+                             NULL};
+SYMBOL_ENTRY *compound2[] = {&constant7,
+                             NULL};
+SYMBOL_ENTRY *compound3[] = {&constant7,
+                             NULL};
+SYMBOL_ENTRY *compound4[] = {&constant7,
+                             NULL};
+SYMBOL_ENTRY *compound5[] = {&constant7,
+                             NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    A_1_S.name.v.string = "A.";
+    A_1_S.name.v.string_ok = TRUE;
+    A_1_S.name.v.number_ok = FALSE;
+    A_1_S.name.v.floating_ok = FALSE;
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "notnumber_flag.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    SYMBOL_ENTRY *returnValue = NULL;
+    int killScope = FALSE;
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    int callerLine = REXXC_line;
+    RexxParseArgType parseTemplate[3];
+    long long I_9_w = 0;
+    int I_9_s = 0;
+    long long N_12_w = 0;
+    int N_12_s = 0;
+    long long typed0 = 0;
+     
+    switch (fn)
+    {
+        case MAIN_PROGRAM_L:
+            goto MAIN_PROGRAM_LABEL;
+        default:
+            switch(REXXC_LabelIndex(labelName, labelTable))
+            {
+                default:
+                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
+            }
+    }
+
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&T_8, &constant20);
+        REXXC_Assign(&I_9, &constant17);
+        I_9_s = 0;
+        REXXC_Assign(&WORD_10, &constant30);
+        REXXC_Assign(&TOTAL_11, &constant37);
+        REXXC_Assign(&N_12, &constant18);
+        N_12_s = 0;
+        REXXC_Assign(&REST_13, &constant33);
+        REXXC_Assign(&W_14, &constant22);
+        REXXC_Assign(&V_15, &constant21);
+        REXXC_line = 3;
+        REXXC_Assign(&V_15, &constant38);
+        REXXC_line = 4;
+        REXXC_Say(REXXC_EqualSV("", &V_15, &constBuf[j++]), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), REXXC_GreaterVN(&V_15, 5, REXXC_Slot()), REXXC_EqualSV("1 of 2", &V_15, REXXC_Slot()), REXXC_LessVS(&V_15, "1 of 3", REXXC_Slot()), NULL);
+        j-=5;
+        REXXC_line = 5;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_15);
+        SETUP_PARSE_IGNORE(1);
+        SETUP_PARSE_END(2);
+        REXXC_Parse("12 and more", parseTemplate, FALSE);
+        REXXC_line = 6;
+        REXXC_Say(REXXC_EqualNV(12, &V_15, &constBuf[j++]), REXXC_EqualSV("12.0", &V_15, REXXC_Slot()), REXXC_GreaterVN(&V_15, 5, REXXC_Slot()), REXXC_AddNV(1, &V_15, REXXC_Slot()), NULL);
+        j-=4;
+        REXXC_line = 7;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_15);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(getString(REXXC_Join(&constant31, &V_15)), parseTemplate, FALSE);
+        j-=1;
+        REXXC_line = 8;
+        REXXC_Say(REXXC_EqualSV("x12", &V_15, &constBuf[j++]), REXXC_GreaterVN(&V_15, 5, REXXC_Slot()), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), NULL);
+        j-=3;
+        REXXC_line = 9;
+        REXXC_Assign(&V_15, &constant24);
+        REXXC_line = 10;
+        REXXC_Say(REXXC_Equal(&V_15, &constant23, &constBuf[j++]), REXXC_GreaterVN(&V_15, 39999, REXXC_Slot()), REXXC_AddNV(1, &V_15, REXXC_Slot()), NULL);
+        j-=3;
+        REXXC_line = 11;
+        REXXC_Append(&V_15, &constant34);
+        REXXC_line = 12;
+        REXXC_Say(REXXC_EqualSV("40000 apples", &V_15, &constBuf[j++]), REXXC_GreaterVN(&V_15, 4, REXXC_Slot()), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), NULL);
+        j-=3;
+        REXXC_line = 13;
+        REXXC_Assign(&V_15, CN(REXXC_TextLength(&V_15)));
+        j-=1;
+        REXXC_line = 14;
+        REXXC_Say(REXXC_EqualNV(12, &V_15, &constBuf[j++]), REXXC_GreaterVN(&V_15, 9, REXXC_Slot()), REXXC_AddNV(1, &V_15, REXXC_Slot()), NULL);
+        j-=3;
+        REXXC_line = 15;
+        REXXC_Assign(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant9}));
+        j-=1;
+        REXXC_line = 16;
+        REXXC_Say(REXXC_EqualNV(7, &V_15, &constBuf[j++]), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), REXXC_MultiplyNV(2, &V_15, REXXC_Slot()), NULL);
+        j-=3;
+        REXXC_line = 17;
+        REXXC_Assign(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant10}));
+        j-=1;
+        REXXC_line = 18;
+        REXXC_Say(REXXC_EqualSV("7 y", &V_15, &constBuf[j++]), REXXC_GreaterVN(&V_15, 7, REXXC_Slot()), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), NULL);
+        j-=3;
+        REXXC_line = 19;
+        REXXC_Assign(&V_15, &constant4);
+        REXXC_Assign(&W_14, &V_15);
+        REXXC_line = 20;
+        REXXC_Say(REXXC_EqualSV("abc", &W_14, &constBuf[j++]), REXXC_GreaterVS(&W_14, "abb", REXXC_Slot()), REXXC_EqualNV(5, &W_14, REXXC_Slot()), NULL);
+        j-=3;
+        REXXC_line = 21;
+        REXXC_Assign(&V_15, &constant13);
+        REXXC_Say(REXXC_EqualSV("abc", &W_14, &constBuf[j++]), REXXC_EqualNV(5, &V_15, REXXC_Slot()), REXXC_NotEqual(&W_14, &V_15, REXXC_Slot()), NULL);
+        j-=3;
+        REXXC_line = 22;
+        REXXC_SetCompound(&A_1_S, &constant1, compound0);
+        REXXC_Say(REXXC_EqualSV("", REXXC_EvalCompound(&A_1_S, compound1), &constBuf[j++]), REXXC_GreaterVN(REXXC_EvalCompound(&A_1_S, compound2), 2, REXXC_Slot()), NULL);
+        j-=2;
+        REXXC_line = 23;
+        REXXC_SetCompound(&A_1_S, &constant19, compound3);
+        REXXC_Say(REXXC_EqualNV(12, REXXC_EvalCompound(&A_1_S, compound4), &constBuf[j++]), REXXC_GreaterVN(REXXC_EvalCompound(&A_1_S, compound5), 2, REXXC_Slot()), NULL);
+        j-=2;
+        REXXC_line = 24;
+        REXXC_Assign(&REST_13, &constant2);
+        REXXC_line = 25;
+        N_12_w = 0, N_12_s = 1;
+        REXXC_Assign(&TOTAL_11, &constant6);
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        REXXC_line = 26;
+        if (!REXXC_NotEqualSV_("", &REST_13))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 27;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_10);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_13);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&REST_13), parseTemplate, FALSE);
+        REXXC_line = 28;
+        if (REXXC_TYPED_READY(N_12, N_12_w, N_12_s) && REXXC_FitsWhole(typed0 = 1 + N_12_w))
+            N_12_w = typed0, N_12_s = 1;
+        else
+        {
+            REXXC_Assign(&N_12, REXXC_AddNV(1, REXXC_Current(&N_12, N_12_s, N_12_w), &constBuf[j++]));
+            j-=1;
+            N_12_s = 0;
+        }
+        REXXC_line = 29;
+        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&WORD_10, &constant22})))
+        {
+            j-=1;
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        REXXC_Assign(&TOTAL_11, REXXC_Add(&TOTAL_11, &WORD_10, &constBuf[j++]));
+        j-=1;
+
+    IF_END_1_LABEL:
+
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 31;
+        REXXC_Say(REXXC_Current(&N_12, N_12_s, N_12_w), &TOTAL_11, NULL);
+        REXXC_line = 32;
+        REXXC_Assign(&REST_13, &constant35);
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        REXXC_line = 33;
+        if (!REXXC_NotEqualSV_("", &REST_13))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 34;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_10);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_13);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&REST_13), parseTemplate, FALSE);
+        REXXC_line = 35;
+        REXXC_Say(&WORD_10, REXXC_EqualSV("", &REST_13, &constBuf[j++]), REXXC_EqualNV(2, &REST_13, REXXC_Slot()), REXXC_NotEqualSV("", &REST_13, REXXC_Slot()), NULL);
+        j-=3;
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
+        do
+        {
+            REXXC_line = 38;
+            if (REXXC_EqualVS_(&V_15, "x"))
+            {
+                puts("x");
+                break;
+            }
+            REXXC_line = 39;
+            if (REXXC_GreaterVN_(&V_15, 4))
+            {
+                puts("over four");
+                break;
+            }
+            REXXC_line = 40;
+            puts("other");
+        }
+        while (0);
+        REXXC_line = 42;
+        I_9_w = 1, I_9_s = 1;
+        activeLoopStack[loopIndex++] = 3;
+
+    DO_3_TOP:
+
+        REXXC_line = 42;
+        if ((REXXC_TYPED_READY(I_9, I_9_w, I_9_s) ? I_9_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_9, I_9_s, I_9_w), 3)))
+        {
+            goto DO_3_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 43;
+        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(REXXC_Current(&I_9, I_9_s, I_9_w), 2, &constBuf[j++])))
+        {
+            j-=1;
+            goto IF_ELSE_2_LABEL;
+        }
+        else
+        {
+            j-=1;
+        }
+        REXXC_Assign(&T_8, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_9, I_9_s, I_9_w), &constant26, NULL))));
+        j-=1;
+        k-=1;
+        goto IF_END_2_LABEL;
+
+
+    IF_ELSE_2_LABEL:
+
+        REXXC_line = 44;
+        REXXC_Assign(&T_8, REXXC_Current(&I_9, I_9_s, I_9_w));
+
+    IF_END_2_LABEL:
+
+        REXXC_line = 45;
+        REXXC_Say(REXXC_Equal(REXXC_Join(&T_8, &constant0), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_8, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_8, &constant7}), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), REXXC_Slot()), NULL);
+        j-=8;
+        REXXC_line = 42;
+        if (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) && REXXC_FitsWhole(typed0 = I_9_w + 1))
+            I_9_w = typed0, I_9_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_9, I_9_s, I_9_w), 1);
+            I_9_s = 0;
+        }
+        goto DO_3_TOP;
+
+    DO_3_BOTTOM:
+
+        loopIndex--;
+        goto EXIT_LABEL;
+
+    RETURN_LABEL:
+
+        if (I_9_s) REXXC_SetWhole(&I_9, I_9_w);
+        if (N_12_s) REXXC_SetWhole(&N_12, N_12_w);
+        if (killScope == TRUE)
+            REXXC_EndScope();
+        REXXC_line = callerLine;
+        return (returnValue);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}

@@ -1,0 +1,1 @@
+notnumber_flag.rex
