@@ -404,6 +404,20 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
     return REXXC_IntegerOperation(operation, left, right, result);
 }
 
+/* A plain comparison of two whole numbers within the precision is exact, as C compares them; the
+   truth forms answer it without a result record. */
+static inline int REXXC_IntegerRelation(RexxOperation operation, int64_t left, int64_t right) {
+    switch (operation) {
+        case REXXC_OP_EQUAL: return left == right;
+        case REXXC_OP_NOT_EQUAL: return left != right;
+        case REXXC_OP_GREATER: return left > right;
+        case REXXC_OP_NOT_GREATER: return left <= right;
+        case REXXC_OP_LESS: return left < right;
+        case REXXC_OP_NOT_LESS: return left >= right;
+        default: return 0; /* only the plain comparisons come here */
+    }
+}
+
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
         SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, left, NULL, 0, right, result);                            \
@@ -418,11 +432,8 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
         return quick != NULL ? quick : (REXXC_##name)(left, right, REXXC_CheckSlot(result));                           \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
-        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
-        if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right) &&                 \
-            REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result) != NULL &&                     \
-            result.v.number_ok && (result.v.number == 0 || result.v.number == 1))                                      \
-            return (int)result.v.number;                                                                               \
+        if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right))                   \
+            return REXXC_IntegerRelation(operation, left->v.number, right->v.number);                                  \
         return (REXXC_##name##_)(left, right);                                                                         \
     }
 REXXC_GENERATED_OPERATORS(REXXC_DEFINE_INLINE_FORMS)
@@ -703,8 +714,9 @@ static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int shadowed, 
 }
 
 /* The element of a one-part tail whose variable is typed: by its number in the stem's number
-   index when the shadow holds it, else by the tail's record as REXXC_EvalCompound and
-   REXXC_SetCompound do. */
+   index when the shadow holds it, else by the tail's record through the library's
+   REXXC_EvalCompound and REXXC_SetCompound (kept out of line, so that these stay small enough
+   to be compiled into the program). */
 static inline RexxStemElement *REXXC_IndexedElement(const RexxStemType *stem, long long number) {
     const RexxStemNumbers *numbers = stem->numbers;
     if (numbers == NULL || numbers->level != scope || number < 0 || (unsigned long long)number >= numbers->size) return NULL;
@@ -712,7 +724,7 @@ static inline RexxStemElement *REXXC_IndexedElement(const RexxStemType *stem, lo
 }
 
 static inline SYMBOL_ENTRY *REXXC_EvalElement(RexxStemType *stem, int shadowed, long long number, SYMBOL_ENTRY **tail) {
-    if (!shadowed) return REXXC_EvalCompound(stem, tail);
+    if (!shadowed) return (REXXC_EvalCompound)(stem, tail);
     RexxStemElement *element = REXXC_IndexedElement(stem, number);
     if (element != NULL && element->generation == stem->numbers->generation) return &element->value;
     return REXXC_EvalNumbered(stem, number);
@@ -720,7 +732,7 @@ static inline SYMBOL_ENTRY *REXXC_EvalElement(RexxStemType *stem, int shadowed, 
 
 static inline void REXXC_SetElement(RexxStemType *stem, SYMBOL_ENTRY *value, int shadowed, long long number, SYMBOL_ENTRY **tail) {
     if (!shadowed) {
-        REXXC_SetCompound(stem, value, tail);
+        (REXXC_SetCompound)(stem, value, tail);
         return;
     }
     RexxStemElement *element = REXXC_IndexedElement(stem, number);
