@@ -122,7 +122,9 @@ std::set<std::string> selectUseful(const std::set<std::string> &candidates, cons
 
 bool isWholeLiteral(const nnode *node, long long *value) {
     if (node->op == INTEGER) {
-        if (value != nullptr) *value = node->left.number;
+        long long number = node->left.number;
+        if (number <= -WHOLE_LIMIT || number >= WHOLE_LIMIT) return false;
+        if (value != nullptr) *value = number;
         return true;
     }
     if (node->op != STRING) return false;
