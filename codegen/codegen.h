@@ -36,11 +36,10 @@ struct CodegenState {
     int errors = 0;           // internal errors reported; the run then ends with status 1
     bool afterLabel = false;  // the last line written is a C label, which must label a statement
 
-    // While true, nothing is written and nothing is reported: emitTop translates the program once
-    // this way to learn what the head of REXXC_Function must declare.
+    // While true, nothing is written and nothing is reported.
     bool dryRun = false;
 
-    // What a dry run learns, declared by the head of REXXC_Function.
+    // What the segment being written uses, declared by its head.
     std::set<int> counterLoops;  // loop numbers with a FOR part or a bare repetition count
     std::set<int> limitLoops;    // loops whose TO limit is kept in loopLimitN
     std::set<int> stepLoops;     // loops whose BY step is kept in loopStepN
@@ -60,6 +59,14 @@ struct CodegenState {
 
     // Variables kept in C integers (typed_variables.h), by name.
     std::set<std::string> typedVariables;
+
+    // While a segment's body is being written, its lines are held here: the segment's head, which
+    // declares what the body uses, goes out before them once the body is complete.
+    bool holdingLines = false;
+    std::string heldLines;
+    int heldLineCount = 0;
+    // The labels whose C label the segment being written holds, in program order.
+    std::vector<std::string> segmentLabels;
 
     // Compound tails numbered by emitTop: only these have a compoundM array.
     std::set<const nnode *> numberedTails;
@@ -90,6 +97,9 @@ int emitLabel(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // of a line into "&constBuf[j++]" and every further one into "REXXC_Slot()": two j++ in one
 // statement are unsequenced, so a line may hold only one.
 extern const char *const RESULT_SLOT;
+
+// Writes the lines held for a segment into the file, after the head written since.
+void releaseHeldLines();
 
 // Formats into a std::string.
 std::string format(const char *format, ...) __attribute__((format(printf, 1, 2)));
@@ -122,7 +132,12 @@ void internalError(Fault fault, ...);
 
 // ---- frame.cpp: the file around the translated statements.
 
+// The header, the declarations and main.
 void emitTop();
+// The program's statements, cut into segments: each is a static C function that runs from a
+// label of the main statement list, or from where the segment before it ended, to the next.
+void emitProgram(nnode *program);
+// REXXC_Function, which runs the segments of one call.
 void emitBottom();
 
 // ---- statements.cpp
@@ -172,8 +187,12 @@ void emitTypedStep(nnode *variable, nnode *step, const std::string &general);
 // Lines that write every shadow holding its value into its record; with `release`, the records
 // then hold the values (a routine may set them).
 void emitTypedWriteBack(bool release);
-// The declarations of the shadows, their states and the typed temporaries.
-void emitTypedDeclarations();
+// The same for the variables a segment's body uses, where the segment ends: the shadows are its
+// own, and whatever runs next reads the records.
+void emitTypedWriteBackIn(const std::string &body);
+// The declarations of the shadows and states that a segment's body uses, and of its typed
+// temporaries and whole loop limits; every segment starts with the records holding the values.
+void emitTypedDeclarations(const std::string &body);
 
 // ---- templates.cpp
 

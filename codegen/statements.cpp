@@ -1,5 +1,5 @@
 // Statement translation: each statement of the tree becomes the C lines that do its work inside
-// REXXC_Function.
+// the segment of the program that holds it.
 #include <vector>
 
 #include "codegen/codegen.h"
@@ -143,6 +143,7 @@ void translateLabel(nnode *node) {
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
         codegen.afterLabel = true;
+        codegen.segmentLabels.push_back(node->left.string);
         ++codegen.indentLevel;
     }
     xlate(node->right.np);
@@ -163,7 +164,7 @@ void exposeName(const nnode *name) {
 void translateProcedure(nnode *node) {
     emitTypedWriteBack(true);
     emitStmt("scope++;");
-    emitStmt("killScope = TRUE;");
+    emitStmt("activation->killScope = TRUE;");
     for (const nnode *name : exposedNames(node)) {
         if (name->op != COMPOUND) {
             exposeName(name);
@@ -204,10 +205,11 @@ void translateReturn(nnode *node) {
     if (nnode *returned = node->left.np) {
         std::string value = singleValue(returned);
         bool literal = returned->op == INTEGER || returned->op == FLOATING || returned->op == STRING;
-        emitLine(format(literal ? "returnValue = %s;" : "returnValue = REXXC_Return(%s);", value.c_str()));
+        emitLine(format(literal ? "activation->returnValue = %s;" : "activation->returnValue = REXXC_Return(%s);",
+                        value.c_str()));
         emitBookkeeping();
         emitStmt("if (fn == MAIN_PROGRAM_L)");
-        emitStmt("    REXXC_Exit(getString(returnValue));");
+        emitStmt("    REXXC_Exit(getString(activation->returnValue));");
     }
     emitStmt("goto RETURN_LABEL;");
 }

@@ -4,8 +4,8 @@
 // and falls back to the general operators, on the records, wherever a shadow does not hold its
 // number or a step would leave the whole numbers below WHOLE_LIMIT, so every result is the one
 // REXX arithmetic gives. A record is written from its shadow wherever the general code reads it,
-// and before anything else may read or set it by its record: a routine call, a PROCEDURE, the
-// return of a routine.
+// and before anything else may read or set it by its record: a routine call, a PROCEDURE, the end
+// of a segment (each segment of the program has shadows of its own).
 #include <algorithm>
 #include <string>
 
@@ -196,17 +196,32 @@ void emitTypedStep(nnode *variable, nnode *step, const std::string &general) {
     });
 }
 
-void emitTypedWriteBack(bool release) {
+namespace {
+
+// The typed variables whose state the text names: the ones a segment's body uses.
+std::vector<std::string> typedNamesIn(const std::string *body) {
+    std::vector<std::string> names;
     for (const std::string &variable : codegen.typedVariables) {
         std::string name = mangle(variable.c_str());
-        emitStmt("if (%s) REXXC_SetWhole(&%s, %s)%s;", state(name).c_str(), name.c_str(), shadow(name).c_str(),
-                 release ? format(", %s = 0", state(name).c_str()).c_str() : "");
+        if (body == nullptr || body->find(state(name)) != std::string::npos) names.push_back(name);
     }
+    return names;
 }
 
-void emitTypedDeclarations() {
-    for (const std::string &variable : codegen.typedVariables) {
-        std::string name = mangle(variable.c_str());
+void writeBack(const std::vector<std::string> &names, bool release) {
+    for (const std::string &name : names)
+        emitStmt("if (%s) REXXC_SetWhole(&%s, %s)%s;", state(name).c_str(), name.c_str(), shadow(name).c_str(),
+                 release ? format(", %s = 0", state(name).c_str()).c_str() : "");
+}
+
+}  // namespace
+
+void emitTypedWriteBack(bool release) { writeBack(typedNamesIn(nullptr), release); }
+
+void emitTypedWriteBackIn(const std::string &body) { writeBack(typedNamesIn(&body), false); }
+
+void emitTypedDeclarations(const std::string &body) {
+    for (const std::string &name : typedNamesIn(&body)) {
         emitStmt("long long %s = 0;", shadow(name).c_str());
         emitStmt("int %s = 0;", state(name).c_str());
     }

@@ -1,4 +1,5 @@
 // Output writer: the line writers every part of the generated C file goes through.
+#include <algorithm>
 #include <cstdarg>
 #include <string>
 
@@ -48,8 +49,20 @@ std::string resolveResultSlots(std::string line) {
     return line;
 }
 
+// Text for the C file: held with the segment being written, else written out.
+void put(const char *text, size_t length) {
+    if (!codegen.holdingLines) {
+        std::fwrite(text, 1, length, sourceFile);
+        return;
+    }
+    codegen.heldLines.append(text, length);
+    codegen.heldLineCount += static_cast<int>(std::count(text, text + length, '\n'));
+}
+
+void put(const std::string &text) { put(text.data(), text.size()); }
+
 void writeIndent(int levels) {
-    for (int i = 0; i < levels; ++i) std::fputs(INDENT, sourceFile);
+    for (int i = 0; i < levels; ++i) put(INDENT, std::char_traits<char>::length(INDENT));
 }
 
 }  // namespace
@@ -80,13 +93,12 @@ int emitStmt(const char *format, ...) {
     // an IF that is the last statement of a WHEN, say) gets the null statement.
     if (codegen.afterLabel && line.compare(0, 1, "}") == 0) {
         writeIndent(codegen.indentLevel + 1);
-        std::fputs(";\n", sourceFile);
+        put(";\n");
     }
     codegen.afterLabel = false;
     writeIndent(codegen.indentLevel);
     // The text goes out as it is: a percent sign from a REXX string is not a format here.
-    std::fwrite(line.data(), 1, line.size(), sourceFile);
-    std::fputc('\n', sourceFile);
+    put(line + "\n");
     return 0;
 }
 
@@ -97,10 +109,15 @@ int emitLabel(const char *format, ...) {
     va_start(args, format);
     std::string line = formatArgs(format, args);
     va_end(args);
-    std::fputc('\n', sourceFile);
+    put("\n");
     writeIndent(codegen.indentLevel - 1);
-    std::fwrite(line.data(), 1, line.size(), sourceFile);
-    std::fputs("\n\n", sourceFile);
+    put(line + "\n\n");
     codegen.afterLabel = true;
     return 0;
+}
+
+void releaseHeldLines() {
+    std::fwrite(codegen.heldLines.data(), 1, codegen.heldLines.size(), sourceFile);
+    codegen.heldLines.clear();
+    codegen.heldLineCount = 0;
 }

@@ -205,7 +205,7 @@ void translateProgram() {
     runPasses(options.optimize);
 
     emitTop();
-    xlate(progNode);
+    emitProgram(progNode);
     emitBottom();
     // freeall follows only expression operands and IF branches; the end of the run releases
     // every node once, so that no part of the tree outlives it.

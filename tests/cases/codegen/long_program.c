@@ -303,15 +303,20 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[4];
-    long loopCounter15;
+    RexxParseArgType parseTemplate[3];
     long long COUNT_122_w = 0;
     int COUNT_122_s = 0;
     long long I_120_w = 0;
@@ -320,26 +325,6 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int K_71_s = 0;
     long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case DESCRIBE_L:
-            goto DESCRIBE_LABEL;
-        case TALLY_L:
-            goto TALLY_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto DESCRIBE_LABEL;
-                case 1:
-                    goto TALLY_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&B_62, &constant33);
@@ -744,6 +729,24 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
         j-=2;
         k-=2;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
         REXXC_line = 64;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST3_109);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST3_108);
@@ -1161,6 +1164,24 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_7_BOTTOM:
 
         loopIndex--;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (2);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
         do
         {
             REXXC_line = 137;
@@ -1562,6 +1583,25 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 211;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE11_79, &constBuf[j++]));
         j-=1;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (3);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[4];
+    long loopCounter15;
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
         REXXC_line = 212;
         I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 11;
@@ -1904,6 +1944,25 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 266;
         REXXC_Say(&X_69, &Y_68, &Z_67, &FIRSTARG_66, NULL);
         goto EXIT_LABEL;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (4);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
      
     DESCRIBE_LABEL:
 
@@ -1911,7 +1970,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_123);
         REXXC_line = 269;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WHAT_65);
@@ -1926,19 +1985,41 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = &constant109;
+        activation->returnValue = &constant109;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_26_LABEL:
 
         REXXC_line = 271;
-        returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65));
+        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (5);
+
+    RETURN_LABEL:
+
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
      
     TALLY_LABEL:
 
@@ -1946,31 +2027,72 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 273;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_63);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_62);
         SETUP_PARSE_END(2);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 274;
-        returnValue = REXXC_Return(REXXC_Add(&A_63, &B_62, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(&A_63, &B_62, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    4,  /* DESCRIBE_L */
+    5,  /* TALLY_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

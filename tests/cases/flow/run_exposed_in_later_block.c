@@ -51,33 +51,20 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     long long I_5_w = 0;
     int I_5_s = 0;
-    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case F_L:
-            goto F_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto F_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
@@ -88,12 +75,27 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 4;
         REXXC_Say(&X_3, NULL);
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long typed0 = 0;
      
     F_LABEL:
 
         if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&X_3);
         REXXC_line = 7;
         I_5_w = 1, I_5_s = 1;
@@ -128,16 +130,50 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_3, &constant3);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
         if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* F_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -131,14 +131,19 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[3];
     long loopCounter6;
     long loopCounter5;
     long loopCounter1;
@@ -160,62 +165,6 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int K_29_s = 0;
     long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case RAISE_L:
-            goto RAISE_LABEL;
-        case SPIN_L:
-            goto SPIN_LABEL;
-        case STEP_L:
-            goto STEP_LABEL;
-        case TWICE_L:
-            goto TWICE_LABEL;
-        case DOUBLE_L:
-            goto DOUBLE_LABEL;
-        case SPLIT_L:
-            goto SPLIT_LABEL;
-        case NEXT_L:
-            goto NEXT_LABEL;
-        case BUMP_L:
-            goto BUMP_LABEL;
-        case INCR_L:
-            goto INCR_LABEL;
-        case DOUBLE2_L:
-            goto DOUBLE2_LABEL;
-        case ONE_L:
-            goto ONE_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto RAISE_LABEL;
-                case 1:
-                    goto SPIN_LABEL;
-                case 2:
-                    goto STEP_LABEL;
-                case 3:
-                    goto TWICE_LABEL;
-                case 4:
-                    goto DOUBLE_LABEL;
-                case 5:
-                    goto SPLIT_LABEL;
-                case 6:
-                    goto NEXT_LABEL;
-                case 7:
-                    goto BUMP_LABEL;
-                case 8:
-                    goto INCR_LABEL;
-                case 9:
-                    goto DOUBLE2_LABEL;
-                case 10:
-                    goto ONE_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&I_23, &constant17);
@@ -515,6 +464,26 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 45;
         REXXC_Say(&constant32, REXXC_EvalCompound(&S_1_S, compound2), NULL);
         goto EXIT_LABEL;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long A_34_w = 0;
+    int A_34_s = 0;
+    long long typed0 = 0;
      
     BUMP_LABEL:
 
@@ -528,6 +497,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             A_34_s = 0;
         }
         goto RETURN_LABEL;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        return (2);
+
+    RETURN_LABEL:
+
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long B_33_w = 0;
+    int B_33_s = 0;
+    long long typed0 = 0;
      
     DOUBLE_LABEL:
 
@@ -541,6 +524,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             B_33_s = 0;
         }
         goto RETURN_LABEL;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        return (3);
+
+    RETURN_LABEL:
+
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long C_32_w = 0;
+    int C_32_s = 0;
+    long long typed0 = 0;
      
     NEXT_LABEL:
 
@@ -554,6 +551,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             C_32_s = 0;
         }
         goto RETURN_LABEL;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        return (4);
+
+    RETURN_LABEL:
+
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long D_31_w = 0;
+    int D_31_s = 0;
+    long long typed0 = 0;
      
     RAISE_LABEL:
 
@@ -567,6 +578,33 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             D_31_s = 0;
         }
         goto RETURN_LABEL;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        return (5);
+
+    RETURN_LABEL:
+
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long A_34_w = 0;
+    int A_34_s = 0;
+    long long B_33_w = 0;
+    int B_33_s = 0;
+    long long C_32_w = 0;
+    int C_32_s = 0;
+    long long D_31_w = 0;
+    int D_31_s = 0;
+    long long E_30_w = 0;
+    int E_30_s = 0;
+    long long G_28_w = 0;
+    int G_28_s = 0;
+    long long H_27_w = 0;
+    int H_27_s = 0;
+    long long K_29_w = 0;
+    int K_29_s = 0;
      
     TWICE_LABEL:
 
@@ -581,6 +619,34 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(DOUBLE2_L, NULL, NULL);
         goto RETURN_LABEL;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (6);
+
+    RETURN_LABEL:
+
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long E_30_w = 0;
+    int E_30_s = 0;
+    long long typed0 = 0;
      
     DOUBLE2_LABEL:
 
@@ -594,6 +660,35 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             E_30_s = 0;
         }
         goto RETURN_LABEL;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        return (7);
+
+    RETURN_LABEL:
+
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long A_34_w = 0;
+    int A_34_s = 0;
+    long long B_33_w = 0;
+    int B_33_s = 0;
+    long long C_32_w = 0;
+    int C_32_s = 0;
+    long long D_31_w = 0;
+    int D_31_s = 0;
+    long long E_30_w = 0;
+    int E_30_s = 0;
+    long long G_28_w = 0;
+    int G_28_s = 0;
+    long long H_27_w = 0;
+    int H_27_s = 0;
+    long long K_29_w = 0;
+    int K_29_s = 0;
      
     SPIN_LABEL:
 
@@ -628,6 +723,34 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_7_BOTTOM:
 
         loopIndex--;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (8);
+
+    RETURN_LABEL:
+
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment8(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long G_28_w = 0;
+    int G_28_s = 0;
+    long long typed0 = 0;
      
     INCR_LABEL:
 
@@ -641,6 +764,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             G_28_s = 0;
         }
         goto RETURN_LABEL;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        return (9);
+
+    RETURN_LABEL:
+
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment9(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long H_27_w = 0;
+    int H_27_s = 0;
+    long long typed0 = 0;
      
     ONE_LABEL:
 
@@ -654,10 +791,22 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             H_27_s = 0;
         }
         REXXC_line = 66;
-        returnValue = &constant5;
+        activation->returnValue = &constant5;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        return (10);
+
+    RETURN_LABEL:
+
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment10(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
      
     SPLIT_LABEL:
 
@@ -667,6 +816,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse("x y", parseTemplate, FALSE);
         goto RETURN_LABEL;
+        return (11);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment11(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     STEP_LABEL:
 
@@ -674,23 +832,68 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&I_23, &constant6);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+    segment6,
+    segment7,
+    segment8,
+    segment9,
+    segment10,
+    segment11,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    4,  /* RAISE_L */
+    7,  /* SPIN_L */
+    11,  /* STEP_L */
+    5,  /* TWICE_L */
+    2,  /* DOUBLE_L */
+    10,  /* SPLIT_L */
+    3,  /* NEXT_L */
+    1,  /* BUMP_L */
+    8,  /* INCR_L */
+    6,  /* DOUBLE2_L */
+    9,  /* ONE_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

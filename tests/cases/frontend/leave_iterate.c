@@ -90,13 +90,19 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter7;
     long long C_11_w = 0;
     int C_11_s = 0;
@@ -118,18 +124,6 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int X_12_s = 0;
     long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&Y_10, &constant22);
@@ -571,6 +565,27 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_12_BOTTOM:
 
         loopIndex--;
+        if (C_11_s) REXXC_SetWhole(&C_11, C_11_w);
+        if (I_18_s) REXXC_SetWhole(&I_18, I_18_w);
+        if (J_17_s) REXXC_SetWhole(&J_17, J_17_w);
+        if (K_16_s) REXXC_SetWhole(&K_16, K_16_w);
+        if (M_14_s) REXXC_SetWhole(&M_14, M_14_w);
+        if (N_15_s) REXXC_SetWhole(&N_15, N_15_w);
+        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w);
+        if (W_13_s) REXXC_SetWhole(&W_13, W_13_w);
+        if (X_12_s) REXXC_SetWhole(&X_12, X_12_w);
+        return (1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long I_18_w = 0;
+    int I_18_s = 0;
+    long long X_12_w = 0;
+    int X_12_s = 0;
+    long long typed0 = 0;
         do
         {
             REXXC_line = 66;
@@ -691,24 +706,45 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (C_11_s) REXXC_SetWhole(&C_11, C_11_w);
         if (I_18_s) REXXC_SetWhole(&I_18, I_18_w);
-        if (J_17_s) REXXC_SetWhole(&J_17, J_17_w);
-        if (K_16_s) REXXC_SetWhole(&K_16, K_16_w);
-        if (M_14_s) REXXC_SetWhole(&M_14, M_14_w);
-        if (N_15_s) REXXC_SetWhole(&N_15, N_15_w);
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w);
-        if (W_13_s) REXXC_SetWhole(&W_13, W_13_w);
         if (X_12_s) REXXC_SetWhole(&X_12, X_12_w);
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

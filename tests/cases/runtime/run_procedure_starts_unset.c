@@ -84,39 +84,24 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[2];
     long long I_5_w = 0;
     int I_5_s = 0;
     long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case P_L:
-            goto P_LABEL;
-        case Q_L:
-            goto Q_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto P_LABEL;
-                case 1:
-                    goto Q_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&W_0, &constant9);
@@ -167,12 +152,24 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 7;
         REXXC_Say(&X_3, REXXC_EvalCompound(&Y_0_S, compound0), NULL);
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long I_5_w = 0;
+    int I_5_s = 0;
      
     P_LABEL:
 
         if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 10;
         REXXC_ParseArgument(args, 0, FALSE, &N_2);
         REXXC_line = 11;
@@ -201,33 +198,82 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 14;
         REXXC_Say(&constant12, &N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound5), &Z_1, NULL);
         goto RETURN_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (2);
+
+    RETURN_LABEL:
+
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long I_5_w = 0;
+    int I_5_s = 0;
      
     Q_LABEL:
 
         if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 17;
         REXXC_Say(&constant13, &W_0, NULL);
         REXXC_line = 18;
         REXXC_Assign(&W_0, CS(REXXC_Arg(args, &constant1, NULL)));
         j-=1;
         REXXC_line = 19;
-        returnValue = REXXC_Return(&W_0);
+        activation->returnValue = REXXC_Return(&W_0);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
         if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* P_L */
+    2,  /* Q_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -219,35 +219,25 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long long I_21_w = 0;
     int I_21_s = 0;
     long long T_17_w = 0;
     int T_17_s = 0;
     long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case INNER_L:
-            goto INNER_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto INNER_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&INNER_11, &constant3);
@@ -404,13 +394,28 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 49;
         REXXC_Say(REXXC_EvalCompound(&D_5_S, compound45), REXXC_EvalCompound(&D_5_S, compound46), NULL);
         goto EXIT_LABEL;
+        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
+        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w);
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long I_21_w = 0;
+    int I_21_s = 0;
+    long long T_17_w = 0;
+    int T_17_s = 0;
      
     INNER_LABEL:
 
         if (I_21_s) REXXC_SetWhole(&I_21, I_21_w), I_21_s = 0;
         if (T_17_s) REXXC_SetWhole(&T_17, T_17_w), T_17_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 52;
         I_21_w = 1, I_21_s = 1;
         REXXC_line = 53;
@@ -423,17 +428,52 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(REXXC_EvalElement(&D_5_S, I_21_s, I_21_w, compound50), REXXC_EvalCompound(&D_5_S, compound51), NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
+        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w);
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
         if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
         if (T_17_s) REXXC_SetWhole(&T_17, T_17_w);
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* INNER_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

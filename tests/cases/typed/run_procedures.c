@@ -95,16 +95,20 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[2];
     long loopCounter2;
-    SYMBOL_ENTRY loopLimit5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     long long COUNT_9_w = 0;
     int COUNT_9_s = 0;
     long long I_11_w = 0;
@@ -116,41 +120,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     long long N_5_w = 0;
     int N_5_s = 0;
     long long typed0 = 0;
-    int loopWhole5 = 0;
-    long long loopLimitWhole5 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case INNER_L:
-            goto INNER_LABEL;
-        case SKIP_L:
-            goto SKIP_LABEL;
-        case BUMP_L:
-            goto BUMP_LABEL;
-        case UNSET_INSIDE_L:
-            goto UNSET_INSIDE_LABEL;
-        case DEPTH_L:
-            goto DEPTH_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto INNER_LABEL;
-                case 1:
-                    goto SKIP_LABEL;
-                case 2:
-                    goto BUMP_LABEL;
-                case 3:
-                    goto UNSET_INSIDE_LABEL;
-                case 4:
-                    goto DEPTH_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&HERE_0, &constant25);
@@ -312,6 +282,33 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 21;
         REXXC_Say(&constant23, REXXC_Current(&N_5, N_5_s, N_5_w), NULL);
         goto EXIT_LABEL;
+        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
+        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long COUNT_9_w = 0;
+    int COUNT_9_s = 0;
+    long long I_11_w = 0;
+    int I_11_s = 0;
+    long long J_2_w = 0;
+    int J_2_s = 0;
+    long long K_7_w = 0;
+    int K_7_s = 0;
+    long long N_5_w = 0;
+    int N_5_s = 0;
+    long long typed0 = 0;
      
     INNER_LABEL:
 
@@ -321,7 +318,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
         if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 24;
         REXXC_ParseArgument(args, 0, TRUE, &LIMIT_3);
         REXXC_line = 25;
@@ -363,11 +360,46 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 29;
-        returnValue = REXXC_Return(REXXC_Add(REXXC_Current(&I_11, I_11_s, I_11_w), &LIMIT_3, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(REXXC_Current(&I_11, I_11_s, I_11_w), &LIMIT_3, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
+        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        return (2);
+
+    RETURN_LABEL:
+
+        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
+        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    SYMBOL_ENTRY loopLimit5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    long long COUNT_9_w = 0;
+    int COUNT_9_s = 0;
+    long long I_11_w = 0;
+    int I_11_s = 0;
+    long long J_2_w = 0;
+    int J_2_s = 0;
+    long long K_7_w = 0;
+    int K_7_s = 0;
+    long long N_5_w = 0;
+    int N_5_s = 0;
+    long long typed0 = 0;
+    int loopWhole5 = 0;
+    long long loopLimitWhole5 = 0;
      
     DEPTH_LABEL:
 
@@ -377,7 +409,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
         if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 31;
         REXXC_ParseArgument(args, 0, TRUE, &LEVEL_1);
         REXXC_line = 32;
@@ -435,10 +467,32 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 37;
-        returnValue = REXXC_Return(&HERE_0);
+        activation->returnValue = REXXC_Return(&HERE_0);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
+        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        return (3);
+
+    RETURN_LABEL:
+
+        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
+        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long COUNT_9_w = 0;
+    int COUNT_9_s = 0;
+    long long typed0 = 0;
      
     BUMP_LABEL:
 
@@ -452,6 +506,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             COUNT_9_s = 0;
         }
         goto RETURN_LABEL;
+        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        return (4);
+
+    RETURN_LABEL:
+
+        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long K_7_w = 0;
+    int K_7_s = 0;
+    long long typed0 = 0;
      
     SKIP_LABEL:
 
@@ -465,6 +533,28 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             K_7_s = 0;
         }
         goto RETURN_LABEL;
+        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        return (5);
+
+    RETURN_LABEL:
+
+        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long COUNT_9_w = 0;
+    int COUNT_9_s = 0;
+    long long I_11_w = 0;
+    int I_11_s = 0;
+    long long J_2_w = 0;
+    int J_2_s = 0;
+    long long K_7_w = 0;
+    int K_7_s = 0;
+    long long N_5_w = 0;
+    int N_5_s = 0;
+    long long typed0 = 0;
      
     UNSET_INSIDE_LABEL:
 
@@ -474,7 +564,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
         if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 45;
         REXXC_Say(&constant16, REXXC_Current(&N_5, N_5_s, N_5_w), NULL);
         REXXC_line = 46;
@@ -492,6 +582,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&constant29, REXXC_Current(&N_5, N_5_s, N_5_w), NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
+        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
@@ -500,12 +596,52 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
         if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* INNER_L */
+    4,  /* SKIP_L */
+    3,  /* BUMP_L */
+    5,  /* UNSET_INSIDE_L */
+    2,  /* DEPTH_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -159,14 +159,20 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[4];
+    RexxParseArgType parseTemplate[3];
     long long I_28_w = 0;
     int I_28_s = 0;
     long long J_25_w = 0;
@@ -182,26 +188,6 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     long long typed0 = 0;
     long long typed1 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case TWICE_L:
-            goto TWICE_LABEL;
-        case SHOW_L:
-            goto SHOW_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto TWICE_LABEL;
-                case 1:
-                    goto SHOW_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&NUMBER_15, &constant43);
@@ -493,10 +479,43 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&constant42, REXXC_Add(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant51, &constBuf[j++]), REXXC_DivideVN(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), 8, REXXC_Slot()), REXXC_Multiply(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant52, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 44;
-        returnValue = REXXC_Return(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w));
+        activation->returnValue = REXXC_Return(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w));
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
+        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
+        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
+        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
+        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
+        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
+        return (1);
+
+    RETURN_LABEL:
+
+        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
+        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
+        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
+        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
+        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
+        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long I_28_w = 0;
+    int I_28_s = 0;
+    long long J_25_w = 0;
+    int J_25_s = 0;
+    long long M_23_w = 0;
+    int M_23_s = 0;
+    long long N_22_w = 0;
+    int N_22_s = 0;
+    long long P_21_w = 0;
+    int P_21_s = 0;
+    long long TOTAL_29_w = 0;
+    int TOTAL_29_s = 0;
      
     SHOW_LABEL:
 
@@ -507,13 +526,46 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (P_21_s) REXXC_SetWhole(&P_21, P_21_w), P_21_s = 0;
         if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 46;
         REXXC_ParseArgument(args, 1, FALSE, &AMOUNT_17);
         REXXC_ParseArgument(args, 2, FALSE, &INDEX_16);
         REXXC_line = 47;
         REXXC_Say(&constant34, &AMOUNT_17, &INDEX_16, NULL);
         goto RETURN_LABEL;
+        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
+        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
+        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
+        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
+        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
+        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
+        return (2);
+
+    RETURN_LABEL:
+
+        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
+        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
+        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
+        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
+        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
+        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long I_28_w = 0;
+    int I_28_s = 0;
+    long long J_25_w = 0;
+    int J_25_s = 0;
+    long long M_23_w = 0;
+    int M_23_s = 0;
+    long long N_22_w = 0;
+    int N_22_s = 0;
+    long long P_21_w = 0;
+    int P_21_s = 0;
+    long long TOTAL_29_w = 0;
+    int TOTAL_29_s = 0;
      
     TWICE_LABEL:
 
@@ -524,16 +576,23 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (P_21_s) REXXC_SetWhole(&P_21, P_21_w), P_21_s = 0;
         if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 50;
         REXXC_ParseArgument(args, 0, TRUE, &NUMBER_15);
         REXXC_line = 51;
-        returnValue = REXXC_Return(REXXC_MultiplyVN(&NUMBER_15, 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&NUMBER_15, 2, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
+        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
+        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
+        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
+        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
+        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
@@ -543,12 +602,46 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
         if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
         if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    2,  /* TWICE_L */
+    1,  /* SHOW_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }
