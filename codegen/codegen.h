@@ -47,10 +47,18 @@ struct CodegenState {
     std::set<int> downLoops;     // loops whose direction loopDownN holds, set from the step at entry
     int maxHolds = 0;            // hold slots one line needs at most
     int maxTemplateSlots = 0;    // parseTemplate slots one PARSE needs at most
+    int maxTypedTemporaries = 0; // typed temporaries one line needs at most
+    std::set<int> wholeLimitLoops;  // loops whose TO limit record is also read as a C integer
 
     // Effectful operands of the line being built, already written into hold slots.
     std::vector<std::string> pendingHolds;  // their "hold[%d] = ...;" lines, in REXX order
     int holdsInLine = 0;
+    int typedTemporariesInLine = 0;
+    // The line being built calls a routine, which may read and set any variable by its record.
+    bool lineCalls = false;
+
+    // Variables kept in C integers (typed_variables.h), by name.
+    std::set<std::string> typedVariables;
 
     // While a segment's body is being written, its lines are held here: the segment's head, which
     // declares what the body uses, goes out before them once the body is complete.
@@ -152,6 +160,39 @@ void emitTest(const std::string &condition, const std::string &jump);
 void translateDo(nnode *node);
 // LEAVE and ITERATE: the jump out of, or to the next iteration of, the loop they act on.
 void translateLoopJump(nnode *node);
+
+// ---- typed.cpp: variables kept in C integers beside their records.
+
+// True for a variable kept in a C integer.
+bool isTyped(const nnode *variable);
+// A typed variable's record, written from its shadow first when the shadow holds the value.
+std::string typedRecord(const nnode *variable);
+// "NAME_n_s, NAME_n_w": the state and shadow of a typed variable that indexes a stem element.
+std::string typedIndex(const nnode *variable);
+// The C condition under which typed arithmetic gives its result, stored in *result (a C integer
+// expression): every variable's shadow holds its number and no step leaves the whole numbers
+// below WHOLE_LIMIT. An empty condition always holds.
+std::string typedEvaluation(nnode *expression, std::string *result);
+// The C truth value of a comparison of typed variables and whole literals, with the general
+// comparison `general` where a shadow does not hold its number; "" for any other condition.
+std::string typedComparison(nnode *node, const std::string &general);
+// The C truth value that the control variable is past the limit (a whole literal or the record
+// of the loop's limit), "" unless the control variable is typed.
+std::string typedPastLimit(nnode *variable, nnode *limit, int loop, bool down, const std::string &general);
+// x = expression for a typed x: the C integer when typed arithmetic gives it, else the general
+// assignment, after which the record holds the value.
+void translateTypedAssign(nnode *target, nnode *value);
+// The BY step of a typed control variable by a whole literal, with the general step as fallback.
+void emitTypedStep(nnode *variable, nnode *step, const std::string &general);
+// Lines that write every shadow holding its value into its record; with `release`, the records
+// then hold the values (a routine may set them).
+void emitTypedWriteBack(bool release);
+// The same for the variables a segment's body uses, where the segment ends: the shadows are its
+// own, and whatever runs next reads the records.
+void emitTypedWriteBackIn(const std::string &body);
+// The declarations of the shadows and states that a segment's body uses, and of its typed
+// temporaries and whole loop limits; every segment starts with the records holding the values.
+void emitTypedDeclarations(const std::string &body);
 
 // ---- templates.cpp
 

@@ -14,6 +14,7 @@
 #include "model/stable.h"
 #include "optimize/node_values.h"
 #include "optimize/peep.h"
+#include "optimize/typed_variables.h"
 #include "values/fatal.h"
 
 namespace {
@@ -214,6 +215,16 @@ void beginSegment() {
     codegen.heldLineCount = 0;
     codegen.holdingLines = true;
     codegen.indentLevel = 2;
+    codegen.maxTypedTemporaries = 0;
+    codegen.wholeLimitLoops.clear();
+}
+
+// The typed variables that the program names (every one of them has a record).
+std::set<std::string> typedVariables() {
+    std::set<std::string> named;
+    for (const std::string &name : FindTypedVariables(progNode))
+        if (find_symbol(sTable, name.c_str()) != nullptr) named.insert(name);
+    return named;
 }
 
 void emitLoopRecords() {
@@ -268,14 +279,19 @@ void endSegment(const OpenSegment &segment, bool another) {
     if (codegen.maxTemplateSlots > 0) emitStmt("RexxParseArgType parseTemplate[%d];", codegen.maxTemplateSlots);
     emitLoopRecords();
     if (codegen.maxHolds > 0) emitStmt("SYMBOL_ENTRY *hold[%d];", codegen.maxHolds);
+    emitTypedDeclarations(codegen.heldLines);
     emitEntries(entries);
     bool returns = bodyUses("goto RETURN_LABEL;"), exits = bodyUses("goto EXIT_LABEL;");
+    std::string body = codegen.heldLines;
     releaseHeldLines();
     codegen.indentLevel = 2;
     codegen.afterLabel = afterBody;
+    // The next segment and the caller read the variables by their records.
+    emitTypedWriteBackIn(body);
     emitStmt(another ? "return (%d);" : "return (SEGMENT_RETURNS);", number + 1);
     if (returns) {
         emitLabel("RETURN_LABEL:");
+        emitTypedWriteBackIn(body);
         emitStmt("return (SEGMENT_RETURNS);");
     }
     if (exits) {
@@ -333,6 +349,7 @@ void emitTop() {
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();
+    codegen.typedVariables = typedVariables();
 }
 
 void emitProgram(nnode *program) {

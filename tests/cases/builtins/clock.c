@@ -109,11 +109,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int loopIndex = 0;
     long loopCounter1;
     SYMBOL_ENTRY *hold[6];
+    long long BAD_1_w = 0;
+    int BAD_1_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&N_0, &constant26);
         REXXC_Assign(&BAD_1, &constant46);
+        BAD_1_s = 0;
         REXXC_Assign(&AGAIN_2, &constant2);
         REXXC_Assign(&FIRST_3, &constant41);
         REXXC_line = 2;
@@ -184,7 +188,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Equal(&FIRST_3, &AGAIN_2, &constBuf[j++]), hold[0], hold[1], hold[2], hold[3], NULL);
         j-=7;
         REXXC_line = 13;
-        REXXC_Assign(&BAD_1, &constant4);
+        BAD_1_w = 0, BAD_1_s = 1;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -203,8 +207,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&BAD_1, REXXC_AddNV(1, &BAD_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(BAD_1, BAD_1_w, BAD_1_s) && REXXC_FitsWhole(typed0 = 1 + BAD_1_w))
+            BAD_1_w = typed0, BAD_1_s = 1;
+        else
+        {
+            REXXC_Assign(&BAD_1, REXXC_AddNV(1, REXXC_Current(&BAD_1, BAD_1_s, BAD_1_w), &constBuf[j++]));
+            j-=1;
+            BAD_1_s = 0;
+        }
 
     IF_END_1_LABEL:
 
@@ -216,8 +226,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&BAD_1, REXXC_AddNV(1, &BAD_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(BAD_1, BAD_1_w, BAD_1_s) && REXXC_FitsWhole(typed0 = 1 + BAD_1_w))
+            BAD_1_w = typed0, BAD_1_s = 1;
+        else
+        {
+            REXXC_Assign(&BAD_1, REXXC_AddNV(1, REXXC_Current(&BAD_1, BAD_1_s, BAD_1_w), &constBuf[j++]));
+            j-=1;
+            BAD_1_s = 0;
+        }
 
     IF_END_2_LABEL:
 
@@ -228,8 +244,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 19;
-        REXXC_Say(&constant22, &BAD_1, NULL);
+        REXXC_Say(&constant22, REXXC_Current(&BAD_1, BAD_1_s, BAD_1_w), NULL);
         goto EXIT_LABEL;
+        if (BAD_1_s) REXXC_SetWhole(&BAD_1, BAD_1_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

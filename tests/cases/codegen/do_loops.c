@@ -86,13 +86,20 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopStep2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown2;
+    long long N_8_w = 0;
+    int N_8_s = 0;
+    long long X_5_w = 0;
+    int X_5_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_5, &constant12);
+        X_5_s = 0;
         REXXC_Assign(&J_6, &constant8);
         REXXC_Assign(&S_7, &constant11);
         REXXC_Assign(&N_8, &constant9);
+        N_8_s = 0;
         REXXC_Assign(&I_9, &constant7);
         REXXC_line = 2;
         REXXC_Assign(&I_9, &constant1);
@@ -119,7 +126,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 5;
         REXXC_Assign(&I_9, &constant1);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
         j-=1;
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
         j-=1;
@@ -137,8 +144,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 6;
-        REXXC_Assign(&N_8, REXXC_SubtractVN(&N_8, 1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_8, N_8_w, N_8_s) && REXXC_FitsWhole(typed0 = N_8_w - 1))
+            N_8_w = typed0, N_8_s = 1;
+        else
+        {
+            REXXC_Assign(&N_8, REXXC_SubtractVN(REXXC_Current(&N_8, N_8_s, N_8_w), 1, &constBuf[j++]));
+            j-=1;
+            N_8_s = 0;
+        }
         REXXC_line = 5;
         REXXC_Increment(&I_9, &loopStep2);
         goto DO_2_TOP;
@@ -200,7 +213,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             goto DO_6_BOTTOM;
         loopCounter7 = 0;
         REXXC_line = 16;
-        REXXC_Assign(&loopCount7, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
+        REXXC_Assign(&loopCount7, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 7;
 
@@ -241,7 +254,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_8_TOP:
 
         REXXC_line = 21;
-        if (!REXXC_LessVN_(&X_5, 5))
+        if (!(REXXC_TYPED_READY(X_5, X_5_w, X_5_s) ? X_5_w < 5 : REXXC_LessVN_(REXXC_Current(&X_5, X_5_s, X_5_w), 5)))
         {
             goto DO_8_BOTTOM;
         }
@@ -249,8 +262,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 22;
-        REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_5, X_5_w, X_5_s) && REXXC_FitsWhole(typed0 = 1 + X_5_w))
+            X_5_w = typed0, X_5_s = 1;
+        else
+        {
+            REXXC_Assign(&X_5, REXXC_AddNV(1, REXXC_Current(&X_5, X_5_s, X_5_w), &constBuf[j++]));
+            j-=1;
+            X_5_s = 0;
+        }
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
@@ -261,10 +280,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_9_TOP:
 
         REXXC_line = 25;
-        REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_5, X_5_w, X_5_s) && REXXC_FitsWhole(typed0 = 1 + X_5_w))
+            X_5_w = typed0, X_5_s = 1;
+        else
+        {
+            REXXC_Assign(&X_5, REXXC_AddNV(1, REXXC_Current(&X_5, X_5_s, X_5_w), &constBuf[j++]));
+            j-=1;
+            X_5_s = 0;
+        }
         REXXC_line = 24;
-        if (!REXXC_GreaterVN_(&X_5, 9))
+        if (!(REXXC_TYPED_READY(X_5, X_5_w, X_5_s) ? X_5_w > 9 : REXXC_GreaterVN_(REXXC_Current(&X_5, X_5_s, X_5_w), 9)))
         {
             goto DO_9_TOP;
         }
@@ -280,8 +305,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_10_TOP:
 
         REXXC_line = 28;
-        REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_5, X_5_w, X_5_s) && REXXC_FitsWhole(typed0 = 1 + X_5_w))
+            X_5_w = typed0, X_5_s = 1;
+        else
+        {
+            REXXC_Assign(&X_5, REXXC_AddNV(1, REXXC_Current(&X_5, X_5_s, X_5_w), &constBuf[j++]));
+            j-=1;
+            X_5_s = 0;
+        }
         goto DO_10_TOP;
 
     DO_10_BOTTOM:
@@ -354,7 +385,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_15_TOP:
 
         REXXC_line = 48;
-        if (!getBoolean(&X_5))
+        if (!getBoolean(REXXC_Current(&X_5, X_5_s, X_5_w)))
         {
             goto DO_15_BOTTOM;
         }
@@ -362,7 +393,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 49;
-        REXXC_Say(&X_5, NULL);
+        REXXC_Say(REXXC_Current(&X_5, X_5_s, X_5_w), NULL);
         goto DO_15_TOP;
 
     DO_15_BOTTOM:
@@ -376,7 +407,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter16 == 2)
             goto DO_16_BOTTOM;
         REXXC_line = 51;
-        if (getBoolean(REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], &X_5))))))
+        if (N_8_s) REXXC_SetWhole(&N_8, N_8_w), N_8_s = 0;
+        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w), X_5_s = 0;
+        if (getBoolean(REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&X_5, X_5_s, X_5_w)))))))
         {
             j-=1;
             k-=1;
@@ -396,6 +429,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 55;
         puts("group");
         goto EXIT_LABEL;
+        if (N_8_s) REXXC_SetWhole(&N_8, N_8_w);
+        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -66,18 +66,22 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long K_0_w = 0;
+    int K_0_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&K_0, &constant5);
+        K_0_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&K_0, &constant1);
+        K_0_w = 1, K_0_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (!REXXC_LessVN_(&K_0, 4))
+        if (!(REXXC_TYPED_READY(K_0, K_0_w, K_0_s) ? K_0_w < 4 : REXXC_LessVN_(REXXC_Current(&K_0, K_0_s, K_0_w), 4)))
         {
             goto DO_1_BOTTOM;
         }
@@ -85,48 +89,60 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 3;
-        REXXC_Say(&constant6, &K_0, NULL);
+        REXXC_Say(&constant6, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 2;
-        REXXC_IncrementN(&K_0, 1);
+        if (REXXC_TYPED_READY(K_0, K_0_w, K_0_s) && REXXC_FitsWhole(typed0 = K_0_w + 1))
+            K_0_w = typed0, K_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_0, K_0_s, K_0_w), 1);
+            K_0_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Say(&constant7, &K_0, NULL);
+        REXXC_Say(&constant7, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 6;
-        REXXC_Assign(&K_0, &constant1);
+        K_0_w = 1, K_0_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 7;
-        REXXC_Say(&constant6, &K_0, NULL);
+        REXXC_Say(&constant6, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 6;
-        if (REXXC_GreaterVN_(&K_0, 2))
+        if ((REXXC_TYPED_READY(K_0, K_0_w, K_0_s) ? K_0_w > 2 : REXXC_GreaterVN_(REXXC_Current(&K_0, K_0_s, K_0_w), 2)))
         {
             goto DO_2_BOTTOM;
         }
         else
         {
         }
-        REXXC_IncrementN(&K_0, 1);
+        if (REXXC_TYPED_READY(K_0, K_0_w, K_0_s) && REXXC_FitsWhole(typed0 = K_0_w + 1))
+            K_0_w = typed0, K_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_0, K_0_s, K_0_w), 1);
+            K_0_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 9;
-        REXXC_Say(&constant8, &K_0, NULL);
+        REXXC_Say(&constant8, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 10;
-        REXXC_Assign(&K_0, &constant4);
+        K_0_w = 5, K_0_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 10;
-        if (!REXXC_LessVN_(&K_0, 5))
+        if (!(REXXC_TYPED_READY(K_0, K_0_w, K_0_s) ? K_0_w < 5 : REXXC_LessVN_(REXXC_Current(&K_0, K_0_s, K_0_w), 5)))
         {
             goto DO_3_BOTTOM;
         }
@@ -136,15 +152,22 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         puts("never");
         REXXC_line = 10;
-        REXXC_IncrementN(&K_0, 1);
+        if (REXXC_TYPED_READY(K_0, K_0_w, K_0_s) && REXXC_FitsWhole(typed0 = K_0_w + 1))
+            K_0_w = typed0, K_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_0, K_0_s, K_0_w), 1);
+            K_0_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         REXXC_line = 13;
-        REXXC_Say(&constant0, &K_0, NULL);
+        REXXC_Say(&constant0, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         goto EXIT_LABEL;
+        if (K_0_s) REXXC_SetWhole(&K_0, K_0_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

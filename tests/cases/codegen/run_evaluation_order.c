@@ -65,14 +65,18 @@ typedef struct Activation
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[4];
+    long long N_1_w = 0;
+    int N_1_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_0, &constant5);
         REXXC_Assign(&N_1, &constant3);
+        N_1_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&N_1, &constant4);
+        N_1_w = 10, N_1_s = 1;
         REXXC_line = 3;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
@@ -80,6 +84,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=3;
         k-=3;
         REXXC_line = 4;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Assign(&X_0, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
@@ -88,6 +93,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         REXXC_Say(&X_0, NULL);
         REXXC_line = 6;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
@@ -96,6 +102,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=5;
         k-=3;
         REXXC_line = 7;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
@@ -104,6 +111,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=5;
         k-=3;
         REXXC_line = 8;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         if (!REXXC_Less_(hold[0], hold[1]))
@@ -122,12 +130,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 9;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), &N_1, NULL);
+        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), REXXC_Current(&N_1, N_1_s, N_1_w), NULL);
         j-=4;
         k-=3;
         goto EXIT_LABEL;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
         return (1);
 
     EXIT_LABEL:
@@ -137,22 +147,33 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long N_1_w = 0;
+    int N_1_s = 0;
+    long long typed0 = 0;
      
     NEXT_LABEL:
 
         REXXC_line = 11;
-        REXXC_Assign(&N_1, REXXC_AddNV(1, &N_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_1, N_1_w, N_1_s) && REXXC_FitsWhole(typed0 = 1 + N_1_w))
+            N_1_w = typed0, N_1_s = 1;
+        else
+        {
+            REXXC_Assign(&N_1, REXXC_AddNV(1, REXXC_Current(&N_1, N_1_s, N_1_w), &constBuf[j++]));
+            j-=1;
+            N_1_s = 0;
+        }
         REXXC_line = 12;
-        activation->returnValue = REXXC_Return(&N_1);
+        activation->returnValue = REXXC_Return(REXXC_Current(&N_1, N_1_s, N_1_w));
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -67,10 +67,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long I_0_w = 0;
+    int I_0_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&I_0, &constant5);
+        I_0_s = 0;
         REXXC_Assign(&A_1, &constant4);
         REXXC_line = 1;
         REXXC_Assign(&A_1, &constant1);
@@ -163,13 +167,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
                 break;
             }
             REXXC_line = 19;
-            REXXC_Assign(&I_0, &constant1);
+            I_0_w = 1, I_0_s = 1;
             activeLoopStack[loopIndex++] = 1;
 
         DO_1_TOP:
 
             REXXC_line = 19;
-            if (REXXC_GreaterVN_(&I_0, 2))
+            if ((REXXC_TYPED_READY(I_0, I_0_w, I_0_s) ? I_0_w > 2 : REXXC_GreaterVN_(REXXC_Current(&I_0, I_0_s, I_0_w), 2)))
             {
                 goto DO_1_BOTTOM;
             }
@@ -177,19 +181,25 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             {
             }
             REXXC_line = 20;
-            if (!REXXC_EqualVN_(&I_0, 2))
+            if (!(REXXC_TYPED_READY(I_0, I_0_w, I_0_s) ? I_0_w == 2 : REXXC_EqualVN_(REXXC_Current(&I_0, I_0_s, I_0_w), 2)))
             {
                 goto IF_END_5_LABEL;
             }
             else
             {
             }
-            REXXC_Say(&constant8, &I_0, NULL);
+            REXXC_Say(&constant8, REXXC_Current(&I_0, I_0_s, I_0_w), NULL);
 
         IF_END_5_LABEL:
 
             REXXC_line = 19;
-            REXXC_IncrementN(&I_0, 1);
+            if (REXXC_TYPED_READY(I_0, I_0_w, I_0_s) && REXXC_FitsWhole(typed0 = I_0_w + 1))
+                I_0_w = typed0, I_0_s = 1;
+            else
+            {
+                REXXC_IncrementN(REXXC_Current(&I_0, I_0_s, I_0_w), 1);
+                I_0_s = 0;
+            }
             goto DO_1_TOP;
 
         DO_1_BOTTOM:
@@ -198,6 +208,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         goto EXIT_LABEL;
+        if (I_0_s) REXXC_SetWhole(&I_0, I_0_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -244,417 +244,419 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    int activeLoopStack[64];
-    int loopIndex = 0;
+    long long J_0_w = 0;
+    int J_0_s = 0;
+    long long N_3_w = 0;
+    int N_3_s = 0;
+    long long TOTAL_2_w = 0;
+    int TOTAL_2_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&J_0, &constant30);
+        J_0_s = 0;
         REXXC_Assign(&I_1, &constant28);
         REXXC_Assign(&TOTAL_2, &constant185);
+        TOTAL_2_s = 0;
         REXXC_Assign(&N_3, &constant32);
+        N_3_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&N_3, &constant1);
+        N_3_w = 0, N_3_s = 1;
         REXXC_line = 3;
-        REXXC_Assign(&TOTAL_2, &constant1);
+        TOTAL_2_w = 0, TOTAL_2_s = 1;
         REXXC_line = 4;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant2);
         REXXC_line = 5;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant3);
         REXXC_line = 6;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant4);
         REXXC_line = 7;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant5);
         REXXC_line = 8;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant6);
         REXXC_line = 9;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant7);
         REXXC_line = 10;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant8);
         REXXC_line = 11;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant9);
         REXXC_line = 12;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant10);
         REXXC_line = 13;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant44);
         REXXC_line = 14;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant48);
         REXXC_line = 15;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant36);
         REXXC_line = 16;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant40);
         REXXC_line = 17;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant61);
         REXXC_line = 18;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant65);
         REXXC_line = 19;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant53);
         REXXC_line = 20;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant57);
         REXXC_line = 21;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant78);
         REXXC_line = 22;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant83);
         REXXC_line = 23;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant52);
         REXXC_line = 24;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant56);
         REXXC_line = 25;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant60);
         REXXC_line = 26;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant64);
         REXXC_line = 27;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant35);
         REXXC_line = 28;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant39);
         REXXC_line = 29;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant43);
         REXXC_line = 30;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant47);
         REXXC_line = 31;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant89);
         REXXC_line = 32;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant93);
         REXXC_line = 33;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant59);
         REXXC_line = 34;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant63);
         REXXC_line = 35;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant51);
         REXXC_line = 36;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant55);
         REXXC_line = 37;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant42);
         REXXC_line = 38;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant46);
         REXXC_line = 39;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant34);
         REXXC_line = 40;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant38);
         REXXC_line = 41;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant98);
         REXXC_line = 42;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant103);
-        REXXC_line = 43;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant69);
-        REXXC_line = 44;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant73);
-        REXXC_line = 45;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant77);
-        REXXC_line = 46;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant82);
-        REXXC_line = 47;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant88);
-        REXXC_line = 48;
-        REXXC_Assign(&J_0, &constant2);
-        activeLoopStack[loopIndex++] = 1;
-
-    DO_1_TOP:
-
-        REXXC_line = 48;
-        if (REXXC_GreaterVN_(&J_0, 3))
-        {
-            goto DO_1_BOTTOM;
-        }
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
         else
         {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
         }
-        REXXC_Assign(&TOTAL_2, REXXC_Add(&TOTAL_2, &J_0, &constBuf[j++]));
-        j-=1;
-        REXXC_IncrementN(&J_0, 1);
-        goto DO_1_TOP;
-
-    DO_1_BOTTOM:
-
-        loopIndex--;
-        REXXC_line = 49;
-        REXXC_Say(&constant87, &I_1, &constant104, &N_3, &TOTAL_2, NULL);
-        REXXC_line = 50;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant97);
-        REXXC_line = 51;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant102);
-        REXXC_line = 52;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant33);
-        REXXC_line = 53;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant37);
-        REXXC_line = 54;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant76);
-        REXXC_line = 55;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant81);
-        REXXC_line = 56;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant68);
-        REXXC_line = 57;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant72);
-        REXXC_line = 58;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant96);
-        REXXC_line = 59;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant101);
-        REXXC_line = 60;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant86);
-        REXXC_line = 61;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant92);
-        REXXC_line = 62;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant41);
-        REXXC_line = 63;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant45);
-        REXXC_line = 64;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant85);
-        REXXC_line = 65;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant91);
-        REXXC_line = 66;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant95);
-        REXXC_line = 67;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant100);
-        REXXC_line = 68;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant67);
-        REXXC_line = 69;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant71);
-        REXXC_line = 70;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant75);
-        REXXC_line = 71;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant80);
-        REXXC_line = 72;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant50);
-        REXXC_line = 73;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant54);
-        REXXC_line = 74;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant94);
-        REXXC_line = 75;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant99);
-        REXXC_line = 76;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant84);
-        REXXC_line = 77;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant90);
-        REXXC_line = 78;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant74);
-        REXXC_line = 79;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant79);
-        REXXC_line = 80;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant66);
-        REXXC_line = 81;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant70);
-        REXXC_line = 82;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant58);
-        REXXC_line = 83;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant62);
-        REXXC_line = 84;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant12);
-        REXXC_line = 85;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant14);
-        REXXC_line = 86;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant15);
-        REXXC_line = 87;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant17);
-        REXXC_line = 88;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant19);
-        REXXC_line = 89;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant21);
-        REXXC_line = 90;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant23);
-        REXXC_line = 91;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant25);
-        REXXC_line = 92;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant26);
-        REXXC_line = 93;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&I_1, &constant27);
-        REXXC_line = 94;
-        REXXC_Assign(&J_0, &constant2);
-        activeLoopStack[loopIndex++] = 2;
-
-    DO_2_TOP:
-
-        REXXC_line = 94;
-        if (REXXC_GreaterVN_(&J_0, 3))
-        {
-            goto DO_2_BOTTOM;
-        }
-        else
-        {
-        }
-        REXXC_Assign(&TOTAL_2, REXXC_Add(&TOTAL_2, &J_0, &constBuf[j++]));
-        j-=1;
-        REXXC_IncrementN(&J_0, 1);
-        goto DO_2_TOP;
-
-    DO_2_BOTTOM:
-
-        loopIndex--;
+        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
+        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
+        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
         return (1);
 }
 
@@ -662,419 +664,1588 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long J_0_w = 0;
+    int J_0_s = 0;
+    long long N_3_w = 0;
+    int N_3_s = 0;
+    long long TOTAL_2_w = 0;
+    int TOTAL_2_s = 0;
+    long long typed0 = 0;
+        REXXC_Assign(&I_1, &constant103);
+        REXXC_line = 43;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant69);
+        REXXC_line = 44;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant73);
+        REXXC_line = 45;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant77);
+        REXXC_line = 46;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant82);
+        REXXC_line = 47;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant88);
+        REXXC_line = 48;
+        J_0_w = 1, J_0_s = 1;
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        REXXC_line = 48;
+        if ((REXXC_TYPED_READY(J_0, J_0_w, J_0_s) ? J_0_w > 3 : REXXC_GreaterVN_(REXXC_Current(&J_0, J_0_s, J_0_w), 3)))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        if (REXXC_TYPED_READY(TOTAL_2, TOTAL_2_w, TOTAL_2_s) && REXXC_TYPED_READY(J_0, J_0_w, J_0_s) && REXXC_FitsWhole(typed0 = TOTAL_2_w + J_0_w))
+            TOTAL_2_w = typed0, TOTAL_2_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_2, REXXC_Add(REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), REXXC_Current(&J_0, J_0_s, J_0_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_2_s = 0;
+        }
+        if (REXXC_TYPED_READY(J_0, J_0_w, J_0_s) && REXXC_FitsWhole(typed0 = J_0_w + 1))
+            J_0_w = typed0, J_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&J_0, J_0_s, J_0_w), 1);
+            J_0_s = 0;
+        }
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 49;
+        REXXC_Say(&constant87, &I_1, &constant104, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
+        REXXC_line = 50;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant97);
+        REXXC_line = 51;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant102);
+        REXXC_line = 52;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant33);
+        REXXC_line = 53;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant37);
+        REXXC_line = 54;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant76);
+        REXXC_line = 55;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant81);
+        REXXC_line = 56;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant68);
+        REXXC_line = 57;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant72);
+        REXXC_line = 58;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant96);
+        REXXC_line = 59;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant101);
+        REXXC_line = 60;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant86);
+        REXXC_line = 61;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant92);
+        REXXC_line = 62;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant41);
+        REXXC_line = 63;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant45);
+        REXXC_line = 64;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant85);
+        REXXC_line = 65;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant91);
+        REXXC_line = 66;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant95);
+        REXXC_line = 67;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant100);
+        REXXC_line = 68;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant67);
+        REXXC_line = 69;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant71);
+        REXXC_line = 70;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant75);
+        REXXC_line = 71;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant80);
+        REXXC_line = 72;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant50);
+        REXXC_line = 73;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant54);
+        REXXC_line = 74;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant94);
+        REXXC_line = 75;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant99);
+        REXXC_line = 76;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant84);
+        REXXC_line = 77;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant90);
+        REXXC_line = 78;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant74);
+        REXXC_line = 79;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant79);
+        REXXC_line = 80;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant66);
+        REXXC_line = 81;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
+        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
+        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
+        return (2);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long J_0_w = 0;
+    int J_0_s = 0;
+    long long N_3_w = 0;
+    int N_3_s = 0;
+    long long TOTAL_2_w = 0;
+    int TOTAL_2_s = 0;
+    long long typed0 = 0;
+        REXXC_Assign(&I_1, &constant70);
+        REXXC_line = 82;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant58);
+        REXXC_line = 83;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant62);
+        REXXC_line = 84;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant12);
+        REXXC_line = 85;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant14);
+        REXXC_line = 86;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant15);
+        REXXC_line = 87;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant17);
+        REXXC_line = 88;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant19);
+        REXXC_line = 89;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant21);
+        REXXC_line = 90;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant23);
+        REXXC_line = 91;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant25);
+        REXXC_line = 92;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant26);
+        REXXC_line = 93;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        REXXC_Assign(&I_1, &constant27);
+        REXXC_line = 94;
+        J_0_w = 1, J_0_s = 1;
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        REXXC_line = 94;
+        if ((REXXC_TYPED_READY(J_0, J_0_w, J_0_s) ? J_0_w > 3 : REXXC_GreaterVN_(REXXC_Current(&J_0, J_0_s, J_0_w), 3)))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        if (REXXC_TYPED_READY(TOTAL_2, TOTAL_2_w, TOTAL_2_s) && REXXC_TYPED_READY(J_0, J_0_w, J_0_s) && REXXC_FitsWhole(typed0 = TOTAL_2_w + J_0_w))
+            TOTAL_2_w = typed0, TOTAL_2_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_2, REXXC_Add(REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), REXXC_Current(&J_0, J_0_s, J_0_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_2_s = 0;
+        }
+        if (REXXC_TYPED_READY(J_0, J_0_w, J_0_s) && REXXC_FitsWhole(typed0 = J_0_w + 1))
+            J_0_w = typed0, J_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&J_0, J_0_s, J_0_w), 1);
+            J_0_s = 0;
+        }
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
         REXXC_line = 95;
-        REXXC_Say(&constant87, &I_1, &constant104, &N_3, &TOTAL_2, NULL);
+        REXXC_Say(&constant87, &I_1, &constant104, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 96;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant16);
         REXXC_line = 97;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant11);
         REXXC_line = 98;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant13);
         REXXC_line = 99;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant22);
         REXXC_line = 100;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant24);
         REXXC_line = 101;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant18);
         REXXC_line = 102;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant20);
         REXXC_line = 103;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant29);
         REXXC_line = 104;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant31);
         REXXC_line = 105;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant130);
         REXXC_line = 106;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant135);
         REXXC_line = 107;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant140);
         REXXC_line = 108;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant144);
         REXXC_line = 109;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant110);
         REXXC_line = 110;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant115);
         REXXC_line = 111;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant120);
         REXXC_line = 112;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant125);
         REXXC_line = 113;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant169);
         REXXC_line = 114;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant174);
         REXXC_line = 115;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant139);
         REXXC_line = 116;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant143);
         REXXC_line = 117;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant129);
         REXXC_line = 118;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant134);
         REXXC_line = 119;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant119);
         REXXC_line = 120;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
+        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
+        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
+        return (3);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long J_0_w = 0;
+    int J_0_s = 0;
+    long long N_3_w = 0;
+    int N_3_s = 0;
+    long long TOTAL_2_w = 0;
+    int TOTAL_2_s = 0;
+    long long typed0 = 0;
         REXXC_Assign(&I_1, &constant124);
         REXXC_line = 121;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant109);
         REXXC_line = 122;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant114);
         REXXC_line = 123;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant179);
         REXXC_line = 124;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant184);
         REXXC_line = 125;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant108);
         REXXC_line = 126;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant113);
         REXXC_line = 127;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant118);
         REXXC_line = 128;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant123);
         REXXC_line = 129;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant128);
         REXXC_line = 130;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant133);
         REXXC_line = 131;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant138);
         REXXC_line = 132;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant142);
         REXXC_line = 133;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant149);
         REXXC_line = 134;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant154);
         REXXC_line = 135;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant117);
         REXXC_line = 136;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant122);
         REXXC_line = 137;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant107);
         REXXC_line = 138;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant112);
         REXXC_line = 139;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant137);
         REXXC_line = 140;
-        REXXC_Assign(&J_0, &constant2);
+        J_0_w = 1, J_0_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 140;
-        if (REXXC_GreaterVN_(&J_0, 3))
+        if ((REXXC_TYPED_READY(J_0, J_0_w, J_0_s) ? J_0_w > 3 : REXXC_GreaterVN_(REXXC_Current(&J_0, J_0_s, J_0_w), 3)))
         {
             goto DO_3_BOTTOM;
         }
         else
         {
         }
-        REXXC_Assign(&TOTAL_2, REXXC_Add(&TOTAL_2, &J_0, &constBuf[j++]));
-        j-=1;
-        REXXC_IncrementN(&J_0, 1);
+        if (REXXC_TYPED_READY(TOTAL_2, TOTAL_2_w, TOTAL_2_s) && REXXC_TYPED_READY(J_0, J_0_w, J_0_s) && REXXC_FitsWhole(typed0 = TOTAL_2_w + J_0_w))
+            TOTAL_2_w = typed0, TOTAL_2_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_2, REXXC_Add(REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), REXXC_Current(&J_0, J_0_s, J_0_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_2_s = 0;
+        }
+        if (REXXC_TYPED_READY(J_0, J_0_w, J_0_s) && REXXC_FitsWhole(typed0 = J_0_w + 1))
+            J_0_w = typed0, J_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&J_0, J_0_s, J_0_w), 1);
+            J_0_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         REXXC_line = 141;
-        REXXC_Say(&constant87, &I_1, &constant104, &N_3, &TOTAL_2, NULL);
+        REXXC_Say(&constant87, &I_1, &constant104, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 142;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant127);
         REXXC_line = 143;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant132);
         REXXC_line = 144;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant159);
         REXXC_line = 145;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant164);
         REXXC_line = 146;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant168);
         REXXC_line = 147;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant173);
         REXXC_line = 148;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant178);
         REXXC_line = 149;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant183);
         REXXC_line = 150;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant148);
         REXXC_line = 151;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant153);
         REXXC_line = 152;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant158);
         REXXC_line = 153;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant163);
         REXXC_line = 154;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant126);
         REXXC_line = 155;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant131);
         REXXC_line = 156;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant177);
         REXXC_line = 157;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant182);
         REXXC_line = 158;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant167);
         REXXC_line = 159;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
+        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
+        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
+        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
+        return (4);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long J_0_w = 0;
+    int J_0_s = 0;
+    long long N_3_w = 0;
+    int N_3_s = 0;
+    long long TOTAL_2_w = 0;
+    int TOTAL_2_s = 0;
+    long long typed0 = 0;
         REXXC_Assign(&I_1, &constant172);
         REXXC_line = 160;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant157);
         REXXC_line = 161;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant162);
         REXXC_line = 162;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant147);
         REXXC_line = 163;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant152);
         REXXC_line = 164;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant136);
         REXXC_line = 165;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant141);
         REXXC_line = 166;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant146);
         REXXC_line = 167;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant151);
         REXXC_line = 168;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant156);
         REXXC_line = 169;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant161);
         REXXC_line = 170;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant166);
         REXXC_line = 171;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant171);
         REXXC_line = 172;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant176);
         REXXC_line = 173;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant181);
         REXXC_line = 174;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant106);
         REXXC_line = 175;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant111);
         REXXC_line = 176;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant155);
         REXXC_line = 177;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant160);
         REXXC_line = 178;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant145);
         REXXC_line = 179;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant150);
         REXXC_line = 180;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant175);
         REXXC_line = 181;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant180);
         REXXC_line = 182;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant165);
         REXXC_line = 183;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant170);
         REXXC_line = 184;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant116);
         REXXC_line = 185;
-        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
+            N_3_w = typed0, N_3_s = 1;
+        else
+        {
+            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
+            j-=1;
+            N_3_s = 0;
+        }
         REXXC_Assign(&I_1, &constant121);
         REXXC_line = 186;
-        REXXC_Assign(&J_0, &constant2);
+        J_0_w = 1, J_0_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 186;
-        if (REXXC_GreaterVN_(&J_0, 3))
+        if ((REXXC_TYPED_READY(J_0, J_0_w, J_0_s) ? J_0_w > 3 : REXXC_GreaterVN_(REXXC_Current(&J_0, J_0_s, J_0_w), 3)))
         {
             goto DO_4_BOTTOM;
         }
         else
         {
         }
-        REXXC_Assign(&TOTAL_2, REXXC_Add(&TOTAL_2, &J_0, &constBuf[j++]));
-        j-=1;
-        REXXC_IncrementN(&J_0, 1);
+        if (REXXC_TYPED_READY(TOTAL_2, TOTAL_2_w, TOTAL_2_s) && REXXC_TYPED_READY(J_0, J_0_w, J_0_s) && REXXC_FitsWhole(typed0 = TOTAL_2_w + J_0_w))
+            TOTAL_2_w = typed0, TOTAL_2_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_2, REXXC_Add(REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), REXXC_Current(&J_0, J_0_s, J_0_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_2_s = 0;
+        }
+        if (REXXC_TYPED_READY(J_0, J_0_w, J_0_s) && REXXC_FitsWhole(typed0 = J_0_w + 1))
+            J_0_w = typed0, J_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&J_0, J_0_s, J_0_w), 1);
+            J_0_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
-        return (2);
-}
-
-static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
-{
         REXXC_line = 187;
-        REXXC_Say(&constant87, &I_1, &constant104, &N_3, &TOTAL_2, NULL);
+        REXXC_Say(&constant87, &I_1, &constant104, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 188;
-        REXXC_Say(&constant0, &N_3, &TOTAL_2, NULL);
+        REXXC_Say(&constant0, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 189;
-        REXXC_Say(&constant49, REXXC_Add(&N_3, REXXC_Join(&constant105, CS(REXXC_Arg(args, &constant2, NULL))), &constBuf[j++]), NULL);
+        REXXC_Say(&constant49, REXXC_Add(REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Join(&constant105, CS(REXXC_Arg(args, &constant2, NULL))), &constBuf[j++]), NULL);
         j-=3;
         goto EXIT_LABEL;
+        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
+        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
+        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
@@ -1086,6 +2257,8 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
     segment0,
     segment1,
     segment2,
+    segment3,
+    segment4,
 };
 
 static const int labelSegment[] = {

@@ -100,21 +100,28 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     SYMBOL_ENTRY loopStep3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown3;
+    long long N_6_w = 0;
+    int N_6_s = 0;
+    long long X_1_w = 0;
+    int X_1_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&LEAVE_BY_CALL_0, &constant2);
         REXXC_Assign(&X_1, &constant19);
+        X_1_s = 0;
         REXXC_Assign(&K_2, &constant15);
         REXXC_Assign(&C_3, &constant12);
         REXXC_Assign(&S_4, &constant18);
         REXXC_Assign(&I_5, &constant14);
         REXXC_Assign(&N_6, &constant16);
+        N_6_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&N_6, &constant5);
+        N_6_w = 3, N_6_s = 1;
         REXXC_line = 3;
         REXXC_Assign(&I_5, &constant3);
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_6, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_Current(&N_6, N_6_s, N_6_w), 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 1;
 
@@ -129,10 +136,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        REXXC_Assign(&N_6, REXXC_AddNV(1, &N_6, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_6, N_6_w, N_6_s) && REXXC_FitsWhole(typed0 = 1 + N_6_w))
+            N_6_w = typed0, N_6_s = 1;
+        else
+        {
+            REXXC_Assign(&N_6, REXXC_AddNV(1, REXXC_Current(&N_6, N_6_s, N_6_w), &constBuf[j++]));
+            j-=1;
+            N_6_s = 0;
+        }
         REXXC_line = 5;
-        REXXC_Say(&constant21, &I_5, &constant23, &N_6, NULL);
+        REXXC_Say(&constant21, &I_5, &constant23, REXXC_Current(&N_6, N_6_s, N_6_w), NULL);
         REXXC_line = 3;
         REXXC_IncrementN(&I_5, 1);
         goto DO_1_TOP;
@@ -327,13 +340,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 36;
-        REXXC_Assign(&X_1, &constant1);
+        X_1_w = 0, X_1_s = 1;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
 
         REXXC_line = 37;
-        if (!REXXC_LessVN_(&X_1, 3))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w < 3 : REXXC_LessVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 3)))
         {
             goto DO_10_BOTTOM;
         }
@@ -341,24 +354,36 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 38;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         goto DO_10_TOP;
 
     DO_10_BOTTOM:
 
         loopIndex--;
         REXXC_line = 40;
-        REXXC_Say(&constant11, &X_1, NULL);
+        REXXC_Say(&constant11, REXXC_Current(&X_1, X_1_s, X_1_w), NULL);
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
 
         REXXC_line = 42;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         REXXC_line = 41;
-        if (!REXXC_GreaterVN_(&X_1, 5))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w > 5 : REXXC_GreaterVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 5)))
         {
             goto DO_11_TOP;
         }
@@ -370,16 +395,22 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 44;
-        REXXC_Say(&constant20, &X_1, NULL);
+        REXXC_Say(&constant20, REXXC_Current(&X_1, X_1_s, X_1_w), NULL);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
         REXXC_line = 46;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         REXXC_line = 47;
-        if (!REXXC_GreaterVN_(&X_1, 8))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w > 8 : REXXC_GreaterVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 8)))
         {
             goto IF_END_1_LABEL;
         }
@@ -391,7 +422,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 48;
-        if (!REXXC_GreaterVN_(&X_1, 8))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w > 8 : REXXC_GreaterVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 8)))
         {
             goto IF_END_2_LABEL;
         }
@@ -408,6 +439,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (N_6_s) REXXC_SetWhole(&N_6, N_6_w);
+        if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

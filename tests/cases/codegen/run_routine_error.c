@@ -70,24 +70,30 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long I_1_w = 0;
+    int I_1_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&TOTAL_0, &constant9);
         REXXC_Assign(&I_1, &constant4);
+        I_1_s = 0;
         REXXC_Assign(&AMOUNT_2, &constant6);
         REXXC_Assign(&CHECK_3, &constant10);
         REXXC_line = 2;
         puts("calling");
         REXXC_line = 3;
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
         REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 4;
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
         REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)));
         k-=1;
         REXXC_line = 5;
         puts("not reached");
         goto EXIT_LABEL;
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
         return (1);
 
     EXIT_LABEL:
@@ -99,21 +105,25 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long I_1_w = 0;
+    int I_1_s = 0;
+    long long typed0 = 0;
      
     CHECK_LABEL:
 
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 9;
         REXXC_ParseArgument(args, 0, TRUE, &AMOUNT_2);
         REXXC_line = 10;
-        REXXC_Assign(&I_1, &constant1);
+        I_1_w = 1, I_1_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 10;
-        if (REXXC_GreaterVN_(&I_1, 2))
+        if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 2 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 2)))
         {
             goto DO_1_BOTTOM;
         }
@@ -121,12 +131,18 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 11;
-        REXXC_Say(&constant5, &AMOUNT_2, &I_1, NULL);
+        REXXC_Say(&constant5, &AMOUNT_2, REXXC_Current(&I_1, I_1_s, I_1_w), NULL);
         REXXC_line = 12;
-        REXXC_Assign(&TOTAL_0, REXXC_Add(&AMOUNT_2, &I_1, &constBuf[j++]));
+        REXXC_Assign(&TOTAL_0, REXXC_Add(&AMOUNT_2, REXXC_Current(&I_1, I_1_s, I_1_w), &constBuf[j++]));
         j-=1;
         REXXC_line = 10;
-        REXXC_IncrementN(&I_1, 1);
+        if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
+            I_1_w = typed0, I_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_1, I_1_s, I_1_w), 1);
+            I_1_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -138,10 +154,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -115,13 +115,19 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long J_3_w = 0;
+    int J_3_s = 0;
+    long long K_1_w = 0;
+    int K_1_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&TOTAL_0, &constant28);
         REXXC_Assign(&K_1, &constant15);
+        K_1_s = 0;
         REXXC_Assign(&LEVEL_2, &constant24);
         REXXC_Assign(&J_3, &constant14);
+        J_3_s = 0;
         REXXC_Assign(&TOP_4, &constant25);
         REXXC_Assign(&I_5, &constant13);
         REXXC_Assign(&FROM_6, &constant26);
@@ -133,36 +139,52 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 3;
         REXXC_Assign(&N_11, &constant12);
         REXXC_line = 4;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Say(&constant22, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant7)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 5;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Say(&constant32, REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant17)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 6;
         REXXC_Say(&constant0, &N_11, NULL);
         REXXC_line = 7;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Say(&constant20, REXXC_Returned(REXXC_Function(FIRSTEVEN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 8;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Function(SKIPODD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9)));
         k-=1;
         REXXC_line = 9;
         REXXC_Say(&constant31, &COUNTED_9, NULL);
         REXXC_line = 10;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 11;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Say(&constant29, REXXC_Returned(REXXC_Function(SUMTO_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 12;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Function(STOPINLOOP_L, NULL, NULL);
         REXXC_line = 13;
         puts("not reached");
         goto EXIT_LABEL;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (1);
 
     EXIT_LABEL:
@@ -172,9 +194,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long J_3_w = 0;
+    int J_3_s = 0;
+    long long K_1_w = 0;
+    int K_1_s = 0;
      
     FACT_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 17;
@@ -195,25 +223,37 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 19;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         activation->returnValue = REXXC_Return(REXXC_Multiply(&N_11, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_11, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (2);
 
     RETURN_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[2];
+    long long J_3_w = 0;
+    int J_3_s = 0;
+    long long K_1_w = 0;
+    int K_1_s = 0;
      
     FIB_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 22;
@@ -234,6 +274,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 24;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_11, 1, &constBuf[j++])))));
         hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_11, 2, &constBuf[j++])))));
         activation->returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
@@ -242,10 +284,14 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (3);
 
     RETURN_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -253,9 +299,15 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long J_3_w = 0;
+    int J_3_s = 0;
+    long long K_1_w = 0;
+    int K_1_s = 0;
      
     FIRSTEVEN_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 27;
@@ -290,10 +342,14 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     DO_1_BOTTOM:
 
         loopIndex--;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (4);
 
     RETURN_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -302,9 +358,16 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    long long J_3_w = 0;
+    int J_3_s = 0;
+    long long K_1_w = 0;
+    int K_1_s = 0;
+    long long typed0 = 0;
      
     SKIPODD_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&COUNTED_9);
@@ -343,13 +406,13 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_4_LABEL:
 
         REXXC_line = 37;
-        REXXC_Assign(&J_3, &constant3);
+        J_3_w = 1, J_3_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 37;
-        if (REXXC_GreaterVN_(&J_3, 10))
+        if ((REXXC_TYPED_READY(J_3, J_3_w, J_3_s) ? J_3_w > 10 : REXXC_GreaterVN_(REXXC_Current(&J_3, J_3_s, J_3_w), 10)))
         {
             goto DO_3_BOTTOM;
         }
@@ -357,7 +420,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 38;
-        if (!REXXC_GreaterVN_(&J_3, 2))
+        if (!(REXXC_TYPED_READY(J_3, J_3_w, J_3_s) ? J_3_w > 2 : REXXC_GreaterVN_(REXXC_Current(&J_3, J_3_s, J_3_w), 2)))
         {
             goto IF_END_5_LABEL;
         }
@@ -372,7 +435,13 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&COUNTED_9, REXXC_AddNV(1, &COUNTED_9, &constBuf[j++]));
         j-=1;
         REXXC_line = 37;
-        REXXC_IncrementN(&J_3, 1);
+        if (REXXC_TYPED_READY(J_3, J_3_w, J_3_s) && REXXC_FitsWhole(typed0 = J_3_w + 1))
+            J_3_w = typed0, J_3_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&J_3, J_3_s, J_3_w), 1);
+            J_3_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -389,10 +458,14 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto RETURN_LABEL;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (5);
 
     RETURN_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -400,21 +473,28 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long J_3_w = 0;
+    int J_3_s = 0;
+    long long K_1_w = 0;
+    int K_1_s = 0;
+    long long typed0 = 0;
      
     DEPTH_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 45;
         REXXC_ParseArgument(args, 0, TRUE, &LEVEL_2);
         REXXC_line = 46;
-        REXXC_Assign(&K_1, &constant3);
+        K_1_w = 1, K_1_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 46;
-        if (REXXC_GreaterVN_(&K_1, 3))
+        if ((REXXC_TYPED_READY(K_1, K_1_w, K_1_s) ? K_1_w > 3 : REXXC_GreaterVN_(REXXC_Current(&K_1, K_1_s, K_1_w), 3)))
         {
             goto DO_4_BOTTOM;
         }
@@ -422,7 +502,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 47;
-        if (!getBoolean(REXXC_And(REXXC_EqualNV(2, &K_1, &constBuf[j++]), REXXC_LessVN(&LEVEL_2, 3, REXXC_Slot()), REXXC_Slot())))
+        if (!getBoolean(REXXC_And(REXXC_EqualNV(2, REXXC_Current(&K_1, K_1_s, K_1_w), &constBuf[j++]), REXXC_LessVN(&LEVEL_2, 3, REXXC_Slot()), REXXC_Slot())))
         {
             j-=3;
             goto IF_END_6_LABEL;
@@ -431,6 +511,8 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=3;
         }
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&LEVEL_2, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
@@ -438,19 +520,29 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_6_LABEL:
 
         REXXC_line = 46;
-        REXXC_IncrementN(&K_1, 1);
+        if (REXXC_TYPED_READY(K_1, K_1_w, K_1_s) && REXXC_FitsWhole(typed0 = K_1_w + 1))
+            K_1_w = typed0, K_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_1, K_1_s, K_1_w), 1);
+            K_1_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
         REXXC_line = 49;
-        REXXC_Say(&constant10, &LEVEL_2, &constant19, &K_1, NULL);
+        REXXC_Say(&constant10, &LEVEL_2, &constant19, REXXC_Current(&K_1, K_1_s, K_1_w), NULL);
         goto RETURN_LABEL;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (6);
 
     RETURN_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -458,9 +550,15 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long J_3_w = 0;
+    int J_3_s = 0;
+    long long K_1_w = 0;
+    int K_1_s = 0;
      
     SUMTO_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 53;
@@ -500,10 +598,14 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (7);
 
     RETURN_LABEL:
 
+        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 

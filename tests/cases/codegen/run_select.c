@@ -75,19 +75,26 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long I_1_w = 0;
+    int I_1_s = 0;
+    long long T_0_w = 0;
+    int T_0_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&T_0, &constant11);
+        T_0_s = 0;
         REXXC_Assign(&I_1, &constant10);
+        I_1_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&I_1, &constant6);
+        I_1_w = 1, I_1_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (REXXC_GreaterVN_(&I_1, 5))
+        if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 5 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 5)))
         {
             goto DO_1_BOTTOM;
         }
@@ -97,13 +104,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 4;
-            if (REXXC_EqualVN_(&I_1, 1))
+            if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w == 1 : REXXC_EqualVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 1)))
             {
                 puts("one");
                 break;
             }
             REXXC_line = 5;
-            if (REXXC_EqualVS_(REXXC_Join(&I_1, &constant14), "2x"))
+            if (REXXC_EqualVS_(REXXC_Join(REXXC_Current(&I_1, I_1_s, I_1_w), &constant14), "2x"))
             {
                 j-=1;
                 puts("two");
@@ -111,12 +118,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             }
             j-=1;
             REXXC_line = 6;
-            if (REXXC_GreaterVN_(&I_1, 3))
+            if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 3)))
             {
                 do
                 {
                     REXXC_line = 8;
-                    if (REXXC_EqualVN_(&I_1, 4))
+                    if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w == 4 : REXXC_EqualVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 4)))
                     {
                         puts("four");
                         break;
@@ -128,26 +135,32 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
                 break;
             }
             REXXC_line = 12;
-            REXXC_Say(&constant13, &I_1, NULL);
+            REXXC_Say(&constant13, REXXC_Current(&I_1, I_1_s, I_1_w), NULL);
         }
         while (0);
         REXXC_line = 2;
-        REXXC_IncrementN(&I_1, 1);
+        if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
+            I_1_w = typed0, I_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_1, I_1_s, I_1_w), 1);
+            I_1_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 16;
-        REXXC_Assign(&T_0, &constant5);
+        T_0_w = 0, T_0_s = 1;
         REXXC_line = 17;
-        REXXC_Assign(&I_1, &constant6);
+        I_1_w = 1, I_1_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 17;
-        if (REXXC_GreaterVN_(&I_1, 60000))
+        if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 60000 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 60000)))
         {
             goto DO_2_BOTTOM;
         }
@@ -157,33 +170,47 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 19;
-            if (REXXC_EqualVS_(REXXC_Join(&I_1, &constant0), "none"))
+            if (REXXC_EqualVS_(REXXC_Join(REXXC_Current(&I_1, I_1_s, I_1_w), &constant0), "none"))
             {
                 j-=1;
                 break;
             }
             j-=1;
             REXXC_line = 20;
-            if (REXXC_GreaterVN_(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1))
+            if (REXXC_GreaterVN_(REXXC_AddVN(REXXC_Current(&I_1, I_1_s, I_1_w), 1, &constBuf[j++]), 1))
             {
                 j-=1;
-                REXXC_Assign(&T_0, REXXC_AddVN(&T_0, 1, &constBuf[j++]));
-                j-=1;
+                if (REXXC_TYPED_READY(T_0, T_0_w, T_0_s) && REXXC_FitsWhole(typed0 = T_0_w + 1))
+                    T_0_w = typed0, T_0_s = 1;
+                else
+                {
+                    REXXC_Assign(&T_0, REXXC_AddVN(REXXC_Current(&T_0, T_0_s, T_0_w), 1, &constBuf[j++]));
+                    j-=1;
+                    T_0_s = 0;
+                }
                 break;
             }
             j-=1;
         }
         while (0);
         REXXC_line = 17;
-        REXXC_IncrementN(&I_1, 1);
+        if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
+            I_1_w = typed0, I_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_1, I_1_s, I_1_w), 1);
+            I_1_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 24;
-        REXXC_Say(&constant17, &T_0, NULL);
+        REXXC_Say(&constant17, REXXC_Current(&T_0, T_0_s, T_0_w), NULL);
         goto EXIT_LABEL;
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
+        if (T_0_s) REXXC_SetWhole(&T_0, T_0_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -58,17 +58,20 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long I_1_w = 0;
+    int I_1_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Assign(&I_1, &constant0);
+        I_1_w = 1, I_1_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 1;
-        if (REXXC_GreaterVN_(&I_1, 3))
+        if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 3)))
         {
             goto DO_1_BOTTOM;
         }
@@ -76,15 +79,22 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 2;
-        REXXC_Say(&I_1, NULL);
+        REXXC_Say(REXXC_Current(&I_1, I_1_s, I_1_w), NULL);
         REXXC_line = 1;
-        REXXC_IncrementN(&I_1, 1);
+        if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
+            I_1_w = typed0, I_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_1, I_1_s, I_1_w), 1);
+            I_1_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

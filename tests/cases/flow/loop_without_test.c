@@ -59,11 +59,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     long loopCounter1;
+    long long X_1_w = 0;
+    int X_1_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Assign(&X_1, &constant0);
+        X_1_w = 1, X_1_s = 1;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -72,10 +75,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter1 == 3)
             goto DO_1_BOTTOM;
         REXXC_line = 3;
-        REXXC_Say(&X_1, NULL);
+        REXXC_Say(REXXC_Current(&X_1, X_1_s, X_1_w), NULL);
         REXXC_line = 4;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         loopCounter1++;
         goto DO_1_TOP;
 
@@ -83,6 +92,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -62,16 +62,20 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long I_5_w = 0;
+    int I_5_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
         REXXC_Assign(&X_3, &constant2);
         REXXC_line = 3;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         REXXC_Function(F_L, NULL, NULL);
         REXXC_line = 4;
         REXXC_Say(&X_3, NULL);
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (1);
 
     EXIT_LABEL:
@@ -83,20 +87,24 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long typed0 = 0;
      
     F_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&X_3);
         REXXC_line = 7;
-        REXXC_Assign(&I_5, &constant0);
+        I_5_w = 1, I_5_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 7;
-        if (REXXC_GreaterVN_(&I_5, 2))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 2 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 2)))
         {
             goto DO_1_BOTTOM;
         }
@@ -106,7 +114,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         REXXC_Say(&X_3, NULL);
         REXXC_line = 7;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -116,10 +130,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&X_3, &constant3);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -82,13 +82,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     long loopCounter3;
     long loopCounter2;
     long loopCounter1;
+    long long X_24_w = 0;
+    int X_24_s = 0;
+    long long Y_25_w = 0;
+    int Y_25_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&V_23, &constant11);
         REXXC_Assign(&X_24, &constant12);
+        X_24_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&Y_25, &constant6);
+        Y_25_w = 7, Y_25_s = 1;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -104,7 +110,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter2 == 0)
             goto DO_2_BOTTOM;
         REXXC_line = 2;
-        REXXC_Assign(&Y_25, &constant7);
+        Y_25_w = 9, Y_25_s = 1;
         loopCounter2++;
         goto DO_2_TOP;
 
@@ -112,8 +118,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 2;
-        REXXC_Assign(&X_24, REXXC_AddNV(1, &Y_25, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(Y_25, Y_25_w, Y_25_s) && REXXC_FitsWhole(typed0 = 1 + Y_25_w))
+            X_24_w = typed0, X_24_s = 1;
+        else
+        {
+            REXXC_Assign(&X_24, REXXC_AddNV(1, REXXC_Current(&Y_25, Y_25_s, Y_25_w), &constBuf[j++]));
+            j-=1;
+            X_24_s = 0;
+        }
         loopCounter1++;
         goto DO_1_TOP;
 
@@ -121,7 +133,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 2;
-        REXXC_Say(&X_24, NULL);
+        REXXC_Say(REXXC_Current(&X_24, X_24_s, X_24_w), NULL);
         REXXC_line = 4;
         REXXC_Assign(&Z_26, &constant3);
         loopCounter3 = 0;
@@ -151,6 +163,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         if (loopCounter4 == 0)
             goto DO_4_BOTTOM;
+        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w), X_24_s = 0;
+        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w), Y_25_s = 0;
         if (!getBoolean(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))))))
         {
             j-=1;
@@ -180,6 +194,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter5 == 0)
             goto DO_5_BOTTOM;
         REXXC_line = 18;
+        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w), X_24_s = 0;
+        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w), Y_25_s = 0;
         if (getBoolean(REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))))))
         {
             j-=1;
@@ -200,6 +216,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         REXXC_Say(&constant0, &V_23, NULL);
         goto EXIT_LABEL;
+        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w);
+        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w);
         return (1);
 
     EXIT_LABEL:

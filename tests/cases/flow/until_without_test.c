@@ -59,20 +59,29 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long X_1_w = 0;
+    int X_1_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Assign(&X_1, &constant0);
+        X_1_w = 0, X_1_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 3;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         REXXC_line = 2;
-        if (!REXXC_GreaterVN_(&X_1, 2))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w > 2 : REXXC_GreaterVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 2)))
         {
             goto DO_1_TOP;
         }
@@ -84,8 +93,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Say(&X_1, NULL);
+        REXXC_Say(REXXC_Current(&X_1, X_1_s, X_1_w), NULL);
         goto EXIT_LABEL;
+        if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -63,20 +63,30 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long I_2_w = 0;
+    int I_2_s = 0;
+    long long J_1_w = 0;
+    int J_1_s = 0;
+    long long K_0_w = 0;
+    int K_0_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&K_0, &constant4);
+        K_0_s = 0;
         REXXC_Assign(&J_1, &constant3);
+        J_1_s = 0;
         REXXC_Assign(&I_2, &constant2);
+        I_2_s = 0;
         REXXC_line = 1;
-        REXXC_Assign(&I_2, &constant0);
+        I_2_w = 1, I_2_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 1;
-        if (REXXC_GreaterVN_(&I_2, 2))
+        if ((REXXC_TYPED_READY(I_2, I_2_w, I_2_s) ? I_2_w > 2 : REXXC_GreaterVN_(REXXC_Current(&I_2, I_2_s, I_2_w), 2)))
         {
             goto DO_1_BOTTOM;
         }
@@ -84,13 +94,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 2;
-        REXXC_Assign(&J_1, &constant0);
+        J_1_w = 1, J_1_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 2;
-        if (REXXC_GreaterVN_(&J_1, 2))
+        if ((REXXC_TYPED_READY(J_1, J_1_w, J_1_s) ? J_1_w > 2 : REXXC_GreaterVN_(REXXC_Current(&J_1, J_1_s, J_1_w), 2)))
         {
             goto DO_2_BOTTOM;
         }
@@ -98,43 +108,64 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 3;
-        REXXC_Say(&I_2, &J_1, NULL);
+        REXXC_Say(REXXC_Current(&I_2, I_2_s, I_2_w), REXXC_Current(&J_1, J_1_s, J_1_w), NULL);
         REXXC_line = 2;
-        REXXC_IncrementN(&J_1, 1);
+        if (REXXC_TYPED_READY(J_1, J_1_w, J_1_s) && REXXC_FitsWhole(typed0 = J_1_w + 1))
+            J_1_w = typed0, J_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&J_1, J_1_s, J_1_w), 1);
+            J_1_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 1;
-        REXXC_IncrementN(&I_2, 1);
+        if (REXXC_TYPED_READY(I_2, I_2_w, I_2_s) && REXXC_FitsWhole(typed0 = I_2_w + 1))
+            I_2_w = typed0, I_2_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_2, I_2_s, I_2_w), 1);
+            I_2_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 6;
-        REXXC_Assign(&K_0, &constant0);
+        K_0_w = 1, K_0_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 6;
-        if (REXXC_GreaterVN_(&K_0, 2))
+        if ((REXXC_TYPED_READY(K_0, K_0_w, K_0_s) ? K_0_w > 2 : REXXC_GreaterVN_(REXXC_Current(&K_0, K_0_s, K_0_w), 2)))
         {
             goto DO_3_BOTTOM;
         }
         else
         {
         }
-        REXXC_Say(&K_0, NULL);
-        REXXC_IncrementN(&K_0, 1);
+        REXXC_Say(REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
+        if (REXXC_TYPED_READY(K_0, K_0_w, K_0_s) && REXXC_FitsWhole(typed0 = K_0_w + 1))
+            K_0_w = typed0, K_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_0, K_0_s, K_0_w), 1);
+            K_0_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (I_2_s) REXXC_SetWhole(&I_2, I_2_w);
+        if (J_1_s) REXXC_SetWhole(&J_1, J_1_w);
+        if (K_0_s) REXXC_SetWhole(&K_0, K_0_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

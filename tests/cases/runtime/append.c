@@ -91,6 +91,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -100,17 +103,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&Z_3, &constant11);
         REXXC_Assign(&X_4, &constant10);
         REXXC_Assign(&I_5, &constant7);
+        I_5_s = 0;
         REXXC_Assign(&BIG_6, &constant17);
         REXXC_line = 2;
         REXXC_Assign(&BIG_6, &constant0);
         REXXC_line = 3;
-        REXXC_Assign(&I_5, &constant4);
+        I_5_w = 1, I_5_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 3;
-        if (REXXC_GreaterVN_(&I_5, 1048576))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 1048576 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 1048576)))
         {
             goto DO_1_BOTTOM;
         }
@@ -120,7 +124,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 4;
         REXXC_Append(&BIG_6, &constant13);
         REXXC_line = 3;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -163,10 +173,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         REXXC_Say(&W_2, NULL);
         REXXC_line = 22;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         REXXC_Function(DEEPER_L, NULL, NULL);
         REXXC_line = 23;
         REXXC_Say(&V_0, NULL);
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (1);
 
     EXIT_LABEL:
@@ -176,9 +188,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long I_5_w = 0;
+    int I_5_s = 0;
      
     DEEPER_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 26;
@@ -187,10 +202,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&V_0, NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

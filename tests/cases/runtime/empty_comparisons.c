@@ -83,11 +83,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     RexxParseArgType parseTemplate[4];
+    long long I_1_w = 0;
+    int I_1_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&W_0, &constant12);
         REXXC_Assign(&I_1, &constant8);
+        I_1_s = 0;
         REXXC_Assign(&T_2, &constant10);
         REXXC_Assign(&E_3, &constant6);
         REXXC_Assign(&N_4, &constant9);
@@ -134,13 +138,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_EqualSV("", &T_2, &constBuf[j++]), REXXC_NotEqualSV("", &T_2, REXXC_Slot()), REXXC_StrictEqualSV("", &T_2, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 10;
-        REXXC_Assign(&I_1, &constant2);
+        I_1_w = 1, I_1_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 10;
-        if (REXXC_GreaterVN_(&I_1, 3))
+        if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 3)))
         {
             goto DO_2_BOTTOM;
         }
@@ -148,7 +152,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 11;
-        if (!REXXC_EqualNV_(2, &I_1))
+        if (!(REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? 2 == I_1_w : REXXC_EqualNV_(2, REXXC_Current(&I_1, I_1_s, I_1_w))))
         {
             goto IF_ELSE_1_LABEL;
         }
@@ -162,7 +166,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_ELSE_1_LABEL:
 
         REXXC_line = 12;
-        REXXC_Assign(&W_0, CS(M(REXXC_CreateArgLine(exprBuf[k], &I_1, &constant16, NULL))));
+        REXXC_Assign(&W_0, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_1, I_1_s, I_1_w), &constant16, NULL))));
         j-=1;
         k-=1;
 
@@ -176,25 +180,32 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Say(&I_1, &constant7, NULL);
+        REXXC_Say(REXXC_Current(&I_1, I_1_s, I_1_w), &constant7, NULL);
         goto IF_END_2_LABEL;
 
 
     IF_ELSE_2_LABEL:
 
         REXXC_line = 14;
-        REXXC_Say(&I_1, &constant18, NULL);
+        REXXC_Say(REXXC_Current(&I_1, I_1_s, I_1_w), &constant18, NULL);
 
     IF_END_2_LABEL:
 
         REXXC_line = 10;
-        REXXC_IncrementN(&I_1, 1);
+        if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
+            I_1_w = typed0, I_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_1, I_1_s, I_1_w), 1);
+            I_1_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -74,6 +74,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     RexxParseArgType parseTemplate[4];
+    long long I_73_w = 0;
+    int I_73_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -112,13 +115,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         puts("1 0 0");
         REXXC_line = 10;
-        REXXC_Assign(&I_73, &constant3);
+        I_73_w = 1, I_73_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 10;
-        if (REXXC_GreaterVN_(&I_73, 3))
+        if ((REXXC_TYPED_READY(I_73, I_73_w, I_73_s) ? I_73_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_73, I_73_s, I_73_w), 3)))
         {
             goto DO_2_BOTTOM;
         }
@@ -126,7 +129,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 11;
-        if (!REXXC_EqualNV_(2, &I_73))
+        if (!(REXXC_TYPED_READY(I_73, I_73_w, I_73_s) ? 2 == I_73_w : REXXC_EqualNV_(2, REXXC_Current(&I_73, I_73_s, I_73_w))))
         {
             goto IF_ELSE_1_LABEL;
         }
@@ -140,7 +143,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_ELSE_1_LABEL:
 
         REXXC_line = 12;
-        REXXC_Assign(&W_74, CS(M(REXXC_CreateArgLine(exprBuf[k], &I_73, &constant9, NULL))));
+        REXXC_Assign(&W_74, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_73, I_73_s, I_73_w), &constant9, NULL))));
         j-=1;
         k-=1;
 
@@ -154,25 +157,32 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Say(&I_73, &constant6, NULL);
+        REXXC_Say(REXXC_Current(&I_73, I_73_s, I_73_w), &constant6, NULL);
         goto IF_END_2_LABEL;
 
 
     IF_ELSE_2_LABEL:
 
         REXXC_line = 14;
-        REXXC_Say(&I_73, &constant11, NULL);
+        REXXC_Say(REXXC_Current(&I_73, I_73_s, I_73_w), &constant11, NULL);
 
     IF_END_2_LABEL:
 
         REXXC_line = 10;
-        REXXC_IncrementN(&I_73, 1);
+        if (REXXC_TYPED_READY(I_73, I_73_w, I_73_s) && REXXC_FitsWhole(typed0 = I_73_w + 1))
+            I_73_w = typed0, I_73_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_73, I_73_s, I_73_w), 1);
+            I_73_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (I_73_s) REXXC_SetWhole(&I_73, I_73_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -113,6 +113,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     RexxParseArgType parseTemplate[3];
+    long long I_170_w = 0;
+    int I_170_s = 0;
+    long long N_167_w = 0;
+    int N_167_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -173,7 +178,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 24;
         REXXC_Assign(&REST_166, &constant2);
         REXXC_line = 25;
-        REXXC_Assign(&N_167, &constant4);
+        N_167_w = 0, N_167_s = 1;
         REXXC_Assign(&TOTAL_168, &constant4);
         activeLoopStack[loopIndex++] = 1;
 
@@ -193,8 +198,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_166), parseTemplate, FALSE);
         REXXC_line = 28;
-        REXXC_Assign(&N_167, REXXC_AddNV(1, &N_167, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_167, N_167_w, N_167_s) && REXXC_FitsWhole(typed0 = 1 + N_167_w))
+            N_167_w = typed0, N_167_s = 1;
+        else
+        {
+            REXXC_Assign(&N_167, REXXC_AddNV(1, REXXC_Current(&N_167, N_167_s, N_167_w), &constBuf[j++]));
+            j-=1;
+            N_167_s = 0;
+        }
         REXXC_line = 29;
         if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&WORD_169, &constant16})))
         {
@@ -216,7 +227,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 31;
-        REXXC_Say(&N_167, &TOTAL_168, NULL);
+        REXXC_Say(REXXC_Current(&N_167, N_167_s, N_167_w), &TOTAL_168, NULL);
         REXXC_line = 32;
         REXXC_Assign(&REST_166, &constant28);
         activeLoopStack[loopIndex++] = 2;
@@ -263,13 +274,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 42;
-        REXXC_Assign(&I_170, &constant5);
+        I_170_w = 1, I_170_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 42;
-        if (REXXC_GreaterVN_(&I_170, 3))
+        if ((REXXC_TYPED_READY(I_170, I_170_w, I_170_s) ? I_170_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_170, I_170_s, I_170_w), 3)))
         {
             goto DO_3_BOTTOM;
         }
@@ -277,7 +288,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 43;
-        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(&I_170, 2, &constBuf[j++])))
+        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(REXXC_Current(&I_170, I_170_s, I_170_w), 2, &constBuf[j++])))
         {
             j-=1;
             goto IF_ELSE_2_LABEL;
@@ -286,7 +297,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        REXXC_Assign(&T_171, CS(M(REXXC_CreateArgLine(exprBuf[k], &I_170, &constant21, NULL))));
+        REXXC_Assign(&T_171, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_170, I_170_s, I_170_w), &constant21, NULL))));
         j-=1;
         k-=1;
         goto IF_END_2_LABEL;
@@ -295,21 +306,29 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_ELSE_2_LABEL:
 
         REXXC_line = 44;
-        REXXC_Assign(&T_171, &I_170);
+        REXXC_Assign(&T_171, REXXC_Current(&I_170, I_170_s, I_170_w));
 
     IF_END_2_LABEL:
 
         REXXC_line = 45;
-        REXXC_Say(REXXC_Equal(REXXC_Join(&T_171, &constant0), REXXC_Join(&I_170, &constant23), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_171, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_171, &constant5}), REXXC_Join(&I_170, &constant23), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(REXXC_Join(&T_171, &constant0), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_171, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_171, &constant5}), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 42;
-        REXXC_IncrementN(&I_170, 1);
+        if (REXXC_TYPED_READY(I_170, I_170_w, I_170_s) && REXXC_FitsWhole(typed0 = I_170_w + 1))
+            I_170_w = typed0, I_170_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_170, I_170_s, I_170_w), 1);
+            I_170_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (I_170_s) REXXC_SetWhole(&I_170, I_170_w);
+        if (N_167_s) REXXC_SetWhole(&N_167, N_167_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -105,6 +105,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     RexxParseArgType parseTemplate[4];
     long loopCounter1;
     int loopDown2;
+    long long I_40_w = 0;
+    int I_40_s = 0;
+    long long N_42_w = 0;
+    int N_42_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -168,13 +173,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         REXXC_Assign(&S_37, &constant0);
         REXXC_line = 11;
-        REXXC_Assign(&I_40, &constant7);
+        I_40_w = 1, I_40_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 11;
-        if (REXXC_GreaterVN_(&I_40, 3300))
+        if ((REXXC_TYPED_READY(I_40, I_40_w, I_40_s) ? I_40_w > 3300 : REXXC_GreaterVN_(REXXC_Current(&I_40, I_40_s, I_40_w), 3300)))
         {
             goto DO_3_BOTTOM;
         }
@@ -184,7 +189,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         REXXC_Append(&S_37, &constant19);
         REXXC_line = 11;
-        REXXC_IncrementN(&I_40, 1);
+        if (REXXC_TYPED_READY(I_40, I_40_w, I_40_s) && REXXC_FitsWhole(typed0 = I_40_w + 1))
+            I_40_w = typed0, I_40_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_40, I_40_s, I_40_w), 1);
+            I_40_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -202,7 +213,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&B_41, NULL);
         REXXC_line = 17;
         REXXC_Assign(&S_37, &constant3);
-        REXXC_Assign(&N_42, &constant6);
+        N_42_w = 0, N_42_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -221,15 +232,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_37), parseTemplate, FALSE);
         REXXC_line = 20;
-        REXXC_Assign(&N_42, REXXC_AddNV(1, &N_42, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_42, N_42_w, N_42_s) && REXXC_FitsWhole(typed0 = 1 + N_42_w))
+            N_42_w = typed0, N_42_s = 1;
+        else
+        {
+            REXXC_Assign(&N_42, REXXC_AddNV(1, REXXC_Current(&N_42, N_42_s, N_42_w), &constBuf[j++]));
+            j-=1;
+            N_42_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
         REXXC_line = 22;
-        REXXC_Say(&N_42, NULL);
+        REXXC_Say(REXXC_Current(&N_42, N_42_s, N_42_w), NULL);
         REXXC_line = 23;
         REXXC_Say(REXXC_MultiplyNV(2, &constant24, &constBuf[j++]), REXXC_AddNV(1, &constant15, REXXC_Slot()), &constant23, &constant26, &constant11, &constant28, NULL);
         j-=2;
@@ -237,6 +254,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant17, REXXC_AddNV(0, &constant17, &constBuf[j++]), REXXC_Negate(&constant17, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
+        if (I_40_s) REXXC_SetWhole(&I_40, I_40_w);
+        if (N_42_s) REXXC_SetWhole(&N_42, N_42_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -98,6 +98,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     SYMBOL_ENTRY *hold[2];
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -107,14 +110,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&X_3, &constant10);
         REXXC_Assign(&P_4, &constant6);
         REXXC_Assign(&I_5, &constant4);
+        I_5_s = 0;
         REXXC_line = 3;
-        REXXC_Assign(&I_5, &constant1);
+        I_5_w = 1, I_5_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 3;
-        if (REXXC_GreaterVN_(&I_5, 3))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 3)))
         {
             goto DO_1_BOTTOM;
         }
@@ -122,16 +126,24 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &I_5)));
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_5, I_5_s, I_5_w))));
         k-=1;
         REXXC_line = 3;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 6;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         hold[1] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2))));
         REXXC_Say(hold[0], hold[1], NULL);
@@ -140,6 +152,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(&X_3, REXXC_EvalCompound(&Y_0_S, compound0), NULL);
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (1);
 
     EXIT_LABEL:
@@ -149,9 +162,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long I_5_w = 0;
+    int I_5_s = 0;
      
     P_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 10;
@@ -172,6 +188,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&N_2, 10, &constBuf[j++]))));
         j-=1;
         k-=1;
@@ -181,18 +198,23 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Say(&constant12, &N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound5), &Z_1, NULL);
         goto RETURN_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (2);
 
     RETURN_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long I_5_w = 0;
+    int I_5_s = 0;
      
     Q_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 17;
@@ -206,10 +228,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -121,14 +121,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     RexxParseArgType parseTemplate[3];
+    long long COUNT_16_w = 0;
+    int COUNT_16_s = 0;
+    long long V_14_w = 0;
+    int V_14_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&LINE_12, &constant40);
         REXXC_Assign(&X_13, &constant29);
         REXXC_Assign(&V_14, &constant28);
+        V_14_s = 0;
         REXXC_Assign(&WORD_15, &constant33);
         REXXC_Assign(&COUNT_16, &constant52);
+        COUNT_16_s = 0;
         REXXC_Assign(&REST_17, &constant36);
         REXXC_Assign(&E_18, &constant24);
         REXXC_Assign(&M_19, &constant25);
@@ -169,7 +176,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Assign(&REST_17, &constant50);
         REXXC_line = 15;
-        REXXC_Assign(&COUNT_16, &constant9);
+        COUNT_16_w = 0, COUNT_16_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -188,15 +195,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_17), parseTemplate, FALSE);
         REXXC_line = 18;
-        REXXC_Assign(&COUNT_16, REXXC_AddNV(1, &COUNT_16, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_16, COUNT_16_w, COUNT_16_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_16_w))
+            COUNT_16_w = typed0, COUNT_16_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_16, REXXC_AddNV(1, REXXC_Current(&COUNT_16, COUNT_16_s, COUNT_16_w), &constBuf[j++]));
+            j-=1;
+            COUNT_16_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 20;
-        REXXC_Say(&COUNT_16, NULL);
+        REXXC_Say(REXXC_Current(&COUNT_16, COUNT_16_s, COUNT_16_w), NULL);
         REXXC_line = 21;
         if (!REXXC_Greater_(&A_23, &B_22))
         {
@@ -241,13 +254,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 30;
-        REXXC_Assign(&V_14, &constant10);
+        V_14_w = 1, V_14_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 30;
-        if (REXXC_GreaterVN_(&V_14, 6))
+        if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w > 6 : REXXC_GreaterVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 6)))
         {
             goto DO_2_BOTTOM;
         }
@@ -257,31 +270,31 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 32;
-            if (REXXC_EqualVN_(&V_14, 1))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 1 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 1)))
             {
                 REXXC_Assign(&X_13, &constant16);
                 break;
             }
             REXXC_line = 33;
-            if (REXXC_EqualVN_(&V_14, 2))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 2 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 2)))
             {
                 REXXC_Assign(&X_13, &constant16);
                 break;
             }
             REXXC_line = 34;
-            if (REXXC_EqualVN_(&V_14, 3))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 3 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 3)))
             {
                 REXXC_Assign(&X_13, &constant42);
                 break;
             }
             REXXC_line = 35;
-            if (REXXC_EqualVN_(&V_14, 4))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 4 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 4)))
             {
                 REXXC_Assign(&X_13, &constant30);
                 break;
             }
             REXXC_line = 36;
-            if (REXXC_EqualVN_(&V_14, 5))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 5 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 5)))
             {
                 REXXC_Assign(&X_13, &constant7);
                 break;
@@ -291,7 +304,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 39;
-        REXXC_Assign(&LINE_12, &V_14);
+        REXXC_Assign(&LINE_12, REXXC_Current(&V_14, V_14_s, V_14_w));
         REXXC_line = 40;
         if (!REXXC_GreaterVN_(&X_13, 7))
         {
@@ -379,13 +392,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 46;
         REXXC_Say(&LINE_12, NULL);
         REXXC_line = 30;
-        REXXC_IncrementN(&V_14, 1);
+        if (REXXC_TYPED_READY(V_14, V_14_w, V_14_s) && REXXC_FitsWhole(typed0 = V_14_w + 1))
+            V_14_w = typed0, V_14_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&V_14, V_14_s, V_14_w), 1);
+            V_14_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (COUNT_16_s) REXXC_SetWhole(&COUNT_16, COUNT_16_w);
+        if (V_14_s) REXXC_SetWhole(&V_14, V_14_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
