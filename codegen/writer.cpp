@@ -1,6 +1,8 @@
 // Output writer: the line writers every part of the generated C file goes through.
 #include <algorithm>
+#include <charconv>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 
 #include "codegen/codegen.h"
@@ -14,9 +16,53 @@ namespace {
 
 constexpr const char *INDENT = "    ";
 
+// Whether every conversion of the format is one that formatPlain does: %s, %d, %u, %zu and %%.
+bool isPlainFormat(const char *format) {
+    for (const char *at = std::strchr(format, '%'); at != nullptr; at = std::strchr(at, '%')) {
+        ++at;
+        if (*at == 's' || *at == 'd' || *at == 'u' || *at == '%') ++at;
+        else if (at[0] == 'z' && at[1] == 'u') at += 2;
+        else return false;
+    }
+    return true;
+}
+
+template <typename Number>
+void appendNumber(std::string &text, Number number) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// The generator's formats hold little more than texts and numbers: they are done here, as the
+// C library would do them, without its general machinery.
+std::string formatPlain(const char *format, va_list args) {
+    std::string text;
+    for (const char *at = format;;) {
+        const char *percent = std::strchr(at, '%');
+        if (percent == nullptr) {
+            text.append(at);
+            return text;
+        }
+        text.append(at, percent);
+        at = percent + 1;
+        switch (*at++) {
+            case 's': {
+                const char *piece = va_arg(args, const char *);
+                text.append(piece != nullptr ? piece : "(null)");
+                break;
+            }
+            case 'd': appendNumber(text, va_arg(args, int)); break;
+            case 'u': appendNumber(text, va_arg(args, unsigned)); break;
+            case 'z': appendNumber(text, va_arg(args, size_t)); ++at; break;
+            default: text.push_back('%'); break;
+        }
+    }
+}
+
 // Nearly every line fits the first buffer, so it is formatted once; a longer one is formatted
 // again into a string of its length.
 std::string formatArgs(const char *format, va_list args) {
+    if (isPlainFormat(format)) return formatPlain(format, args);
     char first[512];
     va_list again;
     va_copy(again, args);

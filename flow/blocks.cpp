@@ -871,12 +871,13 @@ void buildBlocks(nnode *node) {
 void TweakGenSets() {
     flowMaps.clear();
     numberVariables();
-    std::unordered_map<std::string_view, int> lastAssignment;
     for (int b = 1; b <= blockIndex; ++b) {
         BasicBlock *block = blockRecord(b);
         BlockEffect &effect = block->effect;
+        // Made afresh for each block: a table that one long block made large would cost its size
+        // in every later block if it were only emptied.
+        std::unordered_map<std::string_view, int> lastAssignment;
         std::unordered_set<int> overwritten;
-        lastAssignment.clear();
         for (NodeListItem *item = block->nodes; item != nullptr; item = item->next) {
             const nnode *node = item->node;
             if (node->op != ASSIGN || node->left.np->op != SIMPLE) continue;

@@ -80,7 +80,6 @@ public:
 private:
     using Live = std::vector<std::pair<int, bool>>;  // (definition, found after its own item)
     std::vector<std::vector<FoundUse>> afterDefinition, fromBlockHead;
-    std::unordered_map<std::string_view, Live> live;  // reused from block to block
     // The assignments of each variable's own name, which hold again after every PROCEDURE that
     // does not expose the variable.
     std::unordered_map<std::string_view, std::vector<int>> ownNames;
@@ -104,7 +103,9 @@ void UseFinder::startBlock(const BasicBlock *block, std::unordered_map<std::stri
 
 void UseFinder::walkBlock(int b) {
     const BasicBlock *block = blockRecord(b);
-    live.clear();
+    // Made afresh for each block: a table that one long block made large would cost its size in
+    // every later block if it were only emptied.
+    std::unordered_map<std::string_view, Live> live;
     startBlock(block, live);
     for (NodeListItem *item = block->nodes; item != nullptr; item = item->next) {
         const ItemFacts &facts = *item->facts;

@@ -605,6 +605,21 @@ static inline bool REXXC_TextPair(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, const
     return *leftText != NULL && *rightText != NULL && (REXXC_SureText(left) || REXXC_SureText(right));
 }
 
+/* = and \= with the empty literal, which is the number 0 as a text of blanks is: a record whose
+   current text begins with a character that is no white space and begins no zero (no 0, point or
+   sign) differs from it both as a number (its first digit, 1 to 9, is significant) and as a text;
+   the empty text equals it, and so does an integer view 0. The order (0 equal, 1 differs), or -1
+   when only the full comparison can tell. */
+static inline int REXXC_OrderToEmpty(RexxOperation relation, const char *literal, const SYMBOL_ENTRY *entry) {
+    if (literal[0] != '\0' || (relation != REXXC_OP_EQUAL && relation != REXXC_OP_NOT_EQUAL)) return -1;
+    if (REXXC_HasInteger(entry)) return entry->v.number != 0;
+    const char *text = REXXC_CurrentText(entry);
+    if (text == NULL) return -1;
+    unsigned char first = (unsigned char)text[0];
+    if (first == '\0') return 0;
+    return first > ' ' && first != '0' && first != '.' && first != '+' && first != '-' ? 1 : -1;
+}
+
 static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, SYMBOL_ENTRY *result) {
     result->scopeLevel = -1;
     return REXXC_NumberResult(result, (int16_t)REXXC_Relation(relation, order));
@@ -612,11 +627,15 @@ static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, 
 
 #define REXXC_DEFINE_TEXT_FORMS(name, relation)                                                                        \
     static inline SYMBOL_ENTRY *REXXC_Text##name##SV(const char *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {    \
+        int empty = REXXC_OrderToEmpty(relation, left, right);                                                         \
+        if (empty >= 0 && REXXC_IsSlot(result)) return REXXC_TextResult(relation, empty, result);                      \
         if (REXXC_SureText(right) && REXXC_IsSlot(result))                                                             \
             return REXXC_TextResult(relation, strcmpg(left, right->v.string), result);                                 \
         return (REXXC_##name##SV)(left, right, result);                                                                \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Text##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {    \
+        int empty = REXXC_OrderToEmpty(relation, right, left);                                                         \
+        if (empty >= 0 && REXXC_IsSlot(result)) return REXXC_TextResult(relation, empty, result);                      \
         if (REXXC_SureText(left) && REXXC_IsSlot(result))                                                              \
             return REXXC_TextResult(relation, strcmpg(left->v.string, right), result);                                 \
         return (REXXC_##name##VS)(left, right, result);                                                                \
@@ -628,10 +647,14 @@ static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, 
         return REXXC_Inline##name(left, right, result);                                                                \
     }                                                                                                                  \
     static inline int REXXC_Text##name##SV_(const char *left, SYMBOL_ENTRY *right) {                                   \
+        int empty = REXXC_OrderToEmpty(relation, left, right);                                                         \
+        if (empty >= 0) return REXXC_Relation(relation, empty);                                                        \
         if (REXXC_SureText(right)) return REXXC_Relation(relation, strcmpg(left, right->v.string));                \
         return (REXXC_##name##SV_)(left, right);                                                                       \
     }                                                                                                                  \
     static inline int REXXC_Text##name##VS_(SYMBOL_ENTRY *left, const char *right) {                                   \
+        int empty = REXXC_OrderToEmpty(relation, right, left);                                                         \
+        if (empty >= 0) return REXXC_Relation(relation, empty);                                                        \
         if (REXXC_SureText(left)) return REXXC_Relation(relation, strcmpg(left->v.string, right));                 \
         return (REXXC_##name##VS_)(left, right);                                                                       \
     }                                                                                                                  \

@@ -139,6 +139,26 @@ static void loopSteps(void) {
     free(I.v.string);
 }
 
+/* = and \= with the empty literal: the forms compiled into the program agree with the library's on
+   every text, those that begin a zero ('' is the number 0 here) as much as the others. */
+static void emptyComparisons(void) {
+    static const char *texts[] = {"", " ", "\t", "0", " 0", "00", "0.0", ".0", "-0", "+ 0", "0e5", "-", "+", ".",
+                                  "\n", "1", "-1", "+1", ".5", "9 x", "a", "x0", "\x80"};
+    for (size_t index = 0; index < sizeof texts / sizeof texts[0]; ++index) {
+        SYMBOL_ENTRY *value = CS(texts[index]);
+        int inlined = REXXC_EqualSV_("", value) * 8 + REXXC_NotEqualVS_(value, "") * 4 +
+                      REXXC_EqualVS(value, "", REXXC_Slot())->v.number * 2 + REXXC_NotEqualSV("", value, REXXC_Slot())->v.number;
+        SYMBOL_ENTRY *fresh = CS(texts[index]);
+        int library = (REXXC_EqualSV_)("", fresh) * 8 + (REXXC_NotEqualVS_)(fresh, "") * 4 +
+                      (REXXC_EqualVS)(fresh, "", REXXC_Slot())->v.number * 2 + (REXXC_NotEqualSV)("", fresh, REXXC_Slot())->v.number;
+        printf("%s%d%s", index > 0 ? " " : "", inlined, inlined == library ? "" : "!");
+        j -= 6;
+    }
+    SYMBOL_ENTRY *number = CN(40000), *zero = CN(0);
+    printf(" %d%d\n", REXXC_EqualVS_(number, ""), REXXC_EqualVS_(zero, ""));
+    j -= 2;
+}
+
 /* A variable set at a deeper depth, many times over: each return brings back the outer value. */
 static void savedContents(void) {
     SYMBOL_ENTRY N = {"N", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
@@ -168,6 +188,8 @@ int main(int argc, char **argv) {
     stemElements();
     puts("-- loop steps");
     loopSteps();
+    puts("-- empty comparisons");
+    emptyComparisons();
     puts("-- saved contents");
     savedContents();
     printf("slots in use: %d %d\n", j, k);
