@@ -162,7 +162,8 @@ void emitMain() {
 }
 
 // A segment ends after the first statement that takes its body to this many lines: the C
-// compiler's work on a function grows faster than the function, so it gets many small ones.
+// compiler's work on a function grows faster than the function, so a long program gets many
+// functions; each function also costs it a fixed amount, so they are not made much smaller.
 constexpr int SEGMENT_LINES = 400;
 
 // Labels of the main statement list begin segments; a label inside a statement (a loop's body,
