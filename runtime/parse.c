@@ -139,32 +139,56 @@ static bool hasLowerCase(const char *text) {
     return false;
 }
 
+/* What one look at the template tells about the source text. */
+typedef struct TemplateFacts {
+    bool inPlace;       /* the source may be read where it lies */
+    bool targetsOnly;   /* no pattern or position: words, the last target the rest */
+    bool lengthKnown;   /* a target holds the source as its own text, with its length */
+    size_t length;
+} TemplateFacts;
+
 /* The source is read where it lies unless a target could change it while it is still read: a
    variable holding the very text, unless it is the template's last item (it is written last,
    from a piece of its own text, which the value library copies safely); any stem or compound
    target (their pieces are terminated in place); or an upper-cased parse of a text with
    lower-case letters (a text without them is its own upper-case form). Sources are the whole
    texts of their records or buffers, so a variable holds the source exactly when its text is
-   the same block. */
-static bool parseInPlace(const char *text, const RexxParseArgType *slots, int upper) {
-    if (upper && hasLowerCase(text)) return false;
+   the same block, and then its record knows the length (parse var rest word rest). */
+static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *slots, int upper) {
+    TemplateFacts facts = {!upper || !hasLowerCase(text), true, false, 0};
     for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
+        if (!isTarget(slot)) facts.targetsOnly = false;
         if (slot->kind != REXXC_PARSE_ASSIGN) continue;
-        if (slot->value == NULL) return false;
-        if (slot->value->v.string == text && slot[1].kind != REXXC_PARSE_NULL) return false;
+        const SYMBOL_ENTRY *target = slot->value;
+        if (target == NULL) {
+            facts.inPlace = false;
+        } else if (target->v.string == text) {
+            if (slot[1].kind != REXXC_PARSE_NULL) facts.inPlace = false;
+            if (target->v.string_ok && target->v.capacity != 0) {
+                facts.lengthKnown = true;
+                facts.length = target->v.length;
+            }
+        }
     }
-    return true;
+    return facts;
 }
 
 void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper) {
     if (text == NULL) text = "";
-    ParseState state = {text, strlen(text), 0, 0};
-    if (!parseInPlace(text, slots, upper)) {
+    TemplateFacts facts = examineTemplate(text, slots, upper);
+    ParseState state = {text, facts.lengthKnown ? facts.length : strlen(text), 0, 0};
+    if (!facts.inPlace) {
         char *copy = reserveText(&sourceBuffer, state.length);
         memcpy(copy, text, state.length + 1);
         if (upper)
             for (char *c = copy; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
         state.text = copy;
+    }
+    if (facts.targetsOnly) {
+        size_t count = 0;
+        while (slots[count].kind != REXXC_PARSE_NULL) ++count;
+        if (count > 0) assignWords(slots, count, &state, (Segment){0, state.length});
+        return;
     }
 
     for (size_t index = 0;; ++index) {

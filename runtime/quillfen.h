@@ -161,7 +161,8 @@ SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
 _Noreturn void REXXC_Exit(const char *value);
 
 /* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 5 to
-   18 (the 16-bit fast paths keep results of up to five digits exact); any other text ends the
+   18 (REXXC_MIN_DIGITS: the fast paths take whole numbers of up to five digits as exact at every
+   precision); any other text ends the
    program. */
 void REXXC_NumericDigits(const char *value);
 
@@ -328,6 +329,11 @@ static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source
         (REXXC_Assign)(target, source);
         return;
     }
+    /* The integer result, the most frequent, sets its flags as constants, stored in one go. */
+    if (source->v.number_ok && !source->v.floating_ok) {
+        REXXC_NumberResult(target, source->v.number);
+        return;
+    }
     if (source->v.number_ok) target->v.number = source->v.number;
     if (source->v.floating_ok) target->v.floating = source->v.floating;
     target->v.number_ok = source->v.number_ok;
@@ -353,7 +359,7 @@ static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
 static inline RexxStemElement *REXXC_NumberedElement(const RexxStemType *stem, SYMBOL_ENTRY **tail) {
     const SYMBOL_ENTRY *part = tail[0];
     const RexxStemNumbers *numbers = stem->numbers;
-    if (numbers == NULL || numbers->level != scope || tail[1] != NULL || !REXXC_HasInteger(part) ||
+    if (numbers == NULL || numbers->level != scope || tail[1] != NULL || !part->v.number_ok || !REXXC_InScope(part) ||
         part->v.string_ok || part->v.number < 0 || (size_t)part->v.number >= numbers->size)
         return NULL;
     return numbers->elements[part->v.number];
@@ -383,11 +389,11 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
                                                 SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
     if (!REXXC_IsNumericOperation(operation) || !REXXC_IsSlot(result)) return NULL;
     if (leftEntry != NULL) {
-        if (!REXXC_HasInteger(leftEntry)) return NULL;
+        if (!leftEntry->v.number_ok || !REXXC_InScope(leftEntry)) return NULL;
         left = leftEntry->v.number;
     }
     if (rightEntry != NULL) {
-        if (!REXXC_HasInteger(rightEntry)) return NULL;
+        if (!rightEntry->v.number_ok || !REXXC_InScope(rightEntry)) return NULL;
         right = rightEntry->v.number;
     }
     if (!REXXC_WithinPrecision(left) || !REXXC_WithinPrecision(right)) return NULL;
@@ -408,11 +414,8 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
         return quick != NULL ? quick : (REXXC_##name)(left, right, REXXC_CheckSlot(result));                           \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
-        SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};                                        \
-        if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right) &&                 \
-            REXXC_IntegerOperation(operation, left->v.number, right->v.number, &result) != NULL &&                     \
-            result.v.number_ok && (result.v.number == 0 || result.v.number == 1))                                      \
-            return (int)result.v.number;                                                                               \
+        if (REXXC_IsPlainComparison(operation) && REXXC_HasInteger(left) && REXXC_HasInteger(right))                   \
+            return REXXC_IntegerRelation(operation, left->v.number, right->v.number);                                  \
         return (REXXC_##name##_)(left, right);                                                                         \
     }
 REXXC_GENERATED_OPERATORS(REXXC_DEFINE_INLINE_FORMS)
