@@ -133,6 +133,19 @@ static void assignWords(const RexxParseArgType *targets, size_t count, ParseStat
     }
 }
 
+/* assignWords on the whole source for a template of targets alone (at least one), in one pass. */
+static void assignAllWords(const RexxParseArgType *targets, ParseState *state) {
+    const char *text = state->text, *position = text, *end = text + state->length;
+    for (; targets[1].kind != REXXC_PARSE_NULL; ++targets) {
+        while (position < end && isRexxBlank(*position)) ++position;
+        const char *word = position;
+        while (position < end && !isRexxBlank(*position)) ++position;
+        assignPiece(targets, state, (size_t)(word - text), (size_t)(position - text));
+        if (position < end) ++position;
+    }
+    assignPiece(targets, state, (size_t)(position - text), state->length);
+}
+
 static bool hasLowerCase(const char *text) {
     for (; *text != '\0'; ++text)
         if (islower((unsigned char)*text)) return true;
@@ -185,9 +198,7 @@ void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper) {
         state.text = copy;
     }
     if (facts.targetsOnly) {
-        size_t count = 0;
-        while (slots[count].kind != REXXC_PARSE_NULL) ++count;
-        if (count > 0) assignWords(slots, count, &state, (Segment){0, state.length});
+        if (slots[0].kind != REXXC_PARSE_NULL) assignAllWords(slots, &state);
         return;
     }
 

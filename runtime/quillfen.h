@@ -353,6 +353,16 @@ static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
     (REXXC_IncrementN)(variable, step);
 }
 
+/* CN of a whole number within the precision (a length, a count): the integer view alone, in the
+   next value slot. The slot is taken here, inside a function, as REXXC_Slot takes it. */
+static inline SYMBOL_ENTRY *REXXC_InlineNumberValue(long number) {
+    if (!REXXC_WithinPrecision(number) || j < 0 || j >= REXXC_VALUE_SLOTS) return (REXXC_NumberValue)(number);
+    SYMBOL_ENTRY *slot = &constBuf[j++];
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    return REXXC_NumberResult(slot, number);
+}
+
 /* The element of a tail of one value whose integer view is current and whose text is not (the
    text would be built from the number, so the tail is its decimal form), when the stem's number
    index at the current depth holds it; null otherwise. */
@@ -436,6 +446,8 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
 #define REXXC_Assign(target, source) REXXC_InlineAssign(target, source)
 #define REXXC_IncrementN(variable, step) REXXC_InlineIncrementN(variable, step)
 #define REXXC_EvalCompound(stem, tail) REXXC_InlineEvalCompound(stem, tail)
+#undef CN
+#define CN(number) REXXC_InlineNumberValue(number)
 #define REXXC_SetCompound(stem, value, tail) REXXC_InlineSetCompound(stem, value, tail)
 
 /* Each name the code generator writes goes to its wrapper: NV, VN, plain and truth forms (the plain
