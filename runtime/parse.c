@@ -133,11 +133,32 @@ static void assignWords(const RexxParseArgType *targets, size_t count, ParseStat
     }
 }
 
+/* assignWords on the whole source for a template of targets alone (at least one), in one pass. */
+static void assignAllWords(const RexxParseArgType *targets, ParseState *state) {
+    const char *text = state->text, *position = text, *end = text + state->length;
+    for (; targets[1].kind != REXXC_PARSE_NULL; ++targets) {
+        while (position < end && isRexxBlank(*position)) ++position;
+        const char *word = position;
+        while (position < end && !isRexxBlank(*position)) ++position;
+        assignPiece(targets, state, (size_t)(word - text), (size_t)(position - text));
+        if (position < end) ++position;
+    }
+    assignPiece(targets, state, (size_t)(position - text), state->length);
+}
+
 static bool hasLowerCase(const char *text) {
     for (; *text != '\0'; ++text)
         if (islower((unsigned char)*text)) return true;
     return false;
 }
+
+/* What one look at the template tells about the source text. */
+typedef struct TemplateFacts {
+    bool inPlace;       /* the source may be read where it lies */
+    bool targetsOnly;   /* no pattern or position: words, the last target the rest */
+    bool lengthKnown;   /* a target holds the source as its own text, with its length */
+    size_t length;
+} TemplateFacts;
 
 /* The source is read where it lies unless a target could change it while it is still read: a
    variable holding the very text, unless it is the template's last item (it is written last,
@@ -145,26 +166,40 @@ static bool hasLowerCase(const char *text) {
    target (their pieces are terminated in place); or an upper-cased parse of a text with
    lower-case letters (a text without them is its own upper-case form). Sources are the whole
    texts of their records or buffers, so a variable holds the source exactly when its text is
-   the same block. */
-static bool parseInPlace(const char *text, const RexxParseArgType *slots, int upper) {
-    if (upper && hasLowerCase(text)) return false;
+   the same block, and then its record knows the length (parse var rest word rest). */
+static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *slots, int upper) {
+    TemplateFacts facts = {!upper || !hasLowerCase(text), true, false, 0};
     for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
+        if (!isTarget(slot)) facts.targetsOnly = false;
         if (slot->kind != REXXC_PARSE_ASSIGN) continue;
-        if (slot->value == NULL) return false;
-        if (slot->value->v.string == text && slot[1].kind != REXXC_PARSE_NULL) return false;
+        const SYMBOL_ENTRY *target = slot->value;
+        if (target == NULL) {
+            facts.inPlace = false;
+        } else if (target->v.string == text) {
+            if (slot[1].kind != REXXC_PARSE_NULL) facts.inPlace = false;
+            if (target->v.string_ok && target->v.capacity != 0) {
+                facts.lengthKnown = true;
+                facts.length = target->v.length;
+            }
+        }
     }
-    return true;
+    return facts;
 }
 
 void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper) {
     if (text == NULL) text = "";
-    ParseState state = {text, strlen(text), 0, 0};
-    if (!parseInPlace(text, slots, upper)) {
+    TemplateFacts facts = examineTemplate(text, slots, upper);
+    ParseState state = {text, facts.lengthKnown ? facts.length : strlen(text), 0, 0};
+    if (!facts.inPlace) {
         char *copy = reserveText(&sourceBuffer, state.length);
         memcpy(copy, text, state.length + 1);
         if (upper)
             for (char *c = copy; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
         state.text = copy;
+    }
+    if (facts.targetsOnly) {
+        if (slots[0].kind != REXXC_PARSE_NULL) assignAllWords(slots, &state);
+        return;
     }
 
     for (size_t index = 0;; ++index) {

@@ -161,7 +161,8 @@ SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
 _Noreturn void REXXC_Exit(const char *value);
 
 /* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 5 to
-   18 (the 16-bit fast paths keep results of up to five digits exact); any other text ends the
+   18 (REXXC_MIN_DIGITS: the fast paths take whole numbers of up to five digits as exact at every
+   precision); any other text ends the
    program. */
 void REXXC_NumericDigits(const char *value);
 
@@ -340,6 +341,11 @@ static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source
         (REXXC_Assign)(target, source);
         return;
     }
+    /* The integer result, the most frequent, sets its flags as constants, stored in one go. */
+    if (source->v.number_ok && !source->v.floating_ok) {
+        REXXC_NumberResult(target, source->v.number);
+        return;
+    }
     if (source->v.number_ok) target->v.number = source->v.number;
     if (source->v.floating_ok) target->v.floating = source->v.floating;
     target->v.number_ok = source->v.number_ok;
@@ -359,13 +365,23 @@ static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
     (REXXC_IncrementN)(variable, step);
 }
 
+/* CN of a whole number within the precision (a length, a count): the integer view alone, in the
+   next value slot. The slot is taken here, inside a function, as REXXC_Slot takes it. */
+static inline SYMBOL_ENTRY *REXXC_InlineNumberValue(long number) {
+    if (!REXXC_WithinPrecision(number) || j < 0 || j >= REXXC_VALUE_SLOTS) return (REXXC_NumberValue)(number);
+    SYMBOL_ENTRY *slot = &constBuf[j++];
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    return REXXC_NumberResult(slot, number);
+}
+
 /* The element of a tail of one value whose integer view is current and whose text is not (the
    text would be built from the number, so the tail is its decimal form), when the stem's number
    index at the current depth holds it; null otherwise. */
 static inline RexxStemElement *REXXC_NumberedElement(const RexxStemType *stem, SYMBOL_ENTRY **tail) {
     const SYMBOL_ENTRY *part = tail[0];
     const RexxStemNumbers *numbers = stem->numbers;
-    if (numbers == NULL || numbers->level != scope || tail[1] != NULL || !REXXC_HasInteger(part) ||
+    if (numbers == NULL || numbers->level != scope || tail[1] != NULL || !part->v.number_ok || !REXXC_InScope(part) ||
         part->v.string_ok || part->v.number < 0 || (size_t)part->v.number >= numbers->size)
         return NULL;
     return numbers->elements[part->v.number];
@@ -395,11 +411,11 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
                                                 SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
     if (!REXXC_IsNumericOperation(operation) || !REXXC_IsSlot(result)) return NULL;
     if (leftEntry != NULL) {
-        if (!REXXC_HasInteger(leftEntry)) return NULL;
+        if (!leftEntry->v.number_ok || !REXXC_InScope(leftEntry)) return NULL;
         left = leftEntry->v.number;
     }
     if (rightEntry != NULL) {
-        if (!REXXC_HasInteger(rightEntry)) return NULL;
+        if (!rightEntry->v.number_ok || !REXXC_InScope(rightEntry)) return NULL;
         right = rightEntry->v.number;
     }
     if (!REXXC_WithinPrecision(left) || !REXXC_WithinPrecision(right)) return NULL;
@@ -456,6 +472,8 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
 #define REXXC_Assign(target, source) REXXC_InlineAssign(target, source)
 #define REXXC_IncrementN(variable, step) REXXC_InlineIncrementN(variable, step)
 #define REXXC_EvalCompound(stem, tail) REXXC_InlineEvalCompound(stem, tail)
+#undef CN
+#define CN(number) REXXC_InlineNumberValue(number)
 #define REXXC_SetCompound(stem, value, tail) REXXC_InlineSetCompound(stem, value, tail)
 
 /* Each name the code generator writes goes to its wrapper: NV, VN, plain and truth forms (the plain

@@ -17,7 +17,7 @@ __extension__ typedef unsigned __int128 Wide;
 #define EXPONENT_LIMIT 999999999L
 
 bool REXXC_SetDigits(long digits) {
-    if (digits < 1 || digits > REXXC_MAX_DIGITS) return false;
+    if (digits < REXXC_MIN_DIGITS || digits > REXXC_MAX_DIGITS) return false;
     REXXC_Digits = (int)digits;
     REXXC_WholeLimit = 1;
     while (digits-- > 0) REXXC_WholeLimit *= 10;

@@ -21,6 +21,7 @@ typedef struct RexxDecimal {
 
 enum {
     REXXC_DEFAULT_DIGITS = 9,
+    REXXC_MIN_DIGITS = 5,     /* so whole numbers of up to five digits are within every precision */
     REXXC_MAX_DIGITS = 18,    /* what the coefficient and the extended floating view hold exactly */
     REXXC_NUMBER_TEXT_SIZE = 40 /* room for the printed form of any number, with its terminator */
 };
@@ -30,7 +31,8 @@ extern int REXXC_Digits;
 /* 10^REXXC_Digits: whole numbers of smaller magnitude are exact results as they stand. */
 extern int64_t REXXC_WholeLimit;
 
-/* Sets the precision; false (and nothing changes) unless digits is 1 to REXXC_MAX_DIGITS. */
+/* Sets the precision; false (and nothing changes) unless digits is REXXC_MIN_DIGITS to
+   REXXC_MAX_DIGITS. */
 bool REXXC_SetDigits(long digits);
 
 /* The operations of REXXC_DecimalOperation, named by their REXX operators. */

@@ -315,8 +315,17 @@ void setString(SYMBOL_ENTRY *entry, const char *text) { setText(entry, text, str
 
 void setText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     scopeForSetting(entry);
-    replaceText(&entry->v, text, length);
-    setFlags(&entry->v, STRING_OK);
+    SYMBOL_VALUE *value = &entry->v;
+    /* The common case of REXXC_ReplaceText, a known block that holds the text, done here: every
+       word a PARSE cuts comes this way. */
+    if (value->capacity > length && value->capacity <= 2 * length + 64) {
+        memmove(value->string, text, length);
+        value->string[length] = '\0';
+        value->length = length;
+    } else {
+        replaceText(value, text, length);
+    }
+    setFlags(value, STRING_OK);
 }
 
 void setNumber(SYMBOL_ENTRY *entry, int64_t number) {

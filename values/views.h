@@ -15,8 +15,12 @@ static inline bool REXXC_InScope(const SYMBOL_ENTRY *entry) {
 }
 
 /* Whole numbers of smaller magnitude than 10^precision (REXXC_WholeLimit) are exact as they stand:
-   arithmetic on them needs no rounding of its operands. */
-static inline bool REXXC_WithinPrecision(int64_t whole) { return whole > -REXXC_WholeLimit && whole < REXXC_WholeLimit; }
+   arithmetic on them needs no rounding of its operands. Those below 10^5 are within every
+   precision (REXXC_MIN_DIGITS), which a constant bound tells without reading the limit. */
+static inline bool REXXC_WithinPrecision(int64_t whole) {
+    return (uint64_t)whole + 99999u < 199999u || (whole > -REXXC_WholeLimit && whole < REXXC_WholeLimit);
+}
+
 
 /* setType and getNumber answer the integer view of such a record without changing it, and it is a
    whole number within the precision (an integer view made under a larger NUMERIC DIGITS may not
@@ -124,6 +128,18 @@ static inline SYMBOL_ENTRY *REXXC_WholeNumberResult(SYMBOL_ENTRY *result, int64_
     return REXXC_NumberResult(result, whole);
 }
 
+/* Whether a plain comparison holds between two integers. */
+static inline bool REXXC_IntegerRelation(RexxOperation relation, int64_t left, int64_t right) {
+    switch (relation) {
+        case REXXC_OP_EQUAL: return left == right;
+        case REXXC_OP_NOT_EQUAL: return left != right;
+        case REXXC_OP_GREATER: return left > right;
+        case REXXC_OP_NOT_GREATER: return left <= right;
+        case REXXC_OP_LESS: return left < right;
+        default: return left >= right;
+    }
+}
+
 /* The result of two whole numbers within the precision (so below 10^18: sums and differences fit
    64 bits), or null when the decimal arithmetic must compute it (an inexact division, a power, a
    product beyond 64 bits). A whole result beyond the precision is rounded by REXXC_WholeResult,
@@ -150,12 +166,14 @@ static inline SYMBOL_ENTRY *REXXC_IntegerOperation(RexxOperation operation, int6
             if (right == 0) return NULL;
             exact = left % right; /* with the sign of the dividend, as REXX has it */
             break;
-        case REXXC_OP_EQUAL: exact = left == right; break;
-        case REXXC_OP_NOT_EQUAL: exact = left != right; break;
-        case REXXC_OP_GREATER: exact = left > right; break;
-        case REXXC_OP_NOT_GREATER: exact = left <= right; break;
-        case REXXC_OP_LESS: exact = left < right; break;
-        case REXXC_OP_NOT_LESS: exact = left >= right; break;
+        case REXXC_OP_EQUAL:
+        case REXXC_OP_NOT_EQUAL:
+        case REXXC_OP_GREATER:
+        case REXXC_OP_NOT_GREATER:
+        case REXXC_OP_LESS:
+        case REXXC_OP_NOT_LESS:
+            result->scopeLevel = -1;
+            return REXXC_NumberResult(result, REXXC_IntegerRelation(operation, left, right));
         default: return NULL;
     }
     return REXXC_WholeNumberResult(result, exact);

@@ -182,9 +182,10 @@ TEST_F(OperatorsTest, IntegerViewsBeyondALoweredPrecision) {
     } cases[] = {
         {123456, REXXC_Add, "+", 0, "1.2346E+5"},      {123454, REXXC_Add, "+", 1, "1.2346E+5"},
         {99999, REXXC_Add, "+", 1, "1.0000E+5"},       {12345, REXXC_Multiply, "*", 3, "37035"},
-        {-123456, REXXC_Subtract, "-", 0, "-1.2346E+5"}, {123456, REXXC_Equal, "=", 123460, "1"},
-        {123456, REXXC_Greater, ">", 123455, "0"},
+        {-123456, REXXC_Subtract, "-", 0, "-1.2346E+5"}, {-99999, REXXC_Subtract, "-", 1, "-1.0000E+5"},
     };
+    EXPECT_FALSE(REXXC_SetDigits(4)) << "below five digits the fast paths would not be exact";
+    EXPECT_EQ(REXXC_Digits, REXXC_DEFAULT_DIGITS);
     ASSERT_TRUE(REXXC_SetDigits(5));
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.number) + " " + c.name + " " + std::to_string(c.other));

@@ -1,0 +1,1 @@
+integer_view_digits.rex
