@@ -422,20 +422,6 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
     return REXXC_IntegerOperation(operation, left, right, result);
 }
 
-/* A plain comparison of two whole numbers within the precision is exact, as C compares them; the
-   truth forms answer it without a result record. */
-static inline int REXXC_IntegerRelation(RexxOperation operation, int64_t left, int64_t right) {
-    switch (operation) {
-        case REXXC_OP_EQUAL: return left == right;
-        case REXXC_OP_NOT_EQUAL: return left != right;
-        case REXXC_OP_GREATER: return left > right;
-        case REXXC_OP_NOT_GREATER: return left <= right;
-        case REXXC_OP_LESS: return left < right;
-        case REXXC_OP_NOT_LESS: return left >= right;
-        default: return 0; /* only the plain comparisons come here */
-    }
-}
-
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
         SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, left, NULL, 0, right, result);                            \
