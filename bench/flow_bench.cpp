@@ -1,16 +1,17 @@
 // Benchmark of compilation: generates REXX programs of 1,000 to 50,000 lines and reports how long
 // quillfen takes to compile each and how much memory it needs at most, without and with -o, how
-// long the C compiler takes on the result, and how each grows per doubling of the program.
+// long the C compiler takes on the result and how much memory it needs, and how each grows per
+// doubling of the program.
 //
 //   flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... [--limit SECONDS]
 //              [--sizes N,N,...]
 //
-// Every round of ten lines of the mixed program holds constants and copies to propagate, a
+// Every round of eleven lines of the mixed program holds constants and copies to propagate, a
 // compound variable, an IF/ELSE, a controlled loop, a running sum and a call of a PROCEDURE
 // routine, so -o has a use to propagate in nearly every line. Two more programs stress single
-// shapes: a chain of N assignments a = a + 1, and N routines each called once. A run longer than
-// the limit (default 120 s) is stopped and shown as ">LIMIT"; the C compiler runs only with --cc
-// (at -O2 on the C file that the compilation without -o wrote).
+// shapes: a chain of 8,000 assignments a = a + 1, and 10,000 routines each called once. A run
+// longer than the limit (default 120 s) is stopped and shown as ">LIMIT"; the C compiler runs only
+// with --cc (at -O2 on the C file that the compilation without -o wrote).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,7 +87,8 @@ struct Measure {
 };
 
 // Runs the command in the directory and measures its wall time and the peak resident memory of
-// the process (and its children, for the C compiler), killing it after the limit.
+// the process or of the largest of the processes it waited for (the C compiler's own passes),
+// killing it after the limit.
 Measure run(const std::vector<std::string> &command, const fs::path &directory, double limit) {
     std::fflush(stdout);  // the child must not write out what the parent has buffered
     auto start = std::chrono::steady_clock::now();
@@ -121,17 +123,16 @@ Measure run(const std::vector<std::string> &command, const fs::path &directory, 
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    // ru_maxrss of the waited child: the peak of its own memory.
+    // ru_maxrss of the waited child: the larger of its own peak and its children's.
     measure.megabytes = static_cast<double>(std::max(usage.ru_maxrss, 0L)) / 1024.0;
     return measure;
 }
 
-std::string cell(const Measure &m, double limit, bool withMemory) {
+std::string cell(const Measure &m, double limit) {
     char text[64];
     if (!m.finished && m.seconds >= limit) std::snprintf(text, sizeof text, ">%.0fs", limit);
     else if (!m.finished) std::snprintf(text, sizeof text, "failed");
-    else if (withMemory) std::snprintf(text, sizeof text, "%.2fs %.0fMB", m.seconds, m.megabytes);
-    else std::snprintf(text, sizeof text, "%.2fs", m.seconds);
+    else std::snprintf(text, sizeof text, "%.2fs %.0fMB", m.seconds, m.megabytes);
     return text;
 }
 
@@ -141,6 +142,20 @@ std::string growth(double a, double b, int na, int nb) {
     char text[32];
     std::snprintf(text, sizeof text, "x%.2f", std::pow(b / a, 1.0 / std::log2(static_cast<double>(nb) / na)));
     return text;
+}
+
+// The growth of time and of memory between two runs, "-" unless both finished.
+std::string growthCell(const Measure &a, const Measure &b, int na, int nb) {
+    if (!a.finished || !b.finished) return "-";
+    return growth(a.seconds, b.seconds, na, nb) + " " + growth(a.megabytes, b.megabytes, na, nb);
+}
+
+// One line of a table: the row's name, then a column for each compilation, and the C compiler's
+// column when it runs (cc not null).
+void printRow(const std::string &name, const std::string &plain, const std::string &optimised, const char *cc) {
+    std::printf("%-16s %16s %16s", name.c_str(), plain.c_str(), optimised.c_str());
+    if (cc != nullptr) std::printf(" %16s", cc);
+    std::printf("\n");
 }
 
 struct Row {
@@ -174,8 +189,8 @@ Row measureProgram(const Settings &settings, const std::string &source, int line
 
 int main(int argc, char **argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--limit SECONDS] "
-                             "[--sizes N,N,...]\n");
+        std::fprintf(stderr, "usage: flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... "
+                             "[--limit SECONDS] [--sizes N,N,...]\n");
         return 2;
     }
     Settings settings;
@@ -196,38 +211,35 @@ int main(int argc, char **argv) {
     bool withCc = !settings.cc.empty();
 
     std::printf("mixed program: time and peak memory\n");
-    std::printf("%8s %18s %18s%s\n", "lines", "without -o", "with -o", withCc ? "     cc -O2" : "");
+    printRow("lines", "without -o", "with -o", withCc ? "cc -O2" : nullptr);
     std::vector<Row> rows;
     for (int lines : settings.sizes) {
         rows.push_back(measureProgram(settings, mixedProgram(lines), lines));
         const Row &row = rows.back();
-        std::printf("%8d %18s %18s", lines, cell(row.plain, settings.limit, true).c_str(),
-                    cell(row.optimised, settings.limit, true).c_str());
-        if (withCc) std::printf(" %10s", cell(row.cc, settings.limit, false).c_str());
-        std::printf("\n");
+        printRow(std::to_string(lines), cell(row.plain, settings.limit), cell(row.optimised, settings.limit),
+                 withCc ? cell(row.cc, settings.limit).c_str() : nullptr);
         std::fflush(stdout);
     }
     std::printf("growth per doubling (time, memory)\n");
     for (size_t i = 1; i < rows.size(); ++i) {
         const Row &a = rows[i - 1], &b = rows[i];
-        auto both = [&](const Measure &x, const Measure &y) {
-            if (!x.finished || !y.finished) return std::string("-");
-            return growth(x.seconds, y.seconds, a.lines, b.lines) + " " + growth(x.megabytes, y.megabytes, a.lines, b.lines);
-        };
-        std::printf("%8s %18s %18s", (std::to_string(a.lines) + "-" + std::to_string(b.lines)).c_str(),
-                    both(a.plain, b.plain).c_str(), both(a.optimised, b.optimised).c_str());
-        if (withCc)
-            std::printf(" %10s", a.cc.finished && b.cc.finished ? growth(a.cc.seconds, b.cc.seconds, a.lines, b.lines).c_str() : "-");
-        std::printf("\n");
+        auto both = [&](const Measure &x, const Measure &y) { return growthCell(x, y, a.lines, b.lines); };
+        printRow(std::to_string(a.lines) + "-" + std::to_string(b.lines), both(a.plain, b.plain),
+                 both(a.optimised, b.optimised), withCc ? both(a.cc, b.cc).c_str() : nullptr);
     }
 
-    Settings single = settings;
-    single.cc.clear();
-    Row chain = measureProgram(single, chainProgram(8000), 8000);
-    std::printf("\n8,000 lines of a = a + 1: %s without -o, %s with -o\n", cell(chain.plain, settings.limit, true).c_str(),
-                cell(chain.optimised, settings.limit, true).c_str());
-    Row routines = measureProgram(single, routinesProgram(10000), 10000);
-    std::printf("10,000 routines: %s without -o, %s with -o\n", cell(routines.plain, settings.limit, true).c_str(),
-                cell(routines.optimised, settings.limit, true).c_str());
+    std::printf("\nsingle shapes: time and peak memory\n");
+    printRow("shape", "without -o", "with -o", withCc ? "cc -O2" : nullptr);
+    const struct {
+        const char *name;
+        std::string source;
+        int lines;
+    } shapes[] = {{"a = a + 1", chainProgram(8000), 8000}, {"routines", routinesProgram(10000), 10000}};
+    for (const auto &shape : shapes) {
+        Row row = measureProgram(settings, shape.source, shape.lines);
+        printRow(std::string(shape.name) + " x" + std::to_string(shape.lines), cell(row.plain, settings.limit),
+                 cell(row.optimised, settings.limit), withCc ? cell(row.cc, settings.limit).c_str() : nullptr);
+        std::fflush(stdout);
+    }
     return 0;
 }

@@ -36,11 +36,10 @@ struct CodegenState {
     int errors = 0;           // internal errors reported; the run then ends with status 1
     bool afterLabel = false;  // the last line written is a C label, which must label a statement
 
-    // While true, nothing is written and nothing is reported: emitTop translates the program once
-    // this way to learn what the head of REXXC_Function must declare.
+    // While true, nothing is written and nothing is reported.
     bool dryRun = false;
 
-    // What a dry run learns, declared by the head of REXXC_Function.
+    // What the segment being written uses, declared by its head.
     std::set<int> counterLoops;  // loop numbers with a FOR part or a bare repetition count
     std::set<int> limitLoops;    // loops whose TO limit is kept in loopLimitN
     std::set<int> stepLoops;     // loops whose BY step is kept in loopStepN
@@ -48,10 +47,26 @@ struct CodegenState {
     std::set<int> downLoops;     // loops whose direction loopDownN holds, set from the step at entry
     int maxHolds = 0;            // hold slots one line needs at most
     int maxTemplateSlots = 0;    // parseTemplate slots one PARSE needs at most
+    int maxTypedTemporaries = 0; // typed temporaries one line needs at most
+    std::set<int> wholeLimitLoops;  // loops whose TO limit record is also read as a C integer
 
     // Effectful operands of the line being built, already written into hold slots.
     std::vector<std::string> pendingHolds;  // their "hold[%d] = ...;" lines, in REXX order
     int holdsInLine = 0;
+    int typedTemporariesInLine = 0;
+    // The line being built calls a routine, which may read and set any variable by its record.
+    bool lineCalls = false;
+
+    // Variables kept in C integers (typed_variables.h), by name.
+    std::set<std::string> typedVariables;
+
+    // While a segment's body is being written, its lines are held here: the segment's head, which
+    // declares what the body uses, goes out before them once the body is complete.
+    bool holdingLines = false;
+    std::string heldLines;
+    int heldLineCount = 0;
+    // The labels whose C label the segment being written holds, in program order.
+    std::vector<std::string> segmentLabels;
 
     // Compound tails numbered by emitTop: only these have a compoundM array.
     std::set<const nnode *> numberedTails;
@@ -82,6 +97,9 @@ int emitLabel(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // of a line into "&constBuf[j++]" and every further one into "REXXC_Slot()": two j++ in one
 // statement are unsequenced, so a line may hold only one.
 extern const char *const RESULT_SLOT;
+
+// Writes the lines held for a segment into the file, after the head written since.
+void releaseHeldLines();
 
 // Formats into a std::string.
 std::string format(const char *format, ...) __attribute__((format(printf, 1, 2)));
@@ -114,7 +132,12 @@ void internalError(Fault fault, ...);
 
 // ---- frame.cpp: the file around the translated statements.
 
+// The header, the declarations and main.
 void emitTop();
+// The program's statements, cut into segments: each is a static C function that runs from a
+// label of the main statement list, or from where the segment before it ended, to the next.
+void emitProgram(nnode *program);
+// REXXC_Function, which runs the segments of one call.
 void emitBottom();
 
 // ---- statements.cpp
@@ -137,6 +160,39 @@ void emitTest(const std::string &condition, const std::string &jump);
 void translateDo(nnode *node);
 // LEAVE and ITERATE: the jump out of, or to the next iteration of, the loop they act on.
 void translateLoopJump(nnode *node);
+
+// ---- typed.cpp: variables kept in C integers beside their records.
+
+// True for a variable kept in a C integer.
+bool isTyped(const nnode *variable);
+// A typed variable's record, written from its shadow first when the shadow holds the value.
+std::string typedRecord(const nnode *variable);
+// "NAME_n_s, NAME_n_w": the state and shadow of a typed variable that indexes a stem element.
+std::string typedIndex(const nnode *variable);
+// The C condition under which typed arithmetic gives its result, stored in *result (a C integer
+// expression): every variable's shadow holds its number and no step leaves the whole numbers
+// below WHOLE_LIMIT. An empty condition always holds.
+std::string typedEvaluation(nnode *expression, std::string *result);
+// The C truth value of a comparison of typed variables and whole literals, with the general
+// comparison `general` where a shadow does not hold its number; "" for any other condition.
+std::string typedComparison(nnode *node, const std::string &general);
+// The C truth value that the control variable is past the limit (a whole literal or the record
+// of the loop's limit), "" unless the control variable is typed.
+std::string typedPastLimit(nnode *variable, nnode *limit, int loop, bool down, const std::string &general);
+// x = expression for a typed x: the C integer when typed arithmetic gives it, else the general
+// assignment, after which the record holds the value.
+void translateTypedAssign(nnode *target, nnode *value);
+// The BY step of a typed control variable by a whole literal, with the general step as fallback.
+void emitTypedStep(nnode *variable, nnode *step, const std::string &general);
+// Lines that write every shadow holding its value into its record; with `release`, the records
+// then hold the values (a routine may set them).
+void emitTypedWriteBack(bool release);
+// The same for the variables a segment's body uses, where the segment ends: the shadows are its
+// own, and whatever runs next reads the records.
+void emitTypedWriteBackIn(const std::string &body);
+// The declarations of the shadows and states that a segment's body uses, and of its typed
+// temporaries and whole loop limits; every segment starts with the records holding the values.
+void emitTypedDeclarations(const std::string &body);
 
 // ---- templates.cpp
 

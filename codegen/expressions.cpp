@@ -220,6 +220,7 @@ std::string functionCall(nnode *node) {
     if (builtin >= 0) return builtinCall(builtin, node->right.np);
     std::string arguments = argumentText(node->right.np);
     ++codegen.jcounter;
+    codegen.lineCalls = true;
     std::string call;
     if (isLabel(name))
         call = format("REXXC_Function(%s_L, NULL, %s)", labelName(name->left.string).c_str(), arguments.c_str());
@@ -285,11 +286,16 @@ std::string expression(nnode *node) {
         case INTEGER:
         case FLOATING:
         case STRING: return format("&constant%d", constantNumber(node));
-        case SIMPLE: return format("&%s", mangle(node->left.variable).c_str());
+        case SIMPLE:
+            if (isTyped(node)) return typedRecord(node);
+            return format("&%s", mangle(node->left.variable).c_str());
         // A stem's value is its name entry; the stem record itself is no value.
         case STEM: return format("&%s.name", mangleStem(node->left.variable).c_str());
         case COMPOUND: {
             const char *stem = node->left.np->left.variable;
+            if (isTyped(node->right.np))
+                return format("REXXC_EvalElement(&%s, %s, compound%d)", mangleStem(stem).c_str(),
+                              typedIndex(node->right.np).c_str(), compoundNumber(node->right.np, stem));
             return format("REXXC_EvalCompound(&%s, compound%d)", mangleStem(stem).c_str(),
                           compoundNumber(node->right.np, stem));
         }
@@ -332,7 +338,15 @@ std::string BinaryExpression(const char *name, nnode *left, nnode *right, int fl
 }
 
 std::string truthValue(nnode *node) {
-    if (isComparison(node->op)) return BinaryExpression(operatorCallName(node->op), node->left.np, node->right.np, 1);
+    if (isComparison(node->op)) {
+        int j = codegen.jcounter, k = codegen.kcounter;
+        std::string general = BinaryExpression(operatorCallName(node->op), node->left.np, node->right.np, 1);
+        // The typed form runs the general one only where a shadow does not hold its number, while
+        // the slots the general one takes are given back on every path: it may take none.
+        if (codegen.jcounter != j || codegen.kcounter != k) return general;
+        std::string typed = typedComparison(node, general);
+        return typed.empty() ? general : typed;
+    }
     return format("getBoolean(%s)", expression(node).c_str());
 }
 

@@ -2,7 +2,9 @@
 // REXXC_Function around the translated statements.
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "model/stable.h"
 #include "optimize/node_values.h"
 #include "optimize/peep.h"
+#include "optimize/typed_variables.h"
 #include "values/fatal.h"
 
 namespace {
@@ -158,29 +161,75 @@ void emitMain() {
                {0, "}\n\n"}});
 }
 
-// Translates the program once without writing it, to learn which loop counters, loop records,
-// hold slots and template slots the head must declare. The real translation then numbers
-// everything the same way.
-void surveyProgram() {
-    CodegenState before = codegen;
-    codegen.dryRun = true;
+// A segment ends after the first statement that takes its body to this many lines: the C
+// compiler's work on a function grows faster than the function, so it gets many small ones.
+constexpr int SEGMENT_LINES = 400;
+
+// Labels of the main statement list begin segments; a label inside a statement (a loop's body,
+// say) lies within the segment of that statement, which jumps to it when a call enters there.
+struct Segments {
+    int count = 0;
+    std::map<std::string, int> labelSegment;  // the segment each placed label lies in
+};
+
+Segments segmentPlan;
+
+// The segment being written.
+struct OpenSegment {
+    bool opensAtLabel = false;  // its first statement is the label a call of it enters at
+    int statements = 0;
+};
+
+// The statements of the main statement list in order. The list is a chain as long as the
+// program, so it is walked with a stack of its own.
+std::vector<nnode *> mainStatements(nnode *program) {
+    std::vector<nnode *> statements, pending{program};
+    while (!pending.empty()) {
+        nnode *next = pending.back();
+        pending.pop_back();
+        if (next == nullptr) continue;
+        if (next->op == SLIST) {
+            pending.push_back(next->right.np);
+            pending.push_back(next->left.np);
+        } else {
+            statements.push_back(next);
+        }
+    }
+    return statements;
+}
+
+bool beginsRoutine(const nnode *statement) {
+    return statement->op == LABEL && codegen.placedLabels.count(statement->left.string) == 0;
+}
+
+void beginSegment() {
+    codegen.counterLoops.clear();
+    codegen.limitLoops.clear();
+    codegen.stepLoops.clear();
+    codegen.countLoops.clear();
+    codegen.downLoops.clear();
+    codegen.maxHolds = 0;
+    codegen.maxTemplateSlots = 0;
+    codegen.segmentLabels.clear();
+    codegen.heldLines.clear();
+    codegen.heldLineCount = 0;
+    codegen.holdingLines = true;
     codegen.indentLevel = 2;
-    xlate(progNode);
-    CodegenState survey = codegen;
-    codegen = before;
-    codegen.counterLoops = survey.counterLoops;
-    codegen.limitLoops = survey.limitLoops;
-    codegen.stepLoops = survey.stepLoops;
-    codegen.countLoops = survey.countLoops;
-    codegen.downLoops = survey.downLoops;
-    codegen.maxHolds = survey.maxHolds;
-    codegen.maxTemplateSlots = survey.maxTemplateSlots;
+    codegen.maxTypedTemporaries = 0;
+    codegen.wholeLimitLoops.clear();
+}
+
+// The typed variables that the program names (every one of them has a record).
+std::set<std::string> typedVariables() {
+    std::set<std::string> named;
+    for (const std::string &name : FindTypedVariables(progNode))
+        if (find_symbol(sTable, name.c_str()) != nullptr) named.insert(name);
+    return named;
 }
 
 void emitLoopRecords() {
     for (auto n = codegen.counterLoops.rbegin(); n != codegen.counterLoops.rend(); ++n)
         emitStmt("long loopCounter%d;", *n);
-    forCount = 0;
     std::set<int> copying = codegen.limitLoops;
     copying.insert(codegen.stepLoops.begin(), codegen.stepLoops.end());
     copying.insert(codegen.countLoops.begin(), codegen.countLoops.end());
@@ -193,50 +242,104 @@ void emitLoopRecords() {
     for (auto n = codegen.downLoops.rbegin(); n != codegen.downLoops.rend(); ++n) emitStmt("int loopDown%d;", *n);
 }
 
-// The dispatch on the label number, and for UNKNOWN on the label name, into the program's labels.
-void emitDispatch(const std::vector<std::string> &labels) {
-    emitLines({{1, "switch (fn)"}, {1, "{"}, {2, "case MAIN_PROGRAM_L:"}, {2, "    goto MAIN_PROGRAM_LABEL;"}});
-    for (const std::string &label : labels) {
+// A call that enters at a label inside one of the segment's statements jumps there first.
+void emitEntries(const std::vector<std::string> &entries) {
+    if (entries.empty()) return;
+    emitLines({{1, " "}, {1, "switch (entry)"}, {1, "{"}});
+    codegen.indentLevel = 2;
+    for (const std::string &label : entries) {
         std::string name = labelName(label.c_str());
         emitStmt("case %s_L:", name.c_str());
         emitStmt("    goto %s_LABEL;", name.c_str());
     }
-    emitLines({{2, "default:"}, {3, "switch(REXXC_LabelIndex(labelName, labelTable))"}, {3, "{"}});
-    codegen.indentLevel = 4;
-    for (size_t p = 0; p < labels.size(); ++p) {
-        emitStmt("case %zu:", p);
-        emitStmt("    goto %s_LABEL;", labelName(labels[p].c_str()).c_str());
-    }
-    emitLines({{4, "default:"},
-               {4, "    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));"},
-               {3, "}"},
-               {1, "}\n"},
-               {1, "MAIN_PROGRAM_LABEL:\n"}});
+    emitLines({{1, "}\n"}});
 }
 
-void emitFunctionHead(const std::vector<std::string> &labels) {
-    emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
-               {0, "{"},
-               {1, "SYMBOL_ENTRY *returnValue = NULL;"},
-               {1, "int killScope = FALSE;"},
-               {1, "int activeLoopStack[64];"},
-               {1, "int loopIndex = 0;"},
-               {1, "int callerLine = REXXC_line;"}});
-    // The scan's count, or more when a PARSE it did not count needs more.
-    int slots = std::max(maxParseTemplates != 0 ? maxParseTemplates + 1 : 0, codegen.maxTemplateSlots);
-    if (slots != 0) emitStmt("RexxParseArgType parseTemplate[%u];", static_cast<unsigned>(slots));
+bool bodyUses(const char *text) { return codegen.heldLines.find(text) != std::string::npos; }
+
+// The head declares what the held body uses; the body that runs off its end goes on with the
+// next segment, if there is one.
+void endSegment(const OpenSegment &segment, bool another) {
+    codegen.holdingLines = false;
+    int number = segmentPlan.count++;
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < codegen.segmentLabels.size(); ++i) {
+        const std::string &label = codegen.segmentLabels[i];
+        segmentPlan.labelSegment.emplace(label, number);
+        bool opening = i == 0 && segment.opensAtLabel;
+        if (!opening && find_symbol(labelTable, label.c_str()) != nullptr) entries.push_back(label);
+    }
+    bool afterBody = codegen.afterLabel;
+    int lineAfterBody = codegen.knownLine;
+    codegen.afterLabel = false;
+    emitLines({{0, format("static int segment%d(int fn, RexxArguments *args, Activation *activation, int entry)", number).c_str()},
+               {0, "{"}});
+    codegen.indentLevel = 1;
+    if (bodyUses("loopIndex")) emitLines({{1, "int activeLoopStack[64];"}, {1, "int loopIndex = 0;"}});
+    if (codegen.maxTemplateSlots > 0) emitStmt("RexxParseArgType parseTemplate[%d];", codegen.maxTemplateSlots);
     emitLoopRecords();
     if (codegen.maxHolds > 0) emitStmt("SYMBOL_ENTRY *hold[%d];", codegen.maxHolds);
-    emitStmt(" ");
-    emitDispatch(labels);
+    emitTypedDeclarations(codegen.heldLines);
+    emitEntries(entries);
+    bool returns = bodyUses("goto RETURN_LABEL;"), exits = bodyUses("goto EXIT_LABEL;");
+    std::string body = codegen.heldLines;
+    releaseHeldLines();
     codegen.indentLevel = 2;
+    codegen.afterLabel = afterBody;
+    // The next segment and the caller read the variables by their records.
+    emitTypedWriteBackIn(body);
+    emitStmt(another ? "return (%d);" : "return (SEGMENT_RETURNS);", number + 1);
+    if (returns) {
+        emitLabel("RETURN_LABEL:");
+        emitTypedWriteBackIn(body);
+        emitStmt("return (SEGMENT_RETURNS);");
+    }
+    if (exits) {
+        emitLabel("EXIT_LABEL:");
+        emitStmt("longjmp(env, 1);");
+    }
+    emitLines({{0, "}\n"}});
+    // The next segment is entered only at its top from here, or at a label.
+    codegen.knownLine = lineAfterBody;
+}
+
+// The record of one call that its segments share, and what a segment returns when the call's
+// RETURN has run.
+void emitActivation() {
+    emitLines({{0, "/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/"},
+               {0, "typedef struct Activation"},
+               {0, "{"},
+               {1, "SYMBOL_ENTRY *returnValue;"},
+               {1, "int killScope;"},
+               {0, "} Activation;\n"},
+               {0, "#define SEGMENT_RETURNS             (-1)\n"}});
+}
+
+// The segment functions in order, and for each label number the segment it lies in: a call
+// runs from there. A label that no segment holds (in a loop body that never runs, say) is
+// reached nowhere; a call of it goes the way of a name that is no label.
+void emitSegmentTables(const std::vector<std::string> &labels) {
+    codegen.indentLevel = 0;
+    emitStmt("static int (*const segments[])(int, RexxArguments *, Activation *, int) = {");
+    codegen.indentLevel = 1;
+    for (int i = 0; i < segmentPlan.count; ++i) emitStmt("segment%d,", i);
+    emitLines({{0, "};\n"}, {0, "static const int labelSegment[] = {"}, {1, "0,  /* MAIN_PROGRAM_L */"}});
+    for (const std::string &label : labels) {
+        auto placed = segmentPlan.labelSegment.find(label);
+        int segment = placed != segmentPlan.labelSegment.end() ? placed->second : -1;
+        emitStmt("%d,  /* %s_L */", segment, labelName(label.c_str()).c_str());
+    }
+    emitLines({{1, "-1  /* UNKNOWN */"}, {0, "};\n"}});
 }
 
 }  // namespace
 
 CodegenState codegen;
 
-void resetCodegen() { codegen = CodegenState(); }
+void resetCodegen() {
+    codegen = CodegenState();
+    segmentPlan = Segments();
+}
 
 bool translationFailed() { return codegen.errors > 0; }
 
@@ -246,16 +349,56 @@ void emitTop() {
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();
-    surveyProgram();
-    emitFunctionHead(labels);
+    codegen.typedVariables = typedVariables();
 }
 
+void emitProgram(nnode *program) {
+    emitActivation();
+    forCount = 0;
+    beginSegment();
+    emitLines({{1, " "}, {1, "MAIN_PROGRAM_LABEL:\n"}});
+    codegen.indentLevel = 2;
+    OpenSegment segment;
+    bool full = false;
+    for (nnode *statement : mainStatements(program)) {
+        bool routine = beginsRoutine(statement);
+        if (segment.statements > 0 && (routine || full)) {
+            endSegment(segment, true);
+            beginSegment();
+            segment = OpenSegment{routine, 0};
+        }
+        xlate(statement);
+        ++segment.statements;
+        full = codegen.heldLineCount >= SEGMENT_LINES;
+    }
+    endSegment(segment, false);
+}
+
+// A label number picks the segment to begin with; UNKNOWN looks the name up first. Every later
+// segment that the call runs on into begins at its top.
 void emitBottom() {
-    emitLabel("RETURN_LABEL:");
-    emitLines({{2, "if (killScope == TRUE)"},
-               {2, "    REXXC_EndScope();"},
-               {2, "REXXC_line = callerLine;"},
-               {2, "return (returnValue);"}});
-    emitLabel("EXIT_LABEL:");
-    emitLines({{2, "longjmp(env, 1);"}, {0, "}"}});
+    std::vector<std::string> labels = labelNames();
+    emitSegmentTables(labels);
+    emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
+               {0, "{"},
+               {1, "Activation activation = {NULL, FALSE};"},
+               {1, "int callerLine = REXXC_line;"},
+               {1, "int entry = fn;"},
+               {1, "int segment;\n"},
+               {1, "if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)"},
+               {1, "{"},
+               {2, "int index = REXXC_LabelIndex(labelName, labelTable);"},
+               {2, "entry = index < 0 ? UNKNOWN : index + 1;"},
+               {1, "}"},
+               {1, "segment = labelSegment[entry];"},
+               {1, "if (segment < 0)"},
+               {2, "return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),"},
+               {2, "                                    REXXC_ArgLine(args))));"},
+               {1, "for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)"},
+               {2, "segment = segments[segment](fn, args, &activation, entry);"},
+               {1, "if (activation.killScope == TRUE)"},
+               {2, "REXXC_EndScope();"},
+               {1, "REXXC_line = callerLine;"},
+               {1, "return (activation.returnValue);"},
+               {0, "}"}});
 }

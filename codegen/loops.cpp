@@ -57,19 +57,23 @@ Direction stepDirection(const Repetitor &parts, const std::string &step, int n) 
 }
 
 // The test that the control variable is past the limit, with the comparison of that direction.
-std::string pastLimit(const Repetitor &parts, const std::string &limit, const char *comparison) {
-    if (limit.empty()) return BinaryExpression(comparison, parts.to->left.np, parts.to->right.np, 1);
-    return format("REXXC_%s_(%s, %s)", comparison, expression(parts.to->left.np).c_str(), limit.c_str());
+// A typed control variable is compared as a C integer while its shadow and the limit are whole.
+std::string pastLimit(const Repetitor &parts, const std::string &limit, const char *comparison, int n) {
+    std::string general;
+    if (limit.empty()) general = BinaryExpression(comparison, parts.to->left.np, parts.to->right.np, 1);
+    else general = format("REXXC_%s_(%s, %s)", comparison, expression(parts.to->left.np).c_str(), limit.c_str());
+    std::string typed = typedPastLimit(parts.to->left.np, parts.to->right.np, n, comparison[0] == 'L', general);
+    return typed.empty() ? general : typed;
 }
 
 void emitLimitTest(const Repetitor &parts, const std::string &limit, Direction direction, int n) {
     std::string test;
     switch (direction) {
-        case Direction::UP: test = pastLimit(parts, limit, "Greater"); break;
-        case Direction::DOWN: test = pastLimit(parts, limit, "Less"); break;
+        case Direction::UP: test = pastLimit(parts, limit, "Greater", n); break;
+        case Direction::DOWN: test = pastLimit(parts, limit, "Less", n); break;
         case Direction::AT_ENTRY:
-            test = format("loopDown%d ? %s : %s", n, pastLimit(parts, limit, "Less").c_str(),
-                          pastLimit(parts, limit, "Greater").c_str());
+            test = format("loopDown%d ? %s : %s", n, pastLimit(parts, limit, "Less", n).c_str(),
+                          pastLimit(parts, limit, "Greater", n).c_str());
             break;
     }
     emitTest(format("if (%s)", test.c_str()), format("goto DO_%d_BOTTOM;", n));
@@ -91,6 +95,16 @@ void emitCountTest(const Repetitor &parts, const std::string &count, int n) {
 void emitStep(const Repetitor &parts, const std::string &step) {
     nnode *stepNode = parts.by->right.np;
     std::string variable = mangle(parts.by->left.np->left.variable);
+    nnode *control = parts.by->left.np;
+    if (isTyped(control)) {
+        std::string record = expression(control);
+        std::string stepText = stepNode->op == INTEGER ? std::to_string(stepNode->left.number)
+                               : step.empty()          ? expression(stepNode)
+                                                       : step;
+        const char *form = stepNode->op == INTEGER ? "IncrementN" : "Increment";
+        emitTypedStep(control, stepNode, format("REXXC_%s(%s, %s);", form, record.c_str(), stepText.c_str()));
+        return;
+    }
     if (stepNode->op == INTEGER) {
         emitStmt("REXXC_IncrementN(&%s, %d);", variable.c_str(), stepNode->left.number);
         return;
@@ -134,6 +148,10 @@ void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body
                           (parts.count && !isConstant(parts.count));
     if (evaluatesFirst) emitLineStore(loop);
     std::string limit = parts.to ? evaluateOnce(parts.to->right.np, "loopLimit", codegen.limitLoops, n) : "";
+    if (!limit.empty() && isTyped(parts.to->left.np)) {
+        codegen.wholeLimitLoops.insert(n);
+        emitStmt("loopWhole%d = REXXC_LoadWhole(&loopLimit%d, &loopLimitWhole%d);", n, n, n);
+    }
     std::string step = parts.by ? evaluateOnce(parts.by->right.np, "loopStep", codegen.stepLoops, n) : "";
     std::string count = parts.count ? evaluateOnce(parts.count, "loopCount", codegen.countLoops, n) : "";
     Direction direction = parts.to && parts.by ? stepDirection(parts, step, n) : Direction::UP;

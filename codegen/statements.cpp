@@ -1,5 +1,5 @@
 // Statement translation: each statement of the tree becomes the C lines that do its work inside
-// REXXC_Function.
+// the segment of the program that holds it.
 #include <vector>
 
 #include "codegen/codegen.h"
@@ -62,6 +62,10 @@ void translateAssign(nnode *node) {
         emitBookkeeping();
         return;
     }
+    if (isTyped(target)) {
+        translateTypedAssign(target, node->right.np);
+        return;
+    }
     std::string value = singleValue(node->right.np);
     switch (target->op) {
         case SIMPLE: emitLine(format("REXXC_Assign(&%s, %s);", mangle(target->left.variable).c_str(), value.c_str())); break;
@@ -70,8 +74,12 @@ void translateAssign(nnode *node) {
             break;
         case COMPOUND: {
             const char *stem = target->left.np->left.variable;
-            emitLine(format("REXXC_SetCompound(&%s, %s, compound%d);", mangleStem(stem).c_str(), value.c_str(),
-                            compoundNumber(target->right.np, stem)));
+            if (isTyped(target->right.np))
+                emitLine(format("REXXC_SetElement(&%s, %s, %s, compound%d);", mangleStem(stem).c_str(), value.c_str(),
+                                typedIndex(target->right.np).c_str(), compoundNumber(target->right.np, stem)));
+            else
+                emitLine(format("REXXC_SetCompound(&%s, %s, compound%d);", mangleStem(stem).c_str(), value.c_str(),
+                                compoundNumber(target->right.np, stem)));
             break;
         }
         default: break;
@@ -135,6 +143,7 @@ void translateLabel(nnode *node) {
         emitStmt(" ");
         emitStmt("%s_LABEL:\n", labelName(node->left.string).c_str());
         codegen.afterLabel = true;
+        codegen.segmentLabels.push_back(node->left.string);
         ++codegen.indentLevel;
     }
     xlate(node->right.np);
@@ -153,8 +162,9 @@ void exposeName(const nnode *name) {
 // "expose a. b" as the compound A.B, so a compound in the list stands for its stem and the
 // names of its tail; a number or string in such a tail names nothing that can be exposed.
 void translateProcedure(nnode *node) {
+    emitTypedWriteBack(true);
     emitStmt("scope++;");
-    emitStmt("killScope = TRUE;");
+    emitStmt("activation->killScope = TRUE;");
     for (const nnode *name : exposedNames(node)) {
         if (name->op != COMPOUND) {
             exposeName(name);
@@ -171,6 +181,7 @@ void translateProcedure(nnode *node) {
 // RESULT takes what the routine returned when the program reads RESULT.
 void translateCall(nnode *node) {
     std::string arguments = argumentText(node->right.np);
+    codegen.lineCalls = true;
     nnode *name = node->left.np;
     bool named = name->op == STRING || name->op == SIMPLE || name->op == STEM;
     std::string call;
@@ -194,10 +205,11 @@ void translateReturn(nnode *node) {
     if (nnode *returned = node->left.np) {
         std::string value = singleValue(returned);
         bool literal = returned->op == INTEGER || returned->op == FLOATING || returned->op == STRING;
-        emitLine(format(literal ? "returnValue = %s;" : "returnValue = REXXC_Return(%s);", value.c_str()));
+        emitLine(format(literal ? "activation->returnValue = %s;" : "activation->returnValue = REXXC_Return(%s);",
+                        value.c_str()));
         emitBookkeeping();
         emitStmt("if (fn == MAIN_PROGRAM_L)");
-        emitStmt("    REXXC_Exit(getString(returnValue));");
+        emitStmt("    REXXC_Exit(getString(activation->returnValue));");
     }
     emitStmt("goto RETURN_LABEL;");
 }
@@ -289,6 +301,11 @@ void emitBookkeeping() {
 }
 
 void emitLine(const std::string &text) {
+    // A routine reads and sets variables by their records, so the records hold every value
+    // before the line runs, and the shadows take them back from the records afterwards.
+    if (codegen.lineCalls) emitTypedWriteBack(true);
+    codegen.lineCalls = false;
+    codegen.typedTemporariesInLine = 0;
     for (const std::string &held : codegen.pendingHolds) emitStmt("%s", held.c_str());
     codegen.pendingHolds.clear();
     codegen.holdsInLine = 0;

@@ -1,5 +1,8 @@
 // Output writer: the line writers every part of the generated C file goes through.
+#include <algorithm>
+#include <charconv>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 
 #include "codegen/codegen.h"
@@ -13,9 +16,53 @@ namespace {
 
 constexpr const char *INDENT = "    ";
 
+// Whether every conversion of the format is one that formatPlain does: %s, %d, %u, %zu and %%.
+bool isPlainFormat(const char *format) {
+    for (const char *at = std::strchr(format, '%'); at != nullptr; at = std::strchr(at, '%')) {
+        ++at;
+        if (*at == 's' || *at == 'd' || *at == 'u' || *at == '%') ++at;
+        else if (at[0] == 'z' && at[1] == 'u') at += 2;
+        else return false;
+    }
+    return true;
+}
+
+template <typename Number>
+void appendNumber(std::string &text, Number number) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// The generator's formats hold little more than texts and numbers: they are done here, as the
+// C library would do them, without its general machinery.
+std::string formatPlain(const char *format, va_list args) {
+    std::string text;
+    for (const char *at = format;;) {
+        const char *percent = std::strchr(at, '%');
+        if (percent == nullptr) {
+            text.append(at);
+            return text;
+        }
+        text.append(at, percent);
+        at = percent + 1;
+        switch (*at++) {
+            case 's': {
+                const char *piece = va_arg(args, const char *);
+                text.append(piece != nullptr ? piece : "(null)");
+                break;
+            }
+            case 'd': appendNumber(text, va_arg(args, int)); break;
+            case 'u': appendNumber(text, va_arg(args, unsigned)); break;
+            case 'z': appendNumber(text, va_arg(args, size_t)); ++at; break;
+            default: text.push_back('%'); break;
+        }
+    }
+}
+
 // Nearly every line fits the first buffer, so it is formatted once; a longer one is formatted
 // again into a string of its length.
 std::string formatArgs(const char *format, va_list args) {
+    if (isPlainFormat(format)) return formatPlain(format, args);
     char first[512];
     va_list again;
     va_copy(again, args);
@@ -48,8 +95,20 @@ std::string resolveResultSlots(std::string line) {
     return line;
 }
 
+// Text for the C file: held with the segment being written, else written out.
+void put(const char *text, size_t length) {
+    if (!codegen.holdingLines) {
+        std::fwrite(text, 1, length, sourceFile);
+        return;
+    }
+    codegen.heldLines.append(text, length);
+    codegen.heldLineCount += static_cast<int>(std::count(text, text + length, '\n'));
+}
+
+void put(const std::string &text) { put(text.data(), text.size()); }
+
 void writeIndent(int levels) {
-    for (int i = 0; i < levels; ++i) std::fputs(INDENT, sourceFile);
+    for (int i = 0; i < levels; ++i) put(INDENT, std::char_traits<char>::length(INDENT));
 }
 
 }  // namespace
@@ -80,13 +139,12 @@ int emitStmt(const char *format, ...) {
     // an IF that is the last statement of a WHEN, say) gets the null statement.
     if (codegen.afterLabel && line.compare(0, 1, "}") == 0) {
         writeIndent(codegen.indentLevel + 1);
-        std::fputs(";\n", sourceFile);
+        put(";\n");
     }
     codegen.afterLabel = false;
     writeIndent(codegen.indentLevel);
     // The text goes out as it is: a percent sign from a REXX string is not a format here.
-    std::fwrite(line.data(), 1, line.size(), sourceFile);
-    std::fputc('\n', sourceFile);
+    put(line + "\n");
     return 0;
 }
 
@@ -97,10 +155,15 @@ int emitLabel(const char *format, ...) {
     va_start(args, format);
     std::string line = formatArgs(format, args);
     va_end(args);
-    std::fputc('\n', sourceFile);
+    put("\n");
     writeIndent(codegen.indentLevel - 1);
-    std::fwrite(line.data(), 1, line.size(), sourceFile);
-    std::fputs("\n\n", sourceFile);
+    put(line + "\n\n");
     codegen.afterLabel = true;
     return 0;
+}
+
+void releaseHeldLines() {
+    std::fwrite(codegen.heldLines.data(), 1, codegen.heldLines.size(), sourceFile);
+    codegen.heldLines.clear();
+    codegen.heldLineCount = 0;
 }

@@ -197,11 +197,15 @@ void readProgram(int argc, char **argv) {
 }
 
 void translateProgram() {
-    propagationsPerPass = sourceLineNumber >= ALL_USES_PER_PASS_LINES ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
+    // A large program propagates every safe use in a pass and links its calls by routine; a small
+    // one keeps the graph and the pass-by-pass traces that are easy to follow.
+    bool large = sourceLineNumber >= ALL_USES_PER_PASS_LINES;
+    propagationsPerPass = large ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
+    callGraph = large ? CallGraph::BY_ROUTINE : CallGraph::EVERY_LABEL;
     runPasses(options.optimize);
 
     emitTop();
-    xlate(progNode);
+    emitProgram(progNode);
     emitBottom();
     // freeall follows only expression operands and IF branches; the end of the run releases
     // every node once, so that no part of the tree outlives it.

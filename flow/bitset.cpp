@@ -109,24 +109,3 @@ void DumpSet(const BitSet *set) {
     for (int element = 0; element < set->size; ++element) std::putchar(IsElement(set, element) ? '1' : '0');
     std::fputs(" \n", stdout);
 }
-
-SparseElements SparseOf(const std::vector<int> &ascendingElements) {
-    SparseElements sparse;
-    for (int e : ascendingElements) {
-        if (e < 0) continue;
-        size_t w = static_cast<size_t>(e / WORD_BITS);
-        if (sparse.empty() || sparse.back().first != w) sparse.push_back({w, 0});
-        sparse.back().second |= wordMask(e);
-    }
-    return sparse;
-}
-
-void AddSparse(BitSet *destination, const SparseElements &elements) {
-    for (auto [w, mask] : elements) {
-        if (w >= destination->words.size()) break;
-        destination->words[w] |= mask;
-    }
-    // Keep the bits beyond the size clear.
-    if (destination->size % WORD_BITS != 0 && !destination->words.empty())
-        destination->words.back() &= (uint64_t{1} << (destination->size % WORD_BITS)) - 1;
-}

@@ -1,9 +1,7 @@
 // Bit sets: fixed-capacity sets of node indexes, combined a whole word at a time.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // The elements are 0 to size - 1. Bits beyond size - 1 in the last word stay 0, so whole-word
@@ -48,22 +46,6 @@ void EmptySet(BitSet *set);
 
 // The smallest member not below `from`, or -1 when there is none.
 int NextElement(const BitSet *set, int from);
-
-// A sparse set of elements as (word, mask) pairs in increasing word order, for combining a few
-// elements with whole sets a word at a time.
-using SparseElements = std::vector<std::pair<std::size_t, uint64_t>>;
-SparseElements SparseOf(const std::vector<int> &ascendingElements);
-// destination ∪= elements (that are below its size).
-void AddSparse(BitSet *destination, const SparseElements &elements);
-// Calls visit(e) for every element of the sparse set that is also in the set, in increasing order.
-template <typename Visit>
-void ForEachCommon(const BitSet *set, const SparseElements &elements, Visit visit) {
-    for (auto [w, mask] : elements) {
-        if (w >= set->words.size()) break;
-        for (uint64_t bits = set->words[w] & mask; bits != 0; bits &= bits - 1)
-            visit(static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))));
-    }
-}
 
 // Prints one "1" or "0" per element from 0 to size - 1, then a blank and a line end.
 void DumpSet(const BitSet *set);

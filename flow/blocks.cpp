@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <string_view>
+#include <iterator>
+#include <map>
+#include <string>
 #include <unordered_map>
 
 #include "flow/chains.h"
@@ -18,16 +22,32 @@ int blockIndex = 0;
 std::vector<int> blockStack{0};
 int blockStackTop = 0;
 FlowPassFacts flowPass;
+CallGraph callGraph = CallGraph::EVERY_LABEL;
 
 namespace {
 
-BitSet *checkedSet(int capacity) {
-    BitSet *set = NewSet(capacity);
-    if (set == nullptr) REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "flow analysis sets");
-    return set;
+bool isStatementBlock(int block) { return block > 0 && block <= blockIndex; }
+
+// Adds the edge source -> destination once; never an edge of a block to itself or to block 0.
+void addEdge(int source, int destination) {
+    if (source == destination || !isStatementBlock(source) || !isStatementBlock(destination)) return;
+    std::vector<int> &successors = blockRecord(source)->successors;
+    if (std::find(successors.begin(), successors.end(), destination) != successors.end()) return;
+    successors.push_back(destination);
+    blockRecord(destination)->predecessors.push_back(source);
 }
 
-bool isStatementBlock(int block) { return block > 0 && block <= blockIndex; }
+// What linking the returns by routine needs (callGraph BY_ROUTINE), gathered while building.
+struct RoutineCall {
+    int label;  // the label block the call enters, 0 when it may enter every label
+    int next;   // the block after the call, where a RETURN leads back to
+};
+struct RoutineLinks {
+    std::vector<std::vector<int>> localSuccessors;  // by block: the edges other than call entries and returns
+    std::vector<RoutineCall> calls;
+    std::vector<int> returns;                       // the blocks of the RETURN statements
+};
+RoutineLinks routineLinks;
 
 void linkToItself(int block) {
     BasicBlock *record = blockRecord(block);
@@ -48,10 +68,20 @@ bool hasValidIndex(const nnode *node) {
 
 // The blocks a call may enter: the label it names when the name is a literal that is a label of
 // the program, otherwise every label.
-std::vector<int> callTargets(const nnode *call) {
+// (By routine: also when the name is a plain symbol that names a label, which the call enters as
+// the code generator translates it.)
+int namedLabel(const nnode *call) {
     const nnode *name = call->left.np;
-    if (name != nullptr && name->op == STRING && labelTable != nullptr)
-        if (symbol *label = find_symbol(labelTable, name->left.string)) return {label->value};
+    if (name == nullptr || labelTable == nullptr) return 0;
+    bool named = name->op == STRING ||
+                 (callGraph == CallGraph::BY_ROUTINE && (name->op == SIMPLE || name->op == STEM));
+    if (!named) return 0;
+    symbol *label = find_symbol(labelTable, name->left.string);
+    return label != nullptr ? label->value : 0;
+}
+
+std::vector<int> callTargets(const nnode *call) {
+    if (int label = namedLabel(call)) return {label};
     return labelPlaceTable;
 }
 
@@ -99,13 +129,109 @@ void findProcedureOnlyReturns(nnode *root) {
 // call: the caller's values that a procedure leaves alone, and those read before the call by
 // the rest of the statement, reach on there.
 void linkCall(const nnode *call) {
-    for (int target : callTargets(call)) LinkBlock(call->block, target);
+    for (int target : callTargets(call)) addEdge(call->block, target);
     LinkBlock(call->block, call->block + 1);
+    if (callGraph == CallGraph::BY_ROUTINE) routineLinks.calls.push_back({namedLabel(call), call->block + 1});
+}
+
+// The blocks after calls that a RETURN may come back to, in call order; found once per pass, so
+// that linking a RETURN costs its edges and not a walk over every call of the program.
+std::vector<int> returnPlaces;
+
+void findReturnPlaces() {
+    returnPlaces.clear();
+    for (const CallPlace &place : callTable)
+        if (!flowPass.procedureOnlyReturn[place.nextBlock]) returnPlaces.push_back(place.nextBlock);
 }
 
 void linkReturn(int block) {
-    for (const CallPlace &place : callTable)
-        if (!flowPass.procedureOnlyReturn[place.nextBlock]) LinkBlock(block, place.nextBlock);
+    if (callGraph == CallGraph::BY_ROUTINE) {
+        routineLinks.returns.push_back(block);
+        return;
+    }
+    for (int next : returnPlaces) addEdge(block, next);
+}
+
+// The labels that calls enter and from which control reaches each block without a call or a
+// return in between, as a short sorted list; a block reached from more labels than that is
+// taken as reached from all.
+constexpr size_t MAX_ROUTINES_OF_A_BLOCK = 8;
+struct RoutinesOfBlock {
+    std::vector<int> labels;
+    bool many = false;
+};
+
+bool addRoutines(RoutinesOfBlock &to, const RoutinesOfBlock &from) {
+    if (to.many) return false;
+    if (from.many) {
+        to.many = true;
+        to.labels.clear();
+        return true;
+    }
+    bool grew = false;
+    for (int label : from.labels) {
+        auto place = std::lower_bound(to.labels.begin(), to.labels.end(), label);
+        if (place != to.labels.end() && *place == label) continue;
+        to.labels.insert(place, label);
+        grew = true;
+    }
+    if (to.labels.size() > MAX_ROUTINES_OF_A_BLOCK) {
+        to.many = true;
+        to.labels.clear();
+    }
+    return grew;
+}
+
+std::vector<RoutinesOfBlock> routinesOfBlocks(const std::vector<int> &entered) {
+    std::vector<RoutinesOfBlock> routines(static_cast<size_t>(blockIndex) + 1);
+    std::deque<int> pending;
+    for (int label : entered) {
+        routines[label].labels.push_back(label);
+        pending.push_back(label);
+    }
+    std::vector<char> queued(static_cast<size_t>(blockIndex) + 1, 0);
+    for (int label : entered) queued[label] = 1;
+    while (!pending.empty()) {
+        int b = pending.front();
+        pending.pop_front();
+        queued[b] = 0;
+        for (int s : routineLinks.localSuccessors[b])
+            if (addRoutines(routines[s], routines[b]) && !queued[s]) {
+                queued[s] = 1;
+                pending.push_back(s);
+            }
+    }
+    return routines;
+}
+
+// Links each RETURN to the blocks after the calls that may have entered its routine. A RETURN
+// that no called label reaches ends the main program and leads nowhere.
+void linkReturnsByRoutine() {
+    std::vector<std::vector<int>> nextByLabel(static_cast<size_t>(blockIndex) + 1);
+    std::vector<int> nextOfAnyLabel, entered;
+    for (const RoutineCall &call : routineLinks.calls) {
+        if (!isStatementBlock(call.next) || flowPass.procedureOnlyReturn[call.next]) continue;
+        if (call.label == 0) nextOfAnyLabel.push_back(call.next);
+        else nextByLabel[call.label].push_back(call.next);
+    }
+    for (int label = 1; label <= blockIndex; ++label)
+        if (!nextByLabel[label].empty()) entered.push_back(label);
+    if (!nextOfAnyLabel.empty()) {
+        entered = labelPlaceTable;
+        std::sort(entered.begin(), entered.end());
+        entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
+    }
+    std::vector<RoutinesOfBlock> routines = routinesOfBlocks(entered);
+    for (int block : routineLinks.returns) {
+        const RoutinesOfBlock &of = routines[block];
+        std::vector<int> next;
+        if (of.many) next = returnPlaces;
+        for (int label : of.labels) next.insert(next.end(), nextByLabel[label].begin(), nextByLabel[label].end());
+        if (of.many || !of.labels.empty()) next.insert(next.end(), nextOfAnyLabel.begin(), nextOfAnyLabel.end());
+        std::sort(next.begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end()), next.end());
+        for (int n : next) addEdge(block, n);
+    }
 }
 
 // An opaque statement may redefine every variable it names: each gets a definition of its own,
@@ -440,9 +566,13 @@ void buildReturn(nnode *node) {
     linkReturn(node->block);
 }
 
+// The label's statement may begin in a block of its own (a RETURN does): the label's block
+// leads there, or what reaches the label would not reach the statement.
 void buildLabel(nnode *node) {
     popLinking(node->block);
     PushBlock(0);
+    int entry = entryBlock(node->right.np);
+    if (entry != 0 && entry != node->block) LinkBlock(node->block, entry);
     build(node->right.np);
 }
 
@@ -505,70 +635,165 @@ void build(nnode *node) {
     }
 }
 
-// ---- Kill sets ----
+// ---- Block effects ----
 
-// For every variable: the definitions that stand in some gen set, as a sparse set.
-std::unordered_map<std::string_view, SparseElements> genDefinitionsByVariable(const std::vector<int> &genCount) {
-    std::unordered_map<std::string_view, std::vector<int>> byVariable;
-    for (int d = 0; d < definitionCount; ++d)
-        if (genCount[d] > 0) byVariable[definedVariable(duTable[d]->node)].push_back(d);
-    std::unordered_map<std::string_view, SparseElements> sparse;
-    for (const auto &[variable, definitions] : byVariable) sparse[variable] = SparseOf(definitions);
-    return sparse;
+// The variables of the pass's definitions, numbered in duTable order, with what a PROCEDURE
+// brings back: the definitions that assign each variable its own name.
+struct PassVariables {
+    std::unordered_map<std::string_view, unsigned> numbers;
+    std::vector<unsigned> ofDefinition;              // by duTable position
+    std::vector<std::vector<int>> ownNames;          // by variable: ascending
+    DefinitionMap ownNameMap = nullptr;              // every variable that has one, to its own names
+};
+PassVariables passVariables;
+
+void numberVariables() {
+    passVariables = PassVariables{};
+    for (int d = 0; d < definitionCount; ++d) {
+        auto [place, isNew] = passVariables.numbers.try_emplace(definedVariable(duTable[d]->node),
+                                                               static_cast<unsigned>(passVariables.ownNames.size()));
+        if (isNew) passVariables.ownNames.emplace_back();
+        passVariables.ofDefinition.push_back(place->second);
+        if (isOwnNameAssignment(duTable[d]->node)) passVariables.ownNames[place->second].push_back(d);
+    }
+    for (unsigned v = 0; v < passVariables.ownNames.size(); ++v)
+        if (!passVariables.ownNames[v].empty())
+            passVariables.ownNameMap =
+                flowMaps.assign(passVariables.ownNameMap, v, flowMaps.list(passVariables.ownNames[v]));
 }
 
-// A PROCEDURE makes every variable new except those it exposes: it kills every definition
-// of the others.
-void killAtProcedures() {
-    for (const ProcedureEntry &procedure : flowPass.procedures) {
-        const ItemFacts &facts = *procedure.item->facts;
-        BitSet *kill = blockRecord(procedure.block)->kill;
-        for (const DefinitionEntry *entry : duTable)
-            if (!namesContain(facts.exposed, definedVariable(entry->node))) AddElement(kill, definitionId(entry->node));
-    }
+unsigned variableOf(int definition) { return passVariables.ofDefinition[static_cast<size_t>(definition)]; }
+
+bool listed(const std::vector<unsigned> &ascending, unsigned v) {
+    return std::binary_search(ascending.begin(), ascending.end(), v);
+}
+
+std::vector<unsigned> numbersOf(const std::vector<const char *> &names) {
+    std::vector<unsigned> numbers;
+    for (const char *name : names)
+        if (int v = variableNumber(name); v >= 0) numbers.push_back(static_cast<unsigned>(v));
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+// A PROCEDURE brings back the variable's own name unless the block assigns it or it is exposed.
+bool bringsBackOwnName(const BlockEffect &effect, unsigned v) {
+    return effect.startsProcedure && !listed(effect.assigned, v) && !listed(effect.exposed, v);
 }
 
 // A CALL sets RESULT and a command RC without an assignment: the definitions of the variable
-// made before the last such item of a block end there, and the block kills all others.
-void killAtImplicitDefinitions() {
-    for (int b = 1; b <= blockIndex; ++b) {
-        BasicBlock *block = blockRecord(b);
-        std::unordered_map<std::string_view, const NodeListItem *> lastSetter;
-        for (const NodeListItem *item = block->nodes; item != nullptr; item = item->next)
-            for (const char *variable : item->facts->implicitDefines) lastSetter[variable] = item;
-        for (const auto &[variable, setter] : lastSetter) {
-            std::unordered_set<const NodeListItem *> before;
-            for (const NodeListItem *item = block->nodes; item != setter; item = item->next) before.insert(item);
-            before.insert(setter);
-            for (int d = 0; d < definitionCount; ++d) {
-                const DefinitionEntry *entry = duTable[d];
-                if (definedVariable(entry->node) != variable) continue;
-                if (IsElement(block->gen, d) && entry->block == b && before.count(entry->item) == 0) continue;
-                RemoveElement(block->gen, d);
-                AddElement(block->kill, d);
-            }
-        }
+// made before the last such item of a block end there, with every one that reaches the block.
+// Returns the definitions of the block that the setter leaves standing.
+std::vector<int> keepAfterSetter(int b, BlockEffect &effect, unsigned w, const NodeListItem *setter) {
+    std::unordered_set<const NodeListItem *> before;
+    for (const NodeListItem *item = blockRecord(b)->nodes; item != setter; item = item->next) before.insert(item);
+    before.insert(setter);
+    std::vector<int> kept, gen;
+    for (int d : effect.gen) {
+        if (variableOf(d) != w) gen.push_back(d);
+        else if (duTable[d]->block == b && before.count(duTable[d]->item) == 0) kept.push_back(d), gen.push_back(d);
+        else effect.removedByImplicit.push_back(d);
     }
+    effect.gen = std::move(gen);
+    return kept;
 }
 
-void dumpElements(const BitSet *set) {
+void findEffect(int b) {
+    BasicBlock *block = blockRecord(b);
+    BlockEffect &effect = block->effect;
+    if (effect.startsProcedure) effect.exposed = numbersOf(block->nodes->facts->exposed);
+    std::unordered_map<std::string_view, const NodeListItem *> lastSetter;
+    for (const NodeListItem *item = block->nodes; item != nullptr; item = item->next)
+        for (const char *variable : item->facts->implicitDefines) lastSetter[variable] = item;
+    std::vector<std::pair<unsigned, std::vector<int>>> implicitEnds;
+    for (const auto &[variable, setter] : lastSetter) {
+        int w = variableNumber(std::string(variable).c_str());
+        if (w < 0) continue;
+        implicitEnds.push_back({static_cast<unsigned>(w), keepAfterSetter(b, effect, static_cast<unsigned>(w), setter)});
+        effect.implicit.push_back(static_cast<unsigned>(w));
+    }
+    std::sort(effect.implicit.begin(), effect.implicit.end());
+    std::map<unsigned, std::vector<int>> ends;
+    for (int d : effect.gen) ends[variableOf(d)].push_back(d);
+    for (auto &[v, definitions] : ends)
+        if (bringsBackOwnName(effect, v)) {
+            const std::vector<int> &own = passVariables.ownNames[v];
+            std::vector<int> both;
+            std::set_union(definitions.begin(), definitions.end(), own.begin(), own.end(), std::back_inserter(both));
+            definitions = std::move(both);
+        }
+    for (auto &[w, kept] : implicitEnds) ends[w] = std::move(kept);
+    for (auto &[v, definitions] : ends) effect.ends.push_back({v, flowMaps.list(std::move(definitions))});
+}
+
+// ---- The dump ----
+
+// What the block generates, with the own names a PROCEDURE brings back; before the setters of
+// RESULT and RC took theirs out, when `removed` holds those.
+std::vector<int> generatedAll(const BlockEffect &effect, const std::vector<int> *removed) {
+    std::vector<int> all = effect.gen;
+    if (removed != nullptr) all.insert(all.end(), removed->begin(), removed->end());
+    if (effect.startsProcedure)
+        for (unsigned v = 0; v < passVariables.ownNames.size(); ++v)
+            if (bringsBackOwnName(effect, v) && (removed != nullptr || !listed(effect.implicit, v)))
+                all.insert(all.end(), passVariables.ownNames[v].begin(), passVariables.ownNames[v].end());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+// The gen sets before the setters of RESULT and RC changed them, and the definitions each holds.
+struct GenFacts {
+    std::vector<std::vector<int>> before;  // by block number
+    std::vector<int> count;                // by definition: how many of those sets hold it
+    std::vector<std::vector<int>> ofVariable;  // by variable: the definitions some of them hold
+};
+
+GenFacts genFacts() {
+    GenFacts facts;
+    facts.before.resize(static_cast<size_t>(blockIndex) + 1);
+    facts.count.assign(static_cast<size_t>(definitionCount), 0);
+    facts.ofVariable.resize(passVariables.ownNames.size());
+    for (int b = 1; b <= blockIndex; ++b) {
+        const BlockEffect &effect = blockRecord(b)->effect;
+        facts.before[b] = generatedAll(effect, &effect.removedByImplicit);
+        for (int d : facts.before[b]) ++facts.count[d];
+    }
+    for (int d = 0; d < definitionCount; ++d)
+        if (facts.count[d] > 0) facts.ofVariable[variableOf(d)].push_back(d);
+    return facts;
+}
+
+// A block kills the other generated definitions of every variable it generates, every
+// definition of a variable a PROCEDURE makes new, and those a setter of RESULT or RC ends.
+std::vector<int> killed(int b, const GenFacts &facts) {
+    const BlockEffect &effect = blockRecord(b)->effect;
+    std::vector<char> in(static_cast<size_t>(definitionCount), 0);
+    std::vector<char> doneVariable(passVariables.ownNames.size(), 0);
+    for (int d : facts.before[b])
+        if (!doneVariable[variableOf(d)]) {
+            doneVariable[variableOf(d)] = 1;
+            for (int other : facts.ofVariable[variableOf(d)]) in[other] = 1;
+        }
+    for (int d : facts.before[b])
+        if (facts.count[d] == 1) in[d] = 0;
+    for (int d = 0; d < definitionCount; ++d) {
+        unsigned v = variableOf(d);
+        if (effect.startsProcedure && !listed(effect.exposed, v)) in[d] = 1;
+        if (listed(effect.implicit, v) && !std::binary_search(effect.gen.begin(), effect.gen.end(), d)) in[d] = 1;
+    }
+    std::vector<int> kill;
+    for (int d = 0; d < definitionCount; ++d)
+        if (in[d]) kill.push_back(d);
+    return kill;
+}
+
+void dumpElements(const std::vector<int> &definitions) {
     std::vector<int> indexes;
-    for (int d = NextElement(set, 0); d >= 0; d = NextElement(set, d + 1)) indexes.push_back(duTable[d]->node->index);
+    for (int d : definitions) indexes.push_back(duTable[d]->node->index);
     std::sort(indexes.begin(), indexes.end());
     for (int index : indexes) std::printf("%d ", index);
-}
-
-// Every block's four sets, sized by the definitions of the pass, with the gen set filled.
-void createSets() {
-    for (int b = 1; b <= blockIndex; ++b) {
-        BasicBlock *block = blockRecord(b);
-        block->in = checkedSet(definitionCount);
-        block->out = checkedSet(definitionCount);
-        block->gen = checkedSet(definitionCount);
-        block->kill = checkedSet(definitionCount);
-        for (int d : block->generated) AddElement(block->gen, d);
-        block->generated.clear();
-    }
 }
 
 void releaseList(NodeListItem *item) {
@@ -582,21 +807,21 @@ void releaseList(NodeListItem *item) {
 
 }  // namespace
 
+DefinitionMaps flowMaps;
+
 BasicBlock *blockRecord(int block) { return isStatementBlock(block) ? blockTable[block - 1] : nullptr; }
 
 int AddNewBlock(int) {
-    BasicBlock *block = new BasicBlock{blockIndex, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, {}};
+    BasicBlock *block = new BasicBlock{blockIndex, nullptr, nullptr, nullptr, nullptr, {}, {}, {}, {}};
     if (static_cast<size_t>(blockIndex) < blockTable.size()) blockTable[blockIndex] = block;
     else blockTable.push_back(block);
     return ++blockIndex;
 }
 
 void LinkBlock(int source, int destination) {
-    if (source == destination || !isStatementBlock(source) || !isStatementBlock(destination)) return;
-    std::vector<int> &successors = blockRecord(source)->successors;
-    if (std::find(successors.begin(), successors.end(), destination) != successors.end()) return;
-    successors.push_back(destination);
-    blockRecord(destination)->predecessors.push_back(source);
+    addEdge(source, destination);
+    if (callGraph == CallGraph::BY_ROUTINE && isStatementBlock(source) && isStatementBlock(destination))
+        routineLinks.localSuccessors[source].push_back(destination);
 }
 
 NodeListItem *AddNodeToBlock(int block, nnode *node) {
@@ -635,52 +860,64 @@ void ExtractZero() {
 
 void buildBlocks(nnode *node) {
     findProcedureOnlyReturns(node);
+    findReturnPlaces();
+    routineLinks = RoutineLinks{};
+    if (callGraph == CallGraph::BY_ROUTINE) routineLinks.localSuccessors.resize(static_cast<size_t>(blockIndex) + 1);
     build(node);
-    createSets();
+    if (callGraph == CallGraph::BY_ROUTINE) linkReturnsByRoutine();
+    routineLinks = RoutineLinks{};
 }
 
 void TweakGenSets() {
-    std::unordered_map<std::string_view, int> lastAssignment;
+    flowMaps.clear();
+    numberVariables();
     for (int b = 1; b <= blockIndex; ++b) {
         BasicBlock *block = blockRecord(b);
-        lastAssignment.clear();
+        BlockEffect &effect = block->effect;
+        // Made afresh for each block: a table that one long block made large would cost its size
+        // in every later block if it were only emptied.
+        std::unordered_map<std::string_view, int> lastAssignment;
+        std::unordered_set<int> overwritten;
         for (NodeListItem *item = block->nodes; item != nullptr; item = item->next) {
             const nnode *node = item->node;
             if (node->op != ASSIGN || node->left.np->op != SIMPLE) continue;
             auto [place, isNew] = lastAssignment.try_emplace(node->left.np->left.variable, definitionId(node));
             if (!isNew) {
-                RemoveElement(block->gen, place->second);
+                overwritten.insert(place->second);
                 place->second = definitionId(node);
             }
         }
+        for (int d : block->generated)
+            if (d >= 0 && !overwritten.count(d)) effect.gen.push_back(d);
+        std::sort(effect.gen.begin(), effect.gen.end());
+        effect.gen.erase(std::unique(effect.gen.begin(), effect.gen.end()), effect.gen.end());
+        block->generated.clear();
         // After a PROCEDURE every variable has its own name again, as an assignment X = 'X' gives it.
-        if (block->nodes == nullptr || block->nodes->node->op != PROCEDURE) continue;
-        for (const DefinitionEntry *entry : duTable)
-            if (isOwnNameAssignment(entry->node) && !lastAssignment.count(definedVariable(entry->node)))
-                AddElement(block->gen, definitionId(entry->node));
+        effect.startsProcedure = block->nodes != nullptr && block->nodes->node->op == PROCEDURE;
+        if (!effect.startsProcedure) continue;
+        for (const auto &[variable, d] : lastAssignment) effect.assigned.push_back(variableOf(d));
+        std::sort(effect.assigned.begin(), effect.assigned.end());
     }
 }
 
 void MakeKillSets() {
-    std::vector<int> genCount(static_cast<size_t>(definitionCount), 0);  // gen sets each definition is in
-    for (int b = 1; b <= blockIndex; ++b)
-        for (int d = NextElement(blockRecord(b)->gen, 0); d >= 0; d = NextElement(blockRecord(b)->gen, d + 1))
-            ++genCount[d];
-    std::unordered_map<std::string_view, SparseElements> byVariable = genDefinitionsByVariable(genCount);
-    std::unordered_set<std::string_view> done;
-    for (int i = 1; i <= blockIndex; ++i) {
-        BasicBlock *block = blockRecord(i);
-        done.clear();
-        for (int d = NextElement(block->gen, 0); d >= 0; d = NextElement(block->gen, d + 1)) {
-            std::string_view variable = definedVariable(duTable[d]->node);
-            if (done.insert(variable).second) AddSparse(block->kill, byVariable[variable]);
-        }
-        // A definition that no other block generates is not killed here.
-        for (int d = NextElement(block->gen, 0); d >= 0; d = NextElement(block->gen, d + 1))
-            if (genCount[d] == 1) RemoveElement(block->kill, d);
+    for (int b = 1; b <= blockIndex; ++b) findEffect(b);
+}
+
+int variableNumber(const char *name) {
+    auto place = passVariables.numbers.find(name);
+    return place == passVariables.numbers.end() ? -1 : static_cast<int>(place->second);
+}
+
+DefinitionMap blockExit(const BasicBlock &block, DefinitionMap in) {
+    const BlockEffect &effect = block.effect;
+    DefinitionMap out = in;
+    if (effect.startsProcedure) {
+        out = passVariables.ownNameMap;
+        for (unsigned v : effect.exposed) out = flowMaps.assign(out, v, definitionsOf(in, v));
     }
-    killAtProcedures();
-    killAtImplicitDefinitions();
+    for (const auto &[v, definitions] : effect.ends) out = flowMaps.assign(out, v, definitions);
+    return out;
 }
 
 void FreeAllBasicBlocks() {
@@ -694,18 +931,15 @@ namespace {
 
 void releaseBlocks() {
     for (int b = 0; b < blockIndex; ++b) {
-        BasicBlock *block = blockTable[b];
-        releaseList(block->nodes);
-        DeleteSet(block->in);
-        DeleteSet(block->out);
-        DeleteSet(block->gen);
-        DeleteSet(block->kill);
-        delete block;
+        releaseList(blockTable[b]->nodes);
+        delete blockTable[b];
         blockTable[b] = nullptr;
     }
     blockIndex = 0;
     blockStackTop = 0;
     flowPass = FlowPassFacts{};
+    passVariables = PassVariables{};
+    flowMaps.clear();
 }
 
 // A fatal error ends the run in the middle of a pass; the blocks go before the table that holds
@@ -717,6 +951,7 @@ struct ReleaseBlocksAtExit {
 }  // namespace
 
 void DumpBlocks(int block) {
+    GenFacts facts = genFacts();
     for (int n = block; blockRecord(n) != nullptr; ++n) {
         const BasicBlock *record = blockRecord(n);
         std::printf("\nBlock %d\n", n);
@@ -726,13 +961,13 @@ void DumpBlocks(int block) {
         for (int s : record->successors) std::printf("%d ", s);
         std::fputs("\n", stdout);
         std::fputs("Gen         : ", stdout);
-        dumpElements(record->gen);
+        dumpElements(generatedAll(record->effect, nullptr));
         std::fputs("\nKill        : ", stdout);
-        dumpElements(record->kill);
+        dumpElements(killed(n, facts));
         std::fputs("\nIn          : ", stdout);
-        dumpElements(record->in);
+        dumpElements(allDefinitions(record->in));
         std::fputs("\nOut         : ", stdout);
-        dumpElements(record->out);
+        dumpElements(allDefinitions(record->out));
         std::fputs("\n", stdout);
     }
 }

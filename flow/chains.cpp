@@ -68,12 +68,9 @@ public:
             const DefinitionEntry *entry = duTable[d];
             if (entry->item != nullptr) entry->item->facts->starting.push_back(static_cast<int>(d));
             for (NodeListItem *restart : entry->restarts) restart->facts->starting.push_back(static_cast<int>(d));
-            byVariable[definedVariable(entry->node)].push_back(static_cast<int>(d));
-            if (isOwnNameAssignment(entry->node)) ownNameDefinitions.push_back(static_cast<int>(d));
+            if (isOwnNameAssignment(entry->node))
+                ownNames[definedVariable(entry->node)].push_back(static_cast<int>(d));
         }
-        for (const ProcedureEntry &procedure : flowPass.procedures)
-            for (int d : ownNameDefinitions) procedure.item->facts->starting.push_back(d);
-        for (const auto &[variable, definitions] : byVariable) sparseByVariable[variable] = SparseOf(definitions);
     }
 
     void walkBlock(int b);
@@ -83,10 +80,9 @@ public:
 private:
     using Live = std::vector<std::pair<int, bool>>;  // (definition, found after its own item)
     std::vector<std::vector<FoundUse>> afterDefinition, fromBlockHead;
-    std::unordered_map<std::string_view, Live> live;  // reused from block to block
-    std::unordered_map<std::string_view, std::vector<int>> byVariable;
-    std::unordered_map<std::string_view, SparseElements> sparseByVariable;
-    std::vector<int> ownNameDefinitions;
+    // The assignments of each variable's own name, which hold again after every PROCEDURE that
+    // does not expose the variable.
+    std::unordered_map<std::string_view, std::vector<int>> ownNames;
 
     void startBlock(const BasicBlock *block, std::unordered_map<std::string_view, Live> &live);
     void traceFound(const std::vector<FoundUse> &found, int block) const;
@@ -98,17 +94,18 @@ void UseFinder::startBlock(const BasicBlock *block, std::unordered_map<std::stri
         for (const VariableUse &use : item->facts->uses) {
             auto [place, isNew] = live.try_emplace(use.node->left.variable);
             if (!isNew) continue;
-            auto definitions = sparseByVariable.find(place->first);
-            if (definitions == sparseByVariable.end()) continue;
-            // Named apart from the binding: clang 14 does not let a lambda capture a structured binding.
-            Live &reaching = place->second;
-            ForEachCommon(block->in, definitions->second, [&](int d) { reaching.push_back({d, false}); });
+            int v = variableNumber(use.node->left.variable);
+            if (v < 0) continue;
+            if (const std::vector<int> *reaching = definitionsOf(block->in, static_cast<unsigned>(v)))
+                for (int d : *reaching) place->second.push_back({d, false});
         }
 }
 
 void UseFinder::walkBlock(int b) {
     const BasicBlock *block = blockRecord(b);
-    live.clear();
+    // Made afresh for each block: a table that one long block made large would cost its size in
+    // every later block if it were only emptied.
+    std::unordered_map<std::string_view, Live> live;
     startBlock(block, live);
     for (NodeListItem *item = block->nodes; item != nullptr; item = item->next) {
         const ItemFacts &facts = *item->facts;
@@ -119,8 +116,12 @@ void UseFinder::walkBlock(int b) {
                 (after ? afterDefinition : fromBlockHead)[d].push_back({use.node, use.flag, use.context, b, item});
         }
         if (facts.definesAll)
-            for (auto &[variable, definitions] : live)
-                if (!namesContain(facts.exposed, std::string(variable).c_str())) definitions.clear();
+            for (auto &[variable, definitions] : live) {
+                if (namesContain(facts.exposed, std::string(variable).c_str())) continue;
+                definitions.clear();
+                if (auto own = ownNames.find(variable); own != ownNames.end())
+                    for (int d : own->second) definitions.push_back({d, true});
+            }
         for (const char *variable : facts.defines)
             if (auto place = live.find(variable); place != live.end()) place->second.clear();
         for (int d : facts.starting)
@@ -140,15 +141,19 @@ void UseFinder::traceDefinition(int d) const {
           entry->node->index);
     std::vector<int> own{entry->block};
     if (isOwnNameAssignment(entry->node))
-        for (const ProcedureEntry &procedure : flowPass.procedures) own.push_back(procedure.block);
+        for (const ProcedureEntry &procedure : flowPass.procedures)
+            if (!namesContain(procedure.item->facts->exposed, definedVariable(entry->node)))
+                own.push_back(procedure.block);
     std::sort(own.begin(), own.end());
     own.erase(std::unique(own.begin(), own.end()), own.end());
     for (int b : own) {
         Debug(TRACE_DU_CHAINS, 1, "Block %d (post definition)", b);
         traceFound(afterDefinition[d], b);
     }
+    unsigned v = static_cast<unsigned>(variableNumber(definedVariable(entry->node)));
     for (int b = 1; b <= blockIndex; ++b) {
-        if (!IsElement(blockRecord(b)->in, d)) continue;
+        const std::vector<int> *reaching = definitionsOf(blockRecord(b)->in, v);
+        if (reaching == nullptr || !std::binary_search(reaching->begin(), reaching->end(), d)) continue;
         Debug(TRACE_DU_CHAINS, 1, "Block %d", b);
         traceFound(fromBlockHead[d], b);
     }
@@ -231,13 +236,17 @@ void BuildDUChains() {
 // in table order: the definitions are taken in table order, and an entry is made at the first
 // one whose chain holds the use. The trace lists each entry as it stands at the end.
 void BuildUDChains() {
+    std::vector<NodeListItem *> lastOf;  // by udTable position: the chain's last item, where the next goes
     for (size_t d = 0; d < duTable.size(); ++d)
         for (const NodeListItem *item = duTable[d]->uses->next; item != nullptr; item = item->next) {
             AddUse(item->node, item->flag);
-            UseEntry *use = udTable[indexes.uses[item->node]];
+            int position = indexes.uses[item->node];
+            UseEntry *use = udTable[position];
             if (!use->definitionIds.empty() && use->definitionIds.back() == static_cast<int>(d)) continue;
             use->definitionIds.push_back(static_cast<int>(d));
-            appendToChain(use->definitions, duTable[d]->node, 0);
+            if (static_cast<size_t>(position) >= lastOf.size()) lastOf.resize(static_cast<size_t>(position) + 1, nullptr);
+            lastOf[position] = appendToChain(lastOf[position] != nullptr ? lastOf[position] : use->definitions,
+                                             duTable[d]->node, 0);
         }
     if (!fDebugDUChains) return;
     for (const UseEntry *use : udTable) {

@@ -2,8 +2,6 @@
 #include "flow/propagation.h"
 
 #include <cstring>
-#include <deque>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +13,6 @@
 #include "optimize/debug_trace.h"
 #include "optimize/peep.h"
 #include "values/decimal.h"
-#include "values/fatal.h"
 
 PropagationsPerPass propagationsPerPass = PropagationsPerPass::ONE;
 
@@ -79,95 +76,59 @@ bool redefines(const NodeListItem *item, const char *variable) {
 }
 
 // Available copies: a copy Y = X still holds at a point when every path to it passes the copy
-// and neither X nor Y is redefined after it. Solved forward with intersections over the
-// predecessors, once per pass and only when a copy is about to be propagated.
+// and neither X nor Y is redefined after it. The program's entry, and blocks that no edge
+// enters, hold no copy. Asked only of a copy about to be propagated, and answered by a search
+// backwards from the use's block that stops at the copy, so that it costs the part of the
+// program between the two rather than the whole program for every copy.
 class CopyAvailability {
 public:
-    bool holdsAt(const DefinitionEntry &copy, const nnode *use);
+    bool holdsAt(const DefinitionEntry &copy, const std::vector<NodeListItem *> &sites);
 
 private:
-    bool solved = false;
-    int capacity = 0;
-    std::vector<std::unique_ptr<BitSet>> in, out, gen, kill;
-    std::unordered_map<std::string_view, std::vector<int>> copiesOf;  // variable -> copies naming it
-    std::unique_ptr<BitSet> all;
+    // By copy: blocks at whose entry the copy is known to hold.
+    std::unordered_map<const nnode *, std::unordered_set<int>> holdsAtEntry;
 
-    std::unique_ptr<BitSet> newSet() {
-        BitSet *set = NewSet(capacity);
-        if (set == nullptr) REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, "flow analysis sets");
-        return std::unique_ptr<BitSet>(set);
-    }
-    void solve();
-    void blockEffects(int b);
+    bool holdsAtEntryOf(const DefinitionEntry &copy, int block);
     bool clearBetween(const NodeListItem *from, const NodeListItem *site, const char *source) const;
 };
 
-bool isCopy(const nnode *definition) {
-    return definition->op == ASSIGN && definition->left.np->op == SIMPLE && definition->right.np != nullptr &&
-           definition->right.np->op == SIMPLE;
-}
+// What a block does to a copy by its exit: makes it, ends it, or leaves it as it came in.
+enum class CopyEffect { KEEPS, MAKES, ENDS };
 
-void CopyAvailability::blockEffects(int b) {
-    for (const NodeListItem *item = blockRecord(b)->nodes; item != nullptr; item = item->next) {
+CopyEffect copyEffect(int block, const DefinitionEntry &copy) {
+    const char *target = copy.node->left.np->left.variable, *source = copy.node->right.np->left.variable;
+    CopyEffect effect = CopyEffect::KEEPS;
+    for (const NodeListItem *item = blockRecord(block)->nodes; item != nullptr; item = item->next) {
         const ItemFacts &facts = *item->facts;
-        if (facts.definesAll) {
-            EmptySet(gen[b].get());
-            AssignSet(kill[b].get(), all.get());
-        }
+        if (facts.definesAll) effect = CopyEffect::ENDS;
         for (const char *variable : facts.defines)
-            for (int c : copiesOf[variable]) {
-                RemoveElement(gen[b].get(), c);
-                AddElement(kill[b].get(), c);
-            }
-        if (isCopy(item->node)) AddElement(gen[b].get(), definitionId(item->node));
+            if (std::strcmp(variable, target) == 0 || std::strcmp(variable, source) == 0) effect = CopyEffect::ENDS;
+        if (item->node == copy.node) effect = CopyEffect::MAKES;
     }
+    return effect;
 }
 
-void CopyAvailability::solve() {
-    solved = true;
-    capacity = definitionCount;
-    all = newSet();
-    for (const DefinitionEntry *entry : duTable)
-        if (isCopy(entry->node)) {
-            int c = definitionId(entry->node);
-            AddElement(all.get(), c);
-            copiesOf[entry->node->left.np->left.variable].push_back(c);
-            copiesOf[entry->node->right.np->left.variable].push_back(c);
-        }
-    for (int b = 0; b <= blockIndex; ++b) {
-        in.push_back(newSet());
-        out.push_back(newSet());
-        gen.push_back(newSet());
-        kill.push_back(newSet());
-    }
-    for (int b = 1; b <= blockIndex; ++b) {
-        blockEffects(b);
-        AssignSet(out[b].get(), all.get());
-    }
-    // Out sets start full and only shrink; a block is recomputed when a predecessor's has shrunk.
-    std::unique_ptr<BitSet> next = newSet();
-    std::deque<int> pending;
-    std::vector<char> queued(static_cast<size_t>(blockIndex) + 1, 1);
-    for (int b = 1; b <= blockIndex; ++b) pending.push_back(b);
+// The copy holds at the block's entry unless some path back from it reaches the program's
+// entry, a block no edge enters, or a block that ends the copy, before a block that makes it.
+bool CopyAvailability::holdsAtEntryOf(const DefinitionEntry &copy, int block) {
+    std::unordered_set<int> &known = holdsAtEntry[copy.node];
+    if (known.count(block)) return true;
+    std::vector<int> pending{block};
+    std::unordered_set<int> seen{block};
     while (!pending.empty()) {
-        int b = pending.front();
-        pending.pop_front();
-        queued[b] = 0;
+        int b = pending.back();
+        pending.pop_back();
         const std::vector<int> &predecessors = blockRecord(b)->predecessors;
-        // The program's entry and blocks no path reaches hold no copy.
-        if (b == 1 || predecessors.empty()) EmptySet(in[b].get());
-        else AssignSet(in[b].get(), out[predecessors[0]].get());
-        for (int p : predecessors) IntersectSets(in[b].get(), out[p].get(), in[b].get());
-        DifferenceSets(in[b].get(), kill[b].get(), next.get());
-        UnionSets(next.get(), gen[b].get(), next.get());
-        if (EqualSets(next.get(), out[b].get())) continue;
-        AssignSet(out[b].get(), next.get());
-        for (int s : blockRecord(b)->successors)
-            if (!queued[s]) {
-                queued[s] = 1;
-                pending.push_back(s);
-            }
+        if (b == 1 || predecessors.empty()) return false;
+        for (int p : predecessors) {
+            CopyEffect effect = copyEffect(p, copy);
+            if (effect == CopyEffect::MAKES) continue;
+            if (effect == CopyEffect::ENDS) return false;
+            if (!known.count(p) && seen.insert(p).second) pending.push_back(p);
+        }
     }
+    known.insert(seen.begin(), seen.end());
+    return true;
 }
 
 // No item from `from` up to and including the use's own item redefines the copy's source.
@@ -179,34 +140,46 @@ bool CopyAvailability::clearBetween(const NodeListItem *from, const NodeListItem
     return false;
 }
 
-bool CopyAvailability::holdsAt(const DefinitionEntry &copy, const nnode *use) {
-    if (!solved) solve();
+bool CopyAvailability::holdsAt(const DefinitionEntry &copy, const std::vector<NodeListItem *> &sites) {
     const char *source = copy.node->right.np->left.variable;
-    for (const NodeListItem *found = copy.uses->next; found != nullptr; found = found->next) {
-        if (found->node != use) continue;
+    for (const NodeListItem *found : sites) {
         bool afterCopy = found->block == copy.block && clearBetween(copy.item->next, found->site, source);
-        bool fromHead = IsElement(in[found->block].get(), definitionId(copy.node)) &&
-                        clearBetween(blockRecord(found->block)->nodes, found->site, source);
+        bool fromHead = !afterCopy && clearBetween(blockRecord(found->block)->nodes, found->site, source) &&
+                        holdsAtEntryOf(copy, found->block);
         if (!afterCopy && !fromHead) return false;
     }
     return true;
 }
 
+// For every use that one definition reaches: the items of that definition's chain that hold
+// it, in chain order (the search can find one use more than once). Found in one walk over the
+// chains, so that looking at a use costs its own items and not its definition's whole chain.
+using UseSites = std::unordered_map<const nnode *, std::vector<NodeListItem *>>;
+
+UseSites sitesOfSingleDefinitionUses() {
+    UseSites sites;
+    for (const UseEntry *use : udTable)
+        if (use->definitionIds.size() == 1) sites[use->node];
+    for (const DefinitionEntry *entry : duTable)
+        for (NodeListItem *item = entry->uses->next; item != nullptr; item = item->next)
+            if (auto place = sites.find(item->node); place != sites.end()) place->second.push_back(item);
+    return sites;
+}
+
 // A use fits its definition's value everywhere the search found it.
-bool fitsEverywhere(const DefinitionEntry &definition, const nnode *use, const nnode *value) {
-    for (const NodeListItem *found = definition.uses->next; found != nullptr; found = found->next)
-        if (found->node == use && !fitsContext(found->context, value)) return false;
+bool fitsEverywhere(const std::vector<NodeListItem *> &sites, const nnode *value) {
+    for (const NodeListItem *found : sites)
+        if (!fitsContext(found->context, value)) return false;
     return true;
 }
 
-void unlinkFirstUse(DefinitionEntry &definition, const nnode *use) {
-    for (NodeListItem *item = definition.uses->next; item != nullptr; item = item->next) {
-        if (item->node != use) continue;
-        item->previous->next = item->next;
-        if (item->next != nullptr) item->next->previous = item->previous;
-        delete item;
-        return;
-    }
+// The first item of its definition's chain that holds the use leaves the chain.
+void unlinkFirstUse(const std::vector<NodeListItem *> &sites) {
+    if (sites.empty()) return;
+    NodeListItem *item = sites.front();
+    item->previous->next = item->next;
+    if (item->next != nullptr) item->next->previous = item->previous;
+    delete item;
 }
 
 // The use takes the value's kind and value; its block and index stay.
@@ -221,15 +194,15 @@ void replaceUse(nnode *use, const nnode *value) {
 }
 
 // The use may take the value of its only reaching assignment.
-bool canPropagate(const UseEntry &use, CopyAvailability &copies) {
+bool canPropagate(const UseEntry &use, const std::vector<NodeListItem *> &sites, CopyAvailability &copies) {
     if (use.flag == 0 || use.definitionIds.size() != 1 || use.node->op != SIMPLE) return false;
     if (flowPass.controlVariables.count(use.node)) return false;  // shared by the loop's TO and BY
     const DefinitionEntry &definition = *duTable[use.definitionIds[0]];
     const nnode *assignment = definition.node, *value = assignment->right.np;
     if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || !isValueLeaf(value)) return false;
     if (value->op == SIMPLE && std::strcmp(value->left.variable, use.node->left.variable) == 0) return false;
-    if (!fitsEverywhere(definition, use.node, value)) return false;
-    return value->op != SIMPLE || copies.holdsAt(definition, use.node);
+    if (!fitsEverywhere(sites, value)) return false;
+    return value->op != SIMPLE || copies.holdsAt(definition, sites);
 }
 
 // Operators whose operands the peephole optimizer folds when they are all literals.
@@ -294,19 +267,23 @@ private:
 // was never checked.
 bool propagateUses(PropagationsPerPass howMany) {
     CopyAvailability copies;
+    UseSites sites = sitesOfSingleDefinitionUses();
     std::optional<ValueFolding> folding;
     if (howMany == PropagationsPerPass::ALL) folding.emplace();
     std::unordered_set<const nnode *> keptSources, changed;
     bool propagated = false;
+    const std::vector<NodeListItem *> none;
     for (const UseEntry *use : udTable) {
-        if (keptSources.count(use->node) || !canPropagate(*use, copies)) continue;
+        auto place = sites.find(use->node);
+        const std::vector<NodeListItem *> &ofUse = place != sites.end() ? place->second : none;
+        if (keptSources.count(use->node) || !canPropagate(*use, ofUse, copies)) continue;
         DefinitionEntry &definition = *duTable[use->definitionIds[0]];
         const nnode *value = definition.node->right.np;
         if (value->op == SIMPLE && changed.count(value)) continue;
         Debug(TRACE_C_PROPAGATION, 0, "Propagating %s assignment: %d ==> %d", use->node->left.variable, value->index,
               use->node->index);
         replaceUse(use->node, value);
-        unlinkFirstUse(definition, use->node);
+        unlinkFirstUse(ofUse);
         propagated = true;
         if (howMany == PropagationsPerPass::ONE) break;
         changed.insert(use->node);

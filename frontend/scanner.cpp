@@ -727,7 +727,7 @@ int nextToken() {
 }  // namespace
 
 int yygetc() {
-    int c = std::fgetc(yyin);
+    int c = getc_unlocked(yyin);  // one thread reads the source
     if (c == EOF) return -1;
     if (c == '\n') ++sourceLineNumber;
     return c;

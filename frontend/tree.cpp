@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <new>
 #include <vector>
@@ -28,8 +27,27 @@ static_assert(INTEGER == 283 && STRING == 291 && UPPER == 300 && FUNCTION == 309
                   NUMERIC == 353 && DIGITS == 354,
               "operator codes must keep their numbers");
 
-// Every leaf text ever made, so that they stay reachable until the process ends.
-std::deque<std::unique_ptr<char[]>> leafTexts;
+// Every leaf text ever made, so that they stay reachable until the process ends. Texts are
+// packed into blocks of LEAF_TEXT_BLOCK characters; a longer text gets a block of its own.
+constexpr size_t LEAF_TEXT_BLOCK = size_t{1} << 16;
+
+struct LeafTextStore {
+    std::vector<std::unique_ptr<char[]>> blocks;  // the newest is the one being filled
+    std::vector<std::unique_ptr<char[]>> large;   // texts of more than a quarter block
+    size_t used = LEAF_TEXT_BLOCK;                // characters taken from the newest block
+
+    char *take(size_t size) {
+        if (size > LEAF_TEXT_BLOCK / 4) return large.emplace_back(std::make_unique<char[]>(size)).get();
+        if (used + size > LEAF_TEXT_BLOCK) {
+            blocks.push_back(std::make_unique<char[]>(LEAF_TEXT_BLOCK));
+            used = 0;
+        }
+        char *place = blocks.back().get() + used;
+        used += size;
+        return place;
+    }
+};
+LeafTextStore leafTexts;
 
 }  // namespace
 
@@ -58,8 +76,7 @@ nnode *leaf(int16_t op, YYSTYPE *cell) {
 }
 
 char *newLeafText(const char *text, unsigned length) {
-    leafTexts.push_back(std::make_unique<char[]>(length + 1));
-    char *copy = leafTexts.back().get();
+    char *copy = leafTexts.take(size_t{length} + 1);
     std::memcpy(copy, text, length);
     copy[length] = '\0';
     return copy;

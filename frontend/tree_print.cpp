@@ -27,6 +27,16 @@ int childSlots(int op) {
     }
 }
 
+// childSlots of every operator code, looked up by the walks that visit every node.
+struct SlotTable {
+    signed char slots[LAST_OPERATOR_CODE - FIRST_OPERATOR_CODE + 1];
+    SlotTable() {
+        for (int op = FIRST_OPERATOR_CODE; op <= LAST_OPERATOR_CODE; ++op)
+            slots[op - FIRST_OPERATOR_CODE] = static_cast<signed char>(childSlots(op));
+    }
+};
+const SlotTable slotTable;
+
 }  // namespace
 
 nnode *child(const nnode *n, int slot) {
@@ -37,7 +47,8 @@ nnode *child(const nnode *n, int slot) {
 int childCount(const nnode *n) {
     if (n->op == LABEL) return 1;
     if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written
-    return childSlots(n->op);
+    if (n->op < FIRST_OPERATOR_CODE || n->op > LAST_OPERATOR_CODE) return 0;
+    return slotTable.slots[n->op - FIRST_OPERATOR_CODE];
 }
 
 namespace {

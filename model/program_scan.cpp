@@ -133,15 +133,18 @@ void markStatementList(nnode *list) {
 }
 
 // The WHEN list of a SELECT, numbered like IF c1 THEN s1 ELSE IF c2 THEN s2 ...: every WHEN after
-// the first begins a block of its own.
+// the first begins a block of its own. The list is a left-deep chain of SLIST records as long as
+// the SELECT, followed with a loop: the first WHEN stands at the bottom of the chain.
 void markWhenList(nnode *list) {
-    if (list != nullptr && list->op == SLIST) {
+    std::vector<nnode *> spine;
+    for (; list != nullptr && list->op == SLIST; list = list->left.np) {
         list->block = currentBlock;
-        markWhenList(list->left.np);
+        spine.push_back(list);
+    }
+    markBlocks(list);
+    for (size_t i = spine.size(); i-- > 0;) {
         beginBlock();
-        markBlocks(list->right.np);
-    } else {
-        markBlocks(list);
+        markBlocks(spine[i]->right.np);
     }
 }
 

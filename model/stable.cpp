@@ -69,8 +69,7 @@ void free_symbol_table(symbol_table *table) {
     for (symbol *head : table->bucket) {
         while (head != nullptr) {
             symbol *next = head->next;
-            delete[] head->name;
-            delete head;
+            ::operator delete(head);  // the name is part of the entry's block
             head = next;
         }
     }
@@ -82,21 +81,21 @@ symbol *find_symbol(symbol_table *table, const char *name) {
     return indexSlot(table, name, indexHash(name)).entry;
 }
 
+// An entry and its copy of the name are one block, the name right after the entry, so that a
+// lookup that reaches the entry finds the name beside it.
 symbol *new_symbol(symbol_table *table, const char *name, int value) {
-    if (symbol *existing = find_symbol(table, name)) return existing;
-    growIndex(table);
+    uint64_t hash = indexHash(name);
+    if (table->indexed > 0)
+        if (symbol *existing = indexSlot(table, name, hash).entry) return existing;
     size_t length = std::strlen(name);
-    char *copy = checked(new (std::nothrow) char[length + 1]);
-    symbol *entry = copy ? checked(new (std::nothrow) symbol) : nullptr;
-    if (entry == nullptr) {
-        delete[] copy;
-        return nullptr;
-    }
+    void *block = checked(::operator new(sizeof(symbol) + length + 1, std::nothrow));
+    if (block == nullptr) return nullptr;
+    char *copy = static_cast<char *>(block) + sizeof(symbol);
     std::memcpy(copy, name, length + 1);
     symbol *&head = table->bucket[symbolBucket(name)];
-    *entry = symbol{head, copy, value};
+    symbol *entry = new (block) symbol{head, copy, value};
     head = entry;
-    uint64_t hash = indexHash(copy);
+    growIndex(table);
     indexSlot(table, copy, hash) = symbol_index_slot{hash, entry};
     ++table->indexed;
     return entry;

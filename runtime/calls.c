@@ -176,6 +176,7 @@ static void setValue(SYMBOL_ENTRY *variable, const SYMBOL_ENTRY *value) {
     if (from->floating_ok) to->floating = from->floating;
     to->number_ok = from->number_ok;
     to->floating_ok = from->floating_ok;
+    to->notnumber_ok = from->notnumber_ok; /* the same text, or none */
 }
 
 /* PARSE gives a template of one variable the whole text, blanks and all, so the variable takes

@@ -210,6 +210,16 @@ void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **t
    (for example A.1). The record stays valid while the program runs. */
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail);
 
+/* ---- Typed variables ----
+   A variable that can only hold whole numbers is kept by the generated program in a C integer
+   (its shadow) beside its record, with a state that says whether the shadow holds the value (1)
+   or the record does (0). REXXC_SetWhole writes a shadow's number into the record, with the
+   views an operator's result of that number has. The numbered forms reach the element whose
+   tail is the number's decimal form. */
+void REXXC_SetWhole(SYMBOL_ENTRY *variable, long long whole);
+SYMBOL_ENTRY *REXXC_EvalNumbered(RexxStemType *stem, long long number);
+void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number);
+
 /* ---- PARSE ---- */
 
 /* Slot kinds, in the order of the code generator's kind table. */
@@ -281,12 +291,14 @@ REXXC_GENERATED_OPERATORS(REXXC_DECLARE_OPERATOR_FORMS)
 #ifdef RUNTIME
 /* Only in generated programs. */
 
-/* Every program's frame declares the loop stack, its index and RETURN_LABEL whether the program
-   uses them or not, and a loop that only EXIT or RETURN leaves has a bottom label that nothing
-   jumps to: none of these is a fault of the program. */
+/* Every segment of a program takes the call's label number, arguments and activation, and
+   declares the loop stack and its index when it has loops, whether its code uses them or not; a
+   loop that only EXIT or RETURN leaves has a bottom label that nothing jumps to: none of these is
+   a fault of the program. */
 #pragma GCC diagnostic ignored "-Wunused-label"
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
 
 /* The program's name comes from main's own argv. */
 #define REXXC_Initialize() REXXC_InitializeProgram(argc > 0 ? argv[0] : NULL)
@@ -705,6 +717,61 @@ REXXC_DEFINE_TRUTH_FORMS(NotGreater, REXXC_OP_NOT_GREATER)
 REXXC_DEFINE_TRUTH_FORMS(Less, REXXC_OP_LESS)
 REXXC_DEFINE_TRUTH_FORMS(NotLess, REXXC_OP_NOT_LESS)
 #undef REXXC_DEFINE_TRUTH_FORMS
+
+/* ---- Typed variables in generated programs ----
+   Whole numbers below 10^9 (the default precision) are exact C integers and print as their
+   digits; a program with a NUMERIC statement keeps no variable in C. */
+#define REXXC_WHOLE_LIMIT 1000000000LL
+static inline bool REXXC_FitsWhole(long long number) { return number > -REXXC_WHOLE_LIMIT && number < REXXC_WHOLE_LIMIT; }
+
+/* The number of a record that holds a whole number below the limit, stored through whole. */
+static inline bool REXXC_LoadWhole(SYMBOL_ENTRY *record, long long *whole) {
+    int64_t number;
+    if (!REXXC_WholeValue(record, &number) || !REXXC_FitsWhole(number)) return false;
+    *whole = number;
+    return true;
+}
+
+/* The shadow holds the variable's number, taken from the record when the state is 0 and the
+   record holds a whole number; false when it does not. */
+#define REXXC_TYPED_READY(variable, whole, state) ((state) || ((state) = REXXC_LoadWhole(&(variable), &(whole))))
+
+/* The variable's record, written from the shadow first when the shadow holds the value. */
+static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int shadowed, long long whole) {
+    if (shadowed) REXXC_SetWhole(variable, whole);
+    return variable;
+}
+
+/* The element of a one-part tail whose variable is typed: by its number in the stem's number
+   index when the shadow holds it, else by the tail's record through the library's
+   REXXC_EvalCompound and REXXC_SetCompound (kept out of line, so that these stay small enough
+   to be compiled into the program). */
+static inline RexxStemElement *REXXC_IndexedElement(const RexxStemType *stem, long long number) {
+    const RexxStemNumbers *numbers = stem->numbers;
+    if (numbers == NULL || numbers->level != scope || number < 0 || (unsigned long long)number >= numbers->size) return NULL;
+    return numbers->elements[number];
+}
+
+static inline SYMBOL_ENTRY *REXXC_EvalElement(RexxStemType *stem, int shadowed, long long number, SYMBOL_ENTRY **tail) {
+    if (!shadowed) return (REXXC_EvalCompound)(stem, tail);
+    RexxStemElement *element = REXXC_IndexedElement(stem, number);
+    if (element != NULL && element->generation == stem->numbers->generation) return &element->value;
+    return REXXC_EvalNumbered(stem, number);
+}
+
+static inline void REXXC_SetElement(RexxStemType *stem, SYMBOL_ENTRY *value, int shadowed, long long number, SYMBOL_ENTRY **tail) {
+    if (!shadowed) {
+        (REXXC_SetCompound)(stem, value, tail);
+        return;
+    }
+    RexxStemElement *element = REXXC_IndexedElement(stem, number);
+    if (element == NULL) {
+        REXXC_SetNumbered(stem, value, number);
+        return;
+    }
+    REXXC_InlineAssign(&element->value, value);
+    element->generation = stem->numbers->generation;
+}
 #endif
 
 #ifdef __cplusplus

@@ -10,6 +10,8 @@ struct ProcessResult {
     std::string out;  // standard output
     std::string err;  // error stream
     int status = -1;  // exit status, or 128 + signal number when a signal ended it
+    long peakKilobytes = 0;  // the child's largest resident size, what it ran before exec included
+    double cpuSeconds = 0;   // the child's processor time, user and system
 };
 
 struct ProcessOptions {

@@ -2,6 +2,8 @@
 // and the per-line result slots.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -84,6 +86,29 @@ TEST_F(WriterTest, OnlyTheFirstResultSlotOfALineAdvancesJItself) {
     emitStmt("f(g(1, %s), h(2, %s), %s);", RESULT_SLOT, RESULT_SLOT, RESULT_SLOT);
     emitStmt("x(%s);", RESULT_SLOT);
     EXPECT_EQ(written(), "f(g(1, &constBuf[j++]), h(2, REXXC_Slot()), REXXC_Slot());\nx(&constBuf[j++]);\n");
+}
+
+// The writer does texts and whole numbers itself and leaves every other conversion to the C
+// library: both ways give what snprintf gives.
+TEST(FormatTest, GivesWhatTheCLibraryGives) {
+    auto library = [](const char *f, auto... args) {
+        char text[256];
+        std::snprintf(text, sizeof text, f, args...);
+        return std::string(text);
+    };
+    EXPECT_EQ(format("%s_%d", "COUNT", 12), library("%s_%d", "COUNT", 12));
+    EXPECT_EQ(format("%d %d %d", 0, -7, INT_MIN), library("%d %d %d", 0, -7, INT_MIN));
+    EXPECT_EQ(format("%u|%zu", UINT_MAX, SIZE_MAX), library("%u|%zu", UINT_MAX, SIZE_MAX));
+    EXPECT_EQ(format("100%% of %s%%", "it"), "100% of it%");
+    EXPECT_EQ(format("no conversion"), "no conversion");
+    EXPECT_EQ(format("%s", ""), "");
+    EXPECT_EQ(format("%s%s", "%d", "%s"), "%d%s");  // a text is never a format
+    EXPECT_EQ(format("[%5d|%-3s|%03o]", 42, "a", 8), library("[%5d|%-3s|%03o]", 42, "a", 8));
+    EXPECT_EQ(format("%Lg and %d", 1.5L, 3), library("%Lg and %d", 1.5L, 3));
+    EXPECT_EQ(format("%.*Lg", 4, 3.14159L), library("%.*Lg", 4, 3.14159L));
+    std::string longText(2000, 'x');
+    EXPECT_EQ(format("<%s>", longText.c_str()), "<" + longText + ">");
+    EXPECT_EQ(format("<%5s>", longText.c_str()), "<" + longText + ">");
 }
 
 // The program's symbol tables for one test, released afterwards.

@@ -3,17 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "flow/blocks.h"
 
 namespace {
 
-constexpr int DEFINITIONS = 8;
-
-std::vector<int> members(const BitSet *set) {
-    std::vector<int> result;
-    for (int e = NextElement(set, 0); e >= 0; e = NextElement(set, e + 1)) result.push_back(e);
+std::vector<int> members(DefinitionMap map) {
+    std::vector<int> result = allDefinitions(map);
+    std::sort(result.begin(), result.end());
     return result;
 }
 
@@ -21,22 +20,13 @@ class DataFlowTest : public ::testing::Test {
 protected:
     void TearDown() override { FreeAllBasicBlocks(); }
 
-    // Blocks 1 to count with empty sets and no edges.
+    // Blocks 1 to count that change nothing, with no edges.
     void blocks(int count) {
-        for (int b = 0; b < count; ++b) {
-            AddNewBlock(DEFINITIONS);
-            BasicBlock *block = blockRecord(b + 1);
-            block->in = NewSet(DEFINITIONS);
-            block->out = NewSet(DEFINITIONS);
-            block->gen = NewSet(DEFINITIONS);
-            block->kill = NewSet(DEFINITIONS);
-        }
+        for (int b = 0; b < count; ++b) AddNewBlock(0);
     }
-    void gen(int block, std::vector<int> definitions) {
-        for (int d : definitions) AddElement(blockRecord(block)->gen, d);
-    }
-    void kill(int block, std::vector<int> definitions) {
-        for (int d : definitions) AddElement(blockRecord(block)->kill, d);
+    // The block ends the variable's earlier definitions and makes these (none: it only ends them).
+    void defines(int block, unsigned variable, std::vector<int> definitions) {
+        blockRecord(block)->effect.ends.push_back({variable, flowMaps.list(std::move(definitions))});
     }
     std::vector<int> in(int block) { return members(blockRecord(block)->in); }
     std::vector<int> out(int block) { return members(blockRecord(block)->out); }
@@ -44,7 +34,8 @@ protected:
 
 TEST_F(DataFlowTest, OneBlockKeepsItsGenSet) {
     blocks(1);
-    gen(1, {2, 5});
+    defines(1, 0, {2});
+    defines(1, 1, {5});
     SolveDataFlow();
     EXPECT_EQ(in(1), (std::vector<int>{}));
     EXPECT_EQ(out(1), (std::vector<int>{2, 5}));
@@ -52,8 +43,8 @@ TEST_F(DataFlowTest, OneBlockKeepsItsGenSet) {
 
 TEST_F(DataFlowTest, BlockWithoutPredecessorsHasAnEmptyInSet) {
     blocks(3);
-    gen(1, {0});
-    gen(3, {1});
+    defines(1, 0, {0});
+    defines(3, 1, {1});
     LinkBlock(1, 2);
     SolveDataFlow();
     EXPECT_EQ(in(2), (std::vector<int>{0}));
@@ -65,10 +56,8 @@ TEST_F(DataFlowTest, BlockWithoutPredecessorsHasAnEmptyInSet) {
 // the loop to the test and out of it, and the definition before the loop is killed in the body.
 TEST_F(DataFlowTest, DefinitionsTravelRoundALoop) {
     blocks(4);
-    gen(1, {0});
-    kill(1, {1});
-    gen(3, {1});
-    kill(3, {0});
+    defines(1, 0, {0});
+    defines(3, 0, {1});
     LinkBlock(1, 2);
     LinkBlock(2, 3);
     LinkBlock(3, 2);
@@ -82,7 +71,7 @@ TEST_F(DataFlowTest, DefinitionsTravelRoundALoop) {
 // A long chain with a back edge from its end: the definition at the end reaches the start.
 TEST_F(DataFlowTest, LongChainWithBackEdgeReachesItsStart) {
     blocks(6);
-    gen(6, {3});
+    defines(6, 0, {3});
     for (int b = 1; b < 6; ++b) LinkBlock(b, b + 1);
     LinkBlock(6, 2);
     SolveDataFlow();
@@ -92,14 +81,33 @@ TEST_F(DataFlowTest, LongChainWithBackEdgeReachesItsStart) {
 
 TEST_F(DataFlowTest, KilledOnTheWayButOwnDefinitionStays) {
     blocks(3);
-    gen(1, {0});
-    gen(2, {4});
-    kill(2, {0, 4});
+    defines(1, 0, {0});
+    defines(2, 0, {4});
     LinkBlock(1, 2);
     LinkBlock(2, 3);
     SolveDataFlow();
     EXPECT_EQ(out(2), (std::vector<int>{4}));
     EXPECT_EQ(in(3), (std::vector<int>{4}));
+}
+
+// Two paths join with different definitions of one variable and the same of another: the join
+// holds both of the first and one of the second; a block that only ends a variable lets nothing
+// of it through.
+TEST_F(DataFlowTest, PathsJoinPerVariableAndAnEndWithoutDefinitionsStopsThem) {
+    blocks(5);
+    defines(1, 0, {0});
+    defines(1, 1, {1});
+    defines(2, 0, {2});
+    defines(4, 1, {});
+    LinkBlock(1, 2);
+    LinkBlock(1, 3);
+    LinkBlock(2, 3);
+    LinkBlock(3, 4);
+    LinkBlock(4, 5);
+    SolveDataFlow();
+    EXPECT_EQ(in(3), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(out(4), (std::vector<int>{0, 2}));
+    EXPECT_EQ(in(5), (std::vector<int>{0, 2}));
 }
 
 TEST_F(DataFlowTest, EdgesAreMadeOnceAndNeverToTheSameBlockOrBlockZero) {

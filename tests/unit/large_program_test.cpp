@@ -65,4 +65,30 @@ TEST(LargeProgramTest, TwentyThousandLinesCompile) {
     }
 }
 
+// Compiling without -o takes time and memory in proportion to the program: eight times the lines
+// may cost somewhat more than eight times (caches, a loaded machine, the process' own start) but
+// nowhere near the sixty-four times of work that grows with the square of the program. Memory is
+// the peak resident size, to which the forked test process itself sets a floor.
+TEST(LargeProgramTest, CostGrowsInProportionToTheProgramWithoutOptimisation) {
+    struct Run {
+        double cpuSeconds;
+        double peakMegabytes;
+    };
+    auto compile = [](int lines) {
+        TemporaryDirectory work;
+        writeFile(work.path() / "large.rex", largeProgram(lines));
+        ProcessOptions processOptions;
+        processOptions.directory = work.path();
+        processOptions.timeoutSeconds = 120;
+        ProcessResult result = runProcess({QUILLFEN_BINARY, "large.rex"}, processOptions);
+        EXPECT_EQ(result.status, 0) << lines << " lines\n" << result.out << result.err;
+        return Run{result.cpuSeconds, static_cast<double>(result.peakKilobytes) / 1024};
+    };
+    Run small = compile(5000), large = compile(40000);
+    std::printf("5,000 lines: %.2f s %.0f MB; 40,000 lines: %.2f s %.0f MB\n", small.cpuSeconds, small.peakMegabytes,
+                large.cpuSeconds, large.peakMegabytes);
+    EXPECT_LT(large.peakMegabytes, 16 * small.peakMegabytes);
+    EXPECT_LT(large.cpuSeconds, 24 * std::max(small.cpuSeconds, 0.05));
+}
+
 }  // namespace

@@ -94,32 +94,30 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter1;
     SYMBOL_ENTRY *hold[6];
+    long long BAD_1_w = 0;
+    int BAD_1_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&N_0, &constant26);
         REXXC_Assign(&BAD_1, &constant46);
+        BAD_1_s = 0;
         REXXC_Assign(&AGAIN_2, &constant2);
         REXXC_Assign(&FIRST_3, &constant41);
         REXXC_line = 2;
@@ -190,7 +188,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(REXXC_Equal(&FIRST_3, &AGAIN_2, &constBuf[j++]), hold[0], hold[1], hold[2], hold[3], NULL);
         j-=7;
         REXXC_line = 13;
-        REXXC_Assign(&BAD_1, &constant4);
+        BAD_1_w = 0, BAD_1_s = 1;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -209,8 +207,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Assign(&BAD_1, REXXC_AddNV(1, &BAD_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(BAD_1, BAD_1_w, BAD_1_s) && REXXC_FitsWhole(typed0 = 1 + BAD_1_w))
+            BAD_1_w = typed0, BAD_1_s = 1;
+        else
+        {
+            REXXC_Assign(&BAD_1, REXXC_AddNV(1, REXXC_Current(&BAD_1, BAD_1_s, BAD_1_w), &constBuf[j++]));
+            j-=1;
+            BAD_1_s = 0;
+        }
 
     IF_END_1_LABEL:
 
@@ -222,8 +226,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Assign(&BAD_1, REXXC_AddNV(1, &BAD_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(BAD_1, BAD_1_w, BAD_1_s) && REXXC_FitsWhole(typed0 = 1 + BAD_1_w))
+            BAD_1_w = typed0, BAD_1_s = 1;
+        else
+        {
+            REXXC_Assign(&BAD_1, REXXC_AddNV(1, REXXC_Current(&BAD_1, BAD_1_s, BAD_1_w), &constBuf[j++]));
+            j-=1;
+            BAD_1_s = 0;
+        }
 
     IF_END_2_LABEL:
 
@@ -234,17 +244,45 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 19;
-        REXXC_Say(&constant22, &BAD_1, NULL);
+        REXXC_Say(&constant22, REXXC_Current(&BAD_1, BAD_1_s, BAD_1_w), NULL);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (BAD_1_s) REXXC_SetWhole(&BAD_1, BAD_1_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -64,13 +64,19 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter16;
     long loopCounter7;
     long loopCounter6;
@@ -80,25 +86,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopStep2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown2;
+    long long N_8_w = 0;
+    int N_8_s = 0;
+    long long X_5_w = 0;
+    int X_5_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_5, &constant12);
+        X_5_s = 0;
         REXXC_Assign(&J_6, &constant8);
         REXXC_Assign(&S_7, &constant11);
         REXXC_Assign(&N_8, &constant9);
+        N_8_s = 0;
         REXXC_Assign(&I_9, &constant7);
         REXXC_line = 2;
         REXXC_Assign(&I_9, &constant1);
@@ -125,7 +126,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         loopIndex--;
         REXXC_line = 5;
         REXXC_Assign(&I_9, &constant1);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
         j-=1;
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
         j-=1;
@@ -143,8 +144,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 6;
-        REXXC_Assign(&N_8, REXXC_SubtractVN(&N_8, 1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_8, N_8_w, N_8_s) && REXXC_FitsWhole(typed0 = N_8_w - 1))
+            N_8_w = typed0, N_8_s = 1;
+        else
+        {
+            REXXC_Assign(&N_8, REXXC_SubtractVN(REXXC_Current(&N_8, N_8_s, N_8_w), 1, &constBuf[j++]));
+            j-=1;
+            N_8_s = 0;
+        }
         REXXC_line = 5;
         REXXC_Increment(&I_9, &loopStep2);
         goto DO_2_TOP;
@@ -206,7 +213,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             goto DO_6_BOTTOM;
         loopCounter7 = 0;
         REXXC_line = 16;
-        REXXC_Assign(&loopCount7, REXXC_AddVN(&N_8, 0, &constBuf[j++]));
+        REXXC_Assign(&loopCount7, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 7;
 
@@ -247,7 +254,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_8_TOP:
 
         REXXC_line = 21;
-        if (!REXXC_LessVN_(&X_5, 5))
+        if (!(REXXC_TYPED_READY(X_5, X_5_w, X_5_s) ? X_5_w < 5 : REXXC_LessVN_(REXXC_Current(&X_5, X_5_s, X_5_w), 5)))
         {
             goto DO_8_BOTTOM;
         }
@@ -255,8 +262,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 22;
-        REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_5, X_5_w, X_5_s) && REXXC_FitsWhole(typed0 = 1 + X_5_w))
+            X_5_w = typed0, X_5_s = 1;
+        else
+        {
+            REXXC_Assign(&X_5, REXXC_AddNV(1, REXXC_Current(&X_5, X_5_s, X_5_w), &constBuf[j++]));
+            j-=1;
+            X_5_s = 0;
+        }
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
@@ -267,10 +280,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_9_TOP:
 
         REXXC_line = 25;
-        REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_5, X_5_w, X_5_s) && REXXC_FitsWhole(typed0 = 1 + X_5_w))
+            X_5_w = typed0, X_5_s = 1;
+        else
+        {
+            REXXC_Assign(&X_5, REXXC_AddNV(1, REXXC_Current(&X_5, X_5_s, X_5_w), &constBuf[j++]));
+            j-=1;
+            X_5_s = 0;
+        }
         REXXC_line = 24;
-        if (!REXXC_GreaterVN_(&X_5, 9))
+        if (!(REXXC_TYPED_READY(X_5, X_5_w, X_5_s) ? X_5_w > 9 : REXXC_GreaterVN_(REXXC_Current(&X_5, X_5_s, X_5_w), 9)))
         {
             goto DO_9_TOP;
         }
@@ -286,8 +305,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_10_TOP:
 
         REXXC_line = 28;
-        REXXC_Assign(&X_5, REXXC_AddNV(1, &X_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_5, X_5_w, X_5_s) && REXXC_FitsWhole(typed0 = 1 + X_5_w))
+            X_5_w = typed0, X_5_s = 1;
+        else
+        {
+            REXXC_Assign(&X_5, REXXC_AddNV(1, REXXC_Current(&X_5, X_5_s, X_5_w), &constBuf[j++]));
+            j-=1;
+            X_5_s = 0;
+        }
         goto DO_10_TOP;
 
     DO_10_BOTTOM:
@@ -360,7 +385,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_15_TOP:
 
         REXXC_line = 48;
-        if (!getBoolean(&X_5))
+        if (!getBoolean(REXXC_Current(&X_5, X_5_s, X_5_w)))
         {
             goto DO_15_BOTTOM;
         }
@@ -368,7 +393,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 49;
-        REXXC_Say(&X_5, NULL);
+        REXXC_Say(REXXC_Current(&X_5, X_5_s, X_5_w), NULL);
         goto DO_15_TOP;
 
     DO_15_BOTTOM:
@@ -382,7 +407,9 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter16 == 2)
             goto DO_16_BOTTOM;
         REXXC_line = 51;
-        if (getBoolean(REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], &X_5))))))
+        if (N_8_s) REXXC_SetWhole(&N_8, N_8_w), N_8_s = 0;
+        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w), X_5_s = 0;
+        if (getBoolean(REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&X_5, X_5_s, X_5_w)))))))
         {
             j-=1;
             k-=1;
@@ -402,15 +429,44 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 55;
         puts("group");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (N_8_s) REXXC_SetWhole(&N_8, N_8_w);
+        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -74,58 +74,18 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
-     
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case UNKNOWN_L:
-            goto UNKNOWN_LABEL;
-        case rexx_MAIN_PROGRAM_L:
-            goto rexx_MAIN_PROGRAM_LABEL;
-        case rexx_RETURN_L:
-            goto rexx_RETURN_LABEL;
-        case rexx_IF_END_1_L:
-            goto rexx_IF_END_1_LABEL;
-        case rexx_EXIT_L:
-            goto rexx_EXIT_LABEL;
-        case LOOP_L:
-            goto LOOP_LABEL;
-        case DO_1_L:
-            goto DO_1_LABEL;
-        case A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_L:
-            goto A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto UNKNOWN_LABEL;
-                case 1:
-                    goto rexx_MAIN_PROGRAM_LABEL;
-                case 2:
-                    goto rexx_RETURN_LABEL;
-                case 3:
-                    goto rexx_IF_END_1_LABEL;
-                case 4:
-                    goto rexx_EXIT_LABEL;
-                case 5:
-                    goto LOOP_LABEL;
-                case 6:
-                    goto DO_1_LABEL;
-                case 7:
-                    goto A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
 
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_0, &constant7);
@@ -153,48 +113,167 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 9;
         REXXC_Function(A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_L, NULL, NULL);
         goto EXIT_LABEL;
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     LOOP_LABEL:
 
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     rexx_RETURN_LABEL:
 
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     rexx_MAIN_PROGRAM_LABEL:
 
         goto RETURN_LABEL;
+        return (4);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     rexx_IF_END_1_LABEL:
 
         goto RETURN_LABEL;
+        return (5);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     rexx_EXIT_LABEL:
 
         goto RETURN_LABEL;
+        return (6);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     UNKNOWN_LABEL:
 
         goto RETURN_LABEL;
+        return (7);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     DO_1_LABEL:
 
         goto RETURN_LABEL;
+        return (8);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment8(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_LABEL:
 
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+    segment6,
+    segment7,
+    segment8,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    6,  /* UNKNOWN_L */
+    3,  /* rexx_MAIN_PROGRAM_L */
+    2,  /* rexx_RETURN_L */
+    4,  /* rexx_IF_END_1_L */
+    5,  /* rexx_EXIT_L */
+    1,  /* LOOP_L */
+    7,  /* DO_1_L */
+    8,  /* A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -303,36 +303,28 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[4];
-    long loopCounter15;
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case DESCRIBE_L:
-            goto DESCRIBE_LABEL;
-        case TALLY_L:
-            goto TALLY_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto DESCRIBE_LABEL;
-                case 1:
-                    goto TALLY_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&B_62, &constant33);
@@ -345,6 +337,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_69, &constant52);
         REXXC_Assign(&V_70, &constant49);
         REXXC_Assign(&K_71, &constant36);
+        K_71_s = 0;
         REXXC_Assign(&REST12_72, &constant105);
         REXXC_Assign(&FIRST12_73, &constant99);
         REXXC_Assign(&LINE12_74, &constant71);
@@ -394,15 +387,17 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&LINE1_118, &constant14);
         REXXC_Assign(&DESCRIBE_119, &constant97);
         REXXC_Assign(&I_120, &constant35);
+        I_120_s = 0;
         REXXC_Assign(&VALUE1_121, &constant96);
         REXXC_Assign(&COUNT_122, &constant114);
+        COUNT_122_s = 0;
         REXXC_Assign(&TOTAL_123, &constant104);
         REXXC_line = 2;
         puts("Report generator");
         REXXC_line = 3;
         REXXC_Assign(&TOTAL_123, &constant16);
         REXXC_line = 4;
-        REXXC_Assign(&COUNT_122, &constant16);
+        COUNT_122_w = 0, COUNT_122_s = 1;
         REXXC_line = 5;
         REXXC_SetStem(&NAMES_1_S, &constant0);
         REXXC_line = 7;
@@ -433,13 +428,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE1_121, &constBuf[j++]));
         j-=1;
         REXXC_line = 12;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 12;
-        if (REXXC_GreaterVN_(&I_120, 1))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 1 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 1)))
         {
             goto DO_1_BOTTOM;
         }
@@ -447,10 +442,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 13;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 14;
-        if (!REXXC_EqualNV_(1, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 1 == COUNT_122_w : REXXC_EqualNV_(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_2_LABEL;
         }
@@ -461,7 +462,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 12;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -486,9 +493,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 22;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, REXXC_EvalCompound(&NAMES_1_S, compound1))));
         k-=1;
         REXXC_line = 23;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
         j-=2;
         k-=2;
@@ -527,13 +540,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE2_115, &constBuf[j++]));
         j-=1;
         REXXC_line = 32;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 32;
-        if (REXXC_GreaterVN_(&I_120, 2))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 2 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 2)))
         {
             goto DO_2_BOTTOM;
         }
@@ -541,10 +554,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 33;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 34;
-        if (!REXXC_EqualNV_(2, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 2 == COUNT_122_w : REXXC_EqualNV_(2, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_4_LABEL;
         }
@@ -555,7 +574,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_4_LABEL:
 
         REXXC_line = 32;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -580,9 +605,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 42;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, REXXC_EvalCompound(&NAMES_1_S, compound4))));
         k-=1;
         REXXC_line = 43;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
         j-=2;
         k-=2;
@@ -621,13 +652,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE3_111, &constBuf[j++]));
         j-=1;
         REXXC_line = 52;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 52;
-        if (REXXC_GreaterVN_(&I_120, 3))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 3)))
         {
             goto DO_3_BOTTOM;
         }
@@ -635,10 +666,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 53;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 54;
-        if (!REXXC_EqualNV_(3, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 3 == COUNT_122_w : REXXC_EqualNV_(3, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_6_LABEL;
         }
@@ -649,7 +686,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_6_LABEL:
 
         REXXC_line = 52;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -674,12 +717,36 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 62;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, REXXC_EvalCompound(&NAMES_1_S, compound7))));
         k-=1;
         REXXC_line = 63;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
         j-=2;
         k-=2;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
         REXXC_line = 64;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST3_109);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST3_108);
@@ -715,13 +782,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE4_107, &constBuf[j++]));
         j-=1;
         REXXC_line = 72;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 72;
-        if (REXXC_GreaterVN_(&I_120, 4))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 4 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 4)))
         {
             goto DO_4_BOTTOM;
         }
@@ -729,10 +796,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 73;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 74;
-        if (!REXXC_EqualNV_(4, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 4 == COUNT_122_w : REXXC_EqualNV_(4, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_8_LABEL;
         }
@@ -743,7 +816,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_8_LABEL:
 
         REXXC_line = 72;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
@@ -768,9 +847,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 82;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, REXXC_EvalCompound(&NAMES_1_S, compound10))));
         k-=1;
         REXXC_line = 83;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
         j-=2;
         k-=2;
@@ -809,13 +894,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE5_103, &constBuf[j++]));
         j-=1;
         REXXC_line = 92;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 92;
-        if (REXXC_GreaterVN_(&I_120, 5))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 5 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 5)))
         {
             goto DO_5_BOTTOM;
         }
@@ -823,10 +908,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 93;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 94;
-        if (!REXXC_EqualNV_(5, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 5 == COUNT_122_w : REXXC_EqualNV_(5, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_10_LABEL;
         }
@@ -837,7 +928,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_10_LABEL:
 
         REXXC_line = 92;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_5_TOP;
 
     DO_5_BOTTOM:
@@ -862,9 +959,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 102;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, REXXC_EvalCompound(&NAMES_1_S, compound13))));
         k-=1;
         REXXC_line = 103;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
         j-=2;
         k-=2;
@@ -903,13 +1006,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE6_99, &constBuf[j++]));
         j-=1;
         REXXC_line = 112;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
         REXXC_line = 112;
-        if (REXXC_GreaterVN_(&I_120, 6))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 6 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 6)))
         {
             goto DO_6_BOTTOM;
         }
@@ -917,10 +1020,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 113;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 114;
-        if (!REXXC_EqualNV_(6, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 6 == COUNT_122_w : REXXC_EqualNV_(6, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_12_LABEL;
         }
@@ -931,7 +1040,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_12_LABEL:
 
         REXXC_line = 112;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
@@ -956,9 +1071,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 122;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, REXXC_EvalCompound(&NAMES_1_S, compound16))));
         k-=1;
         REXXC_line = 123;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
         j-=2;
         k-=2;
@@ -997,13 +1118,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE7_95, &constBuf[j++]));
         j-=1;
         REXXC_line = 132;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
 
         REXXC_line = 132;
-        if (REXXC_GreaterVN_(&I_120, 7))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 7 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 7)))
         {
             goto DO_7_BOTTOM;
         }
@@ -1011,10 +1132,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 133;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 134;
-        if (!REXXC_EqualNV_(7, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 7 == COUNT_122_w : REXXC_EqualNV_(7, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_14_LABEL;
         }
@@ -1025,12 +1152,36 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_14_LABEL:
 
         REXXC_line = 132;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_7_TOP;
 
     DO_7_BOTTOM:
 
         loopIndex--;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (2);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
         do
         {
             REXXC_line = 137;
@@ -1050,9 +1201,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 142;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompound(&NAMES_1_S, compound19))));
         k-=1;
         REXXC_line = 143;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
         j-=2;
         k-=2;
@@ -1091,13 +1248,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE8_91, &constBuf[j++]));
         j-=1;
         REXXC_line = 152;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         REXXC_line = 152;
-        if (REXXC_GreaterVN_(&I_120, 8))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 8 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 8)))
         {
             goto DO_8_BOTTOM;
         }
@@ -1105,10 +1262,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 153;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 154;
-        if (!REXXC_EqualNV_(8, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 8 == COUNT_122_w : REXXC_EqualNV_(8, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_16_LABEL;
         }
@@ -1119,7 +1282,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_16_LABEL:
 
         REXXC_line = 152;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
@@ -1144,9 +1313,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 162;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, REXXC_EvalCompound(&NAMES_1_S, compound22))));
         k-=1;
         REXXC_line = 163;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
         j-=2;
         k-=2;
@@ -1185,13 +1360,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE9_87, &constBuf[j++]));
         j-=1;
         REXXC_line = 172;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
         REXXC_line = 172;
-        if (REXXC_GreaterVN_(&I_120, 9))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 9 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 9)))
         {
             goto DO_9_BOTTOM;
         }
@@ -1199,10 +1374,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 173;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 174;
-        if (!REXXC_EqualNV_(9, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 9 == COUNT_122_w : REXXC_EqualNV_(9, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_18_LABEL;
         }
@@ -1213,7 +1394,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_18_LABEL:
 
         REXXC_line = 172;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_9_TOP;
 
     DO_9_BOTTOM:
@@ -1238,9 +1425,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 182;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, REXXC_EvalCompound(&NAMES_1_S, compound25))));
         k-=1;
         REXXC_line = 183;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
         j-=2;
         k-=2;
@@ -1279,13 +1472,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE10_83, &constBuf[j++]));
         j-=1;
         REXXC_line = 192;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
 
         REXXC_line = 192;
-        if (REXXC_GreaterVN_(&I_120, 10))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 10)))
         {
             goto DO_10_BOTTOM;
         }
@@ -1293,10 +1486,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 193;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 194;
-        if (!REXXC_EqualNV_(10, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 10 == COUNT_122_w : REXXC_EqualNV_(10, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_20_LABEL;
         }
@@ -1307,7 +1506,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_20_LABEL:
 
         REXXC_line = 192;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_10_TOP;
 
     DO_10_BOTTOM:
@@ -1332,9 +1537,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 202;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, REXXC_EvalCompound(&NAMES_1_S, compound28))));
         k-=1;
         REXXC_line = 203;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
         j-=2;
         k-=2;
@@ -1372,14 +1583,33 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 211;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE11_79, &constBuf[j++]));
         j-=1;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (3);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[4];
+    long loopCounter15;
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
         REXXC_line = 212;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
 
         REXXC_line = 212;
-        if (REXXC_GreaterVN_(&I_120, 11))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 11 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 11)))
         {
             goto DO_11_BOTTOM;
         }
@@ -1387,10 +1617,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 213;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 214;
-        if (!REXXC_EqualNV_(11, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 11 == COUNT_122_w : REXXC_EqualNV_(11, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_22_LABEL;
         }
@@ -1401,7 +1637,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_22_LABEL:
 
         REXXC_line = 212;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_11_TOP;
 
     DO_11_BOTTOM:
@@ -1426,9 +1668,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 222;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, REXXC_EvalCompound(&NAMES_1_S, compound31))));
         k-=1;
         REXXC_line = 223;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound32), NULL))));
         j-=2;
         k-=2;
@@ -1467,13 +1715,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE12_75, &constBuf[j++]));
         j-=1;
         REXXC_line = 232;
-        REXXC_Assign(&I_120, &constant18);
+        I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
         REXXC_line = 232;
-        if (REXXC_GreaterVN_(&I_120, 12))
+        if ((REXXC_TYPED_READY(I_120, I_120_w, I_120_s) ? I_120_w > 12 : REXXC_GreaterVN_(REXXC_Current(&I_120, I_120_s, I_120_w), 12)))
         {
             goto DO_12_BOTTOM;
         }
@@ -1481,10 +1729,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 233;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(1, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(1, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 234;
-        if (!REXXC_EqualNV_(12, &COUNT_122))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? 12 == COUNT_122_w : REXXC_EqualNV_(12, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w))))
         {
             goto IF_END_24_LABEL;
         }
@@ -1495,7 +1749,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_24_LABEL:
 
         REXXC_line = 232;
-        REXXC_IncrementN(&I_120, 1);
+        if (REXXC_TYPED_READY(I_120, I_120_w, I_120_s) && REXXC_FitsWhole(typed0 = I_120_w + 1))
+            I_120_w = typed0, I_120_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_120, I_120_s, I_120_w), 1);
+            I_120_s = 0;
+        }
         goto DO_12_TOP;
 
     DO_12_BOTTOM:
@@ -1520,9 +1780,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 242;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, REXXC_EvalCompound(&NAMES_1_S, compound34))));
         k-=1;
         REXXC_line = 243;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound35), NULL))));
         j-=2;
         k-=2;
@@ -1538,7 +1804,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_13_TOP:
 
         REXXC_line = 246;
-        if (!REXXC_LessVN_(&COUNT_122, 100))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? COUNT_122_w < 100 : REXXC_LessVN_(REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), 100)))
         {
             goto DO_13_BOTTOM;
         }
@@ -1546,8 +1812,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 247;
-        REXXC_Assign(&COUNT_122, REXXC_AddNV(7, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 7 + COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_AddNV(7, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         goto DO_13_TOP;
 
     DO_13_BOTTOM:
@@ -1558,10 +1830,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_14_TOP:
 
         REXXC_line = 250;
-        REXXC_Assign(&COUNT_122, REXXC_MultiplyNV(2, &COUNT_122, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = 2 * COUNT_122_w))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_MultiplyNV(2, REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 249;
-        if (!REXXC_GreaterVN_(&COUNT_122, 200))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? COUNT_122_w > 200 : REXXC_GreaterVN_(REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), 200)))
         {
             goto DO_14_TOP;
         }
@@ -1588,13 +1866,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 255;
-        REXXC_Assign(&K_71, &constant41);
+        K_71_w = 10, K_71_s = 1;
         activeLoopStack[loopIndex++] = 16;
 
     DO_16_TOP:
 
         REXXC_line = 255;
-        if (REXXC_GreaterVN_(&K_71, 1))
+        if ((REXXC_TYPED_READY(K_71, K_71_w, K_71_s) ? K_71_w > 1 : REXXC_GreaterVN_(REXXC_Current(&K_71, K_71_s, K_71_w), 1)))
         {
             goto DO_16_BOTTOM;
         }
@@ -1604,7 +1882,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 256;
         puts("never");
         REXXC_line = 255;
-        REXXC_IncrementN(&K_71, 1);
+        if (REXXC_TYPED_READY(K_71, K_71_w, K_71_s) && REXXC_FitsWhole(typed0 = K_71_w + 1))
+            K_71_w = typed0, K_71_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_71, K_71_s, K_71_w), 1);
+            K_71_s = 0;
+        }
         goto DO_16_TOP;
 
     DO_16_BOTTOM:
@@ -1615,10 +1899,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_17_TOP:
 
         REXXC_line = 259;
-        REXXC_Assign(&COUNT_122, REXXC_SubtractVN(&COUNT_122, 1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) && REXXC_FitsWhole(typed0 = COUNT_122_w - 1))
+            COUNT_122_w = typed0, COUNT_122_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_122, REXXC_SubtractVN(REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), 1, &constBuf[j++]));
+            j-=1;
+            COUNT_122_s = 0;
+        }
         REXXC_line = 260;
-        if (!REXXC_LessVN_(&COUNT_122, 150))
+        if (!(REXXC_TYPED_READY(COUNT_122, COUNT_122_w, COUNT_122_s) ? COUNT_122_w < 150 : REXXC_LessVN_(REXXC_Current(&COUNT_122, COUNT_122_s, COUNT_122_w), 150)))
         {
             goto IF_END_25_LABEL;
         }
@@ -1654,11 +1944,33 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 266;
         REXXC_Say(&X_69, &Y_68, &Z_67, &FIRSTARG_66, NULL);
         goto EXIT_LABEL;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (4);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
      
     DESCRIBE_LABEL:
 
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_123);
         REXXC_line = 269;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WHAT_65);
@@ -1673,45 +1985,114 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = &constant109;
+        activation->returnValue = &constant109;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_26_LABEL:
 
         REXXC_line = 271;
-        returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65));
+        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (5);
+
+    RETURN_LABEL:
+
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
      
     TALLY_LABEL:
 
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 273;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_63);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_62);
         SETUP_PARSE_END(2);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
         REXXC_line = 274;
-        returnValue = REXXC_Return(REXXC_Add(&A_63, &B_62, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(&A_63, &B_62, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    4,  /* DESCRIBE_L */
+    5,  /* TALLY_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

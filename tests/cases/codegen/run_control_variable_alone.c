@@ -53,37 +53,35 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
+    long long K_0_w = 0;
+    int K_0_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&K_0, &constant5);
+        K_0_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&K_0, &constant1);
+        K_0_w = 1, K_0_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (!REXXC_LessVN_(&K_0, 4))
+        if (!(REXXC_TYPED_READY(K_0, K_0_w, K_0_s) ? K_0_w < 4 : REXXC_LessVN_(REXXC_Current(&K_0, K_0_s, K_0_w), 4)))
         {
             goto DO_1_BOTTOM;
         }
@@ -91,48 +89,60 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 3;
-        REXXC_Say(&constant6, &K_0, NULL);
+        REXXC_Say(&constant6, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 2;
-        REXXC_IncrementN(&K_0, 1);
+        if (REXXC_TYPED_READY(K_0, K_0_w, K_0_s) && REXXC_FitsWhole(typed0 = K_0_w + 1))
+            K_0_w = typed0, K_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_0, K_0_s, K_0_w), 1);
+            K_0_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Say(&constant7, &K_0, NULL);
+        REXXC_Say(&constant7, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 6;
-        REXXC_Assign(&K_0, &constant1);
+        K_0_w = 1, K_0_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 7;
-        REXXC_Say(&constant6, &K_0, NULL);
+        REXXC_Say(&constant6, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 6;
-        if (REXXC_GreaterVN_(&K_0, 2))
+        if ((REXXC_TYPED_READY(K_0, K_0_w, K_0_s) ? K_0_w > 2 : REXXC_GreaterVN_(REXXC_Current(&K_0, K_0_s, K_0_w), 2)))
         {
             goto DO_2_BOTTOM;
         }
         else
         {
         }
-        REXXC_IncrementN(&K_0, 1);
+        if (REXXC_TYPED_READY(K_0, K_0_w, K_0_s) && REXXC_FitsWhole(typed0 = K_0_w + 1))
+            K_0_w = typed0, K_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_0, K_0_s, K_0_w), 1);
+            K_0_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 9;
-        REXXC_Say(&constant8, &K_0, NULL);
+        REXXC_Say(&constant8, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 10;
-        REXXC_Assign(&K_0, &constant4);
+        K_0_w = 5, K_0_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 10;
-        if (!REXXC_LessVN_(&K_0, 5))
+        if (!(REXXC_TYPED_READY(K_0, K_0_w, K_0_s) ? K_0_w < 5 : REXXC_LessVN_(REXXC_Current(&K_0, K_0_s, K_0_w), 5)))
         {
             goto DO_3_BOTTOM;
         }
@@ -142,24 +152,58 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 11;
         puts("never");
         REXXC_line = 10;
-        REXXC_IncrementN(&K_0, 1);
+        if (REXXC_TYPED_READY(K_0, K_0_w, K_0_s) && REXXC_FitsWhole(typed0 = K_0_w + 1))
+            K_0_w = typed0, K_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_0, K_0_s, K_0_w), 1);
+            K_0_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         REXXC_line = 13;
-        REXXC_Say(&constant0, &K_0, NULL);
+        REXXC_Say(&constant0, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (K_0_s) REXXC_SetWhole(&K_0, K_0_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

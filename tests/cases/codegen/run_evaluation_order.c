@@ -53,38 +53,30 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
-    SYMBOL_ENTRY *hold[4];
-     
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case NEXT_L:
-            goto NEXT_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto NEXT_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
 
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[4];
+    long long N_1_w = 0;
+    int N_1_s = 0;
+     
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_0, &constant5);
         REXXC_Assign(&N_1, &constant3);
+        N_1_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&N_1, &constant4);
+        N_1_w = 10, N_1_s = 1;
         REXXC_line = 3;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
@@ -92,6 +84,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=3;
         k-=3;
         REXXC_line = 4;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Assign(&X_0, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
@@ -100,6 +93,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 5;
         REXXC_Say(&X_0, NULL);
         REXXC_line = 6;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
@@ -108,6 +102,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=5;
         k-=3;
         REXXC_line = 7;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
@@ -116,6 +111,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=5;
         k-=3;
         REXXC_line = 8;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         if (!REXXC_Less_(hold[0], hold[1]))
@@ -134,33 +130,88 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 9;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), &N_1, NULL);
+        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), REXXC_Current(&N_1, N_1_s, N_1_w), NULL);
         j-=4;
         k-=3;
         goto EXIT_LABEL;
-     
-    NEXT_LABEL:
-
-        REXXC_line = 11;
-        REXXC_Assign(&N_1, REXXC_AddNV(1, &N_1, &constBuf[j++]));
-        j-=1;
-        REXXC_line = 12;
-        returnValue = REXXC_Return(&N_1);
-        if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
-        goto RETURN_LABEL;
-        goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
+        return (1);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long N_1_w = 0;
+    int N_1_s = 0;
+    long long typed0 = 0;
+     
+    NEXT_LABEL:
+
+        REXXC_line = 11;
+        if (REXXC_TYPED_READY(N_1, N_1_w, N_1_s) && REXXC_FitsWhole(typed0 = 1 + N_1_w))
+            N_1_w = typed0, N_1_s = 1;
+        else
+        {
+            REXXC_Assign(&N_1, REXXC_AddNV(1, REXXC_Current(&N_1, N_1_s, N_1_w), &constBuf[j++]));
+            j-=1;
+            N_1_s = 0;
+        }
+        REXXC_line = 12;
+        activation->returnValue = REXXC_Return(REXXC_Current(&N_1, N_1_s, N_1_w));
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(activation->returnValue));
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
+        return (SEGMENT_RETURNS);
+
+    RETURN_LABEL:
+
+        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* NEXT_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

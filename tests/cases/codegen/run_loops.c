@@ -76,13 +76,19 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter9;
     long loopCounter8;
     long loopCounter7;
@@ -94,33 +100,28 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     SYMBOL_ENTRY loopStep3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown3;
+    long long N_6_w = 0;
+    int N_6_s = 0;
+    long long X_1_w = 0;
+    int X_1_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&LEAVE_BY_CALL_0, &constant2);
         REXXC_Assign(&X_1, &constant19);
+        X_1_s = 0;
         REXXC_Assign(&K_2, &constant15);
         REXXC_Assign(&C_3, &constant12);
         REXXC_Assign(&S_4, &constant18);
         REXXC_Assign(&I_5, &constant14);
         REXXC_Assign(&N_6, &constant16);
+        N_6_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&N_6, &constant5);
+        N_6_w = 3, N_6_s = 1;
         REXXC_line = 3;
         REXXC_Assign(&I_5, &constant3);
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_6, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_Current(&N_6, N_6_s, N_6_w), 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 1;
 
@@ -135,10 +136,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 4;
-        REXXC_Assign(&N_6, REXXC_AddNV(1, &N_6, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_6, N_6_w, N_6_s) && REXXC_FitsWhole(typed0 = 1 + N_6_w))
+            N_6_w = typed0, N_6_s = 1;
+        else
+        {
+            REXXC_Assign(&N_6, REXXC_AddNV(1, REXXC_Current(&N_6, N_6_s, N_6_w), &constBuf[j++]));
+            j-=1;
+            N_6_s = 0;
+        }
         REXXC_line = 5;
-        REXXC_Say(&constant21, &I_5, &constant23, &N_6, NULL);
+        REXXC_Say(&constant21, &I_5, &constant23, REXXC_Current(&N_6, N_6_s, N_6_w), NULL);
         REXXC_line = 3;
         REXXC_IncrementN(&I_5, 1);
         goto DO_1_TOP;
@@ -333,13 +340,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 36;
-        REXXC_Assign(&X_1, &constant1);
+        X_1_w = 0, X_1_s = 1;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
 
         REXXC_line = 37;
-        if (!REXXC_LessVN_(&X_1, 3))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w < 3 : REXXC_LessVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 3)))
         {
             goto DO_10_BOTTOM;
         }
@@ -347,24 +354,36 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 38;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         goto DO_10_TOP;
 
     DO_10_BOTTOM:
 
         loopIndex--;
         REXXC_line = 40;
-        REXXC_Say(&constant11, &X_1, NULL);
+        REXXC_Say(&constant11, REXXC_Current(&X_1, X_1_s, X_1_w), NULL);
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
 
         REXXC_line = 42;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         REXXC_line = 41;
-        if (!REXXC_GreaterVN_(&X_1, 5))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w > 5 : REXXC_GreaterVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 5)))
         {
             goto DO_11_TOP;
         }
@@ -376,16 +395,22 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 44;
-        REXXC_Say(&constant20, &X_1, NULL);
+        REXXC_Say(&constant20, REXXC_Current(&X_1, X_1_s, X_1_w), NULL);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
         REXXC_line = 46;
-        REXXC_Assign(&X_1, REXXC_AddNV(1, &X_1, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(X_1, X_1_w, X_1_s) && REXXC_FitsWhole(typed0 = 1 + X_1_w))
+            X_1_w = typed0, X_1_s = 1;
+        else
+        {
+            REXXC_Assign(&X_1, REXXC_AddNV(1, REXXC_Current(&X_1, X_1_s, X_1_w), &constBuf[j++]));
+            j-=1;
+            X_1_s = 0;
+        }
         REXXC_line = 47;
-        if (!REXXC_GreaterVN_(&X_1, 8))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w > 8 : REXXC_GreaterVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 8)))
         {
             goto IF_END_1_LABEL;
         }
@@ -397,7 +422,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 48;
-        if (!REXXC_GreaterVN_(&X_1, 8))
+        if (!(REXXC_TYPED_READY(X_1, X_1_w, X_1_s) ? X_1_w > 8 : REXXC_GreaterVN_(REXXC_Current(&X_1, X_1_s, X_1_w), 8)))
         {
             goto IF_END_2_LABEL;
         }
@@ -414,15 +439,44 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (N_6_s) REXXC_SetWhole(&N_6, N_6_w);
+        if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

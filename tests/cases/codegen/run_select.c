@@ -62,38 +62,39 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
+    long long I_1_w = 0;
+    int I_1_s = 0;
+    long long T_0_w = 0;
+    int T_0_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&T_0, &constant11);
+        T_0_s = 0;
         REXXC_Assign(&I_1, &constant10);
+        I_1_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&I_1, &constant6);
+        I_1_w = 1, I_1_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (REXXC_GreaterVN_(&I_1, 5))
+        if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 5 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 5)))
         {
             goto DO_1_BOTTOM;
         }
@@ -103,13 +104,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 4;
-            if (REXXC_EqualVN_(&I_1, 1))
+            if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w == 1 : REXXC_EqualVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 1)))
             {
                 puts("one");
                 break;
             }
             REXXC_line = 5;
-            if (REXXC_EqualVS_(REXXC_Join(&I_1, &constant14), "2x"))
+            if (REXXC_EqualVS_(REXXC_Join(REXXC_Current(&I_1, I_1_s, I_1_w), &constant14), "2x"))
             {
                 j-=1;
                 puts("two");
@@ -117,12 +118,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
             }
             j-=1;
             REXXC_line = 6;
-            if (REXXC_GreaterVN_(&I_1, 3))
+            if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 3)))
             {
                 do
                 {
                     REXXC_line = 8;
-                    if (REXXC_EqualVN_(&I_1, 4))
+                    if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w == 4 : REXXC_EqualVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 4)))
                     {
                         puts("four");
                         break;
@@ -134,26 +135,32 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                 break;
             }
             REXXC_line = 12;
-            REXXC_Say(&constant13, &I_1, NULL);
+            REXXC_Say(&constant13, REXXC_Current(&I_1, I_1_s, I_1_w), NULL);
         }
         while (0);
         REXXC_line = 2;
-        REXXC_IncrementN(&I_1, 1);
+        if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
+            I_1_w = typed0, I_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_1, I_1_s, I_1_w), 1);
+            I_1_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 16;
-        REXXC_Assign(&T_0, &constant5);
+        T_0_w = 0, T_0_s = 1;
         REXXC_line = 17;
-        REXXC_Assign(&I_1, &constant6);
+        I_1_w = 1, I_1_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 17;
-        if (REXXC_GreaterVN_(&I_1, 60000))
+        if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 60000 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 60000)))
         {
             goto DO_2_BOTTOM;
         }
@@ -163,42 +170,83 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 19;
-            if (REXXC_EqualVS_(REXXC_Join(&I_1, &constant0), "none"))
+            if (REXXC_EqualVS_(REXXC_Join(REXXC_Current(&I_1, I_1_s, I_1_w), &constant0), "none"))
             {
                 j-=1;
                 break;
             }
             j-=1;
             REXXC_line = 20;
-            if (REXXC_GreaterVN_(REXXC_AddVN(&I_1, 1, &constBuf[j++]), 1))
+            if (REXXC_GreaterVN_(REXXC_AddVN(REXXC_Current(&I_1, I_1_s, I_1_w), 1, &constBuf[j++]), 1))
             {
                 j-=1;
-                REXXC_Assign(&T_0, REXXC_AddVN(&T_0, 1, &constBuf[j++]));
-                j-=1;
+                if (REXXC_TYPED_READY(T_0, T_0_w, T_0_s) && REXXC_FitsWhole(typed0 = T_0_w + 1))
+                    T_0_w = typed0, T_0_s = 1;
+                else
+                {
+                    REXXC_Assign(&T_0, REXXC_AddVN(REXXC_Current(&T_0, T_0_s, T_0_w), 1, &constBuf[j++]));
+                    j-=1;
+                    T_0_s = 0;
+                }
                 break;
             }
             j-=1;
         }
         while (0);
         REXXC_line = 17;
-        REXXC_IncrementN(&I_1, 1);
+        if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
+            I_1_w = typed0, I_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_1, I_1_s, I_1_w), 1);
+            I_1_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 24;
-        REXXC_Say(&constant17, &T_0, NULL);
+        REXXC_Say(&constant17, REXXC_Current(&T_0, T_0_s, T_0_w), NULL);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
+        if (T_0_s) REXXC_SetWhole(&T_0, T_0_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

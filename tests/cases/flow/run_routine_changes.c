@@ -131,74 +131,40 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[3];
     long loopCounter6;
     long loopCounter5;
     long loopCounter1;
+    long long A_34_w = 0;
+    int A_34_s = 0;
+    long long B_33_w = 0;
+    int B_33_s = 0;
+    long long C_32_w = 0;
+    int C_32_s = 0;
+    long long D_31_w = 0;
+    int D_31_s = 0;
+    long long E_30_w = 0;
+    int E_30_s = 0;
+    long long G_28_w = 0;
+    int G_28_s = 0;
+    long long H_27_w = 0;
+    int H_27_s = 0;
+    long long K_29_w = 0;
+    int K_29_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case RAISE_L:
-            goto RAISE_LABEL;
-        case SPIN_L:
-            goto SPIN_LABEL;
-        case STEP_L:
-            goto STEP_LABEL;
-        case TWICE_L:
-            goto TWICE_LABEL;
-        case DOUBLE_L:
-            goto DOUBLE_LABEL;
-        case SPLIT_L:
-            goto SPLIT_LABEL;
-        case NEXT_L:
-            goto NEXT_LABEL;
-        case BUMP_L:
-            goto BUMP_LABEL;
-        case INCR_L:
-            goto INCR_LABEL;
-        case DOUBLE2_L:
-            goto DOUBLE2_LABEL;
-        case ONE_L:
-            goto ONE_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto RAISE_LABEL;
-                case 1:
-                    goto SPIN_LABEL;
-                case 2:
-                    goto STEP_LABEL;
-                case 3:
-                    goto TWICE_LABEL;
-                case 4:
-                    goto DOUBLE_LABEL;
-                case 5:
-                    goto SPLIT_LABEL;
-                case 6:
-                    goto NEXT_LABEL;
-                case 7:
-                    goto BUMP_LABEL;
-                case 8:
-                    goto INCR_LABEL;
-                case 9:
-                    goto DOUBLE2_LABEL;
-                case 10:
-                    goto ONE_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&I_23, &constant17);
@@ -206,14 +172,21 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&P_25, &constant20);
         REXXC_Assign(&M_26, &constant19);
         REXXC_Assign(&H_27, &constant16);
+        H_27_s = 0;
         REXXC_Assign(&G_28, &constant15);
+        G_28_s = 0;
         REXXC_Assign(&K_29, &constant18);
+        K_29_s = 0;
         REXXC_Assign(&E_30, &constant14);
+        E_30_s = 0;
         REXXC_Assign(&D_31, &constant13);
+        D_31_s = 0;
         REXXC_Assign(&C_32, &constant12);
+        C_32_s = 0;
         REXXC_Assign(&B_33, &constant11);
+        B_33_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&A_34, &constant7);
+        A_34_w = 3, A_34_s = 1;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -222,6 +195,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter1 == 2)
             goto DO_1_BOTTOM;
         REXXC_line = 4;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(BUMP_L, NULL, NULL);
         loopCounter1++;
         goto DO_1_TOP;
@@ -230,31 +211,39 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 6;
-        REXXC_Say(&constant27, &A_34, NULL);
+        REXXC_Say(&constant27, REXXC_Current(&A_34, A_34_s, A_34_w), NULL);
         REXXC_line = 7;
-        REXXC_Assign(&B_33, &constant5);
+        B_33_w = 1, B_33_s = 1;
         REXXC_line = 8;
-        if (!REXXC_GreaterVN_(&A_34, 4))
+        if (!(REXXC_TYPED_READY(A_34, A_34_w, A_34_s) ? A_34_w > 4 : REXXC_GreaterVN_(REXXC_Current(&A_34, A_34_s, A_34_w), 4)))
         {
             goto IF_END_1_LABEL;
         }
         else
         {
         }
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(DOUBLE_L, NULL, NULL);
 
     IF_END_1_LABEL:
 
         REXXC_line = 9;
-        REXXC_Say(&constant3, &B_33, NULL);
+        REXXC_Say(&constant3, REXXC_Current(&B_33, B_33_s, B_33_w), NULL);
         REXXC_line = 10;
-        REXXC_Assign(&C_32, &constant4);
+        C_32_w = 0, C_32_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 11;
-        if (!REXXC_LessVN_(&C_32, 2))
+        if (!(REXXC_TYPED_READY(C_32, C_32_w, C_32_s) ? C_32_w < 2 : REXXC_LessVN_(REXXC_Current(&C_32, C_32_s, C_32_w), 2)))
         {
             goto DO_2_BOTTOM;
         }
@@ -262,6 +251,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 12;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(NEXT_L, NULL, NULL);
         goto DO_2_TOP;
 
@@ -269,17 +266,25 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 14;
-        REXXC_Say(&constant26, &C_32, NULL);
+        REXXC_Say(&constant26, REXXC_Current(&C_32, C_32_s, C_32_w), NULL);
         REXXC_line = 15;
-        REXXC_Assign(&D_31, &constant9);
+        D_31_w = 5, D_31_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 17;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(RAISE_L, NULL, NULL);
         REXXC_line = 16;
-        if (!REXXC_GreaterVN_(&D_31, 6))
+        if (!(REXXC_TYPED_READY(D_31, D_31_w, D_31_s) ? D_31_w > 6 : REXXC_GreaterVN_(REXXC_Current(&D_31, D_31_s, D_31_w), 6)))
         {
             goto DO_3_TOP;
         }
@@ -291,17 +296,17 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 19;
-        REXXC_Say(&constant2, &D_31, NULL);
+        REXXC_Say(&constant2, REXXC_Current(&D_31, D_31_s, D_31_w), NULL);
         REXXC_line = 20;
-        REXXC_Assign(&E_30, &constant5);
+        E_30_w = 1, E_30_s = 1;
         REXXC_line = 21;
-        REXXC_Assign(&K_29, &constant5);
+        K_29_w = 1, K_29_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 21;
-        if (REXXC_GreaterVN_(&K_29, 2))
+        if ((REXXC_TYPED_READY(K_29, K_29_w, K_29_s) ? K_29_w > 2 : REXXC_GreaterVN_(REXXC_Current(&K_29, K_29_s, K_29_w), 2)))
         {
             goto DO_4_BOTTOM;
         }
@@ -309,36 +314,66 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 22;
-        if (!REXXC_EqualNV_(2, &K_29))
+        if (!(REXXC_TYPED_READY(K_29, K_29_w, K_29_s) ? 2 == K_29_w : REXXC_EqualNV_(2, REXXC_Current(&K_29, K_29_s, K_29_w))))
         {
             goto IF_END_2_LABEL;
         }
         else
         {
         }
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(TWICE_L, NULL, NULL);
 
     IF_END_2_LABEL:
 
         REXXC_line = 21;
-        REXXC_IncrementN(&K_29, 1);
+        if (REXXC_TYPED_READY(K_29, K_29_w, K_29_s) && REXXC_FitsWhole(typed0 = K_29_w + 1))
+            K_29_w = typed0, K_29_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_29, K_29_s, K_29_w), 1);
+            K_29_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
         REXXC_line = 24;
-        REXXC_Say(&constant28, &E_30, NULL);
+        REXXC_Say(&constant28, REXXC_Current(&E_30, E_30_s, E_30_w), NULL);
         REXXC_line = 25;
-        REXXC_Assign(&G_28, &constant4);
+        G_28_w = 0, G_28_s = 1;
         REXXC_line = 26;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(SPIN_L, NULL, NULL);
         REXXC_line = 27;
-        REXXC_Say(&constant24, &G_28, NULL);
+        REXXC_Say(&constant24, REXXC_Current(&G_28, G_28_s, G_28_w), NULL);
         REXXC_line = 28;
-        REXXC_Assign(&H_27, &constant5);
+        H_27_w = 1, H_27_s = 1;
         REXXC_line = 29;
-        if (!REXXC_EqualNV_(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &H_27))))))
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (!REXXC_EqualNV_(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&H_27, H_27_s, H_27_w)))))))
         {
             j-=1;
             k-=1;
@@ -353,15 +388,23 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_3_LABEL:
 
         REXXC_line = 30;
-        REXXC_Say(&constant1, &H_27, NULL);
+        REXXC_Say(&constant1, REXXC_Current(&H_27, H_27_s, H_27_w), NULL);
         REXXC_line = 31;
         REXXC_Assign(&M_26, &constant6);
         REXXC_line = 32;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Assign(&X_41, REXXC_AddNV(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &M_26)))), &constBuf[j++]));
         j-=2;
         k-=1;
         REXXC_line = 33;
-        REXXC_Say(&constant29, &X_41, &H_27, NULL);
+        REXXC_Say(&constant29, &X_41, REXXC_Current(&H_27, H_27_s, H_27_w), NULL);
         REXXC_line = 34;
         REXXC_Assign(&P_25, &constant25);
         loopCounter5 = 0;
@@ -372,6 +415,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter5 == 1)
             goto DO_5_BOTTOM;
         REXXC_line = 36;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(SPLIT_L, NULL, NULL);
         loopCounter5++;
         goto DO_5_TOP;
@@ -395,6 +446,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter6 == 1)
             goto DO_6_BOTTOM;
         REXXC_line = 43;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(STEP_L, NULL, NULL);
         loopCounter6++;
         goto DO_6_TOP;
@@ -405,47 +464,231 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 45;
         REXXC_Say(&constant32, REXXC_EvalCompound(&S_1_S, compound2), NULL);
         goto EXIT_LABEL;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long A_34_w = 0;
+    int A_34_s = 0;
+    long long typed0 = 0;
      
     BUMP_LABEL:
 
         REXXC_line = 47;
-        REXXC_Assign(&A_34, REXXC_AddNV(1, &A_34, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(A_34, A_34_w, A_34_s) && REXXC_FitsWhole(typed0 = 1 + A_34_w))
+            A_34_w = typed0, A_34_s = 1;
+        else
+        {
+            REXXC_Assign(&A_34, REXXC_AddNV(1, REXXC_Current(&A_34, A_34_s, A_34_w), &constBuf[j++]));
+            j-=1;
+            A_34_s = 0;
+        }
         goto RETURN_LABEL;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        return (2);
+
+    RETURN_LABEL:
+
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long B_33_w = 0;
+    int B_33_s = 0;
+    long long typed0 = 0;
      
     DOUBLE_LABEL:
 
         REXXC_line = 49;
-        REXXC_Assign(&B_33, REXXC_Add(&B_33, &B_33, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(B_33, B_33_w, B_33_s) && REXXC_FitsWhole(typed0 = B_33_w + B_33_w))
+            B_33_w = typed0, B_33_s = 1;
+        else
+        {
+            REXXC_Assign(&B_33, REXXC_Add(REXXC_Current(&B_33, B_33_s, B_33_w), REXXC_Current(&B_33, B_33_s, B_33_w), &constBuf[j++]));
+            j-=1;
+            B_33_s = 0;
+        }
         goto RETURN_LABEL;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        return (3);
+
+    RETURN_LABEL:
+
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long C_32_w = 0;
+    int C_32_s = 0;
+    long long typed0 = 0;
      
     NEXT_LABEL:
 
         REXXC_line = 51;
-        REXXC_Assign(&C_32, REXXC_AddNV(1, &C_32, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(C_32, C_32_w, C_32_s) && REXXC_FitsWhole(typed0 = 1 + C_32_w))
+            C_32_w = typed0, C_32_s = 1;
+        else
+        {
+            REXXC_Assign(&C_32, REXXC_AddNV(1, REXXC_Current(&C_32, C_32_s, C_32_w), &constBuf[j++]));
+            j-=1;
+            C_32_s = 0;
+        }
         goto RETURN_LABEL;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        return (4);
+
+    RETURN_LABEL:
+
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long D_31_w = 0;
+    int D_31_s = 0;
+    long long typed0 = 0;
      
     RAISE_LABEL:
 
         REXXC_line = 53;
-        REXXC_Assign(&D_31, REXXC_AddNV(1, &D_31, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(D_31, D_31_w, D_31_s) && REXXC_FitsWhole(typed0 = 1 + D_31_w))
+            D_31_w = typed0, D_31_s = 1;
+        else
+        {
+            REXXC_Assign(&D_31, REXXC_AddNV(1, REXXC_Current(&D_31, D_31_s, D_31_w), &constBuf[j++]));
+            j-=1;
+            D_31_s = 0;
+        }
         goto RETURN_LABEL;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        return (5);
+
+    RETURN_LABEL:
+
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long A_34_w = 0;
+    int A_34_s = 0;
+    long long B_33_w = 0;
+    int B_33_s = 0;
+    long long C_32_w = 0;
+    int C_32_s = 0;
+    long long D_31_w = 0;
+    int D_31_s = 0;
+    long long E_30_w = 0;
+    int E_30_s = 0;
+    long long G_28_w = 0;
+    int G_28_s = 0;
+    long long H_27_w = 0;
+    int H_27_s = 0;
+    long long K_29_w = 0;
+    int K_29_s = 0;
      
     TWICE_LABEL:
 
         REXXC_line = 55;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(DOUBLE2_L, NULL, NULL);
         goto RETURN_LABEL;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (6);
+
+    RETURN_LABEL:
+
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long E_30_w = 0;
+    int E_30_s = 0;
+    long long typed0 = 0;
      
     DOUBLE2_LABEL:
 
         REXXC_line = 57;
-        REXXC_Assign(&E_30, REXXC_Add(&E_30, &E_30, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(E_30, E_30_w, E_30_s) && REXXC_FitsWhole(typed0 = E_30_w + E_30_w))
+            E_30_w = typed0, E_30_s = 1;
+        else
+        {
+            REXXC_Assign(&E_30, REXXC_Add(REXXC_Current(&E_30, E_30_s, E_30_w), REXXC_Current(&E_30, E_30_s, E_30_w), &constBuf[j++]));
+            j-=1;
+            E_30_s = 0;
+        }
         goto RETURN_LABEL;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        return (7);
+
+    RETURN_LABEL:
+
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long A_34_w = 0;
+    int A_34_s = 0;
+    long long B_33_w = 0;
+    int B_33_s = 0;
+    long long C_32_w = 0;
+    int C_32_s = 0;
+    long long D_31_w = 0;
+    int D_31_s = 0;
+    long long E_30_w = 0;
+    int E_30_s = 0;
+    long long G_28_w = 0;
+    int G_28_s = 0;
+    long long H_27_w = 0;
+    int H_27_s = 0;
+    long long K_29_w = 0;
+    int K_29_s = 0;
      
     SPIN_LABEL:
 
@@ -454,9 +697,17 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_7_TOP:
 
         REXXC_line = 60;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(INCR_L, NULL, NULL);
         REXXC_line = 61;
-        if (!REXXC_GreaterVN_(&G_28, 2))
+        if (!(REXXC_TYPED_READY(G_28, G_28_w, G_28_s) ? G_28_w > 2 : REXXC_GreaterVN_(REXXC_Current(&G_28, G_28_s, G_28_w), 2)))
         {
             goto IF_END_4_LABEL;
         }
@@ -472,24 +723,90 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_7_BOTTOM:
 
         loopIndex--;
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (8);
+
+    RETURN_LABEL:
+
+        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment8(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long G_28_w = 0;
+    int G_28_s = 0;
+    long long typed0 = 0;
      
     INCR_LABEL:
 
         REXXC_line = 63;
-        REXXC_Assign(&G_28, REXXC_AddNV(1, &G_28, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(G_28, G_28_w, G_28_s) && REXXC_FitsWhole(typed0 = 1 + G_28_w))
+            G_28_w = typed0, G_28_s = 1;
+        else
+        {
+            REXXC_Assign(&G_28, REXXC_AddNV(1, REXXC_Current(&G_28, G_28_s, G_28_w), &constBuf[j++]));
+            j-=1;
+            G_28_s = 0;
+        }
         goto RETURN_LABEL;
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        return (9);
+
+    RETURN_LABEL:
+
+        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment9(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long H_27_w = 0;
+    int H_27_s = 0;
+    long long typed0 = 0;
      
     ONE_LABEL:
 
         REXXC_line = 65;
-        REXXC_Assign(&H_27, REXXC_AddNV(1, &H_27, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(H_27, H_27_w, H_27_s) && REXXC_FitsWhole(typed0 = 1 + H_27_w))
+            H_27_w = typed0, H_27_s = 1;
+        else
+        {
+            REXXC_Assign(&H_27, REXXC_AddNV(1, REXXC_Current(&H_27, H_27_s, H_27_w), &constBuf[j++]));
+            j-=1;
+            H_27_s = 0;
+        }
         REXXC_line = 66;
-        returnValue = &constant5;
+        activation->returnValue = &constant5;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        return (10);
+
+    RETURN_LABEL:
+
+        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment10(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
      
     SPLIT_LABEL:
 
@@ -499,6 +816,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse("x y", parseTemplate, FALSE);
         goto RETURN_LABEL;
+        return (11);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment11(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     STEP_LABEL:
 
@@ -506,15 +832,68 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&I_23, &constant6);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+    segment6,
+    segment7,
+    segment8,
+    segment9,
+    segment10,
+    segment11,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    4,  /* RAISE_L */
+    7,  /* SPIN_L */
+    11,  /* STEP_L */
+    5,  /* TWICE_L */
+    2,  /* DOUBLE_L */
+    10,  /* SPLIT_L */
+    3,  /* NEXT_L */
+    1,  /* BUMP_L */
+    8,  /* INCR_L */
+    6,  /* DOUBLE2_L */
+    9,  /* ONE_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

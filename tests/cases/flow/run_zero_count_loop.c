@@ -64,45 +64,37 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter5;
     long loopCounter4;
     long loopCounter3;
     long loopCounter2;
     long loopCounter1;
+    long long X_24_w = 0;
+    int X_24_s = 0;
+    long long Y_25_w = 0;
+    int Y_25_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case F_L:
-            goto F_LABEL;
-        case G_L:
-            goto G_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto F_LABEL;
-                case 1:
-                    goto G_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&V_23, &constant11);
         REXXC_Assign(&X_24, &constant12);
+        X_24_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&Y_25, &constant6);
+        Y_25_w = 7, Y_25_s = 1;
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -118,7 +110,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter2 == 0)
             goto DO_2_BOTTOM;
         REXXC_line = 2;
-        REXXC_Assign(&Y_25, &constant7);
+        Y_25_w = 9, Y_25_s = 1;
         loopCounter2++;
         goto DO_2_TOP;
 
@@ -126,8 +118,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 2;
-        REXXC_Assign(&X_24, REXXC_AddNV(1, &Y_25, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(Y_25, Y_25_w, Y_25_s) && REXXC_FitsWhole(typed0 = 1 + Y_25_w))
+            X_24_w = typed0, X_24_s = 1;
+        else
+        {
+            REXXC_Assign(&X_24, REXXC_AddNV(1, REXXC_Current(&Y_25, Y_25_s, Y_25_w), &constBuf[j++]));
+            j-=1;
+            X_24_s = 0;
+        }
         loopCounter1++;
         goto DO_1_TOP;
 
@@ -135,7 +133,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 2;
-        REXXC_Say(&X_24, NULL);
+        REXXC_Say(REXXC_Current(&X_24, X_24_s, X_24_w), NULL);
         REXXC_line = 4;
         REXXC_Assign(&Z_26, &constant3);
         loopCounter3 = 0;
@@ -165,6 +163,8 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 12;
         if (loopCounter4 == 0)
             goto DO_4_BOTTOM;
+        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w), X_24_s = 0;
+        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w), Y_25_s = 0;
         if (!getBoolean(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))))))
         {
             j-=1;
@@ -194,6 +194,8 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter5 == 0)
             goto DO_5_BOTTOM;
         REXXC_line = 18;
+        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w), X_24_s = 0;
+        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w), Y_25_s = 0;
         if (getBoolean(REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))))))
         {
             j-=1;
@@ -214,36 +216,91 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 21;
         REXXC_Say(&constant0, &V_23, NULL);
         goto EXIT_LABEL;
+        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w);
+        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w);
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     F_LABEL:
 
         REXXC_line = 23;
         REXXC_Assign(&W_27, &constant4);
         REXXC_line = 24;
-        returnValue = &constant2;
+        activation->returnValue = &constant2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     G_LABEL:
 
         REXXC_line = 25;
         REXXC_Assign(&V_23, &constant4);
         REXXC_line = 26;
-        returnValue = &constant3;
+        activation->returnValue = &constant3;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* F_L */
+    2,  /* G_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -20,15 +20,18 @@ jmp_buf env;
 char *labelTable[] = {"F",
                       "G",
                       NULL};
-SYMBOL_ENTRY F_5 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY G_9 = {"G", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RESULT_6 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY X_8 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY RC_7 = {"RC", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY F_8 = {"F", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY G_11 = {"G", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RESULT_9 = {"RESULT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_7 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_6 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY RC_10 = {"RC", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {58688, 0, 0.000000, "from f", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {58690, 0, 0.000000, "from g", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {59848, 0, 0.000000, "exit 2", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {59848, 0, 0.000000, "exit 2", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -55,80 +58,121 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
-     
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case F_L:
-            goto F_LABEL;
-        case G_L:
-            goto G_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto F_LABEL;
-                case 1:
-                    goto G_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
 
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
     MAIN_PROGRAM_LABEL:
 
+        REXXC_Assign(&Y_6, &constant4);
+        REXXC_Assign(&X_7, &constant3);
         REXXC_line = 4;
-        REXXC_SetResult(&RESULT_6, REXXC_Function(F_L, NULL, NULL));
+        REXXC_SetResult(&RESULT_9, REXXC_Function(F_L, NULL, NULL));
         REXXC_line = 5;
-        REXXC_Say(&RESULT_6, NULL);
+        REXXC_Say(&RESULT_9, NULL);
         REXXC_line = 6;
-        REXXC_SetRc(&RC_7, system("exit 2"));
-        REXXC_Say(&RC_7, NULL);
+        REXXC_SetRc(&RC_10, system("exit 2"));
+        REXXC_Say(&RC_10, NULL);
         REXXC_line = 7;
-        REXXC_Assign(&X_8, &RESULT_6);
+        REXXC_Assign(&X_7, &RESULT_9);
         REXXC_line = 8;
-        REXXC_SetResult(&RESULT_6, REXXC_Function(G_L, NULL, NULL));
+        REXXC_SetResult(&RESULT_9, REXXC_Function(G_L, NULL, NULL));
         REXXC_line = 9;
-        REXXC_Say(&X_8, &RESULT_6, NULL);
+        REXXC_Say(&X_7, &RESULT_9, NULL);
+        REXXC_line = 10;
+        REXXC_Assign(&Y_6, &constant0);
         REXXC_line = 11;
-        REXXC_SetResult(&RESULT_6, REXXC_Function(F_L, NULL, NULL));
+        REXXC_SetResult(&RESULT_9, REXXC_Function(F_L, NULL, NULL));
         REXXC_line = 12;
-        REXXC_Say(&constant0, &RESULT_6, NULL);
+        REXXC_Say(&Y_6, &RESULT_9, NULL);
         goto EXIT_LABEL;
-     
-    F_LABEL:
-
-        REXXC_line = 14;
-        returnValue = &constant1;
-        if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
-        goto RETURN_LABEL;
-     
-    G_LABEL:
-
-        REXXC_line = 15;
-        returnValue = &constant2;
-        if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
-        goto RETURN_LABEL;
-        goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (1);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
+    F_LABEL:
+
+        REXXC_line = 14;
+        activation->returnValue = &constant1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(activation->returnValue));
+        goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
+    G_LABEL:
+
+        REXXC_line = 15;
+        activation->returnValue = &constant2;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(activation->returnValue));
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* F_L */
+    2,  /* G_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -90,49 +90,71 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter7;
+    long long C_11_w = 0;
+    int C_11_s = 0;
+    long long I_18_w = 0;
+    int I_18_s = 0;
+    long long J_17_w = 0;
+    int J_17_s = 0;
+    long long K_16_w = 0;
+    int K_16_s = 0;
+    long long M_14_w = 0;
+    int M_14_s = 0;
+    long long N_15_w = 0;
+    int N_15_s = 0;
+    long long TOTAL_19_w = 0;
+    int TOTAL_19_s = 0;
+    long long W_13_w = 0;
+    int W_13_s = 0;
+    long long X_12_w = 0;
+    int X_12_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&Y_10, &constant22);
         REXXC_Assign(&C_11, &constant10);
+        C_11_s = 0;
         REXXC_Assign(&X_12, &constant21);
+        X_12_s = 0;
         REXXC_Assign(&W_13, &constant20);
+        W_13_s = 0;
         REXXC_Assign(&M_14, &constant14);
+        M_14_s = 0;
         REXXC_Assign(&N_15, &constant15);
+        N_15_s = 0;
         REXXC_Assign(&K_16, &constant13);
+        K_16_s = 0;
         REXXC_Assign(&J_17, &constant12);
+        J_17_s = 0;
         REXXC_Assign(&I_18, &constant11);
+        I_18_s = 0;
         REXXC_Assign(&TOTAL_19, &constant36);
+        TOTAL_19_s = 0;
         REXXC_line = 1;
-        REXXC_Assign(&TOTAL_19, &constant0);
+        TOTAL_19_w = 0, TOTAL_19_s = 1;
         REXXC_line = 2;
-        REXXC_Assign(&I_18, &constant2);
+        I_18_w = 1, I_18_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (REXXC_GreaterVN_(&I_18, 10))
+        if ((REXXC_TYPED_READY(I_18, I_18_w, I_18_s) ? I_18_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_18, I_18_s, I_18_w), 10)))
         {
             goto DO_1_BOTTOM;
         }
@@ -140,7 +162,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 3;
-        if (!REXXC_EqualNV_(3, &I_18))
+        if (!(REXXC_TYPED_READY(I_18, I_18_w, I_18_s) ? 3 == I_18_w : REXXC_EqualNV_(3, REXXC_Current(&I_18, I_18_s, I_18_w))))
         {
             goto IF_END_1_LABEL;
         }
@@ -152,7 +174,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 4;
-        if (!REXXC_GreaterVN_(&I_18, 6))
+        if (!(REXXC_TYPED_READY(I_18, I_18_w, I_18_s) ? I_18_w > 6 : REXXC_GreaterVN_(REXXC_Current(&I_18, I_18_s, I_18_w), 6)))
         {
             goto IF_END_2_LABEL;
         }
@@ -164,28 +186,40 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 5;
-        REXXC_Assign(&TOTAL_19, REXXC_Add(&TOTAL_19, &I_18, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(TOTAL_19, TOTAL_19_w, TOTAL_19_s) && REXXC_TYPED_READY(I_18, I_18_w, I_18_s) && REXXC_FitsWhole(typed0 = TOTAL_19_w + I_18_w))
+            TOTAL_19_w = typed0, TOTAL_19_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_19, REXXC_Add(REXXC_Current(&TOTAL_19, TOTAL_19_s, TOTAL_19_w), REXXC_Current(&I_18, I_18_s, I_18_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_19_s = 0;
+        }
 
     DO_1_NEXT:
 
         REXXC_line = 2;
-        REXXC_IncrementN(&I_18, 1);
+        if (REXXC_TYPED_READY(I_18, I_18_w, I_18_s) && REXXC_FitsWhole(typed0 = I_18_w + 1))
+            I_18_w = typed0, I_18_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_18, I_18_s, I_18_w), 1);
+            I_18_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Say(&constant25, &TOTAL_19, &constant28, &I_18, NULL);
+        REXXC_Say(&constant25, REXXC_Current(&TOTAL_19, TOTAL_19_s, TOTAL_19_w), &constant28, REXXC_Current(&I_18, I_18_s, I_18_w), NULL);
         REXXC_line = 8;
-        REXXC_Assign(&J_17, &constant2);
+        J_17_w = 1, J_17_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 8;
-        if (REXXC_GreaterVN_(&J_17, 3))
+        if ((REXXC_TYPED_READY(J_17, J_17_w, J_17_s) ? J_17_w > 3 : REXXC_GreaterVN_(REXXC_Current(&J_17, J_17_s, J_17_w), 3)))
         {
             goto DO_2_BOTTOM;
         }
@@ -193,13 +227,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 9;
-        REXXC_Assign(&K_16, &constant2);
+        K_16_w = 1, K_16_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 9;
-        if (REXXC_GreaterVN_(&K_16, 3))
+        if ((REXXC_TYPED_READY(K_16, K_16_w, K_16_s) ? K_16_w > 3 : REXXC_GreaterVN_(REXXC_Current(&K_16, K_16_s, K_16_w), 3)))
         {
             goto DO_3_BOTTOM;
         }
@@ -207,7 +241,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 10;
-        if (!REXXC_EqualNV_(2, &K_16))
+        if (!(REXXC_TYPED_READY(K_16, K_16_w, K_16_s) ? 2 == K_16_w : REXXC_EqualNV_(2, REXXC_Current(&K_16, K_16_s, K_16_w))))
         {
             goto IF_END_3_LABEL;
         }
@@ -220,7 +254,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_3_LABEL:
 
         REXXC_line = 11;
-        if (!REXXC_EqualNV_(3, &J_17))
+        if (!(REXXC_TYPED_READY(J_17, J_17_w, J_17_s) ? 3 == J_17_w : REXXC_EqualNV_(3, REXXC_Current(&J_17, J_17_s, J_17_w))))
         {
             goto IF_END_4_LABEL;
         }
@@ -233,9 +267,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_4_LABEL:
 
         REXXC_line = 12;
-        REXXC_Say(&constant33, &J_17, &K_16, NULL);
+        REXXC_Say(&constant33, REXXC_Current(&J_17, J_17_s, J_17_w), REXXC_Current(&K_16, K_16_s, K_16_w), NULL);
         REXXC_line = 9;
-        REXXC_IncrementN(&K_16, 1);
+        if (REXXC_TYPED_READY(K_16, K_16_w, K_16_s) && REXXC_FitsWhole(typed0 = K_16_w + 1))
+            K_16_w = typed0, K_16_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_16, K_16_s, K_16_w), 1);
+            K_16_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -245,25 +285,37 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_2_NEXT:
 
         REXXC_line = 8;
-        REXXC_IncrementN(&J_17, 1);
+        if (REXXC_TYPED_READY(J_17, J_17_w, J_17_s) && REXXC_FitsWhole(typed0 = J_17_w + 1))
+            J_17_w = typed0, J_17_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&J_17, J_17_s, J_17_w), 1);
+            J_17_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 15;
-        REXXC_Say(&constant29, &J_17, &constant30, &K_16, NULL);
+        REXXC_Say(&constant29, REXXC_Current(&J_17, J_17_s, J_17_w), &constant30, REXXC_Current(&K_16, K_16_s, K_16_w), NULL);
         REXXC_line = 16;
-        REXXC_Assign(&N_15, &constant0);
+        N_15_w = 0, N_15_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 18;
-        REXXC_Assign(&N_15, REXXC_AddNV(1, &N_15, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_15, N_15_w, N_15_s) && REXXC_FitsWhole(typed0 = 1 + N_15_w))
+            N_15_w = typed0, N_15_s = 1;
+        else
+        {
+            REXXC_Assign(&N_15, REXXC_AddNV(1, REXXC_Current(&N_15, N_15_s, N_15_w), &constBuf[j++]));
+            j-=1;
+            N_15_s = 0;
+        }
         REXXC_line = 19;
-        if (!REXXC_LessVN_(&N_15, 3))
+        if (!(REXXC_TYPED_READY(N_15, N_15_w, N_15_s) ? N_15_w < 3 : REXXC_LessVN_(REXXC_Current(&N_15, N_15_s, N_15_w), 3)))
         {
             goto IF_END_5_LABEL;
         }
@@ -275,9 +327,9 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_5_LABEL:
 
         REXXC_line = 20;
-        REXXC_Say(&constant24, &N_15, NULL);
+        REXXC_Say(&constant24, REXXC_Current(&N_15, N_15_s, N_15_w), NULL);
         REXXC_line = 21;
-        if (!REXXC_EqualNV_(4, &N_15))
+        if (!(REXXC_TYPED_READY(N_15, N_15_w, N_15_s) ? 4 == N_15_w : REXXC_EqualNV_(4, REXXC_Current(&N_15, N_15_s, N_15_w))))
         {
             goto IF_END_6_LABEL;
         }
@@ -297,16 +349,22 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 23;
-        REXXC_Assign(&M_14, &constant2);
+        M_14_w = 1, M_14_s = 1;
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 25;
-        REXXC_Assign(&M_14, REXXC_AddNV(10, &M_14, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(M_14, M_14_w, M_14_s) && REXXC_FitsWhole(typed0 = 10 + M_14_w))
+            M_14_w = typed0, M_14_s = 1;
+        else
+        {
+            REXXC_Assign(&M_14, REXXC_AddNV(10, REXXC_Current(&M_14, M_14_s, M_14_w), &constBuf[j++]));
+            j-=1;
+            M_14_s = 0;
+        }
         REXXC_line = 26;
-        if (!REXXC_EqualNV_(31, &M_14))
+        if (!(REXXC_TYPED_READY(M_14, M_14_w, M_14_s) ? 31 == M_14_w : REXXC_EqualNV_(31, REXXC_Current(&M_14, M_14_s, M_14_w))))
         {
             goto IF_END_7_LABEL;
         }
@@ -318,12 +376,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_7_LABEL:
 
         REXXC_line = 27;
-        REXXC_Say(&constant27, &M_14, NULL);
+        REXXC_Say(&constant27, REXXC_Current(&M_14, M_14_s, M_14_w), NULL);
 
     DO_5_NEXT:
 
         REXXC_line = 24;
-        if (!REXXC_GreaterVN_(&M_14, 50))
+        if (!(REXXC_TYPED_READY(M_14, M_14_w, M_14_s) ? M_14_w > 50 : REXXC_GreaterVN_(REXXC_Current(&M_14, M_14_s, M_14_w), 50)))
         {
             goto DO_5_TOP;
         }
@@ -335,13 +393,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 29;
-        REXXC_Assign(&W_13, &constant0);
+        W_13_w = 0, W_13_s = 1;
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
         REXXC_line = 30;
-        if (!REXXC_LessVN_(&W_13, 30))
+        if (!(REXXC_TYPED_READY(W_13, W_13_w, W_13_s) ? W_13_w < 30 : REXXC_LessVN_(REXXC_Current(&W_13, W_13_s, W_13_w), 30)))
         {
             goto DO_6_BOTTOM;
         }
@@ -349,10 +407,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 31;
-        REXXC_Assign(&W_13, REXXC_AddNV(7, &W_13, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(W_13, W_13_w, W_13_s) && REXXC_FitsWhole(typed0 = 7 + W_13_w))
+            W_13_w = typed0, W_13_s = 1;
+        else
+        {
+            REXXC_Assign(&W_13, REXXC_AddNV(7, REXXC_Current(&W_13, W_13_s, W_13_w), &constBuf[j++]));
+            j-=1;
+            W_13_s = 0;
+        }
         REXXC_line = 32;
-        if (!REXXC_LessVN_(&W_13, 20))
+        if (!(REXXC_TYPED_READY(W_13, W_13_w, W_13_s) ? W_13_w < 20 : REXXC_LessVN_(REXXC_Current(&W_13, W_13_s, W_13_w), 20)))
         {
             goto IF_END_8_LABEL;
         }
@@ -364,7 +428,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_8_LABEL:
 
         REXXC_line = 33;
-        REXXC_Say(&constant9, &W_13, NULL);
+        REXXC_Say(&constant9, REXXC_Current(&W_13, W_13_s, W_13_w), NULL);
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
@@ -389,29 +453,29 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 40;
-        REXXC_Assign(&X_12, &constant2);
+        X_12_w = 1, X_12_s = 1;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         goto DO_8_BOTTOM;
         REXXC_line = 43;
-        REXXC_Assign(&X_12, &constant6);
+        X_12_w = 5, X_12_s = 1;
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
         REXXC_line = 45;
-        REXXC_Say(&constant32, &X_12, NULL);
+        REXXC_Say(&constant32, REXXC_Current(&X_12, X_12_s, X_12_w), NULL);
         REXXC_line = 46;
-        REXXC_Assign(&C_11, &constant2);
+        C_11_w = 1, C_11_s = 1;
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
         REXXC_line = 46;
-        if (REXXC_GreaterVN_(&C_11, 3))
+        if ((REXXC_TYPED_READY(C_11, C_11_w, C_11_s) ? C_11_w > 3 : REXXC_GreaterVN_(REXXC_Current(&C_11, C_11_s, C_11_w), 3)))
         {
             goto DO_9_BOTTOM;
         }
@@ -430,14 +494,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 46;
-        REXXC_IncrementN(&C_11, 1);
+        if (REXXC_TYPED_READY(C_11, C_11_w, C_11_s) && REXXC_FitsWhole(typed0 = C_11_w + 1))
+            C_11_w = typed0, C_11_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&C_11, C_11_s, C_11_w), 1);
+            C_11_s = 0;
+        }
         goto DO_9_TOP;
 
     DO_9_BOTTOM:
 
         loopIndex--;
         REXXC_line = 53;
-        REXXC_Say(&constant26, &C_11, NULL);
+        REXXC_Say(&constant26, REXXC_Current(&C_11, C_11_s, C_11_w), NULL);
         REXXC_line = 55;
         puts("once");
         goto DO_11_BOTTOM;
@@ -447,13 +517,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_11_BOTTOM:
 
         REXXC_line = 59;
-        REXXC_Assign(&I_18, &constant2);
+        I_18_w = 1, I_18_s = 1;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
         REXXC_line = 59;
-        if (REXXC_GreaterVN_(&I_18, 2))
+        if ((REXXC_TYPED_READY(I_18, I_18_w, I_18_s) ? I_18_w > 2 : REXXC_GreaterVN_(REXXC_Current(&I_18, I_18_s, I_18_w), 2)))
         {
             goto DO_12_BOTTOM;
         }
@@ -461,7 +531,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 60;
-        if (!REXXC_EqualNV_(1, &I_18))
+        if (!(REXXC_TYPED_READY(I_18, I_18_w, I_18_s) ? 1 == I_18_w : REXXC_EqualNV_(1, REXXC_Current(&I_18, I_18_s, I_18_w))))
         {
             goto IF_ELSE_9_LABEL;
         }
@@ -478,17 +548,44 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_ELSE_9_LABEL:
 
         REXXC_line = 63;
-        REXXC_Say(&I_18, NULL);
+        REXXC_Say(REXXC_Current(&I_18, I_18_s, I_18_w), NULL);
 
     IF_END_9_LABEL:
 
         REXXC_line = 59;
-        REXXC_IncrementN(&I_18, 1);
+        if (REXXC_TYPED_READY(I_18, I_18_w, I_18_s) && REXXC_FitsWhole(typed0 = I_18_w + 1))
+            I_18_w = typed0, I_18_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_18, I_18_s, I_18_w), 1);
+            I_18_s = 0;
+        }
         goto DO_12_TOP;
 
     DO_12_BOTTOM:
 
         loopIndex--;
+        if (C_11_s) REXXC_SetWhole(&C_11, C_11_w);
+        if (I_18_s) REXXC_SetWhole(&I_18, I_18_w);
+        if (J_17_s) REXXC_SetWhole(&J_17, J_17_w);
+        if (K_16_s) REXXC_SetWhole(&K_16, K_16_w);
+        if (M_14_s) REXXC_SetWhole(&M_14, M_14_w);
+        if (N_15_s) REXXC_SetWhole(&N_15, N_15_w);
+        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w);
+        if (W_13_s) REXXC_SetWhole(&W_13, W_13_w);
+        if (X_12_s) REXXC_SetWhole(&X_12, X_12_w);
+        return (1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long I_18_w = 0;
+    int I_18_s = 0;
+    long long X_12_w = 0;
+    int X_12_s = 0;
+    long long typed0 = 0;
         do
         {
             REXXC_line = 66;
@@ -521,15 +618,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 70;
         puts("ok");
         REXXC_line = 71;
-        REXXC_Assign(&X_12, &constant2);
+        X_12_w = 1, X_12_s = 1;
         REXXC_line = 72;
-        REXXC_Assign(&I_18, &constant2);
+        I_18_w = 1, I_18_s = 1;
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:
 
         REXXC_line = 72;
-        if (REXXC_GreaterVN_(&I_18, 5))
+        if ((REXXC_TYPED_READY(I_18, I_18_w, I_18_s) ? I_18_w > 5 : REXXC_GreaterVN_(REXXC_Current(&I_18, I_18_s, I_18_w), 5)))
         {
             goto DO_15_BOTTOM;
         }
@@ -539,36 +636,48 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 74;
-            if (REXXC_EqualVN_(&I_18, 2))
+            if ((REXXC_TYPED_READY(I_18, I_18_w, I_18_s) ? I_18_w == 2 : REXXC_EqualVN_(REXXC_Current(&I_18, I_18_s, I_18_w), 2)))
             {
                 goto DO_15_NEXT;
                 break;
             }
             REXXC_line = 75;
-            if (REXXC_EqualVN_(&I_18, 4))
+            if ((REXXC_TYPED_READY(I_18, I_18_w, I_18_s) ? I_18_w == 4 : REXXC_EqualVN_(REXXC_Current(&I_18, I_18_s, I_18_w), 4)))
             {
                 goto DO_15_BOTTOM;
                 break;
             }
             REXXC_line = 76;
-            REXXC_Assign(&X_12, REXXC_Add(&X_12, &I_18, &constBuf[j++]));
-            j-=1;
+            if (REXXC_TYPED_READY(X_12, X_12_w, X_12_s) && REXXC_TYPED_READY(I_18, I_18_w, I_18_s) && REXXC_FitsWhole(typed0 = X_12_w + I_18_w))
+                X_12_w = typed0, X_12_s = 1;
+            else
+            {
+                REXXC_Assign(&X_12, REXXC_Add(REXXC_Current(&X_12, X_12_s, X_12_w), REXXC_Current(&I_18, I_18_s, I_18_w), &constBuf[j++]));
+                j-=1;
+                X_12_s = 0;
+            }
         }
         while (0);
         REXXC_line = 78;
-        REXXC_Say(&constant28, &I_18, &X_12, NULL);
+        REXXC_Say(&constant28, REXXC_Current(&I_18, I_18_s, I_18_w), REXXC_Current(&X_12, X_12_s, X_12_w), NULL);
 
     DO_15_NEXT:
 
         REXXC_line = 72;
-        REXXC_IncrementN(&I_18, 1);
+        if (REXXC_TYPED_READY(I_18, I_18_w, I_18_s) && REXXC_FitsWhole(typed0 = I_18_w + 1))
+            I_18_w = typed0, I_18_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_18, I_18_s, I_18_w), 1);
+            I_18_s = 0;
+        }
         goto DO_15_TOP;
 
     DO_15_BOTTOM:
 
         loopIndex--;
         REXXC_line = 80;
-        REXXC_Say(&X_12, &I_18, NULL);
+        REXXC_Say(REXXC_Current(&X_12, X_12_s, X_12_w), REXXC_Current(&I_18, I_18_s, I_18_w), NULL);
         REXXC_line = 81;
         REXXC_Assign(&Y_10, &constant2);
         activeLoopStack[loopIndex++] = 16;
@@ -597,15 +706,45 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_18_s) REXXC_SetWhole(&I_18, I_18_w);
+        if (X_12_s) REXXC_SetWhole(&X_12, X_12_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -81,40 +81,54 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter7;
+    long long C_18_w = 0;
+    int C_18_s = 0;
+    long long I_12_w = 0;
+    int I_12_s = 0;
+    long long J_13_w = 0;
+    int J_13_s = 0;
+    long long K_10_w = 0;
+    int K_10_s = 0;
+    long long M_15_w = 0;
+    int M_15_s = 0;
+    long long N_14_w = 0;
+    int N_14_s = 0;
+    long long TOTAL_11_w = 0;
+    int TOTAL_11_s = 0;
+    long long W_16_w = 0;
+    int W_16_s = 0;
+    long long X_17_w = 0;
+    int X_17_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&K_10, &constant10);
+        K_10_s = 0;
         REXXC_line = 1;
-        REXXC_Assign(&TOTAL_11, &constant0);
+        TOTAL_11_w = 0, TOTAL_11_s = 1;
         REXXC_line = 2;
-        REXXC_Assign(&I_12, &constant2);
+        I_12_w = 1, I_12_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (REXXC_GreaterVN_(&I_12, 10))
+        if ((REXXC_TYPED_READY(I_12, I_12_w, I_12_s) ? I_12_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_12, I_12_s, I_12_w), 10)))
         {
             goto DO_1_BOTTOM;
         }
@@ -122,7 +136,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 3;
-        if (!REXXC_EqualNV_(3, &I_12))
+        if (!(REXXC_TYPED_READY(I_12, I_12_w, I_12_s) ? 3 == I_12_w : REXXC_EqualNV_(3, REXXC_Current(&I_12, I_12_s, I_12_w))))
         {
             goto IF_END_1_LABEL;
         }
@@ -134,7 +148,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_1_LABEL:
 
         REXXC_line = 4;
-        if (!REXXC_GreaterVN_(&I_12, 6))
+        if (!(REXXC_TYPED_READY(I_12, I_12_w, I_12_s) ? I_12_w > 6 : REXXC_GreaterVN_(REXXC_Current(&I_12, I_12_s, I_12_w), 6)))
         {
             goto IF_END_2_LABEL;
         }
@@ -146,28 +160,40 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_2_LABEL:
 
         REXXC_line = 5;
-        REXXC_Assign(&TOTAL_11, REXXC_Add(&TOTAL_11, &I_12, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(TOTAL_11, TOTAL_11_w, TOTAL_11_s) && REXXC_TYPED_READY(I_12, I_12_w, I_12_s) && REXXC_FitsWhole(typed0 = TOTAL_11_w + I_12_w))
+            TOTAL_11_w = typed0, TOTAL_11_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_11, REXXC_Add(REXXC_Current(&TOTAL_11, TOTAL_11_s, TOTAL_11_w), REXXC_Current(&I_12, I_12_s, I_12_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_11_s = 0;
+        }
 
     DO_1_NEXT:
 
         REXXC_line = 2;
-        REXXC_IncrementN(&I_12, 1);
+        if (REXXC_TYPED_READY(I_12, I_12_w, I_12_s) && REXXC_FitsWhole(typed0 = I_12_w + 1))
+            I_12_w = typed0, I_12_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_12, I_12_s, I_12_w), 1);
+            I_12_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Say(&constant17, &TOTAL_11, &constant20, &I_12, NULL);
+        REXXC_Say(&constant17, REXXC_Current(&TOTAL_11, TOTAL_11_s, TOTAL_11_w), &constant20, REXXC_Current(&I_12, I_12_s, I_12_w), NULL);
         REXXC_line = 8;
-        REXXC_Assign(&J_13, &constant2);
+        J_13_w = 1, J_13_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 8;
-        if (REXXC_GreaterVN_(&J_13, 3))
+        if ((REXXC_TYPED_READY(J_13, J_13_w, J_13_s) ? J_13_w > 3 : REXXC_GreaterVN_(REXXC_Current(&J_13, J_13_s, J_13_w), 3)))
         {
             goto DO_2_BOTTOM;
         }
@@ -175,13 +201,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 9;
-        REXXC_Assign(&K_10, &constant2);
+        K_10_w = 1, K_10_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 9;
-        if (REXXC_GreaterVN_(&K_10, 3))
+        if ((REXXC_TYPED_READY(K_10, K_10_w, K_10_s) ? K_10_w > 3 : REXXC_GreaterVN_(REXXC_Current(&K_10, K_10_s, K_10_w), 3)))
         {
             goto DO_3_BOTTOM;
         }
@@ -189,7 +215,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 10;
-        if (!REXXC_EqualNV_(2, &K_10))
+        if (!(REXXC_TYPED_READY(K_10, K_10_w, K_10_s) ? 2 == K_10_w : REXXC_EqualNV_(2, REXXC_Current(&K_10, K_10_s, K_10_w))))
         {
             goto IF_END_3_LABEL;
         }
@@ -202,7 +228,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_3_LABEL:
 
         REXXC_line = 11;
-        if (!REXXC_EqualNV_(3, &J_13))
+        if (!(REXXC_TYPED_READY(J_13, J_13_w, J_13_s) ? 3 == J_13_w : REXXC_EqualNV_(3, REXXC_Current(&J_13, J_13_s, J_13_w))))
         {
             goto IF_END_4_LABEL;
         }
@@ -215,9 +241,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_4_LABEL:
 
         REXXC_line = 12;
-        REXXC_Say(&constant25, &J_13, &K_10, NULL);
+        REXXC_Say(&constant25, REXXC_Current(&J_13, J_13_s, J_13_w), REXXC_Current(&K_10, K_10_s, K_10_w), NULL);
         REXXC_line = 9;
-        REXXC_IncrementN(&K_10, 1);
+        if (REXXC_TYPED_READY(K_10, K_10_w, K_10_s) && REXXC_FitsWhole(typed0 = K_10_w + 1))
+            K_10_w = typed0, K_10_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_10, K_10_s, K_10_w), 1);
+            K_10_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -227,25 +259,37 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_2_NEXT:
 
         REXXC_line = 8;
-        REXXC_IncrementN(&J_13, 1);
+        if (REXXC_TYPED_READY(J_13, J_13_w, J_13_s) && REXXC_FitsWhole(typed0 = J_13_w + 1))
+            J_13_w = typed0, J_13_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&J_13, J_13_s, J_13_w), 1);
+            J_13_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 15;
-        REXXC_Say(&constant21, &J_13, &constant22, &K_10, NULL);
+        REXXC_Say(&constant21, REXXC_Current(&J_13, J_13_s, J_13_w), &constant22, REXXC_Current(&K_10, K_10_s, K_10_w), NULL);
         REXXC_line = 16;
-        REXXC_Assign(&N_14, &constant0);
+        N_14_w = 0, N_14_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 18;
-        REXXC_Assign(&N_14, REXXC_AddNV(1, &N_14, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_14, N_14_w, N_14_s) && REXXC_FitsWhole(typed0 = 1 + N_14_w))
+            N_14_w = typed0, N_14_s = 1;
+        else
+        {
+            REXXC_Assign(&N_14, REXXC_AddNV(1, REXXC_Current(&N_14, N_14_s, N_14_w), &constBuf[j++]));
+            j-=1;
+            N_14_s = 0;
+        }
         REXXC_line = 19;
-        if (!REXXC_LessVN_(&N_14, 3))
+        if (!(REXXC_TYPED_READY(N_14, N_14_w, N_14_s) ? N_14_w < 3 : REXXC_LessVN_(REXXC_Current(&N_14, N_14_s, N_14_w), 3)))
         {
             goto IF_END_5_LABEL;
         }
@@ -257,9 +301,9 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_5_LABEL:
 
         REXXC_line = 20;
-        REXXC_Say(&constant16, &N_14, NULL);
+        REXXC_Say(&constant16, REXXC_Current(&N_14, N_14_s, N_14_w), NULL);
         REXXC_line = 21;
-        if (!REXXC_EqualNV_(4, &N_14))
+        if (!(REXXC_TYPED_READY(N_14, N_14_w, N_14_s) ? 4 == N_14_w : REXXC_EqualNV_(4, REXXC_Current(&N_14, N_14_s, N_14_w))))
         {
             goto IF_END_6_LABEL;
         }
@@ -279,16 +323,22 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 23;
-        REXXC_Assign(&M_15, &constant2);
+        M_15_w = 1, M_15_s = 1;
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 25;
-        REXXC_Assign(&M_15, REXXC_AddNV(10, &M_15, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(M_15, M_15_w, M_15_s) && REXXC_FitsWhole(typed0 = 10 + M_15_w))
+            M_15_w = typed0, M_15_s = 1;
+        else
+        {
+            REXXC_Assign(&M_15, REXXC_AddNV(10, REXXC_Current(&M_15, M_15_s, M_15_w), &constBuf[j++]));
+            j-=1;
+            M_15_s = 0;
+        }
         REXXC_line = 26;
-        if (!REXXC_EqualNV_(31, &M_15))
+        if (!(REXXC_TYPED_READY(M_15, M_15_w, M_15_s) ? 31 == M_15_w : REXXC_EqualNV_(31, REXXC_Current(&M_15, M_15_s, M_15_w))))
         {
             goto IF_END_7_LABEL;
         }
@@ -300,12 +350,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_7_LABEL:
 
         REXXC_line = 27;
-        REXXC_Say(&constant19, &M_15, NULL);
+        REXXC_Say(&constant19, REXXC_Current(&M_15, M_15_s, M_15_w), NULL);
 
     DO_5_NEXT:
 
         REXXC_line = 24;
-        if (!REXXC_GreaterVN_(&M_15, 50))
+        if (!(REXXC_TYPED_READY(M_15, M_15_w, M_15_s) ? M_15_w > 50 : REXXC_GreaterVN_(REXXC_Current(&M_15, M_15_s, M_15_w), 50)))
         {
             goto DO_5_TOP;
         }
@@ -317,13 +367,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 29;
-        REXXC_Assign(&W_16, &constant0);
+        W_16_w = 0, W_16_s = 1;
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
         REXXC_line = 30;
-        if (!REXXC_LessVN_(&W_16, 30))
+        if (!(REXXC_TYPED_READY(W_16, W_16_w, W_16_s) ? W_16_w < 30 : REXXC_LessVN_(REXXC_Current(&W_16, W_16_s, W_16_w), 30)))
         {
             goto DO_6_BOTTOM;
         }
@@ -331,10 +381,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 31;
-        REXXC_Assign(&W_16, REXXC_AddNV(7, &W_16, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(W_16, W_16_w, W_16_s) && REXXC_FitsWhole(typed0 = 7 + W_16_w))
+            W_16_w = typed0, W_16_s = 1;
+        else
+        {
+            REXXC_Assign(&W_16, REXXC_AddNV(7, REXXC_Current(&W_16, W_16_s, W_16_w), &constBuf[j++]));
+            j-=1;
+            W_16_s = 0;
+        }
         REXXC_line = 32;
-        if (!REXXC_LessVN_(&W_16, 20))
+        if (!(REXXC_TYPED_READY(W_16, W_16_w, W_16_s) ? W_16_w < 20 : REXXC_LessVN_(REXXC_Current(&W_16, W_16_s, W_16_w), 20)))
         {
             goto IF_END_8_LABEL;
         }
@@ -346,7 +402,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_END_8_LABEL:
 
         REXXC_line = 33;
-        REXXC_Say(&constant9, &W_16, NULL);
+        REXXC_Say(&constant9, REXXC_Current(&W_16, W_16_s, W_16_w), NULL);
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
@@ -371,29 +427,29 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 40;
-        REXXC_Assign(&X_17, &constant2);
+        X_17_w = 1, X_17_s = 1;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         goto DO_8_BOTTOM;
         REXXC_line = 43;
-        REXXC_Assign(&X_17, &constant6);
+        X_17_w = 5, X_17_s = 1;
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
         REXXC_line = 45;
-        REXXC_Say(&constant24, &X_17, NULL);
+        REXXC_Say(&constant24, REXXC_Current(&X_17, X_17_s, X_17_w), NULL);
         REXXC_line = 46;
-        REXXC_Assign(&C_18, &constant2);
+        C_18_w = 1, C_18_s = 1;
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
 
         REXXC_line = 46;
-        if (REXXC_GreaterVN_(&C_18, 3))
+        if ((REXXC_TYPED_READY(C_18, C_18_w, C_18_s) ? C_18_w > 3 : REXXC_GreaterVN_(REXXC_Current(&C_18, C_18_s, C_18_w), 3)))
         {
             goto DO_9_BOTTOM;
         }
@@ -412,14 +468,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 46;
-        REXXC_IncrementN(&C_18, 1);
+        if (REXXC_TYPED_READY(C_18, C_18_w, C_18_s) && REXXC_FitsWhole(typed0 = C_18_w + 1))
+            C_18_w = typed0, C_18_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&C_18, C_18_s, C_18_w), 1);
+            C_18_s = 0;
+        }
         goto DO_9_TOP;
 
     DO_9_BOTTOM:
 
         loopIndex--;
         REXXC_line = 53;
-        REXXC_Say(&constant18, &C_18, NULL);
+        REXXC_Say(&constant18, REXXC_Current(&C_18, C_18_s, C_18_w), NULL);
         REXXC_line = 55;
         puts("once");
         goto DO_11_BOTTOM;
@@ -429,13 +491,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_11_BOTTOM:
 
         REXXC_line = 59;
-        REXXC_Assign(&I_12, &constant2);
+        I_12_w = 1, I_12_s = 1;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
 
         REXXC_line = 59;
-        if (REXXC_GreaterVN_(&I_12, 2))
+        if ((REXXC_TYPED_READY(I_12, I_12_w, I_12_s) ? I_12_w > 2 : REXXC_GreaterVN_(REXXC_Current(&I_12, I_12_s, I_12_w), 2)))
         {
             goto DO_12_BOTTOM;
         }
@@ -443,7 +505,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 60;
-        if (!REXXC_EqualNV_(1, &I_12))
+        if (!(REXXC_TYPED_READY(I_12, I_12_w, I_12_s) ? 1 == I_12_w : REXXC_EqualNV_(1, REXXC_Current(&I_12, I_12_s, I_12_w))))
         {
             goto IF_ELSE_9_LABEL;
         }
@@ -460,17 +522,44 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_ELSE_9_LABEL:
 
         REXXC_line = 63;
-        REXXC_Say(&I_12, NULL);
+        REXXC_Say(REXXC_Current(&I_12, I_12_s, I_12_w), NULL);
 
     IF_END_9_LABEL:
 
         REXXC_line = 59;
-        REXXC_IncrementN(&I_12, 1);
+        if (REXXC_TYPED_READY(I_12, I_12_w, I_12_s) && REXXC_FitsWhole(typed0 = I_12_w + 1))
+            I_12_w = typed0, I_12_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_12, I_12_s, I_12_w), 1);
+            I_12_s = 0;
+        }
         goto DO_12_TOP;
 
     DO_12_BOTTOM:
 
         loopIndex--;
+        if (C_18_s) REXXC_SetWhole(&C_18, C_18_w);
+        if (I_12_s) REXXC_SetWhole(&I_12, I_12_w);
+        if (J_13_s) REXXC_SetWhole(&J_13, J_13_w);
+        if (K_10_s) REXXC_SetWhole(&K_10, K_10_w);
+        if (M_15_s) REXXC_SetWhole(&M_15, M_15_w);
+        if (N_14_s) REXXC_SetWhole(&N_14, N_14_w);
+        if (TOTAL_11_s) REXXC_SetWhole(&TOTAL_11, TOTAL_11_w);
+        if (W_16_s) REXXC_SetWhole(&W_16, W_16_w);
+        if (X_17_s) REXXC_SetWhole(&X_17, X_17_w);
+        return (1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long I_12_w = 0;
+    int I_12_s = 0;
+    long long X_17_w = 0;
+    int X_17_s = 0;
+    long long typed0 = 0;
         do
         {
             REXXC_line = 66;
@@ -503,15 +592,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 70;
         puts("ok");
         REXXC_line = 71;
-        REXXC_Assign(&X_17, &constant2);
+        X_17_w = 1, X_17_s = 1;
         REXXC_line = 72;
-        REXXC_Assign(&I_12, &constant2);
+        I_12_w = 1, I_12_s = 1;
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:
 
         REXXC_line = 72;
-        if (REXXC_GreaterVN_(&I_12, 5))
+        if ((REXXC_TYPED_READY(I_12, I_12_w, I_12_s) ? I_12_w > 5 : REXXC_GreaterVN_(REXXC_Current(&I_12, I_12_s, I_12_w), 5)))
         {
             goto DO_15_BOTTOM;
         }
@@ -521,36 +610,48 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 74;
-            if (REXXC_EqualVN_(&I_12, 2))
+            if ((REXXC_TYPED_READY(I_12, I_12_w, I_12_s) ? I_12_w == 2 : REXXC_EqualVN_(REXXC_Current(&I_12, I_12_s, I_12_w), 2)))
             {
                 goto DO_15_NEXT;
                 break;
             }
             REXXC_line = 75;
-            if (REXXC_EqualVN_(&I_12, 4))
+            if ((REXXC_TYPED_READY(I_12, I_12_w, I_12_s) ? I_12_w == 4 : REXXC_EqualVN_(REXXC_Current(&I_12, I_12_s, I_12_w), 4)))
             {
                 goto DO_15_BOTTOM;
                 break;
             }
             REXXC_line = 76;
-            REXXC_Assign(&X_17, REXXC_Add(&X_17, &I_12, &constBuf[j++]));
-            j-=1;
+            if (REXXC_TYPED_READY(X_17, X_17_w, X_17_s) && REXXC_TYPED_READY(I_12, I_12_w, I_12_s) && REXXC_FitsWhole(typed0 = X_17_w + I_12_w))
+                X_17_w = typed0, X_17_s = 1;
+            else
+            {
+                REXXC_Assign(&X_17, REXXC_Add(REXXC_Current(&X_17, X_17_s, X_17_w), REXXC_Current(&I_12, I_12_s, I_12_w), &constBuf[j++]));
+                j-=1;
+                X_17_s = 0;
+            }
         }
         while (0);
         REXXC_line = 78;
-        REXXC_Say(&constant20, &I_12, &X_17, NULL);
+        REXXC_Say(&constant20, REXXC_Current(&I_12, I_12_s, I_12_w), REXXC_Current(&X_17, X_17_s, X_17_w), NULL);
 
     DO_15_NEXT:
 
         REXXC_line = 72;
-        REXXC_IncrementN(&I_12, 1);
+        if (REXXC_TYPED_READY(I_12, I_12_w, I_12_s) && REXXC_FitsWhole(typed0 = I_12_w + 1))
+            I_12_w = typed0, I_12_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_12, I_12_s, I_12_w), 1);
+            I_12_s = 0;
+        }
         goto DO_15_TOP;
 
     DO_15_BOTTOM:
 
         loopIndex--;
         REXXC_line = 80;
-        REXXC_Say(&X_17, &I_12, NULL);
+        REXXC_Say(REXXC_Current(&X_17, X_17_s, X_17_w), REXXC_Current(&I_12, I_12_s, I_12_w), NULL);
         REXXC_line = 81;
         REXXC_Assign(&Y_19, &constant2);
         activeLoopStack[loopIndex++] = 16;
@@ -579,15 +680,45 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_12_s) REXXC_SetWhole(&I_12, I_12_w);
+        if (X_17_s) REXXC_SetWhole(&X_17, X_17_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -57,38 +57,36 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter3;
+    long long I_0_w = 0;
+    int I_0_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&I_0, &constant5);
+        I_0_s = 0;
         REXXC_line = 1;
-        REXXC_Assign(&I_0, &constant1);
+        I_0_w = 1, I_0_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 1;
-        if (REXXC_GreaterVN_(&I_0, 4))
+        if ((REXXC_TYPED_READY(I_0, I_0_w, I_0_s) ? I_0_w > 4 : REXXC_GreaterVN_(REXXC_Current(&I_0, I_0_s, I_0_w), 4)))
         {
             goto DO_1_BOTTOM;
         }
@@ -98,43 +96,49 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 3;
-            if (REXXC_EqualVN_(&I_0, 1))
+            if ((REXXC_TYPED_READY(I_0, I_0_w, I_0_s) ? I_0_w == 1 : REXXC_EqualVN_(REXXC_Current(&I_0, I_0_s, I_0_w), 1)))
             {
                 puts("one");
                 break;
             }
             REXXC_line = 4;
-            if (REXXC_EqualVN_(&I_0, 2))
+            if ((REXXC_TYPED_READY(I_0, I_0_w, I_0_s) ? I_0_w == 2 : REXXC_EqualVN_(REXXC_Current(&I_0, I_0_s, I_0_w), 2)))
             {
                 puts("two");
                 break;
             }
             REXXC_line = 5;
-            if (REXXC_EqualVN_(&I_0, 3))
+            if ((REXXC_TYPED_READY(I_0, I_0_w, I_0_s) ? I_0_w == 3 : REXXC_EqualVN_(REXXC_Current(&I_0, I_0_s, I_0_w), 3)))
             {
                 REXXC_line = 6;
                 puts("three");
                 break;
             }
             REXXC_line = 7;
-            REXXC_Say(&constant7, &I_0, NULL);
+            REXXC_Say(&constant7, REXXC_Current(&I_0, I_0_s, I_0_w), NULL);
         }
         while (0);
         REXXC_line = 1;
-        REXXC_IncrementN(&I_0, 1);
+        if (REXXC_TYPED_READY(I_0, I_0_w, I_0_s) && REXXC_FitsWhole(typed0 = I_0_w + 1))
+            I_0_w = typed0, I_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_0, I_0_s, I_0_w), 1);
+            I_0_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_Assign(&I_0, &constant1);
+        I_0_w = 1, I_0_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 10;
-        if (REXXC_GreaterVN_(&I_0, 3))
+        if ((REXXC_TYPED_READY(I_0, I_0_w, I_0_s) ? I_0_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_0, I_0_s, I_0_w), 3)))
         {
             goto DO_2_BOTTOM;
         }
@@ -144,7 +148,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 12;
-            if (REXXC_EqualVN_(&I_0, 1))
+            if ((REXXC_TYPED_READY(I_0, I_0_w, I_0_s) ? I_0_w == 1 : REXXC_EqualVN_(REXXC_Current(&I_0, I_0_s, I_0_w), 1)))
             {
                 puts("first");
                 break;
@@ -156,7 +160,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 10;
-        REXXC_IncrementN(&I_0, 1);
+        if (REXXC_TYPED_READY(I_0, I_0_w, I_0_s) && REXXC_FitsWhole(typed0 = I_0_w + 1))
+            I_0_w = typed0, I_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_0, I_0_s, I_0_w), 1);
+            I_0_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -196,37 +206,71 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 27;
-        REXXC_Assign(&I_0, &constant1);
+        I_0_w = 1, I_0_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 27;
-        if (REXXC_GreaterVN_(&I_0, 2))
+        if ((REXXC_TYPED_READY(I_0, I_0_w, I_0_s) ? I_0_w > 2 : REXXC_GreaterVN_(REXXC_Current(&I_0, I_0_s, I_0_w), 2)))
         {
             goto DO_4_BOTTOM;
         }
         else
         {
         }
-        REXXC_IncrementN(&I_0, 1);
+        if (REXXC_TYPED_READY(I_0, I_0_w, I_0_s) && REXXC_FitsWhole(typed0 = I_0_w + 1))
+            I_0_w = typed0, I_0_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_0, I_0_s, I_0_w), 1);
+            I_0_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
         REXXC_line = 29;
-        REXXC_Say(&constant13, &I_0, NULL);
+        REXXC_Say(&constant13, REXXC_Current(&I_0, I_0_s, I_0_w), NULL);
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_0_s) REXXC_SetWhole(&I_0, I_0_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -95,34 +95,24 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[9];
     long loopCounter3;
     long loopCounter1;
     SYMBOL_ENTRY *hold[2];
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case SUB_L:
-            goto SUB_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto SUB_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&T_14, &constant16);
@@ -289,28 +279,70 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=1;
         k-=1;
         goto EXIT_LABEL;
-     
-    SUB_LABEL:
-
-        scope++;
-        killScope = TRUE;
-        REXXC_Expose(&X_27);
-        REXXC_ExposeStem(&S_1_S);
-        REXXC_line = 30;
-        returnValue = REXXC_Return(&X_27);
-        if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
-        goto RETURN_LABEL;
-        goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (1);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
+    SUB_LABEL:
+
+        scope++;
+        activation->killScope = TRUE;
+        REXXC_Expose(&X_27);
+        REXXC_ExposeStem(&S_1_S);
+        REXXC_line = 30;
+        activation->returnValue = REXXC_Return(&X_27);
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(activation->returnValue));
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* SUB_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

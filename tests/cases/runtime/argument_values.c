@@ -163,92 +163,19 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[6];
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     SYMBOL_ENTRY *hold[7];
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case NOTHING_L:
-            goto NOTHING_LABEL;
-        case TWICE_L:
-            goto TWICE_LABEL;
-        case WORDS3_L:
-            goto WORDS3_LABEL;
-        case PLUS_L:
-            goto PLUS_LABEL;
-        case CHANGE_L:
-            goto CHANGE_LABEL;
-        case KEEP_L:
-            goto KEEP_LABEL;
-        case FIRSTWORD_L:
-            goto FIRSTWORD_LABEL;
-        case MANY_L:
-            goto MANY_LABEL;
-        case PATTERN_L:
-            goto PATTERN_LABEL;
-        case FIB_L:
-            goto FIB_LABEL;
-        case SHOUT_L:
-            goto SHOUT_LABEL;
-        case BOTH_L:
-            goto BOTH_LABEL;
-        case GAPS_L:
-            goto GAPS_LABEL;
-        case DEPTH_L:
-            goto DEPTH_LABEL;
-        case FACT_L:
-            goto FACT_LABEL;
-        case COUNT_L:
-            goto COUNT_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto NOTHING_LABEL;
-                case 1:
-                    goto TWICE_LABEL;
-                case 2:
-                    goto WORDS3_LABEL;
-                case 3:
-                    goto PLUS_LABEL;
-                case 4:
-                    goto CHANGE_LABEL;
-                case 5:
-                    goto KEEP_LABEL;
-                case 6:
-                    goto FIRSTWORD_LABEL;
-                case 7:
-                    goto MANY_LABEL;
-                case 8:
-                    goto PATTERN_LABEL;
-                case 9:
-                    goto FIB_LABEL;
-                case 10:
-                    goto SHOUT_LABEL;
-                case 11:
-                    goto BOTH_LABEL;
-                case 12:
-                    goto GAPS_LABEL;
-                case 13:
-                    goto DEPTH_LABEL;
-                case 14:
-                    goto FACT_LABEL;
-                case 15:
-                    goto COUNT_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&SETTING_0, &constant1);
@@ -350,6 +277,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 15;
         REXXC_Say(&constant17, &X_13, NULL);
         goto EXIT_LABEL;
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[2];
      
     BOTH_LABEL:
 
@@ -370,26 +307,54 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&A_11, &constant7, &B_10, &constant7, hold[0], &constant7, hold[1], NULL);
         j-=2;
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     SHOUT_LABEL:
 
         REXXC_line = 22;
         REXXC_ParseArgument(args, 0, TRUE, &V_9);
         REXXC_line = 23;
-        returnValue = REXXC_Return(&V_9);
+        activation->returnValue = REXXC_Return(&V_9);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     KEEP_LABEL:
 
         REXXC_line = 24;
         REXXC_ParseArgument(args, 0, FALSE, &V_9);
         REXXC_line = 25;
-        returnValue = REXXC_Return(&V_9);
+        activation->returnValue = REXXC_Return(&V_9);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (4);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
      
     WORDS3_LABEL:
 
@@ -399,11 +364,21 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 27;
-        returnValue = REXXC_Return(REXXC_Join(&ONE_8, &TWO_7));
+        activation->returnValue = REXXC_Return(REXXC_Join(&ONE_8, &TWO_7));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (5);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
      
     FIRSTWORD_LABEL:
 
@@ -413,28 +388,46 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
         REXXC_line = 29;
-        returnValue = REXXC_Return(&ONE_8);
+        activation->returnValue = REXXC_Return(&ONE_8);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (6);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     PLUS_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 31;
         REXXC_ParseArgument(args, 0, FALSE, &N_6);
         REXXC_line = 32;
-        returnValue = REXXC_Return(REXXC_AddVN(&N_6, 1, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_AddVN(&N_6, 1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (7);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     FACT_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 34;
         REXXC_ParseArgument(args, 0, TRUE, &N_6);
         REXXC_line = 35;
@@ -445,25 +438,35 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = &constant10;
+        activation->returnValue = &constant10;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
 
         REXXC_line = 36;
-        returnValue = REXXC_Return(REXXC_Multiply(&N_6, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++]))))), REXXC_Slot()));
+        activation->returnValue = REXXC_Return(REXXC_Multiply(&N_6, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (8);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment8(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[2];
      
     FIB_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 38;
         REXXC_ParseArgument(args, 0, TRUE, &N_6);
         REXXC_line = 39;
@@ -474,9 +477,9 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = &constant10;
+        activation->returnValue = &constant10;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
@@ -484,26 +487,44 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 40;
         hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++])))));
         hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 2, &constBuf[j++])))));
-        returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
         j-=5;
         k-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (9);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment9(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     TWICE_LABEL:
 
         REXXC_line = 41;
-        returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant10, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant10, NULL)), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (10);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment10(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     DEPTH_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 43;
         REXXC_ParseArgument(args, 0, TRUE, &D_5);
         REXXC_line = 44;
@@ -514,34 +535,53 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(&D_5);
+        activation->returnValue = REXXC_Return(&D_5);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
 
         REXXC_line = 45;
-        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&D_5, 1, &constBuf[j++]))))));
+        activation->returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&D_5, 1, &constBuf[j++]))))));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (11);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment11(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     COUNT_LABEL:
 
         REXXC_line = 46;
-        returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (12);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment12(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[2];
      
     GAPS_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 48;
         REXXC_ParseArgument(args, 1, FALSE, &A_11);
         REXXC_ParseArgument(args, 2, FALSE, &B_10);
@@ -549,16 +589,26 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 49;
         hold[0] = REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22), CS(REXXC_Arg(args, &constant11, &constant30)));
         hold[1] = CS(REXXC_Arg(args, &constant12, &constant27));
-        returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
         j-=10;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (13);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment13(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[3];
      
     MANY_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 51;
         REXXC_ParseArgument(args, 1, FALSE, &FIRST_3);
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_2);
@@ -569,11 +619,21 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&FIRST_3, &SECOND_2, hold[0], hold[1], hold[2], NULL);
         j-=3;
         goto RETURN_LABEL;
+        return (14);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment14(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[4];
      
     PATTERN_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 55;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, NAME_1);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant19);
@@ -583,10 +643,28 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 56;
         REXXC_Say(&NAME_1, &SETTING_0, NULL);
         goto RETURN_LABEL;
+        return (15);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment15(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     NOTHING_LABEL:
 
         goto RETURN_LABEL;
+        return (16);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment16(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     CHANGE_LABEL:
 
@@ -598,15 +676,78 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&constant50, &V_9, &constant43, &X_13, NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+    segment6,
+    segment7,
+    segment8,
+    segment9,
+    segment10,
+    segment11,
+    segment12,
+    segment13,
+    segment14,
+    segment15,
+    segment16,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    15,  /* NOTHING_L */
+    9,  /* TWICE_L */
+    4,  /* WORDS3_L */
+    6,  /* PLUS_L */
+    16,  /* CHANGE_L */
+    3,  /* KEEP_L */
+    5,  /* FIRSTWORD_L */
+    13,  /* MANY_L */
+    14,  /* PATTERN_L */
+    8,  /* FIB_L */
+    2,  /* SHOUT_L */
+    1,  /* BOTH_L */
+    12,  /* GAPS_L */
+    10,  /* DEPTH_L */
+    7,  /* FACT_L */
+    11,  /* COUNT_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -114,56 +114,19 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[6];
-    SYMBOL_ENTRY *hold[6];
-     
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case POWER_L:
-            goto POWER_LABEL;
-        case EXISTS_L:
-            goto EXISTS_LABEL;
-        case SHOW_L:
-            goto SHOW_LABEL;
-        case ADD_L:
-            goto ADD_LABEL;
-        case GCD_L:
-            goto GCD_LABEL;
-        case COUNT_L:
-            goto COUNT_LABEL;
-        case PAIRS_L:
-            goto PAIRS_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto POWER_LABEL;
-                case 1:
-                    goto EXISTS_LABEL;
-                case 2:
-                    goto SHOW_LABEL;
-                case 3:
-                    goto ADD_LABEL;
-                case 4:
-                    goto GCD_LABEL;
-                case 5:
-                    goto COUNT_LABEL;
-                case 6:
-                    goto PAIRS_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
 
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[3];
+     
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&N_0, &constant19);
@@ -210,6 +173,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=2;
         k-=2;
         goto EXIT_LABEL;
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[4];
      
     ADD_LABEL:
 
@@ -218,12 +191,21 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         hold[1] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[2] = REXXC_Add(hold[0], hold[1], &constBuf[j++]);
         hold[3] = CS(REXXC_Arg(args, NULL, NULL));
-        returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL))));
+        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL))));
         j-=5;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     SHOW_LABEL:
 
@@ -235,15 +217,34 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(REXXC_Join(REXXC_Join(&constant26, &FIRST_11), &constant27), REXXC_Join(REXXC_Join(&constant26, &SECOND_10), &constant27), REXXC_Join(REXXC_Join(&constant26, &THIRD_9), &constant27), CS(REXXC_Arg(args, NULL, NULL)), NULL);
         j-=7;
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     COUNT_LABEL:
 
         REXXC_line = 13;
-        returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (4);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[6];
      
     EXISTS_LABEL:
 
@@ -259,17 +260,27 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 15;
         hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant8, &constant19));
-        returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))));
+        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (5);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
      
     PAIRS_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 17;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_8);
         SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_7);
@@ -285,11 +296,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 20;
         REXXC_Say(&D_5, &E_4, NULL);
         goto RETURN_LABEL;
+        return (6);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     GCD_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 23;
         REXXC_ParseArgument(args, 1, FALSE, &X_3);
         REXXC_ParseArgument(args, 2, FALSE, &Y_2);
@@ -301,9 +321,9 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(&X_3);
+        activation->returnValue = REXXC_Return(&X_3);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_1_LABEL:
@@ -316,27 +336,36 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &Y_2, &X_3)))));
+        activation->returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &Y_2, &X_3)))));
         j-=1;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_2_LABEL:
 
         REXXC_line = 26;
-        returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Subtract(&X_3, &Y_2, &constBuf[j++]), &Y_2)))));
+        activation->returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Subtract(&X_3, &Y_2, &constBuf[j++]), &Y_2)))));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (7);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     POWER_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 28;
         REXXC_ParseArgument(args, 1, TRUE, &BASE_1);
         REXXC_ParseArgument(args, 2, TRUE, &N_0);
@@ -348,30 +377,75 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        returnValue = &constant8;
+        activation->returnValue = &constant8;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
 
     IF_END_3_LABEL:
 
         REXXC_line = 30;
-        returnValue = REXXC_Return(REXXC_Multiply(&BASE_1, REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
+        activation->returnValue = REXXC_Return(REXXC_Multiply(&BASE_1, REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+    segment6,
+    segment7,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    7,  /* POWER_L */
+    4,  /* EXISTS_L */
+    2,  /* SHOW_L */
+    1,  /* ADD_L */
+    6,  /* GCD_L */
+    3,  /* COUNT_L */
+    5,  /* PAIRS_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -69,31 +69,29 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[4];
+    long long I_1_w = 0;
+    int I_1_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&W_0, &constant12);
         REXXC_Assign(&I_1, &constant8);
+        I_1_s = 0;
         REXXC_Assign(&T_2, &constant10);
         REXXC_Assign(&E_3, &constant6);
         REXXC_Assign(&N_4, &constant9);
@@ -140,13 +138,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(REXXC_EqualSV("", &T_2, &constBuf[j++]), REXXC_NotEqualSV("", &T_2, REXXC_Slot()), REXXC_StrictEqualSV("", &T_2, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 10;
-        REXXC_Assign(&I_1, &constant2);
+        I_1_w = 1, I_1_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 10;
-        if (REXXC_GreaterVN_(&I_1, 3))
+        if ((REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? I_1_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_1, I_1_s, I_1_w), 3)))
         {
             goto DO_2_BOTTOM;
         }
@@ -154,7 +152,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 11;
-        if (!REXXC_EqualNV_(2, &I_1))
+        if (!(REXXC_TYPED_READY(I_1, I_1_w, I_1_s) ? 2 == I_1_w : REXXC_EqualNV_(2, REXXC_Current(&I_1, I_1_s, I_1_w))))
         {
             goto IF_ELSE_1_LABEL;
         }
@@ -168,7 +166,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_ELSE_1_LABEL:
 
         REXXC_line = 12;
-        REXXC_Assign(&W_0, CS(M(REXXC_CreateArgLine(exprBuf[k], &I_1, &constant16, NULL))));
+        REXXC_Assign(&W_0, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_1, I_1_s, I_1_w), &constant16, NULL))));
         j-=1;
         k-=1;
 
@@ -182,34 +180,68 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Say(&I_1, &constant7, NULL);
+        REXXC_Say(REXXC_Current(&I_1, I_1_s, I_1_w), &constant7, NULL);
         goto IF_END_2_LABEL;
 
 
     IF_ELSE_2_LABEL:
 
         REXXC_line = 14;
-        REXXC_Say(&I_1, &constant18, NULL);
+        REXXC_Say(REXXC_Current(&I_1, I_1_s, I_1_w), &constant18, NULL);
 
     IF_END_2_LABEL:
 
         REXXC_line = 10;
-        REXXC_IncrementN(&I_1, 1);
+        if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
+            I_1_w = typed0, I_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_1, I_1_s, I_1_w), 1);
+            I_1_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -60,27 +60,24 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[4];
+    long long I_73_w = 0;
+    int I_73_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
@@ -118,13 +115,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 9;
         puts("1 0 0");
         REXXC_line = 10;
-        REXXC_Assign(&I_73, &constant3);
+        I_73_w = 1, I_73_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 10;
-        if (REXXC_GreaterVN_(&I_73, 3))
+        if ((REXXC_TYPED_READY(I_73, I_73_w, I_73_s) ? I_73_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_73, I_73_s, I_73_w), 3)))
         {
             goto DO_2_BOTTOM;
         }
@@ -132,7 +129,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 11;
-        if (!REXXC_EqualNV_(2, &I_73))
+        if (!(REXXC_TYPED_READY(I_73, I_73_w, I_73_s) ? 2 == I_73_w : REXXC_EqualNV_(2, REXXC_Current(&I_73, I_73_s, I_73_w))))
         {
             goto IF_ELSE_1_LABEL;
         }
@@ -146,7 +143,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_ELSE_1_LABEL:
 
         REXXC_line = 12;
-        REXXC_Assign(&W_74, CS(M(REXXC_CreateArgLine(exprBuf[k], &I_73, &constant9, NULL))));
+        REXXC_Assign(&W_74, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_73, I_73_s, I_73_w), &constant9, NULL))));
         j-=1;
         k-=1;
 
@@ -160,34 +157,68 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
-        REXXC_Say(&I_73, &constant6, NULL);
+        REXXC_Say(REXXC_Current(&I_73, I_73_s, I_73_w), &constant6, NULL);
         goto IF_END_2_LABEL;
 
 
     IF_ELSE_2_LABEL:
 
         REXXC_line = 14;
-        REXXC_Say(&I_73, &constant11, NULL);
+        REXXC_Say(REXXC_Current(&I_73, I_73_s, I_73_w), &constant11, NULL);
 
     IF_END_2_LABEL:
 
         REXXC_line = 10;
-        REXXC_IncrementN(&I_73, 1);
+        if (REXXC_TYPED_READY(I_73, I_73_w, I_73_s) && REXXC_FitsWhole(typed0 = I_73_w + 1))
+            I_73_w = typed0, I_73_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_73, I_73_s, I_73_w), 1);
+            I_73_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_73_s) REXXC_SetWhole(&I_73, I_73_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -168,59 +168,18 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[2];
-     
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case AGAIN_L:
-            goto AGAIN_LABEL;
-        case INNEREXP_L:
-            goto INNEREXP_LABEL;
-        case INNER_L:
-            goto INNER_LABEL;
-        case WALK_L:
-            goto WALK_LABEL;
-        case OUTERLOCAL_L:
-            goto OUTERLOCAL_LABEL;
-        case ADD_L:
-            goto ADD_LABEL;
-        case NOEXPOSE_L:
-            goto NOEXPOSE_LABEL;
-        case TWOLEVELS_L:
-            goto TWOLEVELS_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto AGAIN_LABEL;
-                case 1:
-                    goto INNEREXP_LABEL;
-                case 2:
-                    goto INNER_LABEL;
-                case 3:
-                    goto WALK_LABEL;
-                case 4:
-                    goto OUTERLOCAL_LABEL;
-                case 5:
-                    goto ADD_LABEL;
-                case 6:
-                    goto NOEXPOSE_LABEL;
-                case 7:
-                    goto TWOLEVELS_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
 
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&INNEREXP_0, &constant3);
@@ -279,11 +238,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 20;
         REXXC_Say(&constant6, REXXC_EvalCompound(&VISITS_1_S, compound7), REXXC_EvalCompound(&VISITS_1_S, compound8), REXXC_EvalCompound(&VISITS_1_S, compound9), REXXC_EvalCompound(&VISITS_1_S, compound10), REXXC_EvalCompound(&VISITS_1_S, compound11), NULL);
         goto EXIT_LABEL;
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     ADD_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_Expose(&COUNT_12);
         REXXC_ExposeStem(&LIST_0_S);
@@ -305,11 +273,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 29;
         REXXC_Assign(&HIDDEN_11, &constant38);
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     TWOLEVELS_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_line = 32;
@@ -318,11 +295,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 33;
         REXXC_Say(&constant35, &TOTAL_13, REXXC_EvalCompound(&LIST_0_S, compound15), &COUNT_12, NULL);
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     INNER_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_ExposeStem(&LIST_0_S);
         REXXC_Expose(&DEEP_8);
@@ -338,21 +324,39 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 40;
         REXXC_Assign(&DEEP_8, &constant14);
         goto RETURN_LABEL;
+        return (4);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     NOEXPOSE_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 43;
         REXXC_Assign(&TOTAL_13, &constant29);
         REXXC_line = 44;
         REXXC_SetCompound(&LIST_0_S, &constant29, compound18);
         goto RETURN_LABEL;
+        return (5);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     AGAIN_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_Expose(&TOTAL_13);
         REXXC_Expose(&HIDDEN_11);
@@ -362,11 +366,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 48;
         REXXC_Assign(&HIDDEN_11, &constant32);
         goto RETURN_LABEL;
+        return (6);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment6(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     OUTERLOCAL_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 51;
         REXXC_Assign(&TOTAL_13, &constant36);
         REXXC_line = 52;
@@ -374,20 +387,38 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 53;
         REXXC_Say(&constant22, &TOTAL_13, NULL);
         goto RETURN_LABEL;
+        return (7);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     INNEREXP_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_13);
         REXXC_line = 56;
         REXXC_Assign(&TOTAL_13, &constant1);
         goto RETURN_LABEL;
+        return (8);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment8(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     WALK_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_ExposeStem(&VISITS_1_S);
         REXXC_line = 59;
         REXXC_ParseArgument(args, 0, FALSE, &N_3);
@@ -414,15 +445,62 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+    segment6,
+    segment7,
+    segment8,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    5,  /* AGAIN_L */
+    7,  /* INNEREXP_L */
+    3,  /* INNER_L */
+    8,  /* WALK_L */
+    6,  /* OUTERLOCAL_L */
+    1,  /* ADD_L */
+    4,  /* NOEXPOSE_L */
+    2,  /* TWOLEVELS_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -119,34 +119,50 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter6;
     long loopCounter5;
     long loopCounter4;
     SYMBOL_ENTRY loopLimit3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    long long BIG_28_w = 0;
+    int BIG_28_s = 0;
+    long long COUNT_26_w = 0;
+    int COUNT_26_s = 0;
+    long long I_29_w = 0;
+    int I_29_s = 0;
+    long long M_30_w = 0;
+    int M_30_s = 0;
+    long long N_31_w = 0;
+    int N_31_s = 0;
+    long long WORDS_16_w = 0;
+    int WORDS_16_s = 0;
+    long long X_25_w = 0;
+    int X_25_s = 0;
+    long long Y_24_w = 0;
+    int Y_24_s = 0;
+    long long typed0 = 0;
+    int loopWhole2 = 0;
+    long long loopLimitWhole2 = 0;
+    int loopWhole3 = 0;
+    long long loopLimitWhole3 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&WORDS_16, &constant36);
+        WORDS_16_s = 0;
         REXXC_Assign(&K_17, &constant14);
         REXXC_Assign(&Z_18, &constant26);
         REXXC_Assign(&S_19, &constant18);
@@ -155,67 +171,105 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&H_22, &constant12);
         REXXC_Assign(&A_23, &constant10);
         REXXC_Assign(&Y_24, &constant24);
+        Y_24_s = 0;
         REXXC_Assign(&X_25, &constant22);
+        X_25_s = 0;
         REXXC_Assign(&COUNT_26, &constant43);
+        COUNT_26_s = 0;
         REXXC_Assign(&LIMIT_27, &constant34);
         REXXC_Assign(&BIG_28, &constant41);
+        BIG_28_s = 0;
         REXXC_Assign(&I_29, &constant13);
+        I_29_s = 0;
         REXXC_Assign(&M_30, &constant15);
+        M_30_s = 0;
         REXXC_Assign(&N_31, &constant17);
+        N_31_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&N_31, &constant5);
-        REXXC_Assign(&N_31, REXXC_AddNV(1, &N_31, &constBuf[j++]));
-        j-=1;
-        REXXC_Say(&N_31, REXXC_SubtractVN(&N_31, 1, &constBuf[j++]), REXXC_MultiplyNV(2, &N_31, REXXC_Slot()), REXXC_Negate(&N_31, REXXC_Slot()), NULL);
+        N_31_w = 32767, N_31_s = 1;
+        if (REXXC_TYPED_READY(N_31, N_31_w, N_31_s) && REXXC_FitsWhole(typed0 = 1 + N_31_w))
+            N_31_w = typed0, N_31_s = 1;
+        else
+        {
+            REXXC_Assign(&N_31, REXXC_AddNV(1, REXXC_Current(&N_31, N_31_s, N_31_w), &constBuf[j++]));
+            j-=1;
+            N_31_s = 0;
+        }
+        REXXC_Say(REXXC_Current(&N_31, N_31_s, N_31_w), REXXC_SubtractVN(REXXC_Current(&N_31, N_31_s, N_31_w), 1, &constBuf[j++]), REXXC_MultiplyNV(2, REXXC_Current(&N_31, N_31_s, N_31_w), REXXC_Slot()), REXXC_Negate(REXXC_Current(&N_31, N_31_s, N_31_w), REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 3;
-        REXXC_Assign(&M_30, &constant35);
-        REXXC_Assign(&M_30, REXXC_SubtractVN(&M_30, 1, &constBuf[j++]));
-        j-=1;
-        REXXC_Say(&M_30, REXXC_AddNV(1, &M_30, &constBuf[j++]), REXXC_Multiply(&M_30, &M_30, REXXC_Slot()), NULL);
+        M_30_w = (-32768), M_30_s = 1;
+        if (REXXC_TYPED_READY(M_30, M_30_w, M_30_s) && REXXC_FitsWhole(typed0 = M_30_w - 1))
+            M_30_w = typed0, M_30_s = 1;
+        else
+        {
+            REXXC_Assign(&M_30, REXXC_SubtractVN(REXXC_Current(&M_30, M_30_s, M_30_w), 1, &constBuf[j++]));
+            j-=1;
+            M_30_s = 0;
+        }
+        REXXC_Say(REXXC_Current(&M_30, M_30_s, M_30_w), REXXC_AddNV(1, REXXC_Current(&M_30, M_30_s, M_30_w), &constBuf[j++]), REXXC_Multiply(REXXC_Current(&M_30, M_30_s, M_30_w), REXXC_Current(&M_30, M_30_s, M_30_w), REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 4;
-        REXXC_Assign(&I_29, &constant2);
+        I_29_w = 32765, I_29_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 4;
-        if (REXXC_GreaterVN_(&I_29, 32769))
+        if ((REXXC_TYPED_READY(I_29, I_29_w, I_29_s) ? I_29_w > 32769 : REXXC_GreaterVN_(REXXC_Current(&I_29, I_29_s, I_29_w), 32769)))
         {
             goto DO_1_BOTTOM;
         }
         else
         {
         }
-        REXXC_Say(&I_29, NULL);
-        REXXC_IncrementN(&I_29, 2);
+        REXXC_Say(REXXC_Current(&I_29, I_29_s, I_29_w), NULL);
+        if (REXXC_TYPED_READY(I_29, I_29_w, I_29_s) && REXXC_FitsWhole(typed0 = I_29_w + 2))
+            I_29_w = typed0, I_29_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_29, I_29_s, I_29_w), 2);
+            I_29_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Assign(&BIG_28, &constant25);
+        BIG_28_w = 40000, BIG_28_s = 1;
         REXXC_line = 6;
-        REXXC_Assign(&I_29, REXXC_SubtractVN(&BIG_28, 2, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(&BIG_28, 2, &constBuf[j++]), 0, REXXC_Slot()));
+        if (REXXC_TYPED_READY(BIG_28, BIG_28_w, BIG_28_s) && REXXC_FitsWhole(typed0 = BIG_28_w - 2))
+            I_29_w = typed0, I_29_s = 1;
+        else
+        {
+            REXXC_Assign(&I_29, REXXC_SubtractVN(REXXC_Current(&BIG_28, BIG_28_s, BIG_28_w), 2, &constBuf[j++]));
+            j-=1;
+            I_29_s = 0;
+        }
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Current(&BIG_28, BIG_28_s, BIG_28_w), 2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
+        loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 6;
-        if (REXXC_Greater_(&I_29, &loopLimit2))
+        if ((REXXC_TYPED_READY(I_29, I_29_w, I_29_s) && loopWhole2 ? I_29_w > loopLimitWhole2 : REXXC_Greater_(REXXC_Current(&I_29, I_29_s, I_29_w), &loopLimit2)))
         {
             goto DO_2_BOTTOM;
         }
         else
         {
         }
-        REXXC_Say(&I_29, NULL);
-        REXXC_IncrementN(&I_29, 2);
+        REXXC_Say(REXXC_Current(&I_29, I_29_s, I_29_w), NULL);
+        if (REXXC_TYPED_READY(I_29, I_29_w, I_29_s) && REXXC_FitsWhole(typed0 = I_29_w + 2))
+            I_29_w = typed0, I_29_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_29, I_29_s, I_29_w), 2);
+            I_29_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -224,34 +278,47 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 7;
         REXXC_Assign(&LIMIT_27, &constant32);
         REXXC_line = 8;
-        REXXC_Assign(&COUNT_26, &constant3);
-        REXXC_Assign(&I_29, &constant4);
+        COUNT_26_w = 0, COUNT_26_s = 1;
+        I_29_w = 1, I_29_s = 1;
         REXXC_Assign(&loopLimit3, REXXC_AddVN(&LIMIT_27, 0, &constBuf[j++]));
         j-=1;
+        loopWhole3 = REXXC_LoadWhole(&loopLimit3, &loopLimitWhole3);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 8;
-        if (REXXC_Greater_(&I_29, &loopLimit3))
+        if ((REXXC_TYPED_READY(I_29, I_29_w, I_29_s) && loopWhole3 ? I_29_w > loopLimitWhole3 : REXXC_Greater_(REXXC_Current(&I_29, I_29_s, I_29_w), &loopLimit3)))
         {
             goto DO_3_BOTTOM;
         }
         else
         {
         }
-        REXXC_Assign(&COUNT_26, REXXC_AddNV(1, &COUNT_26, &constBuf[j++]));
-        j-=1;
-        REXXC_IncrementN(&I_29, 1);
+        if (REXXC_TYPED_READY(COUNT_26, COUNT_26_w, COUNT_26_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_26_w))
+            COUNT_26_w = typed0, COUNT_26_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_26, REXXC_AddNV(1, REXXC_Current(&COUNT_26, COUNT_26_s, COUNT_26_w), &constBuf[j++]));
+            j-=1;
+            COUNT_26_s = 0;
+        }
+        if (REXXC_TYPED_READY(I_29, I_29_w, I_29_s) && REXXC_FitsWhole(typed0 = I_29_w + 1))
+            I_29_w = typed0, I_29_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_29, I_29_s, I_29_w), 1);
+            I_29_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         REXXC_line = 8;
-        REXXC_Say(&COUNT_26, &I_29, NULL);
+        REXXC_Say(REXXC_Current(&COUNT_26, COUNT_26_s, COUNT_26_w), REXXC_Current(&I_29, I_29_s, I_29_w), NULL);
         REXXC_line = 9;
-        REXXC_Assign(&X_25, &constant0);
+        X_25_w = 999999998, X_25_s = 1;
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
@@ -260,9 +327,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter4 == 3)
             goto DO_4_BOTTOM;
         REXXC_line = 9;
-        REXXC_Assign(&X_25, REXXC_AddNV(1, &X_25, &constBuf[j++]));
-        j-=1;
-        REXXC_Say(&X_25, NULL);
+        if (REXXC_TYPED_READY(X_25, X_25_w, X_25_s) && REXXC_FitsWhole(typed0 = 1 + X_25_w))
+            X_25_w = typed0, X_25_s = 1;
+        else
+        {
+            REXXC_Assign(&X_25, REXXC_AddNV(1, REXXC_Current(&X_25, X_25_s, X_25_w), &constBuf[j++]));
+            j-=1;
+            X_25_s = 0;
+        }
+        REXXC_Say(REXXC_Current(&X_25, X_25_s, X_25_w), NULL);
         loopCounter4++;
         goto DO_4_TOP;
 
@@ -270,7 +343,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_Assign(&Y_24, &constant31);
+        Y_24_w = (-999999998), Y_24_s = 1;
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -279,9 +352,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter5 == 3)
             goto DO_5_BOTTOM;
         REXXC_line = 10;
-        REXXC_Assign(&Y_24, REXXC_SubtractVN(&Y_24, 1, &constBuf[j++]));
-        j-=1;
-        REXXC_Say(&Y_24, NULL);
+        if (REXXC_TYPED_READY(Y_24, Y_24_w, Y_24_s) && REXXC_FitsWhole(typed0 = Y_24_w - 1))
+            Y_24_w = typed0, Y_24_s = 1;
+        else
+        {
+            REXXC_Assign(&Y_24, REXXC_SubtractVN(REXXC_Current(&Y_24, Y_24_s, Y_24_w), 1, &constBuf[j++]));
+            j-=1;
+            Y_24_s = 0;
+        }
+        REXXC_Say(REXXC_Current(&Y_24, Y_24_s, Y_24_w), NULL);
         loopCounter5++;
         goto DO_5_TOP;
 
@@ -324,7 +403,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         k-=1;
         REXXC_Say(REXXC_EvalCompound(&V_1_S, compound3), REXXC_EvalCompound(&V_1_S, compound4), REXXC_EvalCompound(&V_1_S, compound5), NULL);
         REXXC_line = 22;
-        REXXC_Assign(&WORDS_16, &constant3);
+        WORDS_16_w = 0, WORDS_16_s = 1;
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -340,8 +419,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
             j-=1;
         }
-        REXXC_Assign(&WORDS_16, REXXC_AddNV(1, &WORDS_16, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(WORDS_16, WORDS_16_w, WORDS_16_s) && REXXC_FitsWhole(typed0 = 1 + WORDS_16_w))
+            WORDS_16_w = typed0, WORDS_16_s = 1;
+        else
+        {
+            REXXC_Assign(&WORDS_16, REXXC_AddNV(1, REXXC_Current(&WORDS_16, WORDS_16_s, WORDS_16_w), &constBuf[j++]));
+            j-=1;
+            WORDS_16_s = 0;
+        }
         loopCounter6++;
         goto DO_6_TOP;
 
@@ -349,19 +434,54 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 22;
-        REXXC_Say(&WORDS_16, NULL);
+        REXXC_Say(REXXC_Current(&WORDS_16, WORDS_16_s, WORDS_16_w), NULL);
         REXXC_line = 23;
         puts("2.14748365E+9 4.29496730E+9 -2.14748365E+9");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (BIG_28_s) REXXC_SetWhole(&BIG_28, BIG_28_w);
+        if (COUNT_26_s) REXXC_SetWhole(&COUNT_26, COUNT_26_w);
+        if (I_29_s) REXXC_SetWhole(&I_29, I_29_w);
+        if (M_30_s) REXXC_SetWhole(&M_30, M_30_w);
+        if (N_31_s) REXXC_SetWhole(&N_31, N_31_w);
+        if (WORDS_16_s) REXXC_SetWhole(&WORDS_16, WORDS_16_w);
+        if (X_25_s) REXXC_SetWhole(&X_25, X_25_w);
+        if (Y_24_s) REXXC_SetWhole(&Y_24, Y_24_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -91,30 +91,37 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     long loopCounter6;
     long loopCounter5;
     long loopCounter4;
     SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    long long COUNT_464_w = 0;
+    int COUNT_464_s = 0;
+    long long I_463_w = 0;
+    int I_463_s = 0;
+    long long WORDS_468_w = 0;
+    int WORDS_468_s = 0;
+    long long X_465_w = 0;
+    int X_465_s = 0;
+    long long Y_466_w = 0;
+    int Y_466_s = 0;
+    long long typed0 = 0;
+    int loopWhole2 = 0;
+    long long loopLimitWhole2 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
@@ -122,76 +129,101 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 3;
         puts("-32769 -32768 1.07380736E+9");
         REXXC_line = 4;
-        REXXC_Assign(&I_463, &constant1);
+        I_463_w = 32765, I_463_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 4;
-        if (REXXC_GreaterVN_(&I_463, 32769))
+        if ((REXXC_TYPED_READY(I_463, I_463_w, I_463_s) ? I_463_w > 32769 : REXXC_GreaterVN_(REXXC_Current(&I_463, I_463_s, I_463_w), 32769)))
         {
             goto DO_1_BOTTOM;
         }
         else
         {
         }
-        REXXC_Say(&I_463, NULL);
-        REXXC_IncrementN(&I_463, 2);
+        REXXC_Say(REXXC_Current(&I_463, I_463_s, I_463_w), NULL);
+        if (REXXC_TYPED_READY(I_463, I_463_w, I_463_s) && REXXC_FitsWhole(typed0 = I_463_w + 2))
+            I_463_w = typed0, I_463_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_463, I_463_s, I_463_w), 2);
+            I_463_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 6;
-        REXXC_Assign(&I_463, &constant11);
+        I_463_w = 39998, I_463_s = 1;
         REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddNV(40000, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
+        loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 6;
-        if (REXXC_Greater_(&I_463, &loopLimit2))
+        if ((REXXC_TYPED_READY(I_463, I_463_w, I_463_s) && loopWhole2 ? I_463_w > loopLimitWhole2 : REXXC_Greater_(REXXC_Current(&I_463, I_463_s, I_463_w), &loopLimit2)))
         {
             goto DO_2_BOTTOM;
         }
         else
         {
         }
-        REXXC_Say(&I_463, NULL);
-        REXXC_IncrementN(&I_463, 2);
+        REXXC_Say(REXXC_Current(&I_463, I_463_s, I_463_w), NULL);
+        if (REXXC_TYPED_READY(I_463, I_463_w, I_463_s) && REXXC_FitsWhole(typed0 = I_463_w + 2))
+            I_463_w = typed0, I_463_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_463, I_463_s, I_463_w), 2);
+            I_463_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 8;
-        REXXC_Assign(&COUNT_464, &constant2);
-        REXXC_Assign(&I_463, &constant3);
+        COUNT_464_w = 0, COUNT_464_s = 1;
+        I_463_w = 1, I_463_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 8;
-        if (REXXC_GreaterVN_(&I_463, 70000))
+        if ((REXXC_TYPED_READY(I_463, I_463_w, I_463_s) ? I_463_w > 70000 : REXXC_GreaterVN_(REXXC_Current(&I_463, I_463_s, I_463_w), 70000)))
         {
             goto DO_3_BOTTOM;
         }
         else
         {
         }
-        REXXC_Assign(&COUNT_464, REXXC_AddNV(1, &COUNT_464, &constBuf[j++]));
-        j-=1;
-        REXXC_IncrementN(&I_463, 1);
+        if (REXXC_TYPED_READY(COUNT_464, COUNT_464_w, COUNT_464_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_464_w))
+            COUNT_464_w = typed0, COUNT_464_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_464, REXXC_AddNV(1, REXXC_Current(&COUNT_464, COUNT_464_s, COUNT_464_w), &constBuf[j++]));
+            j-=1;
+            COUNT_464_s = 0;
+        }
+        if (REXXC_TYPED_READY(I_463, I_463_w, I_463_s) && REXXC_FitsWhole(typed0 = I_463_w + 1))
+            I_463_w = typed0, I_463_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_463, I_463_s, I_463_w), 1);
+            I_463_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         REXXC_line = 8;
-        REXXC_Say(&COUNT_464, &I_463, NULL);
+        REXXC_Say(REXXC_Current(&COUNT_464, COUNT_464_s, COUNT_464_w), REXXC_Current(&I_463, I_463_s, I_463_w), NULL);
         REXXC_line = 9;
-        REXXC_Assign(&X_465, &constant0);
+        X_465_w = 999999998, X_465_s = 1;
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
@@ -200,9 +232,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter4 == 3)
             goto DO_4_BOTTOM;
         REXXC_line = 9;
-        REXXC_Assign(&X_465, REXXC_AddNV(1, &X_465, &constBuf[j++]));
-        j-=1;
-        REXXC_Say(&X_465, NULL);
+        if (REXXC_TYPED_READY(X_465, X_465_w, X_465_s) && REXXC_FitsWhole(typed0 = 1 + X_465_w))
+            X_465_w = typed0, X_465_s = 1;
+        else
+        {
+            REXXC_Assign(&X_465, REXXC_AddNV(1, REXXC_Current(&X_465, X_465_s, X_465_w), &constBuf[j++]));
+            j-=1;
+            X_465_s = 0;
+        }
+        REXXC_Say(REXXC_Current(&X_465, X_465_s, X_465_w), NULL);
         loopCounter4++;
         goto DO_4_TOP;
 
@@ -210,7 +248,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_Assign(&Y_466, &constant14);
+        Y_466_w = (-999999998), Y_466_s = 1;
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -219,9 +257,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (loopCounter5 == 3)
             goto DO_5_BOTTOM;
         REXXC_line = 10;
-        REXXC_Assign(&Y_466, REXXC_SubtractVN(&Y_466, 1, &constBuf[j++]));
-        j-=1;
-        REXXC_Say(&Y_466, NULL);
+        if (REXXC_TYPED_READY(Y_466, Y_466_w, Y_466_s) && REXXC_FitsWhole(typed0 = Y_466_w - 1))
+            Y_466_w = typed0, Y_466_s = 1;
+        else
+        {
+            REXXC_Assign(&Y_466, REXXC_SubtractVN(REXXC_Current(&Y_466, Y_466_s, Y_466_w), 1, &constBuf[j++]));
+            j-=1;
+            Y_466_s = 0;
+        }
+        REXXC_Say(REXXC_Current(&Y_466, Y_466_s, Y_466_w), NULL);
         loopCounter5++;
         goto DO_5_TOP;
 
@@ -254,7 +298,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         k-=1;
         REXXC_Say(REXXC_EvalCompound(&V_40_S, compound3), REXXC_EvalCompound(&V_40_S, compound4), REXXC_EvalCompound(&V_40_S, compound5), NULL);
         REXXC_line = 22;
-        REXXC_Assign(&WORDS_468, &constant2);
+        WORDS_468_w = 0, WORDS_468_s = 1;
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -270,8 +314,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
             j-=1;
         }
-        REXXC_Assign(&WORDS_468, REXXC_AddNV(1, &WORDS_468, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(WORDS_468, WORDS_468_w, WORDS_468_s) && REXXC_FitsWhole(typed0 = 1 + WORDS_468_w))
+            WORDS_468_w = typed0, WORDS_468_s = 1;
+        else
+        {
+            REXXC_Assign(&WORDS_468, REXXC_AddNV(1, REXXC_Current(&WORDS_468, WORDS_468_s, WORDS_468_w), &constBuf[j++]));
+            j-=1;
+            WORDS_468_s = 0;
+        }
         loopCounter6++;
         goto DO_6_TOP;
 
@@ -279,19 +329,51 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 22;
-        REXXC_Say(&WORDS_468, NULL);
+        REXXC_Say(REXXC_Current(&WORDS_468, WORDS_468_s, WORDS_468_w), NULL);
         REXXC_line = 23;
         puts("2.14748365E+9 4.29496730E+9 -2.14748365E+9");
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (COUNT_464_s) REXXC_SetWhole(&COUNT_464, COUNT_464_w);
+        if (I_463_s) REXXC_SetWhole(&I_463, I_463_w);
+        if (WORDS_468_s) REXXC_SetWhole(&WORDS_468, WORDS_468_w);
+        if (X_465_s) REXXC_SetWhole(&X_465, X_465_w);
+        if (Y_466_s) REXXC_SetWhole(&Y_466, Y_466_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -109,34 +109,35 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
+    long long I_9_w = 0;
+    int I_9_s = 0;
+    long long N_12_w = 0;
+    int N_12_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&T_8, &constant20);
         REXXC_Assign(&I_9, &constant17);
+        I_9_s = 0;
         REXXC_Assign(&WORD_10, &constant30);
         REXXC_Assign(&TOTAL_11, &constant37);
         REXXC_Assign(&N_12, &constant18);
+        N_12_s = 0;
         REXXC_Assign(&REST_13, &constant33);
         REXXC_Assign(&W_14, &constant22);
         REXXC_Assign(&V_15, &constant21);
@@ -210,7 +211,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 24;
         REXXC_Assign(&REST_13, &constant2);
         REXXC_line = 25;
-        REXXC_Assign(&N_12, &constant6);
+        N_12_w = 0, N_12_s = 1;
         REXXC_Assign(&TOTAL_11, &constant6);
         activeLoopStack[loopIndex++] = 1;
 
@@ -230,8 +231,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_13), parseTemplate, FALSE);
         REXXC_line = 28;
-        REXXC_Assign(&N_12, REXXC_AddNV(1, &N_12, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_12, N_12_w, N_12_s) && REXXC_FitsWhole(typed0 = 1 + N_12_w))
+            N_12_w = typed0, N_12_s = 1;
+        else
+        {
+            REXXC_Assign(&N_12, REXXC_AddNV(1, REXXC_Current(&N_12, N_12_s, N_12_w), &constBuf[j++]));
+            j-=1;
+            N_12_s = 0;
+        }
         REXXC_line = 29;
         if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&WORD_10, &constant22})))
         {
@@ -253,7 +260,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 31;
-        REXXC_Say(&N_12, &TOTAL_11, NULL);
+        REXXC_Say(REXXC_Current(&N_12, N_12_s, N_12_w), &TOTAL_11, NULL);
         REXXC_line = 32;
         REXXC_Assign(&REST_13, &constant35);
         activeLoopStack[loopIndex++] = 2;
@@ -300,13 +307,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 42;
-        REXXC_Assign(&I_9, &constant7);
+        I_9_w = 1, I_9_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 42;
-        if (REXXC_GreaterVN_(&I_9, 3))
+        if ((REXXC_TYPED_READY(I_9, I_9_w, I_9_s) ? I_9_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_9, I_9_s, I_9_w), 3)))
         {
             goto DO_3_BOTTOM;
         }
@@ -314,7 +321,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 43;
-        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(&I_9, 2, &constBuf[j++])))
+        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(REXXC_Current(&I_9, I_9_s, I_9_w), 2, &constBuf[j++])))
         {
             j-=1;
             goto IF_ELSE_2_LABEL;
@@ -323,7 +330,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
             j-=1;
         }
-        REXXC_Assign(&T_8, CS(M(REXXC_CreateArgLine(exprBuf[k], &I_9, &constant26, NULL))));
+        REXXC_Assign(&T_8, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_9, I_9_s, I_9_w), &constant26, NULL))));
         j-=1;
         k-=1;
         goto IF_END_2_LABEL;
@@ -332,30 +339,65 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_ELSE_2_LABEL:
 
         REXXC_line = 44;
-        REXXC_Assign(&T_8, &I_9);
+        REXXC_Assign(&T_8, REXXC_Current(&I_9, I_9_s, I_9_w));
 
     IF_END_2_LABEL:
 
         REXXC_line = 45;
-        REXXC_Say(REXXC_Equal(REXXC_Join(&T_8, &constant0), REXXC_Join(&I_9, &constant29), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_8, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_8, &constant7}), REXXC_Join(&I_9, &constant29), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(REXXC_Join(&T_8, &constant0), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_8, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_8, &constant7}), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 42;
-        REXXC_IncrementN(&I_9, 1);
+        if (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) && REXXC_FitsWhole(typed0 = I_9_w + 1))
+            I_9_w = typed0, I_9_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_9, I_9_s, I_9_w), 1);
+            I_9_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_9_s) REXXC_SetWhole(&I_9, I_9_w);
+        if (N_12_s) REXXC_SetWhole(&N_12, N_12_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

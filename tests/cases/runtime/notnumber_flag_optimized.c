@@ -99,27 +99,26 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
+    long long I_170_w = 0;
+    int I_170_s = 0;
+    long long N_167_w = 0;
+    int N_167_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 4;
@@ -179,7 +178,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 24;
         REXXC_Assign(&REST_166, &constant2);
         REXXC_line = 25;
-        REXXC_Assign(&N_167, &constant4);
+        N_167_w = 0, N_167_s = 1;
         REXXC_Assign(&TOTAL_168, &constant4);
         activeLoopStack[loopIndex++] = 1;
 
@@ -199,8 +198,14 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_166), parseTemplate, FALSE);
         REXXC_line = 28;
-        REXXC_Assign(&N_167, REXXC_AddNV(1, &N_167, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_167, N_167_w, N_167_s) && REXXC_FitsWhole(typed0 = 1 + N_167_w))
+            N_167_w = typed0, N_167_s = 1;
+        else
+        {
+            REXXC_Assign(&N_167, REXXC_AddNV(1, REXXC_Current(&N_167, N_167_s, N_167_w), &constBuf[j++]));
+            j-=1;
+            N_167_s = 0;
+        }
         REXXC_line = 29;
         if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&WORD_169, &constant16})))
         {
@@ -222,7 +227,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 
         loopIndex--;
         REXXC_line = 31;
-        REXXC_Say(&N_167, &TOTAL_168, NULL);
+        REXXC_Say(REXXC_Current(&N_167, N_167_s, N_167_w), &TOTAL_168, NULL);
         REXXC_line = 32;
         REXXC_Assign(&REST_166, &constant28);
         activeLoopStack[loopIndex++] = 2;
@@ -269,13 +274,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 42;
-        REXXC_Assign(&I_170, &constant5);
+        I_170_w = 1, I_170_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 42;
-        if (REXXC_GreaterVN_(&I_170, 3))
+        if ((REXXC_TYPED_READY(I_170, I_170_w, I_170_s) ? I_170_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_170, I_170_s, I_170_w), 3)))
         {
             goto DO_3_BOTTOM;
         }
@@ -283,7 +288,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 43;
-        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(&I_170, 2, &constBuf[j++])))
+        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(REXXC_Current(&I_170, I_170_s, I_170_w), 2, &constBuf[j++])))
         {
             j-=1;
             goto IF_ELSE_2_LABEL;
@@ -292,7 +297,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
             j-=1;
         }
-        REXXC_Assign(&T_171, CS(M(REXXC_CreateArgLine(exprBuf[k], &I_170, &constant21, NULL))));
+        REXXC_Assign(&T_171, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_170, I_170_s, I_170_w), &constant21, NULL))));
         j-=1;
         k-=1;
         goto IF_END_2_LABEL;
@@ -301,30 +306,65 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     IF_ELSE_2_LABEL:
 
         REXXC_line = 44;
-        REXXC_Assign(&T_171, &I_170);
+        REXXC_Assign(&T_171, REXXC_Current(&I_170, I_170_s, I_170_w));
 
     IF_END_2_LABEL:
 
         REXXC_line = 45;
-        REXXC_Say(REXXC_Equal(REXXC_Join(&T_171, &constant0), REXXC_Join(&I_170, &constant23), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_171, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_171, &constant5}), REXXC_Join(&I_170, &constant23), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(REXXC_Join(&T_171, &constant0), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_171, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_171, &constant5}), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 42;
-        REXXC_IncrementN(&I_170, 1);
+        if (REXXC_TYPED_READY(I_170, I_170_w, I_170_s) && REXXC_FitsWhole(typed0 = I_170_w + 1))
+            I_170_w = typed0, I_170_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_170, I_170_s, I_170_w), 1);
+            I_170_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_170_s) REXXC_SetWhole(&I_170, I_170_w);
+        if (N_167_s) REXXC_SetWhole(&N_167, N_167_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

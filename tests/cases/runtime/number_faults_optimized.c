@@ -89,29 +89,28 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[4];
     long loopCounter1;
     int loopDown2;
+    long long I_40_w = 0;
+    int I_40_s = 0;
+    long long N_42_w = 0;
+    int N_42_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
@@ -174,13 +173,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 10;
         REXXC_Assign(&S_37, &constant0);
         REXXC_line = 11;
-        REXXC_Assign(&I_40, &constant7);
+        I_40_w = 1, I_40_s = 1;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 11;
-        if (REXXC_GreaterVN_(&I_40, 3300))
+        if ((REXXC_TYPED_READY(I_40, I_40_w, I_40_s) ? I_40_w > 3300 : REXXC_GreaterVN_(REXXC_Current(&I_40, I_40_s, I_40_w), 3300)))
         {
             goto DO_3_BOTTOM;
         }
@@ -190,7 +189,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 12;
         REXXC_Append(&S_37, &constant19);
         REXXC_line = 11;
-        REXXC_IncrementN(&I_40, 1);
+        if (REXXC_TYPED_READY(I_40, I_40_w, I_40_s) && REXXC_FitsWhole(typed0 = I_40_w + 1))
+            I_40_w = typed0, I_40_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_40, I_40_s, I_40_w), 1);
+            I_40_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -208,7 +213,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&B_41, NULL);
         REXXC_line = 17;
         REXXC_Assign(&S_37, &constant3);
-        REXXC_Assign(&N_42, &constant6);
+        N_42_w = 0, N_42_s = 1;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -227,15 +232,21 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&S_37), parseTemplate, FALSE);
         REXXC_line = 20;
-        REXXC_Assign(&N_42, REXXC_AddNV(1, &N_42, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_42, N_42_w, N_42_s) && REXXC_FitsWhole(typed0 = 1 + N_42_w))
+            N_42_w = typed0, N_42_s = 1;
+        else
+        {
+            REXXC_Assign(&N_42, REXXC_AddNV(1, REXXC_Current(&N_42, N_42_s, N_42_w), &constBuf[j++]));
+            j-=1;
+            N_42_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
         REXXC_line = 22;
-        REXXC_Say(&N_42, NULL);
+        REXXC_Say(REXXC_Current(&N_42, N_42_s, N_42_w), NULL);
         REXXC_line = 23;
         REXXC_Say(REXXC_MultiplyNV(2, &constant24, &constBuf[j++]), REXXC_AddNV(1, &constant15, REXXC_Slot()), &constant23, &constant26, &constant11, &constant28, NULL);
         j-=2;
@@ -243,15 +254,44 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&constant17, REXXC_AddNV(0, &constant17, &constBuf[j++]), REXXC_Negate(&constant17, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_40_s) REXXC_SetWhole(&I_40, I_40_w);
+        if (N_42_s) REXXC_SetWhole(&N_42, N_42_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

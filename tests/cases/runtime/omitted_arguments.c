@@ -71,36 +71,19 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[6];
-    SYMBOL_ENTRY *hold[6];
-     
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case G_L:
-            goto G_LABEL;
-        case H_L:
-            goto H_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto G_LABEL;
-                case 1:
-                    goto H_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
 
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[4];
+     
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&Z_0, &constant11);
@@ -122,6 +105,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Function(H_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant14, NULL, &constant16)));
         k-=1;
         goto EXIT_LABEL;
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[6];
      
     G_LABEL:
 
@@ -132,16 +125,26 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         hold[3] = CS(REXXC_Arg(args, &constant1, &constant5));
         hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant12);
         hold[5] = CS(REXXC_Arg(args, &constant1, NULL));
-        returnValue = REXXC_Return(REXXC_Join(REXXC_Join(hold[4], hold[5]), &constant13));
+        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(hold[4], hold[5]), &constant13));
         j-=9;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    SYMBOL_ENTRY *hold[3];
      
     H_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 8;
         REXXC_ParseArgument(args, 1, FALSE, &X_2);
         REXXC_ParseArgument(args, 2, FALSE, &Y_1);
@@ -154,15 +157,50 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=9;
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* G_L */
+    2,  /* H_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

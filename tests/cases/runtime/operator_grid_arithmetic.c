@@ -435,26 +435,18 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
-     
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
 
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&B_2, &constant35);
@@ -854,6 +846,11 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&B_2, &constant238);
         REXXC_Say(&constant137, REXXC_Subtract(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
+        return (1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
         REXXC_line = 81;
         REXXC_Assign(&A_3, &constant126);
         REXXC_Assign(&B_2, &constant295);
@@ -1254,6 +1251,11 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&B_2, &constant238);
         REXXC_Say(&constant171, REXXC_Multiply(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
+        return (2);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
         REXXC_line = 161;
         REXXC_Assign(&A_3, &constant147);
         REXXC_Assign(&B_2, &constant295);
@@ -1654,6 +1656,11 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&B_2, &constant1);
         REXXC_Say(&constant328, REXXC_Divide(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
+        return (3);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
         REXXC_line = 241;
         REXXC_Assign(&A_3, &constant238);
         REXXC_Assign(&B_2, &constant238);
@@ -2054,6 +2061,11 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&B_2, &constant126);
         REXXC_Say(&constant158, REXXC_Remainder(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
+        return (4);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
         REXXC_line = 321;
         REXXC_Assign(&A_3, &constant13);
         REXXC_Assign(&B_2, &constant147);
@@ -2365,15 +2377,46 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Say(&constant157, REXXC_Power(&A_3, &B_2, &constBuf[j++]), NULL);
         j-=1;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

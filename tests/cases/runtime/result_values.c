@@ -85,47 +85,18 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[2];
-     
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case NOTHING_L:
-            goto NOTHING_LABEL;
-        case TWICE_L:
-            goto TWICE_LABEL;
-        case KEEP_L:
-            goto KEEP_LABEL;
-        case LOUD_L:
-            goto LOUD_LABEL;
-        case NESTED_L:
-            goto NESTED_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto NOTHING_LABEL;
-                case 1:
-                    goto TWICE_LABEL;
-                case 2:
-                    goto KEEP_LABEL;
-                case 3:
-                    goto LOUD_LABEL;
-                case 4:
-                    goto NESTED_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
 
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&N_0, &constant7);
@@ -183,44 +154,89 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 19;
         REXXC_Say(&constant15, &RESULT_7, NULL);
         goto EXIT_LABEL;
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     TWICE_LABEL:
 
         REXXC_line = 21;
-        returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant2, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant2, NULL)), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     NOTHING_LABEL:
 
         goto RETURN_LABEL;
+        return (3);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     LOUD_LABEL:
 
         REXXC_line = 23;
         REXXC_ParseArgument(args, 0, TRUE, &V_1);
         REXXC_line = 24;
-        returnValue = REXXC_Return(&V_1);
+        activation->returnValue = REXXC_Return(&V_1);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (4);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     KEEP_LABEL:
 
         REXXC_line = 25;
         REXXC_ParseArgument(args, 0, FALSE, &V_1);
         REXXC_line = 26;
-        returnValue = REXXC_Return(&V_1);
+        activation->returnValue = REXXC_Return(&V_1);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        return (5);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
+{
      
     NESTED_LABEL:
 
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 28;
         REXXC_ParseArgument(args, 0, FALSE, &N_0);
         REXXC_line = 29;
@@ -229,22 +245,63 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 30;
         REXXC_Say(&constant24, &RESULT_7, NULL);
         REXXC_line = 31;
-        returnValue = REXXC_Return(REXXC_Add(&RESULT_7, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(&RESULT_7, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), &constBuf[j++]));
         j-=2;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+    segment3,
+    segment4,
+    segment5,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    2,  /* NOTHING_L */
+    1,  /* TWICE_L */
+    4,  /* KEEP_L */
+    3,  /* LOUD_L */
+    5,  /* NESTED_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

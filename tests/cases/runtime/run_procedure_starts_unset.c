@@ -84,36 +84,24 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
-    RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[2];
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case P_L:
-            goto P_LABEL;
-        case Q_L:
-            goto Q_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto P_LABEL;
-                case 1:
-                    goto Q_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&W_0, &constant9);
@@ -122,14 +110,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&X_3, &constant10);
         REXXC_Assign(&P_4, &constant6);
         REXXC_Assign(&I_5, &constant4);
+        I_5_s = 0;
         REXXC_line = 3;
-        REXXC_Assign(&I_5, &constant1);
+        I_5_w = 1, I_5_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 3;
-        if (REXXC_GreaterVN_(&I_5, 3))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 3)))
         {
             goto DO_1_BOTTOM;
         }
@@ -137,16 +126,24 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 4;
-        REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &I_5)));
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_5, I_5_s, I_5_w))));
         k-=1;
         REXXC_line = 3;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 6;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         hold[1] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2))));
         REXXC_Say(hold[0], hold[1], NULL);
@@ -155,11 +152,24 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 7;
         REXXC_Say(&X_3, REXXC_EvalCompound(&Y_0_S, compound0), NULL);
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long I_5_w = 0;
+    int I_5_s = 0;
      
     P_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 10;
         REXXC_ParseArgument(args, 0, FALSE, &N_2);
         REXXC_line = 11;
@@ -178,6 +188,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         else
         {
         }
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&N_2, 10, &constBuf[j++]))));
         j-=1;
         k-=1;
@@ -187,31 +198,82 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 14;
         REXXC_Say(&constant12, &N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound5), &Z_1, NULL);
         goto RETURN_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (2);
+
+    RETURN_LABEL:
+
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long I_5_w = 0;
+    int I_5_s = 0;
      
     Q_LABEL:
 
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         scope++;
-        killScope = TRUE;
+        activation->killScope = TRUE;
         REXXC_line = 17;
         REXXC_Say(&constant13, &W_0, NULL);
         REXXC_line = 18;
         REXXC_Assign(&W_0, CS(REXXC_Arg(args, &constant1, NULL)));
         j-=1;
         REXXC_line = 19;
-        returnValue = REXXC_Return(&W_0);
+        activation->returnValue = REXXC_Return(&W_0);
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(returnValue));
+            REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* P_L */
+    2,  /* Q_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

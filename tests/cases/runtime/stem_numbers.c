@@ -219,30 +219,25 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
+    long long I_21_w = 0;
+    int I_21_s = 0;
+    long long T_17_w = 0;
+    int T_17_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        case INNER_L:
-            goto INNER_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                case 0:
-                    goto INNER_LABEL;
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&INNER_11, &constant3);
@@ -252,18 +247,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&H_15, &constant15);
         REXXC_Assign(&M_16, &constant19);
         REXXC_Assign(&T_17, &constant22);
+        T_17_s = 0;
         REXXC_Assign(&P_18, &constant20);
         REXXC_Assign(&B_19, &constant12);
         REXXC_Assign(&Z_20, &constant27);
         REXXC_Assign(&I_21, &constant17);
+        I_21_s = 0;
         REXXC_line = 2;
-        REXXC_Assign(&I_21, &constant7);
+        I_21_w = 1, I_21_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (REXXC_GreaterVN_(&I_21, 300))
+        if ((REXXC_TYPED_READY(I_21, I_21_w, I_21_s) ? I_21_w > 300 : REXXC_GreaterVN_(REXXC_Current(&I_21, I_21_s, I_21_w), 300)))
         {
             goto DO_1_BOTTOM;
         }
@@ -271,10 +268,16 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 3;
-        REXXC_SetCompound(&A_3_S, REXXC_Multiply(&I_21, &I_21, &constBuf[j++]), compound0);
+        REXXC_SetElement(&A_3_S, REXXC_Multiply(REXXC_Current(&I_21, I_21_s, I_21_w), REXXC_Current(&I_21, I_21_s, I_21_w), &constBuf[j++]), I_21_s, I_21_w, compound0);
         j-=1;
         REXXC_line = 2;
-        REXXC_IncrementN(&I_21, 1);
+        if (REXXC_TYPED_READY(I_21, I_21_w, I_21_s) && REXXC_FitsWhole(typed0 = I_21_w + 1))
+            I_21_w = typed0, I_21_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_21, I_21_s, I_21_w), 1);
+            I_21_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -301,14 +304,20 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 15;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound13), REXXC_EvalCompound(&A_3_S, compound14), NULL);
         REXXC_line = 17;
-        REXXC_Assign(&T_17, &constant23);
+        T_17_w = 17, T_17_s = 1;
         REXXC_line = 18;
-        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound15), NULL);
+        REXXC_Say(REXXC_EvalElement(&A_3_S, T_17_s, T_17_w, compound15), NULL);
         REXXC_line = 19;
-        REXXC_Assign(&T_17, REXXC_AddNV(0, &T_17, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(T_17, T_17_w, T_17_s) && REXXC_FitsWhole(typed0 = 0 + T_17_w))
+            T_17_w = typed0, T_17_s = 1;
+        else
+        {
+            REXXC_Assign(&T_17, REXXC_AddNV(0, REXXC_Current(&T_17, T_17_s, T_17_w), &constBuf[j++]));
+            j-=1;
+            T_17_s = 0;
+        }
         REXXC_line = 20;
-        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound16), NULL);
+        REXXC_Say(REXXC_EvalElement(&A_3_S, T_17_s, T_17_w, compound16), NULL);
         REXXC_line = 22;
         REXXC_Assign(&M_16, &constant29);
         REXXC_line = 23;
@@ -330,13 +339,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 32;
         REXXC_SetCompound(&C_4_S, &constant5, compound29);
         REXXC_line = 33;
-        REXXC_Assign(&I_21, &constant7);
+        I_21_w = 1, I_21_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 33;
-        if (REXXC_GreaterVN_(&I_21, 4999))
+        if ((REXXC_TYPED_READY(I_21, I_21_w, I_21_s) ? I_21_w > 4999 : REXXC_GreaterVN_(REXXC_Current(&I_21, I_21_s, I_21_w), 4999)))
         {
             goto DO_2_BOTTOM;
         }
@@ -344,9 +353,15 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         {
         }
         REXXC_line = 34;
-        REXXC_SetCompound(&C_4_S, &I_21, compound30);
+        REXXC_SetElement(&C_4_S, REXXC_Current(&I_21, I_21_s, I_21_w), I_21_s, I_21_w, compound30);
         REXXC_line = 33;
-        REXXC_IncrementN(&I_21, 1);
+        if (REXXC_TYPED_READY(I_21, I_21_w, I_21_s) && REXXC_FitsWhole(typed0 = I_21_w + 1))
+            I_21_w = typed0, I_21_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_21, I_21_s, I_21_w), 1);
+            I_21_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -367,42 +382,98 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 43;
         REXXC_SetCompound(&A_3_S, &constant4, compound41);
         REXXC_line = 44;
-        REXXC_Assign(&I_21, &constant23);
+        I_21_w = 17, I_21_s = 1;
         REXXC_line = 45;
-        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound42), REXXC_EvalCompound(&A_3_S, compound43), NULL);
+        REXXC_Say(REXXC_EvalElement(&A_3_S, I_21_s, I_21_w, compound42), REXXC_EvalCompound(&A_3_S, compound43), NULL);
         REXXC_line = 47;
         REXXC_SetCompound(&D_5_S, &constant13, compound44);
         REXXC_line = 48;
+        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w), I_21_s = 0;
+        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w), T_17_s = 0;
         REXXC_Function(INNER_L, NULL, NULL);
         REXXC_line = 49;
         REXXC_Say(REXXC_EvalCompound(&D_5_S, compound45), REXXC_EvalCompound(&D_5_S, compound46), NULL);
         goto EXIT_LABEL;
-     
-    INNER_LABEL:
-
-        scope++;
-        killScope = TRUE;
-        REXXC_line = 52;
-        REXXC_Assign(&I_21, &constant7);
-        REXXC_line = 53;
-        REXXC_Say(REXXC_EvalCompound(&D_5_S, compound47), NULL);
-        REXXC_line = 54;
-        REXXC_SetCompound(&D_5_S, &constant42, compound48);
-        REXXC_line = 55;
-        REXXC_SetCompound(&D_5_S, &constant24, compound49);
-        REXXC_line = 56;
-        REXXC_Say(REXXC_EvalCompound(&D_5_S, compound50), REXXC_EvalCompound(&D_5_S, compound51), NULL);
-        goto RETURN_LABEL;
-        goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
+        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w);
+        return (1);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    long long I_21_w = 0;
+    int I_21_s = 0;
+    long long T_17_w = 0;
+    int T_17_s = 0;
+     
+    INNER_LABEL:
+
+        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w), I_21_s = 0;
+        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w), T_17_s = 0;
+        scope++;
+        activation->killScope = TRUE;
+        REXXC_line = 52;
+        I_21_w = 1, I_21_s = 1;
+        REXXC_line = 53;
+        REXXC_Say(REXXC_EvalElement(&D_5_S, I_21_s, I_21_w, compound47), NULL);
+        REXXC_line = 54;
+        REXXC_SetElement(&D_5_S, &constant42, I_21_s, I_21_w, compound48);
+        REXXC_line = 55;
+        REXXC_SetCompound(&D_5_S, &constant24, compound49);
+        REXXC_line = 56;
+        REXXC_Say(REXXC_EvalElement(&D_5_S, I_21_s, I_21_w, compound50), REXXC_EvalCompound(&D_5_S, compound51), NULL);
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
+        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w);
+        return (SEGMENT_RETURNS);
+
+    RETURN_LABEL:
+
+        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
+        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w);
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* INNER_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -107,34 +107,35 @@ int main(int argc, char **argv)
 }
 
 
-SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
 {
-    SYMBOL_ENTRY *returnValue = NULL;
-    int killScope = FALSE;
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
     int activeLoopStack[64];
     int loopIndex = 0;
-    int callerLine = REXXC_line;
     RexxParseArgType parseTemplate[3];
+    long long COUNT_16_w = 0;
+    int COUNT_16_s = 0;
+    long long V_14_w = 0;
+    int V_14_s = 0;
+    long long typed0 = 0;
      
-    switch (fn)
-    {
-        case MAIN_PROGRAM_L:
-            goto MAIN_PROGRAM_LABEL;
-        default:
-            switch(REXXC_LabelIndex(labelName, labelTable))
-            {
-                default:
-                    return (REXXC_ReturnText(REXXC_Run(CS(labelName), REXXC_ArgLine(args))));
-            }
-    }
-
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&LINE_12, &constant40);
         REXXC_Assign(&X_13, &constant29);
         REXXC_Assign(&V_14, &constant28);
+        V_14_s = 0;
         REXXC_Assign(&WORD_15, &constant33);
         REXXC_Assign(&COUNT_16, &constant52);
+        COUNT_16_s = 0;
         REXXC_Assign(&REST_17, &constant36);
         REXXC_Assign(&E_18, &constant24);
         REXXC_Assign(&M_19, &constant25);
@@ -175,7 +176,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 14;
         REXXC_Assign(&REST_17, &constant50);
         REXXC_line = 15;
-        REXXC_Assign(&COUNT_16, &constant9);
+        COUNT_16_w = 0, COUNT_16_s = 1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -194,15 +195,21 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(2);
         REXXC_Parse(getString(&REST_17), parseTemplate, FALSE);
         REXXC_line = 18;
-        REXXC_Assign(&COUNT_16, REXXC_AddNV(1, &COUNT_16, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(COUNT_16, COUNT_16_w, COUNT_16_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_16_w))
+            COUNT_16_w = typed0, COUNT_16_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_16, REXXC_AddNV(1, REXXC_Current(&COUNT_16, COUNT_16_s, COUNT_16_w), &constBuf[j++]));
+            j-=1;
+            COUNT_16_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 20;
-        REXXC_Say(&COUNT_16, NULL);
+        REXXC_Say(REXXC_Current(&COUNT_16, COUNT_16_s, COUNT_16_w), NULL);
         REXXC_line = 21;
         if (!REXXC_Greater_(&A_23, &B_22))
         {
@@ -247,13 +254,13 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 30;
-        REXXC_Assign(&V_14, &constant10);
+        V_14_w = 1, V_14_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 30;
-        if (REXXC_GreaterVN_(&V_14, 6))
+        if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w > 6 : REXXC_GreaterVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 6)))
         {
             goto DO_2_BOTTOM;
         }
@@ -263,31 +270,31 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         do
         {
             REXXC_line = 32;
-            if (REXXC_EqualVN_(&V_14, 1))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 1 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 1)))
             {
                 REXXC_Assign(&X_13, &constant16);
                 break;
             }
             REXXC_line = 33;
-            if (REXXC_EqualVN_(&V_14, 2))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 2 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 2)))
             {
                 REXXC_Assign(&X_13, &constant16);
                 break;
             }
             REXXC_line = 34;
-            if (REXXC_EqualVN_(&V_14, 3))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 3 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 3)))
             {
                 REXXC_Assign(&X_13, &constant42);
                 break;
             }
             REXXC_line = 35;
-            if (REXXC_EqualVN_(&V_14, 4))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 4 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 4)))
             {
                 REXXC_Assign(&X_13, &constant30);
                 break;
             }
             REXXC_line = 36;
-            if (REXXC_EqualVN_(&V_14, 5))
+            if ((REXXC_TYPED_READY(V_14, V_14_w, V_14_s) ? V_14_w == 5 : REXXC_EqualVN_(REXXC_Current(&V_14, V_14_s, V_14_w), 5)))
             {
                 REXXC_Assign(&X_13, &constant7);
                 break;
@@ -297,7 +304,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         }
         while (0);
         REXXC_line = 39;
-        REXXC_Assign(&LINE_12, &V_14);
+        REXXC_Assign(&LINE_12, REXXC_Current(&V_14, V_14_s, V_14_w));
         REXXC_line = 40;
         if (!REXXC_GreaterVN_(&X_13, 7))
         {
@@ -385,22 +392,57 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_line = 46;
         REXXC_Say(&LINE_12, NULL);
         REXXC_line = 30;
-        REXXC_IncrementN(&V_14, 1);
+        if (REXXC_TYPED_READY(V_14, V_14_w, V_14_s) && REXXC_FitsWhole(typed0 = V_14_w + 1))
+            V_14_w = typed0, V_14_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&V_14, V_14_s, V_14_w), 1);
+            V_14_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
-
-    RETURN_LABEL:
-
-        if (killScope == TRUE)
-            REXXC_EndScope();
-        REXXC_line = callerLine;
-        return (returnValue);
+        if (COUNT_16_s) REXXC_SetWhole(&COUNT_16, COUNT_16_w);
+        if (V_14_s) REXXC_SetWhole(&V_14, V_14_w);
+        return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
 
         longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
 }

@@ -1,0 +1,477 @@
+/* QUILLFEN: run_precision.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define UNKNOWN             1
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {NULL};
+SYMBOL_ENTRY LOW_20 = {"LOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_24 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_22 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_14 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Q_18 = {"Q", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY R_17 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY T_16 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY PRODUCT_23 = {"PRODUCT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SMALL_21 = {"SMALL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SUM_25 = {"SUM", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY BIG_15 = {"BIG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY COUNT_13 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY NEG_19 = {"NEG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {43694, 999999999, 0.000000, "999999999", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {2940, 0, 0.000000, "LOW", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {43698, 999999997, 0.000000, "999999997", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {55896, 0, 0.000000, "ten digit product", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {43708, 999999990, 0.000000, "999999990", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {50628, 0, 0.000000, "via ten digits", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {34348, 0, 0.000000, "past sixteen bits", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {15845, 25000, 0.000000, "25000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {64060, 0, 0.000000, "below", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {31378, 32770, 0.000000, "32770", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {246, 17, 0.000000, "17", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {30026, 40000, 0.000000, "40000", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {55930, 0, 0.000000, "control variable after the loop", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {43566, -999999999, 0.000000, "-999999999", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {23520, 0, 0.000000, "product", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {12626, 0, 0.000000, "negated", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {3746, 0, 0.000000, "PRODUCT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {35058, 0, 0.000000, "SMALL", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {32722, 0, 0.000000, "divisions", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {2168, 0, 0.000000, "SUM", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {45190, 0, 0.000000, "back in range", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {25572, 0, 0.000000, "ten digits", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {7416, 123456789, 0.000000, "123456789", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {566, -17, 0.000000, "-17", 1, 0, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {2732, 0, 0.000000, "BIG", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {2892, 0, 0.000000, "NEG", 0, 0, 1, 1, 1, 0, 0}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "run_precision.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
+{
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long BIG_15_w = 0;
+    int BIG_15_s = 0;
+    long long COUNT_13_w = 0;
+    int COUNT_13_s = 0;
+    long long I_24_w = 0;
+    int I_24_s = 0;
+    long long K_22_w = 0;
+    int K_22_s = 0;
+    long long LOW_20_w = 0;
+    int LOW_20_s = 0;
+    long long N_14_w = 0;
+    int N_14_s = 0;
+    long long NEG_19_w = 0;
+    int NEG_19_s = 0;
+    long long PRODUCT_23_w = 0;
+    int PRODUCT_23_s = 0;
+    long long Q_18_w = 0;
+    int Q_18_s = 0;
+    long long R_17_w = 0;
+    int R_17_s = 0;
+    long long SMALL_21_w = 0;
+    int SMALL_21_s = 0;
+    long long SUM_25_w = 0;
+    int SUM_25_s = 0;
+    long long T_16_w = 0;
+    int T_16_s = 0;
+    long long typed0 = 0;
+    long long typed1 = 0;
+    long long typed2 = 0;
+     
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&COUNT_13, &constant39);
+        COUNT_13_s = 0;
+        REXXC_Assign(&N_14, &constant18);
+        N_14_s = 0;
+        REXXC_Assign(&BIG_15, &constant38);
+        BIG_15_s = 0;
+        REXXC_Assign(&T_16, &constant23);
+        T_16_s = 0;
+        REXXC_Assign(&R_17, &constant22);
+        R_17_s = 0;
+        REXXC_Assign(&Q_18, &constant20);
+        Q_18_s = 0;
+        REXXC_Assign(&NEG_19, &constant40);
+        NEG_19_s = 0;
+        REXXC_Assign(&LOW_20, &constant1);
+        LOW_20_s = 0;
+        REXXC_Assign(&SMALL_21, &constant31);
+        SMALL_21_s = 0;
+        REXXC_Assign(&K_22, &constant17);
+        K_22_s = 0;
+        REXXC_Assign(&PRODUCT_23, &constant30);
+        PRODUCT_23_s = 0;
+        REXXC_Assign(&I_24, &constant16);
+        I_24_s = 0;
+        REXXC_Assign(&SUM_25, &constant33);
+        SUM_25_s = 0;
+        REXXC_line = 2;
+        SUM_25_w = 999999990, SUM_25_s = 1;
+        REXXC_line = 3;
+        I_24_w = 1, I_24_s = 1;
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        REXXC_line = 3;
+        if ((REXXC_TYPED_READY(I_24, I_24_w, I_24_s) ? I_24_w > 5 : REXXC_GreaterVN_(REXXC_Current(&I_24, I_24_s, I_24_w), 5)))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 4;
+        if (REXXC_TYPED_READY(SUM_25, SUM_25_w, SUM_25_s) && REXXC_FitsWhole(typed0 = 3 + SUM_25_w))
+            SUM_25_w = typed0, SUM_25_s = 1;
+        else
+        {
+            REXXC_Assign(&SUM_25, REXXC_AddNV(3, REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
+            j-=1;
+            SUM_25_s = 0;
+        }
+        REXXC_line = 5;
+        REXXC_Say(REXXC_Current(&I_24, I_24_s, I_24_w), REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), NULL);
+        REXXC_line = 3;
+        if (REXXC_TYPED_READY(I_24, I_24_w, I_24_s) && REXXC_FitsWhole(typed0 = I_24_w + 1))
+            I_24_w = typed0, I_24_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_24, I_24_s, I_24_w), 1);
+            I_24_s = 0;
+        }
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 7;
+        if (REXXC_TYPED_READY(SUM_25, SUM_25_w, SUM_25_s) && REXXC_FitsWhole(typed0 = SUM_25_w - SUM_25_w))
+            SUM_25_w = typed0, SUM_25_s = 1;
+        else
+        {
+            REXXC_Assign(&SUM_25, REXXC_Subtract(REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
+            j-=1;
+            SUM_25_s = 0;
+        }
+        REXXC_line = 8;
+        if (REXXC_TYPED_READY(SUM_25, SUM_25_w, SUM_25_s) && REXXC_FitsWhole(typed0 = 5 + SUM_25_w))
+            SUM_25_w = typed0, SUM_25_s = 1;
+        else
+        {
+            REXXC_Assign(&SUM_25, REXXC_AddNV(5, REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
+            j-=1;
+            SUM_25_s = 0;
+        }
+        REXXC_line = 9;
+        REXXC_Say(&constant34, REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), NULL);
+        REXXC_line = 10;
+        PRODUCT_23_w = 1, PRODUCT_23_s = 1;
+        REXXC_line = 11;
+        K_22_w = 1, K_22_s = 1;
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        REXXC_line = 11;
+        if ((REXXC_TYPED_READY(K_22, K_22_w, K_22_s) ? K_22_w > 12 : REXXC_GreaterVN_(REXXC_Current(&K_22, K_22_s, K_22_w), 12)))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 12;
+        if (REXXC_TYPED_READY(PRODUCT_23, PRODUCT_23_w, PRODUCT_23_s) && REXXC_FitsWhole(typed0 = 7 * PRODUCT_23_w))
+            PRODUCT_23_w = typed0, PRODUCT_23_s = 1;
+        else
+        {
+            REXXC_Assign(&PRODUCT_23, REXXC_MultiplyNV(7, REXXC_Current(&PRODUCT_23, PRODUCT_23_s, PRODUCT_23_w), &constBuf[j++]));
+            j-=1;
+            PRODUCT_23_s = 0;
+        }
+        REXXC_line = 11;
+        if (REXXC_TYPED_READY(K_22, K_22_w, K_22_s) && REXXC_FitsWhole(typed0 = K_22_w + 1))
+            K_22_w = typed0, K_22_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&K_22, K_22_s, K_22_w), 1);
+            K_22_s = 0;
+        }
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 14;
+        REXXC_Say(&constant28, REXXC_Current(&PRODUCT_23, PRODUCT_23_s, PRODUCT_23_w), NULL);
+        REXXC_line = 15;
+        SMALL_21_w = 40000, SMALL_21_s = 1;
+        REXXC_line = 16;
+        if (REXXC_TYPED_READY(SMALL_21, SMALL_21_w, SMALL_21_s) && REXXC_FitsWhole(typed0 = 25000 * SMALL_21_w))
+            SMALL_21_w = typed0, SMALL_21_s = 1;
+        else
+        {
+            REXXC_Assign(&SMALL_21, REXXC_MultiplyNV(25000, REXXC_Current(&SMALL_21, SMALL_21_s, SMALL_21_w), &constBuf[j++]));
+            j-=1;
+            SMALL_21_s = 0;
+        }
+        REXXC_line = 17;
+        REXXC_Say(&constant3, REXXC_Current(&SMALL_21, SMALL_21_s, SMALL_21_w), NULL);
+        REXXC_line = 18;
+        if (REXXC_TYPED_READY(SMALL_21, SMALL_21_w, SMALL_21_s) && REXXC_FitsWhole(typed0 = 1 + SMALL_21_w))
+            SMALL_21_w = typed0, SMALL_21_s = 1;
+        else
+        {
+            REXXC_Assign(&SMALL_21, REXXC_AddNV(1, REXXC_Current(&SMALL_21, SMALL_21_s, SMALL_21_w), &constBuf[j++]));
+            j-=1;
+            SMALL_21_s = 0;
+        }
+        REXXC_line = 19;
+        REXXC_Say(&constant35, REXXC_Current(&SMALL_21, SMALL_21_s, SMALL_21_w), NULL);
+        REXXC_line = 20;
+        LOW_20_w = (-999999999), LOW_20_s = 1;
+        REXXC_line = 21;
+        if (REXXC_TYPED_READY(LOW_20, LOW_20_w, LOW_20_s) && REXXC_FitsWhole(typed0 = LOW_20_w - 1))
+            LOW_20_w = typed0, LOW_20_s = 1;
+        else
+        {
+            REXXC_Assign(&LOW_20, REXXC_SubtractVN(REXXC_Current(&LOW_20, LOW_20_s, LOW_20_w), 1, &constBuf[j++]));
+            j-=1;
+            LOW_20_s = 0;
+        }
+        REXXC_line = 22;
+        REXXC_Say(&constant9, REXXC_Current(&LOW_20, LOW_20_s, LOW_20_w), NULL);
+        REXXC_line = 23;
+        NEG_19_w = 5, NEG_19_s = 1;
+        REXXC_line = 24;
+        if (REXXC_TYPED_READY(NEG_19, NEG_19_w, NEG_19_s) && REXXC_FitsWhole(typed0 = 3 * (-NEG_19_w)))
+            NEG_19_w = typed0, NEG_19_s = 1;
+        else
+        {
+            REXXC_Assign(&NEG_19, REXXC_MultiplyNV(3, REXXC_Negate(REXXC_Current(&NEG_19, NEG_19_s, NEG_19_w), &constBuf[j++]), REXXC_Slot()));
+            j-=2;
+            NEG_19_s = 0;
+        }
+        REXXC_line = 25;
+        REXXC_Say(&constant29, REXXC_Current(&NEG_19, NEG_19_s, NEG_19_w), NULL);
+        REXXC_line = 26;
+        Q_18_w = 17, Q_18_s = 1;
+        REXXC_line = 27;
+        if (REXXC_TYPED_READY(Q_18, Q_18_w, Q_18_s) && 5 != 0 && REXXC_FitsWhole(typed0 = Q_18_w / 5))
+            Q_18_w = typed0, Q_18_s = 1;
+        else
+        {
+            REXXC_Assign(&Q_18, REXXC_IntegerDivideVN(REXXC_Current(&Q_18, Q_18_s, Q_18_w), 5, &constBuf[j++]));
+            j-=1;
+            Q_18_s = 0;
+        }
+        REXXC_line = 28;
+        R_17_w = (-17), R_17_s = 1;
+        REXXC_line = 29;
+        if (REXXC_TYPED_READY(R_17, R_17_w, R_17_s) && 5 != 0 && REXXC_FitsWhole(typed0 = R_17_w % 5))
+            R_17_w = typed0, R_17_s = 1;
+        else
+        {
+            REXXC_Assign(&R_17, REXXC_RemainderVN(REXXC_Current(&R_17, R_17_s, R_17_w), 5, &constBuf[j++]));
+            j-=1;
+            R_17_s = 0;
+        }
+        REXXC_line = 30;
+        T_16_w = (-17), T_16_s = 1;
+        REXXC_line = 31;
+        if (REXXC_TYPED_READY(T_16, T_16_w, T_16_s) && 5 != 0 && REXXC_FitsWhole(typed0 = T_16_w / 5))
+            T_16_w = typed0, T_16_s = 1;
+        else
+        {
+            REXXC_Assign(&T_16, REXXC_IntegerDivideVN(REXXC_Current(&T_16, T_16_s, T_16_w), 5, &constBuf[j++]));
+            j-=1;
+            T_16_s = 0;
+        }
+        REXXC_line = 32;
+        REXXC_Say(&constant32, REXXC_Current(&Q_18, Q_18_s, Q_18_w), REXXC_Current(&R_17, R_17_s, R_17_w), REXXC_Current(&T_16, T_16_s, T_16_w), NULL);
+        REXXC_line = 33;
+        BIG_15_w = 123456789, BIG_15_s = 1;
+        REXXC_line = 34;
+        if (REXXC_TYPED_READY(BIG_15, BIG_15_w, BIG_15_s) && REXXC_FitsWhole(typed0 = 10 * BIG_15_w) && REXXC_FitsWhole(typed1 = 5 + typed0) && 10 != 0 && REXXC_FitsWhole(typed2 = typed1 / 10))
+            BIG_15_w = typed2, BIG_15_s = 1;
+        else
+        {
+            REXXC_Assign(&BIG_15, REXXC_IntegerDivideVN(REXXC_AddNV(5, REXXC_MultiplyNV(10, REXXC_Current(&BIG_15, BIG_15_s, BIG_15_w), &constBuf[j++]), REXXC_Slot()), 10, REXXC_Slot()));
+            j-=3;
+            BIG_15_s = 0;
+        }
+        REXXC_line = 35;
+        REXXC_Say(&constant5, REXXC_Current(&BIG_15, BIG_15_s, BIG_15_w), NULL);
+        REXXC_line = 36;
+        N_14_w = 999999997, N_14_s = 1;
+        activeLoopStack[loopIndex++] = 3;
+
+    DO_3_TOP:
+
+        REXXC_line = 36;
+        if ((REXXC_TYPED_READY(N_14, N_14_w, N_14_s) ? N_14_w > 999999999 : REXXC_GreaterVN_(REXXC_Current(&N_14, N_14_s, N_14_w), 999999999)))
+        {
+            goto DO_3_BOTTOM;
+        }
+        else
+        {
+        }
+        if (REXXC_TYPED_READY(N_14, N_14_w, N_14_s) && REXXC_FitsWhole(typed0 = N_14_w + 1))
+            N_14_w = typed0, N_14_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&N_14, N_14_s, N_14_w), 1);
+            N_14_s = 0;
+        }
+        goto DO_3_TOP;
+
+    DO_3_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 39;
+        REXXC_Say(&constant26, REXXC_Current(&N_14, N_14_s, N_14_w), NULL);
+        REXXC_line = 40;
+        COUNT_13_w = 0, COUNT_13_s = 1;
+        activeLoopStack[loopIndex++] = 4;
+
+    DO_4_TOP:
+
+        REXXC_line = 42;
+        if (REXXC_TYPED_READY(COUNT_13, COUNT_13_w, COUNT_13_s) && REXXC_FitsWhole(typed0 = 1000 + COUNT_13_w))
+            COUNT_13_w = typed0, COUNT_13_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_13, REXXC_AddNV(1000, REXXC_Current(&COUNT_13, COUNT_13_s, COUNT_13_w), &constBuf[j++]));
+            j-=1;
+            COUNT_13_s = 0;
+        }
+        REXXC_line = 41;
+        if (!(REXXC_TYPED_READY(COUNT_13, COUNT_13_w, COUNT_13_s) ? COUNT_13_w > 32770 : REXXC_GreaterVN_(REXXC_Current(&COUNT_13, COUNT_13_s, COUNT_13_w), 32770)))
+        {
+            goto DO_4_TOP;
+        }
+        else
+        {
+        }
+
+    DO_4_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 44;
+        REXXC_Say(&constant6, REXXC_Current(&COUNT_13, COUNT_13_s, COUNT_13_w), NULL);
+        goto EXIT_LABEL;
+        if (BIG_15_s) REXXC_SetWhole(&BIG_15, BIG_15_w);
+        if (COUNT_13_s) REXXC_SetWhole(&COUNT_13, COUNT_13_w);
+        if (I_24_s) REXXC_SetWhole(&I_24, I_24_w);
+        if (K_22_s) REXXC_SetWhole(&K_22, K_22_w);
+        if (LOW_20_s) REXXC_SetWhole(&LOW_20, LOW_20_w);
+        if (N_14_s) REXXC_SetWhole(&N_14, N_14_w);
+        if (NEG_19_s) REXXC_SetWhole(&NEG_19, NEG_19_w);
+        if (PRODUCT_23_s) REXXC_SetWhole(&PRODUCT_23, PRODUCT_23_w);
+        if (Q_18_s) REXXC_SetWhole(&Q_18, Q_18_w);
+        if (R_17_s) REXXC_SetWhole(&R_17, R_17_w);
+        if (SMALL_21_s) REXXC_SetWhole(&SMALL_21, SMALL_21_w);
+        if (SUM_25_s) REXXC_SetWhole(&SUM_25, SUM_25_w);
+        if (T_16_s) REXXC_SetWhole(&T_16, T_16_w);
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
+}
