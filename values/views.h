@@ -128,15 +128,17 @@ static inline SYMBOL_ENTRY *REXXC_WholeNumberResult(SYMBOL_ENTRY *result, int64_
     return REXXC_NumberResult(result, whole);
 }
 
-/* Whether a plain comparison holds between two integers. */
-static inline bool REXXC_IntegerRelation(RexxOperation relation, int64_t left, int64_t right) {
-    switch (relation) {
+/* A plain comparison of two whole numbers within the precision is exact, as C compares them; the
+   truth forms answer it without a result record. */
+static inline int REXXC_IntegerRelation(RexxOperation operation, int64_t left, int64_t right) {
+    switch (operation) {
         case REXXC_OP_EQUAL: return left == right;
         case REXXC_OP_NOT_EQUAL: return left != right;
         case REXXC_OP_GREATER: return left > right;
         case REXXC_OP_NOT_GREATER: return left <= right;
         case REXXC_OP_LESS: return left < right;
-        default: return left >= right;
+        case REXXC_OP_NOT_LESS: return left >= right;
+        default: return 0; /* only the plain comparisons come here */
     }
 }
 
