@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct CodegenState {
 
     // Variables kept in C integers (typed_variables.h), by name.
     std::set<std::string> typedVariables;
+    // The C names of their states, each with the variable's place in typedVariables.
+    std::unordered_map<std::string, size_t> typedStates;
 
     // While a segment's body is being written, its lines are held here: the segment's head, which
     // declares what the body uses, goes out before them once the body is complete.
@@ -185,8 +188,12 @@ void translateTypedAssign(nnode *target, nnode *value);
 // The BY step of a typed control variable by a whole literal, with the general step as fallback.
 void emitTypedStep(nnode *variable, nnode *step, const std::string &general);
 // Lines that write every shadow holding its value into its record; with `release`, the records
-// then hold the values (a routine may set them).
+// then hold the values (a routine may set them). In a segment's held body these are the shadows
+// of that segment, which a mark stands for until the body is complete.
 void emitTypedWriteBack(bool release);
+// Puts in place of each write-back that emitTypedWriteBack marked in a held body the lines for
+// the shadows the body uses.
+void resolveTypedWriteBacks(std::string &body);
 // The same for the variables a segment's body uses, where the segment ends: the shadows are its
 // own, and whatever runs next reads the records.
 void emitTypedWriteBackIn(const std::string &body);

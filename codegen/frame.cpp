@@ -262,6 +262,7 @@ bool bodyUses(const char *text) { return codegen.heldLines.find(text) != std::st
 // next segment, if there is one.
 void endSegment(const OpenSegment &segment, bool another) {
     codegen.holdingLines = false;
+    resolveTypedWriteBacks(codegen.heldLines);
     int number = segmentPlan.count++;
     std::vector<std::string> entries;
     for (size_t i = 0; i < codegen.segmentLabels.size(); ++i) {

@@ -7,6 +7,7 @@
 // and before anything else may read or set it by its record: a routine call, a PROCEDURE, the end
 // of a segment (each segment of the program has shadows of its own).
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "codegen/codegen.h"
@@ -198,25 +199,92 @@ void emitTypedStep(nnode *variable, nnode *step, const std::string &general) {
 
 namespace {
 
-// The typed variables whose state the text names: the ones a segment's body uses.
+// A write-back of every shadow the segment uses, written while the segment's body is held: the
+// body is complete only where the segment ends, so a mark line stands for the write-back until
+// then. The mark's second character tells whether it releases the shadows, its third whether it
+// follows a label (which must then label a statement even if no shadow is written back).
+constexpr char WRITE_BACK_MARK = '\x02';  // RESULT_SLOT is \x01
+
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// The typed variables whose state the text names, in the order of codegen.typedVariables: one
+// pass over the text, looking each C name that ends in _s up among the states.
 std::vector<std::string> typedNamesIn(const std::string *body) {
-    std::vector<std::string> names;
-    for (const std::string &variable : codegen.typedVariables) {
-        std::string name = mangle(variable.c_str());
-        if (body == nullptr || body->find(state(name)) != std::string::npos) names.push_back(name);
+    if (codegen.typedStates.size() != codegen.typedVariables.size()) {
+        codegen.typedStates.clear();
+        size_t order = 0;
+        for (const std::string &variable : codegen.typedVariables)
+            codegen.typedStates.emplace(state(mangle(variable.c_str())), order++);
     }
+    std::vector<std::string> names;
+    if (body == nullptr) {
+        for (const std::string &variable : codegen.typedVariables) names.push_back(mangle(variable.c_str()));
+        return names;
+    }
+    std::vector<size_t> found;
+    const std::string &text = *body;
+    for (size_t at = 0; at < text.size();) {
+        if (!isNameCharacter(text[at])) {
+            ++at;
+            continue;
+        }
+        size_t start = at;
+        while (at < text.size() && isNameCharacter(text[at])) ++at;
+        if (at - start < 3 || text[at - 2] != '_' || text[at - 1] != 's') continue;
+        auto known = codegen.typedStates.find(text.substr(start, at - start));
+        if (known != codegen.typedStates.end()) found.push_back(known->second);
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<std::string> all(codegen.typedVariables.begin(), codegen.typedVariables.end());
+    for (size_t order : found) names.push_back(mangle(all[order].c_str()));
     return names;
 }
 
+std::string writeBackLine(const std::string &name, bool release) {
+    return format("if (%s) REXXC_SetWhole(&%s, %s)%s;", state(name).c_str(), name.c_str(), shadow(name).c_str(),
+                  release ? format(", %s = 0", state(name).c_str()).c_str() : "");
+}
+
 void writeBack(const std::vector<std::string> &names, bool release) {
-    for (const std::string &name : names)
-        emitStmt("if (%s) REXXC_SetWhole(&%s, %s)%s;", state(name).c_str(), name.c_str(), shadow(name).c_str(),
-                 release ? format(", %s = 0", state(name).c_str()).c_str() : "");
+    for (const std::string &name : names) emitStmt("%s", writeBackLine(name, release).c_str());
 }
 
 }  // namespace
 
-void emitTypedWriteBack(bool release) { writeBack(typedNamesIn(nullptr), release); }
+void emitTypedWriteBack(bool release) {
+    if (codegen.typedVariables.empty() || codegen.dryRun) return;
+    if (!codegen.holdingLines) {
+        writeBack(typedNamesIn(nullptr), release);
+        return;
+    }
+    std::string mark{WRITE_BACK_MARK, release ? 'R' : 'K', codegen.afterLabel ? 'L' : '-'};
+    codegen.afterLabel = false;
+    emitStmt("%s", mark.c_str());
+}
+
+void resolveTypedWriteBacks(std::string &body) {
+    if (body.find(WRITE_BACK_MARK) == std::string::npos) return;
+    std::vector<std::string> names = typedNamesIn(&body);
+    std::string resolved;
+    resolved.reserve(body.size());
+    size_t line = 0;
+    while (line < body.size()) {
+        size_t end = body.find('\n', line);
+        end = end == std::string::npos ? body.size() : end + 1;
+        size_t indent = body.find_first_not_of(' ', line);
+        if (indent < end && body[indent] == WRITE_BACK_MARK && indent + 3 < end) {
+            std::string margin = body.substr(line, indent - line);
+            bool release = body[indent + 1] == 'R';
+            for (const std::string &name : names) resolved += margin + writeBackLine(name, release) + "\n";
+            if (names.empty() && body[indent + 2] == 'L') resolved += margin + ";\n";
+        } else {
+            resolved.append(body, line, end - line);
+        }
+        line = end;
+    }
+    body.swap(resolved);
+}
 
 void emitTypedWriteBackIn(const std::string &body) { writeBack(typedNamesIn(&body), false); }
 

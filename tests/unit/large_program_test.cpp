@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -89,6 +90,50 @@ TEST(LargeProgramTest, CostGrowsInProportionToTheProgramWithoutOptimisation) {
                 large.cpuSeconds, large.peakMegabytes);
     EXPECT_LT(large.peakMegabytes, 16 * small.peakMegabytes);
     EXPECT_LT(large.cpuSeconds, 24 * std::max(small.cpuSeconds, 0.05));
+}
+
+// Rounds of whole-number variables (kept in C integers beside their records), a loop, a PARSE
+// and, every tenth round, a call of a PROCEDURE routine, before which the shadows are written
+// into the records.
+std::string typedCallsProgram(int rounds) {
+    std::ostringstream out;
+    out << "n = 0\n";
+    for (int i = 0; i < rounds; ++i) {
+        std::string a = "a" + std::to_string(i), c = "c" + std::to_string(i);
+        out << a << " = " << i % 90 << "\n"
+            << "if " << a << " > 5 then " << c << " = " << a << " + 1\n"
+            << "else " << c << " = 0\n"
+            << "do j = 1 to 3\n"
+            << "  t.j = " << c << " + j\n"
+            << "end\n"
+            << "parse value " << a << " 'x' with p" << i << " q\n";
+        if (i % 10 == 0) out << "call r " << a << "\n";
+        else out << "n = n + " << a << "\n";
+    }
+    out << "say n\nexit\nr: procedure\n  arg v\n  return v + 1\n";
+    return out.str();
+}
+
+// The generated C grows in proportion to the program too: each segment declares and writes
+// back the shadows of the variables it uses, not those of the whole program, at every call.
+TEST(LargeProgramTest, GeneratedCGrowsInProportionToTheProgram) {
+    auto generatedBytes = [](int rounds) {
+        TemporaryDirectory work;
+        writeFile(work.path() / "typed.rex", typedCallsProgram(rounds));
+        ProcessOptions processOptions;
+        processOptions.directory = work.path();
+        processOptions.timeoutSeconds = 120;
+        ProcessResult result = runProcess({QUILLFEN_BINARY, "typed.rex"}, processOptions);
+        EXPECT_EQ(result.status, 0) << rounds << " rounds\n" << result.out << result.err;
+        std::error_code error;
+        auto bytes = std::filesystem::file_size(work.path() / "typed.c", error);
+        EXPECT_FALSE(error) << rounds << " rounds";
+        return error ? 0.0 : static_cast<double>(bytes);
+    };
+    double small = generatedBytes(250), large = generatedBytes(2000);
+    std::printf("250 rounds: %.0f bytes of C; 2,000 rounds: %.0f bytes\n", small, large);
+    EXPECT_GT(small, 0);
+    EXPECT_LT(large, 10 * small);
 }
 
 }  // namespace

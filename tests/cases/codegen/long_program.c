@@ -729,6 +729,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
         j-=2;
         k-=2;
+        REXXC_line = 64;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST3_109);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST3_108);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&LINE3_110), parseTemplate, FALSE);
+        REXXC_line = 65;
+        REXXC_Say(&FIRST3_109, &constant74, &REST3_108, NULL);
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
@@ -744,16 +751,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     int COUNT_122_s = 0;
     long long I_120_w = 0;
     int I_120_s = 0;
-    long long K_71_w = 0;
-    int K_71_s = 0;
     long long typed0 = 0;
-        REXXC_line = 64;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST3_109);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST3_108);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE3_110), parseTemplate, FALSE);
-        REXXC_line = 65;
-        REXXC_Say(&FIRST3_109, &constant74, &REST3_108, NULL);
         REXXC_line = 67;
         REXXC_Assign(&VALUE4_107, &constant39);
         REXXC_line = 68;
@@ -849,13 +847,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 82;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, REXXC_EvalCompound(&NAMES_1_S, compound10))));
         k-=1;
         REXXC_line = 83;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
         j-=2;
         k-=2;
@@ -961,13 +957,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 102;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, REXXC_EvalCompound(&NAMES_1_S, compound13))));
         k-=1;
         REXXC_line = 103;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
         j-=2;
         k-=2;
@@ -1073,13 +1067,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 122;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, REXXC_EvalCompound(&NAMES_1_S, compound16))));
         k-=1;
         REXXC_line = 123;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
         j-=2;
         k-=2;
@@ -1164,24 +1156,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     DO_7_BOTTOM:
 
         loopIndex--;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
-        return (2);
-}
-
-static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
-{
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    RexxParseArgType parseTemplate[3];
-    long long COUNT_122_w = 0;
-    int COUNT_122_s = 0;
-    long long I_120_w = 0;
-    int I_120_s = 0;
-    long long K_71_w = 0;
-    int K_71_s = 0;
-    long long typed0 = 0;
         do
         {
             REXXC_line = 137;
@@ -1200,16 +1174,29 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        return (2);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[3];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long typed0 = 0;
         REXXC_line = 142;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompound(&NAMES_1_S, compound19))));
         k-=1;
         REXXC_line = 143;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
         j-=2;
         k-=2;
@@ -1315,13 +1302,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 162;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, REXXC_EvalCompound(&NAMES_1_S, compound22))));
         k-=1;
         REXXC_line = 163;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
         j-=2;
         k-=2;
@@ -1427,13 +1412,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 182;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, REXXC_EvalCompound(&NAMES_1_S, compound25))));
         k-=1;
         REXXC_line = 183;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
         j-=2;
         k-=2;
@@ -1539,13 +1522,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 202;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, REXXC_EvalCompound(&NAMES_1_S, compound28))));
         k-=1;
         REXXC_line = 203;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
         j-=2;
         k-=2;
@@ -1583,25 +1564,6 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 211;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE11_79, &constBuf[j++]));
         j-=1;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
-        return (3);
-}
-
-static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
-{
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    RexxParseArgType parseTemplate[4];
-    long loopCounter15;
-    long long COUNT_122_w = 0;
-    int COUNT_122_s = 0;
-    long long I_120_w = 0;
-    int I_120_s = 0;
-    long long K_71_w = 0;
-    int K_71_s = 0;
-    long long typed0 = 0;
         REXXC_line = 212;
         I_120_w = 1, I_120_s = 1;
         activeLoopStack[loopIndex++] = 11;
@@ -1649,6 +1611,24 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         loopIndex--;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        return (3);
+}
+
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[4];
+    long loopCounter15;
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
         do
         {
             REXXC_line = 217;
@@ -1957,18 +1937,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     RexxParseArgType parseTemplate[3];
-    long long COUNT_122_w = 0;
-    int COUNT_122_s = 0;
-    long long I_120_w = 0;
-    int I_120_s = 0;
-    long long K_71_w = 0;
-    int K_71_s = 0;
      
     DESCRIBE_LABEL:
 
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_123);
@@ -1998,34 +1970,20 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
         return (5);
 
     RETURN_LABEL:
 
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
         return (SEGMENT_RETURNS);
 }
 
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     RexxParseArgType parseTemplate[3];
-    long long COUNT_122_w = 0;
-    int COUNT_122_s = 0;
-    long long I_120_w = 0;
-    int I_120_s = 0;
-    long long K_71_w = 0;
-    int K_71_s = 0;
      
     TALLY_LABEL:
 
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 273;
@@ -2040,16 +1998,10 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -194,15 +194,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long J_3_w = 0;
-    int J_3_s = 0;
-    long long K_1_w = 0;
-    int K_1_s = 0;
      
     FACT_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 17;
@@ -223,37 +218,26 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 19;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         activation->returnValue = REXXC_Return(REXXC_Multiply(&N_11, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_11, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (2);
 
     RETURN_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[2];
-    long long J_3_w = 0;
-    int J_3_s = 0;
-    long long K_1_w = 0;
-    int K_1_s = 0;
      
     FIB_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 22;
@@ -274,8 +258,6 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 24;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_11, 1, &constBuf[j++])))));
         hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_11, 2, &constBuf[j++])))));
         activation->returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
@@ -284,14 +266,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (3);
 
     RETURN_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -299,15 +277,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    long long J_3_w = 0;
-    int J_3_s = 0;
-    long long K_1_w = 0;
-    int K_1_s = 0;
      
     FIRSTEVEN_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 27;
@@ -342,14 +315,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     DO_1_BOTTOM:
 
         loopIndex--;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (4);
 
     RETURN_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -360,14 +329,11 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     long long J_3_w = 0;
     int J_3_s = 0;
-    long long K_1_w = 0;
-    int K_1_s = 0;
     long long typed0 = 0;
      
     SKIPODD_LABEL:
 
         if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&COUNTED_9);
@@ -459,13 +425,11 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         goto RETURN_LABEL;
         if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (5);
 
     RETURN_LABEL:
 
         if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -473,15 +437,12 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    long long J_3_w = 0;
-    int J_3_s = 0;
     long long K_1_w = 0;
     int K_1_s = 0;
     long long typed0 = 0;
      
     DEPTH_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
         if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         scope++;
         activation->killScope = TRUE;
@@ -511,7 +472,6 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=3;
         }
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
         if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&LEVEL_2, 1, &constBuf[j++]))));
         j-=1;
@@ -535,13 +495,11 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 49;
         REXXC_Say(&constant10, &LEVEL_2, &constant19, REXXC_Current(&K_1, K_1_s, K_1_w), NULL);
         goto RETURN_LABEL;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
         if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (6);
 
     RETURN_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
         if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
@@ -550,15 +508,10 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    long long J_3_w = 0;
-    int J_3_s = 0;
-    long long K_1_w = 0;
-    int K_1_s = 0;
      
     SUMTO_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 53;
@@ -598,14 +551,10 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (7);
 
     RETURN_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (SEGMENT_RETURNS);
 }
 

@@ -62,20 +62,16 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long I_5_w = 0;
-    int I_5_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
         REXXC_Assign(&X_3, &constant2);
         REXXC_line = 3;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         REXXC_Function(F_L, NULL, NULL);
         REXXC_line = 4;
         REXXC_Say(&X_3, NULL);
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (1);
 
     EXIT_LABEL:

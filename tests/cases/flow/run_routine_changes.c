@@ -589,56 +589,16 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long A_34_w = 0;
-    int A_34_s = 0;
-    long long B_33_w = 0;
-    int B_33_s = 0;
-    long long C_32_w = 0;
-    int C_32_s = 0;
-    long long D_31_w = 0;
-    int D_31_s = 0;
-    long long E_30_w = 0;
-    int E_30_s = 0;
-    long long G_28_w = 0;
-    int G_28_s = 0;
-    long long H_27_w = 0;
-    int H_27_s = 0;
-    long long K_29_w = 0;
-    int K_29_s = 0;
      
     TWICE_LABEL:
 
         REXXC_line = 55;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(DOUBLE2_L, NULL, NULL);
         goto RETURN_LABEL;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
         return (6);
 
     RETURN_LABEL:
 
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -673,22 +633,8 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    long long A_34_w = 0;
-    int A_34_s = 0;
-    long long B_33_w = 0;
-    int B_33_s = 0;
-    long long C_32_w = 0;
-    int C_32_s = 0;
-    long long D_31_w = 0;
-    int D_31_s = 0;
-    long long E_30_w = 0;
-    int E_30_s = 0;
     long long G_28_w = 0;
     int G_28_s = 0;
-    long long H_27_w = 0;
-    int H_27_s = 0;
-    long long K_29_w = 0;
-    int K_29_s = 0;
      
     SPIN_LABEL:
 
@@ -697,14 +643,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     DO_7_TOP:
 
         REXXC_line = 60;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
         if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(INCR_L, NULL, NULL);
         REXXC_line = 61;
         if (!(REXXC_TYPED_READY(G_28, G_28_w, G_28_s) ? G_28_w > 2 : REXXC_GreaterVN_(REXXC_Current(&G_28, G_28_s, G_28_w), 2)))
@@ -723,26 +662,12 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     DO_7_BOTTOM:
 
         loopIndex--;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
         if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
         return (8);
 
     RETURN_LABEL:
 
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
         if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
         return (SEGMENT_RETURNS);
 }
 

@@ -188,12 +188,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long I_5_w = 0;
-    int I_5_s = 0;
      
     DEEPER_LABEL:
 
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 26;
@@ -202,12 +200,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&V_0, NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

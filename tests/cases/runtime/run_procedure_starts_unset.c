@@ -162,12 +162,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long I_5_w = 0;
-    int I_5_s = 0;
      
     P_LABEL:
 
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 10;
@@ -188,7 +186,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&N_2, 10, &constBuf[j++]))));
         j-=1;
         k-=1;
@@ -198,23 +195,19 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Say(&constant12, &N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound5), &Z_1, NULL);
         goto RETURN_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (2);
 
     RETURN_LABEL:
 
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long I_5_w = 0;
-    int I_5_s = 0;
      
     Q_LABEL:
 
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 17;
@@ -228,12 +221,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -407,13 +407,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 {
     long long I_21_w = 0;
     int I_21_s = 0;
-    long long T_17_w = 0;
-    int T_17_s = 0;
      
     INNER_LABEL:
 
         if (I_21_s) REXXC_SetWhole(&I_21, I_21_w), I_21_s = 0;
-        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w), T_17_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 52;
@@ -429,13 +426,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
-        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
         if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
-        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

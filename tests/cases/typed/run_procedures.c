@@ -298,25 +298,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    long long COUNT_9_w = 0;
-    int COUNT_9_s = 0;
     long long I_11_w = 0;
     int I_11_s = 0;
     long long J_2_w = 0;
     int J_2_s = 0;
-    long long K_7_w = 0;
-    int K_7_s = 0;
-    long long N_5_w = 0;
-    int N_5_s = 0;
     long long typed0 = 0;
      
     INNER_LABEL:
 
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 24;
@@ -365,20 +356,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
         return (2);
 
     RETURN_LABEL:
 
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -387,27 +372,15 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     SYMBOL_ENTRY loopLimit5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-    long long COUNT_9_w = 0;
-    int COUNT_9_s = 0;
-    long long I_11_w = 0;
-    int I_11_s = 0;
     long long J_2_w = 0;
     int J_2_s = 0;
-    long long K_7_w = 0;
-    int K_7_s = 0;
-    long long N_5_w = 0;
-    int N_5_s = 0;
     long long typed0 = 0;
     int loopWhole5 = 0;
     long long loopLimitWhole5 = 0;
      
     DEPTH_LABEL:
 
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 31;
@@ -455,11 +428,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         REXXC_Assign(&HERE_0, REXXC_Add(&HERE_0, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&LEVEL_1, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=3;
         k-=1;
@@ -471,20 +440,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
         return (3);
 
     RETURN_LABEL:
 
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
         return (SEGMENT_RETURNS);
 }
 
@@ -544,24 +505,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long COUNT_9_w = 0;
-    int COUNT_9_s = 0;
-    long long I_11_w = 0;
-    int I_11_s = 0;
-    long long J_2_w = 0;
-    int J_2_s = 0;
-    long long K_7_w = 0;
-    int K_7_s = 0;
     long long N_5_w = 0;
     int N_5_s = 0;
     long long typed0 = 0;
      
     UNSET_INSIDE_LABEL:
 
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
         if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         scope++;
         activation->killScope = TRUE;
@@ -582,19 +531,11 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant29, REXXC_Current(&N_5, N_5_s, N_5_w), NULL);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
         if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
         if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
         return (SEGMENT_RETURNS);
 

@@ -504,27 +504,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long I_28_w = 0;
-    int I_28_s = 0;
-    long long J_25_w = 0;
-    int J_25_s = 0;
-    long long M_23_w = 0;
-    int M_23_s = 0;
-    long long N_22_w = 0;
-    int N_22_s = 0;
-    long long P_21_w = 0;
-    int P_21_s = 0;
-    long long TOTAL_29_w = 0;
-    int TOTAL_29_s = 0;
      
     SHOW_LABEL:
 
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w), I_28_s = 0;
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w), J_25_s = 0;
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w), M_23_s = 0;
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w), N_22_s = 0;
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w), P_21_s = 0;
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 46;
@@ -533,48 +516,19 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 47;
         REXXC_Say(&constant34, &AMOUNT_17, &INDEX_16, NULL);
         goto RETURN_LABEL;
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
         return (2);
 
     RETURN_LABEL:
 
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
         return (SEGMENT_RETURNS);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long I_28_w = 0;
-    int I_28_s = 0;
-    long long J_25_w = 0;
-    int J_25_s = 0;
-    long long M_23_w = 0;
-    int M_23_s = 0;
-    long long N_22_w = 0;
-    int N_22_s = 0;
-    long long P_21_w = 0;
-    int P_21_s = 0;
-    long long TOTAL_29_w = 0;
-    int TOTAL_29_s = 0;
      
     TWICE_LABEL:
 
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w), I_28_s = 0;
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w), J_25_s = 0;
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w), M_23_s = 0;
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w), N_22_s = 0;
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w), P_21_s = 0;
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 50;
@@ -586,22 +540,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

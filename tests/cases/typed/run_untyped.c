@@ -291,12 +291,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long I_11_w = 0;
-    int I_11_s = 0;
      
     EXPOSE_C_LABEL:
 
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&C_1);
@@ -304,12 +302,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Append(&C_1, &constant2);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
