@@ -193,9 +193,23 @@ void replaceUse(nnode *use, const nnode *value) {
     if (value->op == FLOATING) use->right = value->right;
 }
 
+// The variables that some statement sets without an assignment: RESULT by a CALL, RC by a
+// command. Such a setting is no definition in the chains, so a use that it reaches may show one
+// reaching definition that does not hold there (the own name of RESULT that a PROCEDURE brings
+// back, say, flowing out through the RETURN to the use after the CALL).
+std::unordered_set<std::string_view> implicitlySetVariables() {
+    std::unordered_set<std::string_view> names;
+    for (int b = 1; b <= blockIndex; ++b)
+        for (const NodeListItem *item = blockRecord(b)->nodes; item != nullptr; item = item->next)
+            for (const char *variable : item->facts->implicitDefines) names.insert(variable);
+    return names;
+}
+
 // The use may take the value of its only reaching assignment.
-bool canPropagate(const UseEntry &use, const std::vector<NodeListItem *> &sites, CopyAvailability &copies) {
+bool canPropagate(const UseEntry &use, const std::vector<NodeListItem *> &sites, CopyAvailability &copies,
+                  const std::unordered_set<std::string_view> &implicitlySet) {
     if (use.flag == 0 || use.definitionIds.size() != 1 || use.node->op != SIMPLE) return false;
+    if (implicitlySet.count(use.node->left.variable)) return false;
     if (flowPass.controlVariables.count(use.node)) return false;  // shared by the loop's TO and BY
     const DefinitionEntry &definition = *duTable[use.definitionIds[0]];
     const nnode *assignment = definition.node, *value = assignment->right.np;
@@ -268,6 +282,7 @@ private:
 bool propagateUses(PropagationsPerPass howMany) {
     CopyAvailability copies;
     UseSites sites = sitesOfSingleDefinitionUses();
+    const std::unordered_set<std::string_view> implicitlySet = implicitlySetVariables();
     std::optional<ValueFolding> folding;
     if (howMany == PropagationsPerPass::ALL) folding.emplace();
     std::unordered_set<const nnode *> keptSources, changed;
@@ -276,7 +291,7 @@ bool propagateUses(PropagationsPerPass howMany) {
     for (const UseEntry *use : udTable) {
         auto place = sites.find(use->node);
         const std::vector<NodeListItem *> &ofUse = place != sites.end() ? place->second : none;
-        if (keptSources.count(use->node) || !canPropagate(*use, ofUse, copies)) continue;
+        if (keptSources.count(use->node) || !canPropagate(*use, ofUse, copies, implicitlySet)) continue;
         DefinitionEntry &definition = *duTable[use->definitionIds[0]];
         const nnode *value = definition.node->right.np;
         if (value->op == SIMPLE && changed.count(value)) continue;
