@@ -60,8 +60,10 @@ struct CodegenState {
 
     // Variables kept in C integers (typed_variables.h), by name.
     std::set<std::string> typedVariables;
-    // The C names of their states, each with the variable's place in typedVariables.
+    // The C names of their states, each with the variable's place in typedVariables, and their
+    // C names in that order.
     std::unordered_map<std::string, size_t> typedStates;
+    std::vector<std::string> typedNames;
 
     // While a segment's body is being written, its lines are held here: the segment's head, which
     // declares what the body uses, goes out before them once the body is complete.

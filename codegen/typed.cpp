@@ -212,9 +212,11 @@ bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)
 std::vector<std::string> typedNamesIn(const std::string *body) {
     if (codegen.typedStates.size() != codegen.typedVariables.size()) {
         codegen.typedStates.clear();
-        size_t order = 0;
-        for (const std::string &variable : codegen.typedVariables)
-            codegen.typedStates.emplace(state(mangle(variable.c_str())), order++);
+        codegen.typedNames.clear();
+        for (const std::string &variable : codegen.typedVariables) {
+            codegen.typedStates.emplace(state(mangle(variable.c_str())), codegen.typedNames.size());
+            codegen.typedNames.push_back(mangle(variable.c_str()));
+        }
     }
     std::vector<std::string> names;
     if (body == nullptr) {
@@ -236,8 +238,7 @@ std::vector<std::string> typedNamesIn(const std::string *body) {
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    std::vector<std::string> all(codegen.typedVariables.begin(), codegen.typedVariables.end());
-    for (size_t order : found) names.push_back(mangle(all[order].c_str()));
+    for (size_t order : found) names.push_back(codegen.typedNames[order]);
     return names;
 }
 
