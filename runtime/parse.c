@@ -98,7 +98,12 @@ static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
 static void assignPiece(const RexxParseArgType *target, ParseState *state, size_t start, size_t end) {
     if (target->kind == REXXC_PARSE_IGNORE) return;
     if (target->value != NULL) {
-        setText(target->value, state->text + start, end - start);
+        /* The rest of a variable's own text, as the last target of a parse of that variable,
+           stays where it lies (the source is read no further: see examineTemplate). */
+        if (target->value->v.string == state->text && end == state->length)
+            REXXC_DropTextFront(target->value, start);
+        else
+            setText(target->value, state->text + start, end - start);
         return;
     }
     /* Stems and compound variables take a record; the piece is terminated in place for the

@@ -118,6 +118,7 @@ static void adoptStem(RexxStemType *stem) {
         if (entry->v.string == initial) {
             entry->v.string = REXXC_CopyText(initial);
             entry->v.capacity = 0;
+            entry->v.start = 0;
         }
         entry->symbolName = table->stemName;
     }

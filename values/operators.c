@@ -82,7 +82,7 @@ ARITHMETIC(REXXC_Power, REXXC_OP_POWER)
 
 /* The prefix operators are the operation with zero on the left. */
 static SYMBOL_ENTRY *withZero(RexxOperation operation, SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY zero = {NULL, {0, 0, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY zero = {NULL, {0, 0, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return REXXC_Arithmetic(operation, &zero, operand, result);
 }
 

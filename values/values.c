@@ -87,21 +87,23 @@ static char *allocateText(size_t size) {
 static void releaseText(SYMBOL_VALUE *value) {
     /* A variable set at a new depth by number has no block (most procedure locals). */
     if (value->string == NULL) return;
+    char *block = value->string - value->start;
     size_t size = value->capacity - value->capacity % POOL_STEP;
     if (size != 0 && size <= POOLED_LIMIT && textPool[size / POOL_STEP - 1].count < POOL_DEPTH) {
         struct TextPool *pool = &textPool[size / POOL_STEP - 1];
-        memcpy(value->string, &pool->head, sizeof pool->head);
-        pool->head = value->string;
+        memcpy(block, &pool->head, sizeof pool->head);
+        pool->head = block;
         ++pool->count;
         return;
     }
-    free(value->string);
+    free(block);
 }
 
 /* The record's text becomes a fresh copy of text; the old block belongs to someone else. */
 static void ownCopy(SYMBOL_VALUE *value, const char *text) {
     value->length = strlen(text);
     value->capacity = value->length + 1;
+    value->start = 0;
     value->string = memcpy(allocateText(value->capacity), text, value->capacity);
 }
 
@@ -240,6 +242,7 @@ static void stepForSetting(SYMBOL_ENTRY *entry) {
     pushContents(entry);
     entry->v.string = NULL;
     entry->v.capacity = 0;
+    entry->v.start = 0;
 }
 
 static inline void scopeForSetting(SYMBOL_ENTRY *entry) {
@@ -253,6 +256,7 @@ void REXXC_ShareScope(SYMBOL_ENTRY *entry) {
         pushContents(entry);
         entry->v.string = NULL; /* the saved copy keeps the old text */
         entry->v.capacity = 0;
+        entry->v.start = 0;
         setFlags(&entry->v, 0);
     }
     ++scope;
@@ -288,12 +292,14 @@ static size_t blockSize(size_t length) { return (length | 15u) + 1; }
    terminator: the old text is always a whole text of such a block, even while string_ok is
    clear. */
 void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
-    char *old = value->string;
+    char *old = value->string != NULL ? value->string - value->start : NULL;
     value->notnumber_ok = 0; /* whatever the new text is, it has not been read */
     size_t room = value->capacity != 0 ? value->capacity : old != NULL ? strlen(old) + 1 : 0;
     if (old != NULL && room > length && room <= 2 * length + 64) {
         memmove(old, text, length);
         old[length] = '\0';
+        value->string = old;
+        value->start = 0;
         value->length = length;
         value->capacity = room;
         return;
@@ -303,6 +309,7 @@ void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
     copy[length] = '\0';
     releaseText(value);
     value->string = copy;
+    value->start = 0;
     value->length = length;
     value->capacity = size;
 }
@@ -319,12 +326,28 @@ void setText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     /* The common case of REXXC_ReplaceText, a known block that holds the text, done here: every
        word a PARSE cuts comes this way. */
     if (value->capacity > length && value->capacity <= 2 * length + 64) {
-        memmove(value->string, text, length);
-        value->string[length] = '\0';
+        char *block = value->string - value->start;
+        memmove(block, text, length);
+        block[length] = '\0';
+        value->string = block;
+        value->start = 0;
         value->length = length;
     } else {
         replaceText(value, text, length);
     }
+    setFlags(value, STRING_OK);
+}
+
+void REXXC_DropTextFront(SYMBOL_ENTRY *entry, size_t count) {
+    SYMBOL_VALUE *value = &entry->v;
+    if (!value->string_ok || value->capacity == 0 || entry->scopeLevel != scope) {
+        const char *text = textOf(entry);
+        setText(entry, text + count, lengthOf(value) - count);
+        return;
+    }
+    value->string += count;
+    value->start += count;
+    value->length -= count;
     setFlags(value, STRING_OK);
 }
 
@@ -412,6 +435,10 @@ void REXXC_AppendText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     getString(entry);
     SYMBOL_VALUE *value = &entry->v;
     size_t oldLength = lengthOf(value), total = oldLength + length;
+    if (value->start != 0) { /* the text goes back to the front of its block, to grow there */
+        value->string = memmove(value->string - value->start, value->string, oldLength + 1);
+        value->start = 0;
+    }
     if (value->capacity <= total) {
         size_t capacity = value->capacity > 32 ? value->capacity : 32;
         while (capacity <= total) capacity *= 2;

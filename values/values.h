@@ -33,6 +33,10 @@ typedef struct SYMBOL_VALUE {
        these operations sets capacity to 0. */
     size_t length;
     size_t capacity;
+    /* The bytes of that block before the text: a PARSE whose last target is its own source (parse
+       var rest word rest) leaves the remaining text where it lies instead of moving it to the
+       front. The block begins at string - start; start is 0 whenever capacity is. */
+    size_t start;
 } SYMBOL_VALUE;
 
 /* A variable, or a value of no variable (symbolName null). Field order fixed as above. */
@@ -80,6 +84,10 @@ void setString(SYMBOL_ENTRY *entry, const char *text);
 /* setString of the length bytes at text, which need not end there and may lie in the record's
    own text. */
 void setText(SYMBOL_ENTRY *entry, const char *text, size_t length);
+
+/* setText of the record's own text less its first count bytes (at most its length): the rest
+   stays where it lies in the block when the record's text is current and its own, at this depth. */
+void REXXC_DropTextFront(SYMBOL_ENTRY *entry, size_t count);
 
 /* The record's text becomes a copy of length bytes of text, which may lie in the record's own
    block; the block is reused while it has room and is not far too big. No scope step and no

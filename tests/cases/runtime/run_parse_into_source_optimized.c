@@ -1,0 +1,497 @@
+/* QUILLFEN: run_parse_into_source_optimized.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define TAKEWORD_L          1
+#define UNKNOWN             2
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"TAKEWORD",
+                      NULL};
+SYMBOL_ENTRY TAKEWORD_159 = {"TAKEWORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_151 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_146 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_152 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_157 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_155 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY R_145 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_149 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY T_150 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_153 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WORD_148 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST_147 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TAB_154 = {"TAB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LONG_156 = {"LONG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TAKEN_144 = {"TAKEN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY COUNT_158 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+RexxStemType ST_9_S;
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {2034, 0, 0.000000, "red green blue", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {14662, 0, 0.000000, "x 12", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {35608, 0, 0.000000, "ABC DEF GHI", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {65272, 0, 0.000000, "first second third", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {2492, 0, 0.000000, "D2C", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {120, 0, 0.000000, "=", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {233, 70, 0.000000, "70", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {236, 0, 0.000000, "w", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {33650, 0, 0.000000, "  alpha   beta gamma  ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {51710, 0, 0.000000, "abc def ghi", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {49942, 0, 0.000000, " more text that makes the value longer than before", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {17670, 0, 0.000000, "extra1 extra2", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {993, 150, 0.000000, "150", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {3500, 0, 0.000000, "b c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {14440, 0, 0.000000, "[short]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {29986, 0, 0.000000, "abcdefghi ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {33278, 0, 0.000000, "TAKEN", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {13784, 0, 0.000000, "key=value rest", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {58328, 0, 0.000000, "single ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {30950, 0, 0.000000, "single", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {4040, 0, 0.000000, "p q", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY *compound0[] = {&constant6,
+                             NULL};
+SYMBOL_ENTRY *compound1[] = {&constant6,
+                             NULL};
+SYMBOL_ENTRY *compound2[] = {&constant6,
+                             NULL};
+SYMBOL_ENTRY *compound3[] = {&constant6,
+                             NULL};
+SYMBOL_ENTRY *compound4[] = {&I_157,
+                             NULL};
+SYMBOL_ENTRY *compound5[] = {&I_157,
+                             NULL};
+SYMBOL_ENTRY *compound6[] = {&I_157,
+                             NULL};
+SYMBOL_ENTRY *compound7[] = {&I_157,
+                             NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    ST_9_S.name.v.string = "ST.";
+    ST_9_S.name.v.string_ok = TRUE;
+    ST_9_S.name.v.number_ok = FALSE;
+    ST_9_S.name.v.floating_ok = FALSE;
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "run_parse_into_source_optimized.rex";
+    REXXC_Initialize();
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    return (0);
+}
+
+
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
+{
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    RexxParseArgType parseTemplate[4];
+    long long COUNT_158_w = 0;
+    int COUNT_158_s = 0;
+    long long typed0 = 0;
+     
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&TAKEN_144, &constant31);
+        REXXC_Assign(&R_145, &constant14);
+        REXXC_Assign(&B_146, &constant11);
+        REXXC_line = 2;
+        REXXC_Assign(&REST_147, &constant20);
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        REXXC_line = 3;
+        if (!REXXC_NotEqualSV_("", &REST_147))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 4;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_148);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_147);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&REST_147), parseTemplate, FALSE);
+        REXXC_line = 5;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &WORD_148), &constant16), REXXC_Join(REXXC_Join(&constant15, &REST_147), &constant16), CN(REXXC_TextLength(&REST_147)), NULL);
+        j-=5;
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 7;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &REST_147), &constant16), CN(REXXC_TextLength(&REST_147)), NULL);
+        j-=3;
+        REXXC_line = 10;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, T_150);
+        SETUP_PARSE_END(2);
+        REXXC_Parse("one two three four", parseTemplate, FALSE);
+        REXXC_line = 11;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), REXXC_Join(REXXC_Join(&constant15, &T_150), &constant16), NULL);
+        j-=4;
+        REXXC_line = 13;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_151);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_152);
+        SETUP_PARSE_END(3);
+        REXXC_Parse("one two three four", parseTemplate, FALSE);
+        REXXC_line = 14;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &A_151), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), REXXC_Join(REXXC_Join(&constant15, &C_152), &constant16), NULL);
+        j-=6;
+        REXXC_line = 17;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_END(2);
+        REXXC_Parse("single", parseTemplate, FALSE);
+        REXXC_line = 18;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), CN(REXXC_TextLength(&S_149)), NULL);
+        j-=5;
+        REXXC_line = 20;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_END(2);
+        REXXC_Parse("single ", parseTemplate, FALSE);
+        REXXC_line = 21;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), CN(REXXC_TextLength(&S_149)), NULL);
+        j-=5;
+        REXXC_line = 23;
+        REXXC_Assign(&TAB_154, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant8}));
+        j-=1;
+        REXXC_line = 24;
+        REXXC_Assign(&S_149, REXXC_Join(REXXC_Join(REXXC_Join(&constant18, &TAB_154), &constant27), &TAB_154));
+        j-=3;
+        REXXC_line = 25;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&S_149), parseTemplate, FALSE);
+        REXXC_line = 26;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), CN(REXXC_TextLength(&S_149)), REXXC_StrictEqual(&S_149, REXXC_Join(&constant27, &TAB_154), &constBuf[j++]), NULL);
+        j-=5;
+        REXXC_line = 29;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, K_155);
+        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant10);
+        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_END(3);
+        REXXC_Parse("key=value rest", parseTemplate, FALSE);
+        REXXC_line = 30;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &K_155), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
+        j-=4;
+        REXXC_line = 32;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_END(2);
+        REXXC_Parse("ABC DEF GHI", parseTemplate, TRUE);
+        REXXC_line = 33;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
+        j-=4;
+        REXXC_line = 35;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_END(2);
+        REXXC_Parse("abc def ghi", parseTemplate, TRUE);
+        REXXC_line = 36;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
+        j-=4;
+        REXXC_line = 39;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_END(2);
+        REXXC_Parse("x 12", parseTemplate, FALSE);
+        REXXC_line = 40;
+        REXXC_Say(REXXC_AddNV(1, &S_149, &constBuf[j++]), REXXC_EqualNV(12, &S_149, REXXC_Slot()), NULL);
+        j-=2;
+        REXXC_line = 41;
+        REXXC_Append(&S_149, &constant22);
+        REXXC_line = 42;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
+        j-=2;
+        REXXC_line = 43;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&S_149), parseTemplate, FALSE);
+        REXXC_line = 44;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
+        j-=4;
+        REXXC_line = 46;
+        puts("[short]");
+        REXXC_line = 48;
+        REXXC_Assign(&LONG_156, &constant0);
+        REXXC_line = 49;
+        REXXC_Assign(&I_157, &constant6);
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        REXXC_line = 49;
+        if (REXXC_GreaterVN_(&I_157, 300))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 50;
+        REXXC_Assign(&LONG_156, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_156, REXXC_Join(&constant19, &I_157), NULL))));
+        j-=2;
+        k-=1;
+        REXXC_line = 49;
+        REXXC_IncrementN(&I_157, 1);
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 52;
+        COUNT_158_w = 0, COUNT_158_s = 1;
+        activeLoopStack[loopIndex++] = 3;
+
+    DO_3_TOP:
+
+        REXXC_line = 53;
+        if (!REXXC_NotEqualSV_("", &LONG_156))
+        {
+            goto DO_3_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 54;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, LONG_156);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&LONG_156), parseTemplate, FALSE);
+        REXXC_line = 55;
+        if (REXXC_TYPED_READY(COUNT_158, COUNT_158_w, COUNT_158_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_158_w))
+            COUNT_158_w = typed0, COUNT_158_s = 1;
+        else
+        {
+            REXXC_Assign(&COUNT_158, REXXC_AddNV(1, REXXC_Current(&COUNT_158, COUNT_158_s, COUNT_158_w), &constBuf[j++]));
+            j-=1;
+            COUNT_158_s = 0;
+        }
+        REXXC_line = 56;
+        if (!(REXXC_TYPED_READY(COUNT_158, COUNT_158_w, COUNT_158_s) ? 150 == COUNT_158_w : REXXC_EqualNV_(150, REXXC_Current(&COUNT_158, COUNT_158_s, COUNT_158_w))))
+        {
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+        }
+        REXXC_Assign(&LONG_156, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_156, &constant23, NULL))));
+        j-=1;
+        k-=1;
+
+    IF_END_1_LABEL:
+
+        goto DO_3_TOP;
+
+    DO_3_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 58;
+        REXXC_Say(REXXC_Current(&COUNT_158, COUNT_158_s, COUNT_158_w), &W_153, NULL);
+        REXXC_line = 60;
+        REXXC_Assign(&B_146, &constant0);
+        REXXC_line = 61;
+        REXXC_Assign(&I_157, &constant6);
+        activeLoopStack[loopIndex++] = 4;
+
+    DO_4_TOP:
+
+        REXXC_line = 61;
+        if (REXXC_GreaterVN_(&I_157, 10))
+        {
+            goto DO_4_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 62;
+        REXXC_Append(&B_146, &constant29);
+        REXXC_line = 61;
+        REXXC_IncrementN(&I_157, 1);
+        goto DO_4_TOP;
+
+    DO_4_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 64;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_146);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&B_146), parseTemplate, FALSE);
+        REXXC_line = 65;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, B_146);
+        SETUP_PARSE_END(1);
+        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant17})), parseTemplate, FALSE);
+        j-=1;
+        REXXC_line = 66;
+        REXXC_Say(CN(REXXC_TextLength(&B_146)), REXXC_Join(REXXC_Join(&constant15, &B_146), &constant16), NULL);
+        j-=3;
+        REXXC_line = 67;
+        REXXC_Append(&B_146, &B_146);
+        REXXC_line = 68;
+        REXXC_Say(CN(REXXC_TextLength(&B_146)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant12}), NULL);
+        j-=2;
+        REXXC_line = 70;
+        REXXC_SetCompound(&ST_9_S, &constant1, compound0);
+        REXXC_line = 71;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_COMPOUND(1, REXXC_PARSE_ASSIGN, ST_9_S, compound2);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound1)), parseTemplate, FALSE);
+        REXXC_line = 72;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_9_S, compound3)), &constant16), NULL);
+        j-=4;
+        REXXC_line = 73;
+        REXXC_Assign(&I_157, &constant7);
+        REXXC_line = 74;
+        REXXC_SetCompound(&ST_9_S, &constant36, compound4);
+        REXXC_line = 75;
+        SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, ST_9_S, compound6);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound5)), parseTemplate, FALSE);
+        REXXC_line = 76;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_9_S, compound7)), &constant16), REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), NULL);
+        j-=4;
+        REXXC_line = 78;
+        REXXC_Assign(&R_145, &constant4);
+        REXXC_line = 79;
+        if (COUNT_158_s) REXXC_SetWhole(&COUNT_158, COUNT_158_w), COUNT_158_s = 0;
+        REXXC_Function(TAKEWORD_L, NULL, NULL);
+        REXXC_line = 80;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &R_145), &constant16), REXXC_Join(REXXC_Join(&constant15, &TAKEN_144), &constant16), NULL);
+        j-=4;
+        REXXC_line = 81;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, R_145);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&R_145), parseTemplate, FALSE);
+        REXXC_line = 82;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &R_145), &constant16), NULL);
+        j-=4;
+        goto EXIT_LABEL;
+        if (COUNT_158_s) REXXC_SetWhole(&COUNT_158, COUNT_158_w);
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    RexxParseArgType parseTemplate[3];
+     
+    TAKEWORD_LABEL:
+
+        ;
+        scope++;
+        activation->killScope = TRUE;
+        REXXC_Expose(&R_145);
+        REXXC_Expose(&TAKEN_144);
+        REXXC_line = 85;
+        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, TAKEN_144);
+        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, R_145);
+        SETUP_PARSE_END(2);
+        REXXC_Parse(getString(&R_145), parseTemplate, FALSE);
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* TAKEWORD_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
+}

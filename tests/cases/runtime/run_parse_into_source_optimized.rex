@@ -1,0 +1,1 @@
+run_parse_into_source.rex
