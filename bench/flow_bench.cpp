@@ -3,15 +3,17 @@
 // long the C compiler takes on the result and how much memory it needs, and how each grows per
 // doubling of the program.
 //
-//   flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... [--limit SECONDS]
-//              [--sizes N,N,...]
+//   flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... [--build QUILLFEN_BUILD]
+//              [--limit SECONDS] [--sizes N,N,...]
 //
 // Every round of eleven lines of the mixed program holds constants and copies to propagate, a
 // compound variable, an IF/ELSE, a controlled loop, a running sum and a call of a PROCEDURE
 // routine, so -o has a use to propagate in nearly every line. Two more programs stress single
 // shapes: a chain of 8,000 assignments a = a + 1, and 10,000 routines each called once. A run
 // longer than the limit (default 120 s) is stopped and shown as ">LIMIT"; the C compiler runs only
-// with --cc (at -O2 on the C file that the compilation without -o wrote).
+// with --cc (at -O2 on the C file that the compilation without -o wrote), and with --build
+// QUILLFEN_BUILD the whole one-step build of each program (translation, C compiler at -O2, link)
+// is measured as well.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,23 +152,25 @@ std::string growthCell(const Measure &a, const Measure &b, int na, int nb) {
     return growth(a.seconds, b.seconds, na, nb) + " " + growth(a.megabytes, b.megabytes, na, nb);
 }
 
-// One line of a table: the row's name, then a column for each compilation, and the C compiler's
-// column when it runs (cc not null).
-void printRow(const std::string &name, const std::string &plain, const std::string &optimised, const char *cc) {
+// One line of a table: the row's name, then a column for each compilation, and the columns of the
+// C compiler and of the one-step build when they run.
+void printRow(const std::string &name, const std::string &plain, const std::string &optimised,
+              const std::vector<std::string> &more) {
     std::printf("%-16s %16s %16s", name.c_str(), plain.c_str(), optimised.c_str());
-    if (cc != nullptr) std::printf(" %16s", cc);
+    for (const std::string &column : more) std::printf(" %16s", column.c_str());
     std::printf("\n");
 }
 
 struct Row {
     int lines;
-    Measure plain, optimised, cc;
+    Measure plain, optimised, cc, build;
 };
 
 struct Settings {
     std::string quillfen;
     fs::path work;
     std::string cc;
+    std::string build;
     std::vector<std::string> includes;
     double limit = 120;
     std::vector<int> sizes{1000, 5000, 20000, 50000};
@@ -174,7 +178,7 @@ struct Settings {
 
 Row measureProgram(const Settings &settings, const std::string &source, int lines) {
     std::ofstream(settings.work / "bench.rex") << source;
-    Row row{lines, {}, {}, {}};
+    Row row{lines, {}, {}, {}, {}};
     row.optimised = run({settings.quillfen, "-o", "bench.rex"}, settings.work, settings.limit);
     row.plain = run({settings.quillfen, "bench.rex"}, settings.work, settings.limit);
     if (!settings.cc.empty() && row.plain.finished) {
@@ -182,6 +186,7 @@ Row measureProgram(const Settings &settings, const std::string &source, int line
         for (const std::string &include : settings.includes) command.push_back("-I" + include);
         row.cc = run(command, settings.work, settings.limit);
     }
+    if (!settings.build.empty()) row.build = run({settings.build, "bench.rex"}, settings.work, settings.limit);
     return row;
 }
 
@@ -190,7 +195,7 @@ Row measureProgram(const Settings &settings, const std::string &source, int line
 int main(int argc, char **argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... "
-                             "[--limit SECONDS] [--sizes N,N,...]\n");
+                             "[--build QUILLFEN_BUILD] [--limit SECONDS] [--sizes N,N,...]\n");
         return 2;
     }
     Settings settings;
@@ -199,6 +204,7 @@ int main(int argc, char **argv) {
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--cc" && i + 1 < argc) settings.cc = argv[++i];
+        else if (arg == "--build" && i + 1 < argc) settings.build = fs::absolute(argv[++i]).string();
         else if (arg == "--include" && i + 1 < argc) settings.includes.push_back(fs::absolute(argv[++i]).string());
         else if (arg == "--limit" && i + 1 < argc) settings.limit = std::atof(argv[++i]);
         else if (arg == "--sizes" && i + 1 < argc) {
@@ -208,28 +214,41 @@ int main(int argc, char **argv) {
         } else settings.work = arg;
     }
     fs::create_directories(settings.work);
-    bool withCc = !settings.cc.empty();
+    bool withCc = !settings.cc.empty(), withBuild = !settings.build.empty();
+    std::vector<std::string> heads;
+    if (withCc) heads.push_back("cc -O2");
+    if (withBuild) heads.push_back("quillfen-build");
+    // The extra columns of a row: each measure formatted by `show`.
+    auto extras = [&](const Row &row, auto show) {
+        std::vector<std::string> columns;
+        if (withCc) columns.push_back(show(row.cc));
+        if (withBuild) columns.push_back(show(row.build));
+        return columns;
+    };
+    auto shown = [&](const Measure &m) { return cell(m, settings.limit); };
 
     std::printf("mixed program: time and peak memory\n");
-    printRow("lines", "without -o", "with -o", withCc ? "cc -O2" : nullptr);
+    printRow("lines", "without -o", "with -o", heads);
     std::vector<Row> rows;
     for (int lines : settings.sizes) {
         rows.push_back(measureProgram(settings, mixedProgram(lines), lines));
         const Row &row = rows.back();
-        printRow(std::to_string(lines), cell(row.plain, settings.limit), cell(row.optimised, settings.limit),
-                 withCc ? cell(row.cc, settings.limit).c_str() : nullptr);
+        printRow(std::to_string(lines), shown(row.plain), shown(row.optimised), extras(row, shown));
         std::fflush(stdout);
     }
     std::printf("growth per doubling (time, memory)\n");
     for (size_t i = 1; i < rows.size(); ++i) {
         const Row &a = rows[i - 1], &b = rows[i];
         auto both = [&](const Measure &x, const Measure &y) { return growthCell(x, y, a.lines, b.lines); };
+        std::vector<std::string> columns;
+        if (withCc) columns.push_back(both(a.cc, b.cc));
+        if (withBuild) columns.push_back(both(a.build, b.build));
         printRow(std::to_string(a.lines) + "-" + std::to_string(b.lines), both(a.plain, b.plain),
-                 both(a.optimised, b.optimised), withCc ? both(a.cc, b.cc).c_str() : nullptr);
+                 both(a.optimised, b.optimised), columns);
     }
 
     std::printf("\nsingle shapes: time and peak memory\n");
-    printRow("shape", "without -o", "with -o", withCc ? "cc -O2" : nullptr);
+    printRow("shape", "without -o", "with -o", heads);
     const struct {
         const char *name;
         std::string source;
@@ -237,8 +256,8 @@ int main(int argc, char **argv) {
     } shapes[] = {{"a = a + 1", chainProgram(8000), 8000}, {"routines", routinesProgram(10000), 10000}};
     for (const auto &shape : shapes) {
         Row row = measureProgram(settings, shape.source, shape.lines);
-        printRow(std::string(shape.name) + " x" + std::to_string(shape.lines), cell(row.plain, settings.limit),
-                 cell(row.optimised, settings.limit), withCc ? cell(row.cc, settings.limit).c_str() : nullptr);
+        printRow(std::string(shape.name) + " x" + std::to_string(shape.lines), shown(row.plain), shown(row.optimised),
+                 extras(row, shown));
         std::fflush(stdout);
     }
     return 0;

@@ -32,7 +32,7 @@ struct CodegenState {
     int nextLoopCounter = 1;  // number the next loop with labels takes
     int jcounter = 0;         // constBuf slots taken since the statement last gave its slots back
     int kcounter = 0;         // exprBuf slots, likewise
-    int templateCount = 0;    // next slot of the PARSE template being written
+    int templateTables = 0;   // PARSE template tables written so far
     int knownLine = 0;        // the line REXXC_line surely holds where the next line runs; 0: unknown
     int errors = 0;           // internal errors reported; the run then ends with status 1
     bool afterLabel = false;  // the last line written is a C label, which must label a statement
@@ -47,7 +47,8 @@ struct CodegenState {
     std::set<int> countLoops;    // loops whose count is kept in loopCountN
     std::set<int> downLoops;     // loops whose direction loopDownN holds, set from the step at entry
     int maxHolds = 0;            // hold slots one line needs at most
-    int maxTemplateSlots = 0;    // parseTemplate slots one PARSE needs at most
+    std::vector<std::string> templateSlots;  // the slots of the PARSE template being written
+    std::string templateTablesText;          // the segment's PARSE template tables, written before it
     int maxTypedTemporaries = 0; // typed temporaries one line needs at most
     std::set<int> wholeLimitLoops;  // loops whose TO limit record is also read as a C integer
 
@@ -60,6 +61,11 @@ struct CodegenState {
 
     // Variables kept in C integers (typed_variables.h), by name.
     std::set<std::string> typedVariables;
+    // The statement being written runs at most once per run of the program: it takes the general
+    // path alone, and reads by their records the variables whose shadows the segment has not used.
+    bool runsOnce = false;
+    // The typed variables whose shadows the segment's statements so far have used.
+    std::set<std::string> shadowedInSegment;
     // The C names of their states, each with the variable's place in typedVariables, and their
     // C names in that order.
     std::unordered_map<std::string, size_t> typedStates;
@@ -209,7 +215,7 @@ void translateParse(nnode *node);
 // A DOT, IGNORE, TARGET, PATTERN, ABSOLUTE, LITERAL, RELPOS or RELNEG item of a template.
 void translateTemplateItem(nnode *node);
 // One slot of the template: form 0 text, 1 simple variable, 2 stem, 3 compound variable.
-void templateItem(int index, int kind, int form, const char *operand, int compound);
+void templateItem(int kind, int form, const char *operand, int compound);
 
 // ---- expressions.cpp
 

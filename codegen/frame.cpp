@@ -10,6 +10,7 @@
 
 #include "codegen/codegen.h"
 #include "frontend/tree.h"
+#include "frontend/tree_print.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/node_values.h"
@@ -179,6 +180,7 @@ Segments segmentPlan;
 struct OpenSegment {
     bool opensAtLabel = false;  // its first statement is the label a call of it enters at
     int statements = 0;
+    bool repeats = false;  // one of its statements can run more than once
 };
 
 // The statements of the main statement list in order. The list is a chain as long as the
@@ -199,6 +201,26 @@ std::vector<nnode *> mainStatements(nnode *program) {
     return statements;
 }
 
+// What a statement of the main statement list holds that can make code run more than once.
+struct Repeats {
+    bool loop = false;   // a DO that repeats
+    bool label = false;  // a label, which a call or SIGNAL can reach any number of times
+};
+
+Repeats repeatsIn(const nnode *statement) {
+    Repeats found;
+    std::vector<const nnode *> pending{statement};
+    while (!pending.empty()) {
+        const nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        if (node->op == LABEL) found.label = true;
+        if (node->op == DO && (node->left.np != nullptr || node->right.np != nullptr)) found.loop = true;
+        for (int slot = 0; slot < childCount(node); ++slot) pending.push_back(child(node, slot));
+    }
+    return found;
+}
+
 bool beginsRoutine(const nnode *statement) {
     return statement->op == LABEL && codegen.placedLabels.count(statement->left.string) == 0;
 }
@@ -210,7 +232,6 @@ void beginSegment() {
     codegen.countLoops.clear();
     codegen.downLoops.clear();
     codegen.maxHolds = 0;
-    codegen.maxTemplateSlots = 0;
     codegen.segmentLabels.clear();
     codegen.heldLines.clear();
     codegen.heldLineCount = 0;
@@ -218,6 +239,7 @@ void beginSegment() {
     codegen.indentLevel = 2;
     codegen.maxTypedTemporaries = 0;
     codegen.wholeLimitLoops.clear();
+    codegen.shadowedInSegment.clear();
 }
 
 // The typed variables that the program names (every one of them has a record).
@@ -274,11 +296,19 @@ void endSegment(const OpenSegment &segment, bool another) {
     bool afterBody = codegen.afterLabel;
     int lineAfterBody = codegen.knownLine;
     codegen.afterLabel = false;
-    emitLines({{0, format("static int segment%d(int fn, RexxArguments *args, Activation *activation, int entry)", number).c_str()},
-               {0, "{"}});
+    // The segment's PARSE template tables stand before it.
+    size_t line = 0;
+    for (size_t end; (end = codegen.templateTablesText.find('\n', line)) != std::string::npos; line = end + 1) {
+        codegen.indentLevel = 0;
+        emitStmt("%s", codegen.templateTablesText.substr(line, end - line).c_str());
+    }
+    if (!codegen.templateTablesText.empty()) emitStmt(" ");
+    codegen.templateTablesText.clear();
+    std::string head = format("static int segment%d(int fn, RexxArguments *args, Activation *activation, int entry)", number);
+    if (!segment.repeats) head = "REXXC_RUNS_ONCE " + head;
+    emitLines({{0, head.c_str()}, {0, "{"}});
     codegen.indentLevel = 1;
     if (bodyUses("loopIndex")) emitLines({{1, "int activeLoopStack[64];"}, {1, "int loopIndex = 0;"}});
-    if (codegen.maxTemplateSlots > 0) emitStmt("RexxParseArgType parseTemplate[%d];", codegen.maxTemplateSlots);
     emitLoopRecords();
     if (codegen.maxHolds > 0) emitStmt("SYMBOL_ENTRY *hold[%d];", codegen.maxHolds);
     emitTypedDeclarations(codegen.heldLines);
@@ -361,7 +391,7 @@ void emitProgram(nnode *program) {
     emitLines({{1, " "}, {1, "MAIN_PROGRAM_LABEL:\n"}});
     codegen.indentLevel = 2;
     OpenSegment segment;
-    bool full = false;
+    bool full = false, labelSeen = false;
     for (nnode *statement : mainStatements(program)) {
         bool routine = beginsRoutine(statement);
         if (segment.statements > 0 && (routine || full)) {
@@ -369,10 +399,16 @@ void emitProgram(nnode *program) {
             beginSegment();
             segment = OpenSegment{routine, 0};
         }
+        // Before the program's first label, a statement without a repeating loop runs at most once.
+        Repeats repeats = repeatsIn(statement);
+        labelSeen = labelSeen || repeats.label;
+        codegen.runsOnce = !labelSeen && !repeats.loop;
+        segment.repeats = segment.repeats || !codegen.runsOnce;
         xlate(statement);
         ++segment.statements;
         full = codegen.heldLineCount >= SEGMENT_LINES;
     }
+    codegen.runsOnce = false;
     endSegment(segment, false);
 }
 

@@ -1,5 +1,7 @@
-// PARSE template translation: the template's items fill the slots of parseTemplate, then one call
-// of REXXC_Parse splits the source text by them at run time.
+// PARSE template translation: each template list becomes a constant table of slots, written
+// before the segment that uses it, and one call of REXXC_Parse splits the source text by it at
+// run time. Every operand of a slot is a record, stem or tail array of the program, so the
+// table needs nothing of the running program.
 #include <algorithm>
 #include <vector>
 
@@ -28,20 +30,19 @@ struct ParseInProgress {
 bool isVariable(const nnode *node) { return node->op == SIMPLE || node->op == STEM || node->op == COMPOUND; }
 
 void variableItem(int kind, nnode *variable) {
-    int slot = codegen.templateCount++;
     if (variable->op == SIMPLE) {
-        templateItem(slot, kind, SIMPLE_FORM, variable->left.variable, 0);
+        templateItem(kind, SIMPLE_FORM, variable->left.variable, 0);
     } else if (variable->op == STEM) {
-        templateItem(slot, kind, STEM_FORM, variable->left.variable, 0);
+        templateItem(kind, STEM_FORM, variable->left.variable, 0);
     } else {
         const char *stem = variable->left.np->left.variable;
-        templateItem(slot, kind, COMPOUND_FORM, stem, compoundNumber(variable->right.np, stem));
+        templateItem(kind, COMPOUND_FORM, stem, compoundNumber(variable->right.np, stem));
     }
 }
 
 void literalItem(int kind, nnode *literal) {
     std::string constant = format("constant%d", constantNumber(literal));
-    templateItem(codegen.templateCount++, kind, TEXT_FORM, constant.c_str(), 0);
+    templateItem(kind, TEXT_FORM, constant.c_str(), 0);
 }
 
 // Positions: a number (a STRING leaf when it does not fit 16 bits), or a variable holding one;
@@ -76,7 +77,17 @@ nnode *argumentTarget(const ParseInProgress &parse) {
     return part < parse.argumentTargets.size() ? parse.argumentTargets[part] : nullptr;
 }
 
-// The end slot of the list written so far and the call that parses its text. A list of PARSE
+// "static const RexxParseArgType NAME[] = {...};", a slot a line, into the segment's tables.
+void writeTemplateTable(const std::string &name, const std::vector<std::string> &slots) {
+    std::string head = format("static const RexxParseArgType %s[] = {", name.c_str());
+    std::string column(head.size(), ' ');
+    for (size_t i = 0; i < slots.size(); ++i) {
+        codegen.templateTablesText += i == 0 ? head : column;
+        codegen.templateTablesText += slots[i] + (i + 1 < slots.size() ? ",\n" : "};\n");
+    }
+}
+
+// The end slot of the list written so far, its table and the call that parses its text. A list of PARSE
 // ARG that is one variable takes the argument's value instead (REXXC_ParseArgument), with the
 // number 0 for the line that a template without commas reads.
 void finishTemplateList(const ParseInProgress &parse) {
@@ -84,14 +95,18 @@ void finishTemplateList(const ParseInProgress &parse) {
     if (nnode *target = argumentTarget(parse)) {
         emitLine(format("REXXC_ParseArgument(args, %d, %s, &%s);", parse.hasCommas ? parse.part + 1 : 0, upper,
                         mangle(target->left.variable).c_str()));
-        codegen.templateCount = 0;
+        codegen.templateSlots.clear();
         return;
     }
-    templateItem(codegen.templateCount, NULL_KIND, TEXT_FORM, nullptr, 0);
-    codegen.maxTemplateSlots = std::max(codegen.maxTemplateSlots, codegen.templateCount + 1);
-    emitLine(format("REXXC_Parse(%s, parseTemplate, %s);", parsedText(parse).c_str(), upper));
+    templateItem(NULL_KIND, TEXT_FORM, nullptr, 0);
+    std::string table = format("parseTemplate%d", codegen.templateTables);
+    if (!codegen.dryRun) {
+        ++codegen.templateTables;
+        writeTemplateTable(table, codegen.templateSlots);
+    }
+    codegen.templateSlots.clear();
+    emitLine(format("REXXC_Parse(%s, %s, %s);", parsedText(parse).c_str(), table.c_str(), upper));
     emitBookkeeping();
-    codegen.templateCount = 0;
 }
 
 // The template is a TLIST chain that grows to the left; its COMMA items separate the lists.
@@ -146,7 +161,7 @@ void translateParse(nnode *node) {
     ParseInProgress outer = parseInProgress;
     parseInProgress = {node, hasCommas(node->third.np), 0, {}};
     if (node->right.np->op == ARG) parseInProgress.argumentTargets = argumentTargets(node->third.np);
-    codegen.templateCount = 0;
+    codegen.templateSlots.clear();
     xlate(node->third.np);
     finishTemplateList(parseInProgress);
     parseInProgress = outer;
@@ -156,7 +171,7 @@ void translateTemplateItem(nnode *node) {
     nnode *operand = node->left.np;
     switch (node->op) {
         case DOT:
-        case IGNORE: templateItem(codegen.templateCount++, IGNORE_KIND, TEXT_FORM, nullptr, 0); break;
+        case IGNORE: templateItem(IGNORE_KIND, TEXT_FORM, nullptr, 0); break;
         case TARGET:
             if (isVariable(operand) && argumentTarget(parseInProgress) == nullptr) variableItem(ASSIGN_KIND, operand);
             break;
@@ -178,23 +193,24 @@ void translateTemplateItem(nnode *node) {
     }
 }
 
-void templateItem(int index, int kind, int form, const char *operand, int compound) {
+void templateItem(int kind, int form, const char *operand, int compound) {
     const char *kindName = parseArgTable[kind];
+    std::string slot;
     switch (form) {
         case TEXT_FORM:
             if (kind == NULL_KIND)
-                emitStmt("SETUP_PARSE_END(%d);", index);
+                slot = "PARSE_ITEM_END";
             else if (kind == IGNORE_KIND)
-                emitStmt("SETUP_PARSE_IGNORE(%d);", index);
+                slot = "PARSE_ITEM_IGNORE";
             else
-                emitStmt("SETUP_PARSE_LITERAL(%d, %s, &%s);", index, kindName, operand);
+                slot = format("PARSE_ITEM_LITERAL(%s, &%s)", kindName, operand);
             break;
-        case SIMPLE_FORM: emitStmt("SETUP_PARSE_SIMPLE(%d, %s, %s);", index, kindName, mangle(operand).c_str()); break;
-        case STEM_FORM: emitStmt("SETUP_PARSE_STEM(%d, %s, %s);", index, kindName, mangleStem(operand).c_str()); break;
+        case SIMPLE_FORM: slot = format("PARSE_ITEM_SIMPLE(%s, %s)", kindName, mangle(operand).c_str()); break;
+        case STEM_FORM: slot = format("PARSE_ITEM_STEM(%s, %s)", kindName, mangleStem(operand).c_str()); break;
         case COMPOUND_FORM:
-            emitStmt("SETUP_PARSE_COMPOUND(%d, %s, %s, compound%d);", index, kindName, mangleStem(operand).c_str(),
-                     compound);
+            slot = format("PARSE_ITEM_COMPOUND(%s, %s, compound%d)", kindName, mangleStem(operand).c_str(), compound);
             break;
-        default: break;
+        default: return;
     }
+    codegen.templateSlots.push_back(slot);
 }

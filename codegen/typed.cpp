@@ -62,6 +62,7 @@ std::string typedOperand(nnode *node, TypedEvaluation &evaluation) {
     long long value;
     if (isWholeLiteral(node, &value)) return value < 0 ? format("(%lld)", value) : std::to_string(value);
     if (node->op == SIMPLE) {
+        codegen.shadowedInSegment.insert(node->left.variable);
         std::string name = mangle(node->left.variable);
         if (evaluation.ready.insert(name).second)
             evaluation.conditions.push_back(
@@ -114,7 +115,10 @@ void emitTypedOrGeneral(const std::string &condition, const std::string &typed, 
 }  // namespace
 
 bool isTyped(const nnode *variable) {
-    return variable->op == SIMPLE && codegen.typedVariables.count(variable->left.variable) != 0;
+    if (variable->op != SIMPLE || codegen.typedVariables.count(variable->left.variable) == 0) return false;
+    if (codegen.runsOnce) return codegen.shadowedInSegment.count(variable->left.variable) != 0;
+    codegen.shadowedInSegment.insert(variable->left.variable);
+    return true;
 }
 
 std::string typedRecord(const nnode *variable) {
@@ -136,7 +140,7 @@ std::string typedEvaluation(nnode *expression, std::string *result) {
 std::string typedComparison(nnode *node, const std::string &general) {
     const char *relation = relationOperator(node->op);
     nnode *left = node->left.np, *right = node->right.np;
-    if (relation == nullptr) return "";
+    if (relation == nullptr || codegen.runsOnce) return "";
     if (!isTypedArithmetic(left, codegen.typedVariables) || !isTypedArithmetic(right, codegen.typedVariables) ||
         (!mentionsTyped(left) && !mentionsTyped(right)))
         return "";
@@ -167,7 +171,7 @@ std::string typedPastLimit(nnode *variable, nnode *limit, int loop, bool down, c
 
 void translateTypedAssign(nnode *target, nnode *value) {
     std::string name = mangle(target->left.variable);
-    if (!isTypedArithmetic(value, codegen.typedVariables)) {
+    if (codegen.runsOnce || !isTypedArithmetic(value, codegen.typedVariables)) {
         emitGeneralAssign(name, value);
         return;
     }

@@ -191,7 +191,7 @@ static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *s
     return facts;
 }
 
-void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper) {
+void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper) {
     if (text == NULL) text = "";
     TemplateFacts facts = examineTemplate(text, slots, upper);
     ParseState state = {text, facts.lengthKnown ? facts.length : strlen(text), 0, 0};

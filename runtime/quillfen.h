@@ -251,9 +251,18 @@ typedef struct RexxParseArgType {
 #define SETUP_PARSE_STEM(i, kind, stem) REXXC_PARSE_SLOT(i, kind, NULL, &(stem), NULL)
 #define SETUP_PARSE_COMPOUND(i, kind, stem, tail) REXXC_PARSE_SLOT(i, kind, NULL, &(stem), tail)
 
+/* The same slots as initialisers of a constant table of them, which the generated program
+   writes for each template. */
+#define PARSE_ITEM_END {REXXC_PARSE_NULL, NULL, NULL, NULL}
+#define PARSE_ITEM_IGNORE {REXXC_PARSE_IGNORE, NULL, NULL, NULL}
+#define PARSE_ITEM_LITERAL(kind, value) {(kind), (value), NULL, NULL}
+#define PARSE_ITEM_SIMPLE(kind, variable) {(kind), &(variable), NULL, NULL}
+#define PARSE_ITEM_STEM(kind, stem) {(kind), NULL, &(stem), NULL}
+#define PARSE_ITEM_COMPOUND(kind, stem, tail) {(kind), NULL, &(stem), (tail)}
+
 /* Splits the text (null counts as empty, upper-cased first when upper is set) by the template
    slots up to the REXXC_PARSE_NULL slot, as REXX PARSE does. */
-void REXXC_Parse(const char *text, RexxParseArgType *slots, int upper);
+void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper);
 
 /* ---- Arithmetic and comparison ---- */
 
@@ -299,6 +308,14 @@ REXXC_GENERATED_OPERATORS(REXXC_DECLARE_OPERATOR_FORMS)
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
+
+/* A segment of the program that runs at most once per run: the C compiler keeps it small rather
+   than fast, which keeps its work on a long program small. */
+#if defined(__GNUC__)
+#define REXXC_RUNS_ONCE __attribute__((cold))
+#else
+#define REXXC_RUNS_ONCE
+#endif
 
 /* The program's name comes from main's own argv. */
 #define REXXC_Initialize() REXXC_InitializeProgram(argc > 0 ? argv[0] : NULL)

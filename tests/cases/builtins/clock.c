@@ -117,7 +117,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_Assign(&N_0, &constant26);
         REXXC_Assign(&BAD_1, &constant46);
-        BAD_1_s = 0;
         REXXC_Assign(&AGAIN_2, &constant2);
         REXXC_Assign(&FIRST_3, &constant41);
         REXXC_line = 2;
@@ -188,7 +187,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Equal(&FIRST_3, &AGAIN_2, &constBuf[j++]), hold[0], hold[1], hold[2], hold[3], NULL);
         j-=7;
         REXXC_line = 13;
-        BAD_1_w = 0, BAD_1_s = 1;
+        REXXC_Assign(&BAD_1, &constant4);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 

@@ -95,11 +95,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_5, &constant12);
-        X_5_s = 0;
         REXXC_Assign(&J_6, &constant8);
         REXXC_Assign(&S_7, &constant11);
         REXXC_Assign(&N_8, &constant9);
-        N_8_s = 0;
         REXXC_Assign(&I_9, &constant7);
         REXXC_line = 2;
         REXXC_Assign(&I_9, &constant1);

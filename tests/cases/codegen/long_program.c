@@ -312,17 +312,24 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST1_117),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST1_116),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST2_113),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST2_112),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST3_109),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST3_108),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[3];
     long long COUNT_122_w = 0;
     int COUNT_122_s = 0;
     long long I_120_w = 0;
     int I_120_s = 0;
-    long long K_71_w = 0;
-    int K_71_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
@@ -337,7 +344,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&X_69, &constant52);
         REXXC_Assign(&V_70, &constant49);
         REXXC_Assign(&K_71, &constant36);
-        K_71_s = 0;
         REXXC_Assign(&REST12_72, &constant105);
         REXXC_Assign(&FIRST12_73, &constant99);
         REXXC_Assign(&LINE12_74, &constant71);
@@ -387,17 +393,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&LINE1_118, &constant14);
         REXXC_Assign(&DESCRIBE_119, &constant97);
         REXXC_Assign(&I_120, &constant35);
-        I_120_s = 0;
         REXXC_Assign(&VALUE1_121, &constant96);
         REXXC_Assign(&COUNT_122, &constant114);
-        COUNT_122_s = 0;
         REXXC_Assign(&TOTAL_123, &constant104);
         REXXC_line = 2;
         puts("Report generator");
         REXXC_line = 3;
         REXXC_Assign(&TOTAL_123, &constant16);
         REXXC_line = 4;
-        COUNT_122_w = 0, COUNT_122_s = 1;
+        REXXC_Assign(&COUNT_122, &constant16);
         REXXC_line = 5;
         REXXC_SetStem(&NAMES_1_S, &constant0);
         REXXC_line = 7;
@@ -428,7 +432,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE1_121, &constBuf[j++]));
         j-=1;
         REXXC_line = 12;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -495,21 +499,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, REXXC_EvalCompound(&NAMES_1_S, compound1))));
         k-=1;
         REXXC_line = 23;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 24;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST1_117);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST1_116);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE1_118), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE1_118), parseTemplate0, FALSE);
         REXXC_line = 25;
         REXXC_Say(&FIRST1_117, &constant74, &REST1_116, NULL);
         REXXC_line = 27;
@@ -540,7 +539,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE2_115, &constBuf[j++]));
         j-=1;
         REXXC_line = 32;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
+        I_120_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -607,21 +607,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 42;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, REXXC_EvalCompound(&NAMES_1_S, compound4))));
         k-=1;
         REXXC_line = 43;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 44;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST2_113);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST2_112);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE2_114), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE2_114), parseTemplate1, FALSE);
         REXXC_line = 45;
         REXXC_Say(&FIRST2_113, &constant74, &REST2_112, NULL);
         REXXC_line = 47;
@@ -652,7 +647,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE3_111, &constBuf[j++]));
         j-=1;
         REXXC_line = 52;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
+        I_120_s = 0;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -719,39 +715,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 62;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, REXXC_EvalCompound(&NAMES_1_S, compound7))));
         k-=1;
         REXXC_line = 63;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 64;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST3_109);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST3_108);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE3_110), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE3_110), parseTemplate2, FALSE);
         REXXC_line = 65;
         REXXC_Say(&FIRST3_109, &constant74, &REST3_108, NULL);
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
-        return (1);
-}
-
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
-{
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    RexxParseArgType parseTemplate[3];
-    long long COUNT_122_w = 0;
-    int COUNT_122_s = 0;
-    long long I_120_w = 0;
-    int I_120_s = 0;
-    long long typed0 = 0;
         REXXC_line = 67;
         REXXC_Assign(&VALUE4_107, &constant39);
         REXXC_line = 68;
@@ -776,11 +751,38 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
     IF_END_7_LABEL:
 
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        return (1);
+}
+
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST4_105),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST4_104),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST5_101),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST5_100),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST6_97),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST6_96),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST7_93),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST7_92),
+                                                  PARSE_ITEM_END};
+ 
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long typed0 = 0;
         REXXC_line = 71;
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE4_107, &constBuf[j++]));
         j-=1;
         REXXC_line = 72;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -856,10 +858,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 84;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST4_105);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST4_104);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE4_106), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE4_106), parseTemplate3, FALSE);
         REXXC_line = 85;
         REXXC_Say(&FIRST4_105, &constant74, &REST4_104, NULL);
         REXXC_line = 87;
@@ -890,7 +889,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE5_103, &constBuf[j++]));
         j-=1;
         REXXC_line = 92;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
+        I_120_s = 0;
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
@@ -966,10 +966,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 104;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST5_101);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST5_100);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE5_102), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE5_102), parseTemplate4, FALSE);
         REXXC_line = 105;
         REXXC_Say(&FIRST5_101, &constant74, &REST5_100, NULL);
         REXXC_line = 107;
@@ -1000,7 +997,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE6_99, &constBuf[j++]));
         j-=1;
         REXXC_line = 112;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
+        I_120_s = 0;
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
@@ -1076,10 +1074,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 124;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST6_97);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST6_96);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE6_98), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE6_98), parseTemplate5, FALSE);
         REXXC_line = 125;
         REXXC_Say(&FIRST6_97, &constant74, &REST6_96, NULL);
         REXXC_line = 127;
@@ -1110,7 +1105,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE7_95, &constBuf[j++]));
         j-=1;
         REXXC_line = 132;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
+        I_120_s = 0;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
@@ -1174,21 +1170,6 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        return (2);
-}
-
-static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
-{
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    RexxParseArgType parseTemplate[3];
-    long long COUNT_122_w = 0;
-    int COUNT_122_s = 0;
-    long long I_120_w = 0;
-    int I_120_s = 0;
-    long long typed0 = 0;
         REXXC_line = 142;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
@@ -1201,14 +1182,35 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 144;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST7_93);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST7_92);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE7_94), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE7_94), parseTemplate6, FALSE);
         REXXC_line = 145;
         REXXC_Say(&FIRST7_93, &constant74, &REST7_92, NULL);
         REXXC_line = 147;
         REXXC_Assign(&VALUE8_91, &constant38);
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        return (2);
+}
+
+static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST8_89),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST8_88),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST9_85),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST9_84),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST10_81),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST10_80),
+                                                  PARSE_ITEM_END};
+ 
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long typed0 = 0;
         REXXC_line = 148;
         REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE8_91), compound21);
         j-=1;
@@ -1235,7 +1237,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE8_91, &constBuf[j++]));
         j-=1;
         REXXC_line = 152;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
@@ -1311,10 +1313,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 164;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST8_89);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST8_88);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE8_90), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE8_90), parseTemplate7, FALSE);
         REXXC_line = 165;
         REXXC_Say(&FIRST8_89, &constant74, &REST8_88, NULL);
         REXXC_line = 167;
@@ -1345,7 +1344,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE9_87, &constBuf[j++]));
         j-=1;
         REXXC_line = 172;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
+        I_120_s = 0;
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
@@ -1421,10 +1421,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 184;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST9_85);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST9_84);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE9_86), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE9_86), parseTemplate8, FALSE);
         REXXC_line = 185;
         REXXC_Say(&FIRST9_85, &constant74, &REST9_84, NULL);
         REXXC_line = 187;
@@ -1455,7 +1452,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE10_83, &constBuf[j++]));
         j-=1;
         REXXC_line = 192;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
+        I_120_s = 0;
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
@@ -1531,10 +1529,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 204;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST10_81);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST10_80);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE10_82), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE10_82), parseTemplate9, FALSE);
         REXXC_line = 205;
         REXXC_Say(&FIRST10_81, &constant74, &REST10_80, NULL);
         REXXC_line = 207;
@@ -1565,7 +1560,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE11_79, &constBuf[j++]));
         j-=1;
         REXXC_line = 212;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
+        I_120_s = 0;
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
@@ -1611,24 +1607,6 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         loopIndex--;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        return (3);
-}
-
-static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
-{
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    RexxParseArgType parseTemplate[4];
-    long loopCounter15;
-    long long COUNT_122_w = 0;
-    int COUNT_122_s = 0;
-    long long I_120_w = 0;
-    int I_120_s = 0;
-    long long K_71_w = 0;
-    int K_71_s = 0;
-    long long typed0 = 0;
         do
         {
             REXXC_line = 217;
@@ -1647,6 +1625,39 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        return (3);
+}
+
+static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST11_77),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST11_76),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate11[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST12_73),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST12_72),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate12[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_70),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate13[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_69),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Y_68),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Z_67),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate14[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRSTARG_66),
+                                                   PARSE_ITEM_IGNORE,
+                                                   PARSE_ITEM_END};
+ 
+static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    long loopCounter15;
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long K_71_w = 0;
+    int K_71_s = 0;
+    long long typed0 = 0;
         REXXC_line = 222;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
@@ -1661,10 +1672,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 224;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST11_77);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST11_76);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE11_78), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE11_78), parseTemplate10, FALSE);
         REXXC_line = 225;
         REXXC_Say(&FIRST11_77, &constant74, &REST11_76, NULL);
         REXXC_line = 227;
@@ -1695,7 +1703,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE12_75, &constBuf[j++]));
         j-=1;
         REXXC_line = 232;
-        I_120_w = 1, I_120_s = 1;
+        REXXC_Assign(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -1773,10 +1781,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 244;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST12_73);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST12_72);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LINE12_74), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LINE12_74), parseTemplate11, FALSE);
         REXXC_line = 245;
         REXXC_Say(&FIRST12_73, &constant74, &REST12_72, NULL);
         activeLoopStack[loopIndex++] = 13;
@@ -1846,7 +1851,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 255;
-        K_71_w = 10, K_71_s = 1;
+        REXXC_Assign(&K_71, &constant41);
         activeLoopStack[loopIndex++] = 16;
 
     DO_16_TOP:
@@ -1907,20 +1912,11 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 262;
         system("echo done");
         REXXC_line = 263;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_70);
-        SETUP_PARSE_END(1);
-        REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate, FALSE);
+        REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate12, FALSE);
         REXXC_line = 264;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_69);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, Y_68);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, Z_67);
-        SETUP_PARSE_END(3);
-        REXXC_Parse("a b c", parseTemplate, FALSE);
+        REXXC_Parse("a b c", parseTemplate13, FALSE);
         REXXC_line = 265;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRSTARG_66);
-        SETUP_PARSE_IGNORE(1);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate14, FALSE);
         REXXC_line = 266;
         REXXC_Say(&X_69, &Y_68, &Z_67, &FIRSTARG_66, NULL);
         goto EXIT_LABEL;
@@ -1934,9 +1930,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
+static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WHAT_65),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LABEL_64),
+                                                   PARSE_ITEM_END};
+ 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     DESCRIBE_LABEL:
 
@@ -1945,10 +1944,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         activation->killScope = TRUE;
         REXXC_Expose(&TOTAL_123);
         REXXC_line = 269;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WHAT_65);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, LABEL_64);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate15, FALSE);
         REXXC_line = 270;
         if (!REXXC_EqualSV_("", &WHAT_65))
         {
@@ -1977,9 +1973,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
+static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_63),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_62),
+                                                   PARSE_ITEM_END};
+ 
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     TALLY_LABEL:
 
@@ -1987,10 +1986,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 273;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_63);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_62);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate16, TRUE);
         REXXC_line = 274;
         activation->returnValue = REXXC_Return(REXXC_Add(&A_63, &B_62, &constBuf[j++]));
         j-=1;

@@ -82,9 +82,49 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_7),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_6),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_7),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_6),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_7),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant1),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_6),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant2),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_4),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_POSITION, N_3),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_RELATIVE_PLUS, M_2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_RELATIVE_MINUS, N_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant4),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_MINUS, &constant5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_PATTERN, P_1),
+                                                  PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, A_0_S, compound0),
+                                                  PARSE_ITEM_STEM(REXXC_PARSE_ASSIGN, A_0_S),
+                                                  PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_0),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_4),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant0),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_4),
+                                                   PARSE_ITEM_END};
+ 
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[12];
      
     MAIN_PROGRAM_LABEL:
 
@@ -97,71 +137,31 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&B_6, &constant7);
         REXXC_Assign(&A_7, &constant6);
         REXXC_line = 2;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_6);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate0, FALSE);
         REXXC_line = 3;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_6);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, TRUE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate1, TRUE);
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_7);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, B_6);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_5), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_5), parseTemplate2, FALSE);
         REXXC_line = 5;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant2);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant5);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, X_4);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_5), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_5), parseTemplate3, FALSE);
         REXXC_line = 6;
-        SETUP_PARSE_IGNORE(0);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, X_4);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate4, FALSE);
         REXXC_line = 7;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate5, FALSE);
         k-=1;
         REXXC_line = 8;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
+        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate6, FALSE);
         j-=1;
         REXXC_line = 9;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_POSITION, N_3);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_RELATIVE_PLUS, M_2);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_RELATIVE_MINUS, N_3);
-        SETUP_PARSE_LITERAL(4, REXXC_PARSE_POSITION, &constant3);
-        SETUP_PARSE_LITERAL(5, REXXC_PARSE_RELATIVE_PLUS, &constant4);
-        SETUP_PARSE_LITERAL(6, REXXC_PARSE_RELATIVE_MINUS, &constant5);
-        SETUP_PARSE_SIMPLE(7, REXXC_PARSE_PATTERN, P_1);
-        SETUP_PARSE_COMPOUND(8, REXXC_PARSE_ASSIGN, A_0_S, compound0);
-        SETUP_PARSE_STEM(9, REXXC_PARSE_ASSIGN, A_0_S);
-        SETUP_PARSE_IGNORE(10);
-        SETUP_PARSE_END(11);
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_7, &B_6, NULL)))), parseTemplate, TRUE);
+        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_7, &B_6, NULL)))), parseTemplate7, TRUE);
         j-=1;
         k-=1;
         REXXC_line = 10;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate, FALSE);
+        REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate8, FALSE);
         REXXC_line = 11;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant0);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_5), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_5), parseTemplate9, FALSE);
         REXXC_line = 12;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_4);
-        SETUP_PARSE_END(1);
-        REXXC_Parse("literal text", parseTemplate, FALSE);
+        REXXC_Parse("literal text", parseTemplate10, FALSE);
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

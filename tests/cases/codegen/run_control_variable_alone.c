@@ -73,9 +73,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&K_0, &constant5);
-        K_0_s = 0;
         REXXC_line = 2;
-        K_0_w = 1, K_0_s = 1;
+        REXXC_Assign(&K_0, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -106,7 +105,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         REXXC_Say(&constant7, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 6;
-        K_0_w = 1, K_0_s = 1;
+        REXXC_Assign(&K_0, &constant1);
+        K_0_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -136,7 +136,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         REXXC_Say(&constant8, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 10;
-        K_0_w = 5, K_0_s = 1;
+        REXXC_Assign(&K_0, &constant4);
+        K_0_s = 0;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:

@@ -62,21 +62,17 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[4];
-    long long N_1_w = 0;
-    int N_1_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&X_0, &constant5);
         REXXC_Assign(&N_1, &constant3);
-        N_1_s = 0;
         REXXC_line = 2;
-        N_1_w = 10, N_1_s = 1;
+        REXXC_Assign(&N_1, &constant4);
         REXXC_line = 3;
-        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
@@ -84,7 +80,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=3;
         k-=3;
         REXXC_line = 4;
-        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         REXXC_Assign(&X_0, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
@@ -93,7 +88,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         REXXC_Say(&X_0, NULL);
         REXXC_line = 6;
-        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
@@ -102,7 +96,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=5;
         k-=3;
         REXXC_line = 7;
-        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
@@ -111,7 +104,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=5;
         k-=3;
         REXXC_line = 8;
-        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         if (!REXXC_Less_(hold[0], hold[1]))
@@ -130,14 +122,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 9;
-        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w), N_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), REXXC_Current(&N_1, N_1_s, N_1_w), NULL);
+        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), &N_1, NULL);
         j-=4;
         k-=3;
         goto EXIT_LABEL;
-        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
         return (1);
 
     EXIT_LABEL:

@@ -74,7 +74,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&I_0, &constant5);
-        I_0_s = 0;
         REXXC_Assign(&A_1, &constant4);
         REXXC_line = 1;
         REXXC_Assign(&A_1, &constant1);

@@ -244,10 +244,10 @@ typedef struct Activation
 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    int activeLoopStack[64];
+    int loopIndex = 0;
     long long J_0_w = 0;
     int J_0_s = 0;
-    long long N_3_w = 0;
-    int N_3_s = 0;
     long long TOTAL_2_w = 0;
     int TOTAL_2_s = 0;
     long long typed0 = 0;
@@ -255,475 +255,191 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&J_0, &constant30);
-        J_0_s = 0;
         REXXC_Assign(&I_1, &constant28);
         REXXC_Assign(&TOTAL_2, &constant185);
-        TOTAL_2_s = 0;
         REXXC_Assign(&N_3, &constant32);
-        N_3_s = 0;
         REXXC_line = 2;
-        N_3_w = 0, N_3_s = 1;
+        REXXC_Assign(&N_3, &constant1);
         REXXC_line = 3;
-        TOTAL_2_w = 0, TOTAL_2_s = 1;
+        REXXC_Assign(&TOTAL_2, &constant1);
         REXXC_line = 4;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant2);
         REXXC_line = 5;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant3);
         REXXC_line = 6;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant4);
         REXXC_line = 7;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant5);
         REXXC_line = 8;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant6);
         REXXC_line = 9;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant7);
         REXXC_line = 10;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant8);
         REXXC_line = 11;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant9);
         REXXC_line = 12;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant10);
         REXXC_line = 13;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant44);
         REXXC_line = 14;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant48);
         REXXC_line = 15;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant36);
         REXXC_line = 16;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant40);
         REXXC_line = 17;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant61);
         REXXC_line = 18;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant65);
         REXXC_line = 19;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant53);
         REXXC_line = 20;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant57);
         REXXC_line = 21;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant78);
         REXXC_line = 22;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant83);
         REXXC_line = 23;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant52);
         REXXC_line = 24;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant56);
         REXXC_line = 25;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant60);
         REXXC_line = 26;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant64);
         REXXC_line = 27;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant35);
         REXXC_line = 28;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant39);
         REXXC_line = 29;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant43);
         REXXC_line = 30;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant47);
         REXXC_line = 31;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant89);
         REXXC_line = 32;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant93);
         REXXC_line = 33;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant59);
         REXXC_line = 34;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant63);
         REXXC_line = 35;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant51);
         REXXC_line = 36;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant55);
         REXXC_line = 37;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant42);
         REXXC_line = 38;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant46);
         REXXC_line = 39;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant34);
         REXXC_line = 40;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant38);
         REXXC_line = 41;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant98);
         REXXC_line = 42;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
-        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
-        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
-        return (1);
-}
-
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
-{
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    long long J_0_w = 0;
-    int J_0_s = 0;
-    long long N_3_w = 0;
-    int N_3_s = 0;
-    long long TOTAL_2_w = 0;
-    int TOTAL_2_s = 0;
-    long long typed0 = 0;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant103);
         REXXC_line = 43;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant69);
         REXXC_line = 44;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant73);
         REXXC_line = 45;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant77);
         REXXC_line = 46;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant82);
         REXXC_line = 47;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant88);
         REXXC_line = 48;
-        J_0_w = 1, J_0_s = 1;
+        REXXC_Assign(&J_0, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -757,466 +473,200 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 49;
-        REXXC_Say(&constant87, &I_1, &constant104, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
+        REXXC_Say(&constant87, &I_1, &constant104, &N_3, REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 50;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant97);
         REXXC_line = 51;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant102);
         REXXC_line = 52;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant33);
         REXXC_line = 53;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant37);
         REXXC_line = 54;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant76);
         REXXC_line = 55;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant81);
         REXXC_line = 56;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant68);
         REXXC_line = 57;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant72);
         REXXC_line = 58;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant96);
         REXXC_line = 59;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant101);
         REXXC_line = 60;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant86);
         REXXC_line = 61;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant92);
         REXXC_line = 62;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant41);
         REXXC_line = 63;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant45);
         REXXC_line = 64;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant85);
         REXXC_line = 65;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant91);
         REXXC_line = 66;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant95);
         REXXC_line = 67;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant100);
         REXXC_line = 68;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant67);
         REXXC_line = 69;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant71);
         REXXC_line = 70;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant75);
         REXXC_line = 71;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant80);
         REXXC_line = 72;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant50);
         REXXC_line = 73;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant54);
         REXXC_line = 74;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant94);
         REXXC_line = 75;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant99);
         REXXC_line = 76;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant84);
         REXXC_line = 77;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant90);
         REXXC_line = 78;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant74);
         REXXC_line = 79;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant79);
         REXXC_line = 80;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant66);
         REXXC_line = 81;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant70);
+        REXXC_line = 82;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant58);
+        REXXC_line = 83;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant62);
+        REXXC_line = 84;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant12);
+        REXXC_line = 85;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant14);
+        REXXC_line = 86;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant15);
+        REXXC_line = 87;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant17);
+        REXXC_line = 88;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant19);
+        REXXC_line = 89;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant21);
+        REXXC_line = 90;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant23);
+        REXXC_line = 91;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant25);
+        REXXC_line = 92;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant26);
+        REXXC_line = 93;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant27);
+        REXXC_line = 94;
+        REXXC_Assign(&J_0, &constant2);
+        J_0_s = 0;
         if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
-        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
         if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
-        return (2);
+        return (1);
 }
 
-static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
     long long J_0_w = 0;
     int J_0_s = 0;
-    long long N_3_w = 0;
-    int N_3_s = 0;
     long long TOTAL_2_w = 0;
     int TOTAL_2_s = 0;
     long long typed0 = 0;
-        REXXC_Assign(&I_1, &constant70);
-        REXXC_line = 82;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant58);
-        REXXC_line = 83;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant62);
-        REXXC_line = 84;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant12);
-        REXXC_line = 85;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant14);
-        REXXC_line = 86;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant15);
-        REXXC_line = 87;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant17);
-        REXXC_line = 88;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant19);
-        REXXC_line = 89;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant21);
-        REXXC_line = 90;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant23);
-        REXXC_line = 91;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant25);
-        REXXC_line = 92;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant26);
-        REXXC_line = 93;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant27);
-        REXXC_line = 94;
-        J_0_w = 1, J_0_s = 1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -1250,466 +700,186 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 95;
-        REXXC_Say(&constant87, &I_1, &constant104, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
+        REXXC_Say(&constant87, &I_1, &constant104, &N_3, REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 96;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant16);
         REXXC_line = 97;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant11);
         REXXC_line = 98;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant13);
         REXXC_line = 99;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant22);
         REXXC_line = 100;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant24);
         REXXC_line = 101;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant18);
         REXXC_line = 102;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant20);
         REXXC_line = 103;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant29);
         REXXC_line = 104;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant31);
         REXXC_line = 105;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant130);
         REXXC_line = 106;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant135);
         REXXC_line = 107;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant140);
         REXXC_line = 108;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant144);
         REXXC_line = 109;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant110);
         REXXC_line = 110;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant115);
         REXXC_line = 111;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant120);
         REXXC_line = 112;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant125);
         REXXC_line = 113;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant169);
         REXXC_line = 114;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant174);
         REXXC_line = 115;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant139);
         REXXC_line = 116;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant143);
         REXXC_line = 117;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant129);
         REXXC_line = 118;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant134);
         REXXC_line = 119;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant119);
         REXXC_line = 120;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
-        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
-        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
-        return (3);
-}
-
-static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
-{
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    long long J_0_w = 0;
-    int J_0_s = 0;
-    long long N_3_w = 0;
-    int N_3_s = 0;
-    long long TOTAL_2_w = 0;
-    int TOTAL_2_s = 0;
-    long long typed0 = 0;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant124);
         REXXC_line = 121;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant109);
         REXXC_line = 122;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant114);
         REXXC_line = 123;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant179);
         REXXC_line = 124;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant184);
         REXXC_line = 125;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant108);
         REXXC_line = 126;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant113);
         REXXC_line = 127;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant118);
         REXXC_line = 128;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant123);
         REXXC_line = 129;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant128);
         REXXC_line = 130;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant133);
         REXXC_line = 131;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant138);
         REXXC_line = 132;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant142);
         REXXC_line = 133;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant149);
         REXXC_line = 134;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant154);
         REXXC_line = 135;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant117);
         REXXC_line = 136;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant122);
         REXXC_line = 137;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant107);
         REXXC_line = 138;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant112);
         REXXC_line = 139;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant137);
         REXXC_line = 140;
-        J_0_w = 1, J_0_s = 1;
+        REXXC_Assign(&J_0, &constant2);
+        J_0_s = 0;
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -1743,466 +913,199 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 141;
-        REXXC_Say(&constant87, &I_1, &constant104, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
+        REXXC_Say(&constant87, &I_1, &constant104, &N_3, REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 142;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant127);
         REXXC_line = 143;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant132);
         REXXC_line = 144;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant159);
         REXXC_line = 145;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant164);
         REXXC_line = 146;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant168);
         REXXC_line = 147;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant173);
         REXXC_line = 148;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant178);
         REXXC_line = 149;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant183);
         REXXC_line = 150;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant148);
         REXXC_line = 151;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant153);
         REXXC_line = 152;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant158);
         REXXC_line = 153;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant163);
         REXXC_line = 154;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant126);
         REXXC_line = 155;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant131);
         REXXC_line = 156;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant177);
         REXXC_line = 157;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant182);
         REXXC_line = 158;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant167);
         REXXC_line = 159;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant172);
+        REXXC_line = 160;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant157);
+        REXXC_line = 161;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant162);
+        REXXC_line = 162;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant147);
+        REXXC_line = 163;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant152);
+        REXXC_line = 164;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant136);
+        REXXC_line = 165;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant141);
+        REXXC_line = 166;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant146);
+        REXXC_line = 167;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant151);
+        REXXC_line = 168;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant156);
+        REXXC_line = 169;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant161);
+        REXXC_line = 170;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant166);
+        REXXC_line = 171;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant171);
+        REXXC_line = 172;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant176);
+        REXXC_line = 173;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant181);
+        REXXC_line = 174;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant106);
+        REXXC_line = 175;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant111);
+        REXXC_line = 176;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant155);
+        REXXC_line = 177;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant160);
+        REXXC_line = 178;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant145);
+        REXXC_line = 179;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
+        REXXC_Assign(&I_1, &constant150);
+        REXXC_line = 180;
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
-        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
         if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
-        return (4);
+        return (2);
 }
 
-static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
     long long J_0_w = 0;
     int J_0_s = 0;
-    long long N_3_w = 0;
-    int N_3_s = 0;
     long long TOTAL_2_w = 0;
     int TOTAL_2_s = 0;
     long long typed0 = 0;
-        REXXC_Assign(&I_1, &constant172);
-        REXXC_line = 160;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant157);
-        REXXC_line = 161;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant162);
-        REXXC_line = 162;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant147);
-        REXXC_line = 163;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant152);
-        REXXC_line = 164;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant136);
-        REXXC_line = 165;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant141);
-        REXXC_line = 166;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant146);
-        REXXC_line = 167;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant151);
-        REXXC_line = 168;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant156);
-        REXXC_line = 169;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant161);
-        REXXC_line = 170;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant166);
-        REXXC_line = 171;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant171);
-        REXXC_line = 172;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant176);
-        REXXC_line = 173;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant181);
-        REXXC_line = 174;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant106);
-        REXXC_line = 175;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant111);
-        REXXC_line = 176;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant155);
-        REXXC_line = 177;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant160);
-        REXXC_line = 178;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant145);
-        REXXC_line = 179;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
-        REXXC_Assign(&I_1, &constant150);
-        REXXC_line = 180;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
         REXXC_Assign(&I_1, &constant175);
         REXXC_line = 181;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant180);
         REXXC_line = 182;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant165);
         REXXC_line = 183;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant170);
         REXXC_line = 184;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant116);
         REXXC_line = 185;
-        if (REXXC_TYPED_READY(N_3, N_3_w, N_3_s) && REXXC_FitsWhole(typed0 = 1 + N_3_w))
-            N_3_w = typed0, N_3_s = 1;
-        else
-        {
-            REXXC_Assign(&N_3, REXXC_AddNV(1, REXXC_Current(&N_3, N_3_s, N_3_w), &constBuf[j++]));
-            j-=1;
-            N_3_s = 0;
-        }
+        REXXC_Assign(&N_3, REXXC_AddNV(1, &N_3, &constBuf[j++]));
+        j-=1;
         REXXC_Assign(&I_1, &constant121);
         REXXC_line = 186;
-        J_0_w = 1, J_0_s = 1;
+        REXXC_Assign(&J_0, &constant2);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -2236,15 +1139,14 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 187;
-        REXXC_Say(&constant87, &I_1, &constant104, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
+        REXXC_Say(&constant87, &I_1, &constant104, &N_3, REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 188;
-        REXXC_Say(&constant0, REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
+        REXXC_Say(&constant0, &N_3, REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 189;
-        REXXC_Say(&constant49, REXXC_Add(REXXC_Current(&N_3, N_3_s, N_3_w), REXXC_Join(&constant105, CS(REXXC_Arg(args, &constant2, NULL))), &constBuf[j++]), NULL);
+        REXXC_Say(&constant49, REXXC_Add(&N_3, REXXC_Join(&constant105, CS(REXXC_Arg(args, &constant2, NULL))), &constBuf[j++]), NULL);
         j-=3;
         goto EXIT_LABEL;
         if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
-        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
         if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
         return (SEGMENT_RETURNS);
 
@@ -2257,8 +1159,6 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
     segment0,
     segment1,
     segment2,
-    segment3,
-    segment4,
 };
 
 static const int labelSegment[] = {

@@ -110,15 +110,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_Assign(&LEAVE_BY_CALL_0, &constant2);
         REXXC_Assign(&X_1, &constant19);
-        X_1_s = 0;
         REXXC_Assign(&K_2, &constant15);
         REXXC_Assign(&C_3, &constant12);
         REXXC_Assign(&S_4, &constant18);
         REXXC_Assign(&I_5, &constant14);
         REXXC_Assign(&N_6, &constant16);
-        N_6_s = 0;
         REXXC_line = 2;
-        N_6_w = 3, N_6_s = 1;
+        REXXC_Assign(&N_6, &constant5);
         REXXC_line = 3;
         REXXC_Assign(&I_5, &constant3);
         REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_Current(&N_6, N_6_s, N_6_w), 0, &constBuf[j++]));
@@ -340,7 +338,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 36;
-        X_1_w = 0, X_1_s = 1;
+        REXXC_Assign(&X_1, &constant1);
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:

@@ -84,9 +84,32 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_10),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant1),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_9),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_8),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_7),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant3),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Y_6),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_5),
+                                                  PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, U_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant1),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LINE_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, NEXT_1),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LAST_0),
+                                                  PARSE_ITEM_END};
+ 
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[5];
      
     MAIN_PROGRAM_LABEL:
 
@@ -105,49 +128,28 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         REXXC_Assign(&S_11, &constant14);
         REXXC_line = 3;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_10);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, B_9);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, C_8);
-        SETUP_PARSE_END(4);
-        REXXC_Parse(getString(&S_11), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_11), parseTemplate0, FALSE);
         REXXC_line = 4;
         REXXC_Say(&A_10, &constant16, &B_9, &constant16, &C_8, NULL);
         REXXC_line = 5;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant2);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, X_7);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant3);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Y_6);
-        SETUP_PARSE_END(4);
-        REXXC_Parse(getString(&S_11), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_11), parseTemplate1, FALSE);
         REXXC_line = 6;
         REXXC_Say(&X_7, &constant16, &Y_6, NULL);
         REXXC_line = 7;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_5);
-        SETUP_PARSE_IGNORE(1);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, Q_4);
-        SETUP_PARSE_END(3);
-        REXXC_Parse("one two three", parseTemplate, FALSE);
+        REXXC_Parse("one two three", parseTemplate2, FALSE);
         REXXC_line = 8;
         REXXC_Say(&P_5, &Q_4, NULL);
         REXXC_line = 9;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, U_3);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant1);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_11), parseTemplate, TRUE);
+        REXXC_Parse(getString(&S_11), parseTemplate3, TRUE);
         REXXC_line = 10;
         REXXC_Say(&U_3, NULL);
         REXXC_line = 11;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, LINE_2);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate4, FALSE);
         k-=1;
         REXXC_line = 12;
         REXXC_Say(&constant15, &LINE_2, NULL);
         REXXC_line = 13;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, NEXT_1);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
+        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate5, FALSE);
         j-=1;
         REXXC_line = 14;
         REXXC_Say(&constant19, &NEXT_1, NULL);
@@ -155,9 +157,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant13, CS(REXXC_LinesStdIn()), NULL);
         j-=1;
         REXXC_line = 16;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, LAST_0);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
+        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate6, FALSE);
         j-=1;
         REXXC_line = 17;
         REXXC_Say(&LAST_0, NULL);

@@ -68,32 +68,26 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long I_1_w = 0;
-    int I_1_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&TOTAL_0, &constant9);
         REXXC_Assign(&I_1, &constant4);
-        I_1_s = 0;
         REXXC_Assign(&AMOUNT_2, &constant6);
         REXXC_Assign(&CHECK_3, &constant10);
         REXXC_line = 2;
         puts("calling");
         REXXC_line = 3;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
         REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 4;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
         REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)));
         k-=1;
         REXXC_line = 5;
         puts("not reached");
         goto EXIT_LABEL;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
         return (1);
 
     EXIT_LABEL:

@@ -113,21 +113,15 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long J_3_w = 0;
-    int J_3_s = 0;
-    long long K_1_w = 0;
-    int K_1_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&TOTAL_0, &constant28);
         REXXC_Assign(&K_1, &constant15);
-        K_1_s = 0;
         REXXC_Assign(&LEVEL_2, &constant24);
         REXXC_Assign(&J_3, &constant14);
-        J_3_s = 0;
         REXXC_Assign(&TOP_4, &constant25);
         REXXC_Assign(&I_5, &constant13);
         REXXC_Assign(&FROM_6, &constant26);
@@ -139,52 +133,36 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 3;
         REXXC_Assign(&N_11, &constant12);
         REXXC_line = 4;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Say(&constant22, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant7)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 5;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Say(&constant32, REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant17)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 6;
         REXXC_Say(&constant0, &N_11, NULL);
         REXXC_line = 7;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Say(&constant20, REXXC_Returned(REXXC_Function(FIRSTEVEN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 8;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Function(SKIPODD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9)));
         k-=1;
         REXXC_line = 9;
         REXXC_Say(&constant31, &COUNTED_9, NULL);
         REXXC_line = 10;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3)));
         k-=1;
         REXXC_line = 11;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Say(&constant29, REXXC_Returned(REXXC_Function(SUMTO_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 12;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
         REXXC_Function(STOPINLOOP_L, NULL, NULL);
         REXXC_line = 13;
         puts("not reached");
         goto EXIT_LABEL;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
         return (1);
 
     EXIT_LABEL:

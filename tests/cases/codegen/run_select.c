@@ -84,11 +84,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&T_0, &constant11);
-        T_0_s = 0;
         REXXC_Assign(&I_1, &constant10);
-        I_1_s = 0;
         REXXC_line = 2;
-        I_1_w = 1, I_1_s = 1;
+        REXXC_Assign(&I_1, &constant6);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -152,9 +150,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 16;
-        T_0_w = 0, T_0_s = 1;
+        REXXC_Assign(&T_0, &constant5);
         REXXC_line = 17;
-        I_1_w = 1, I_1_s = 1;
+        REXXC_Assign(&I_1, &constant6);
+        I_1_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

@@ -64,9 +64,11 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_1),
+                                                  PARSE_ITEM_END};
+ 
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[2];
     SYMBOL_ENTRY *hold[2];
      
     MAIN_PROGRAM_LABEL:
@@ -85,9 +87,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         k-=1;
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, C_1);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))), parseTemplate, FALSE);
+        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))), parseTemplate0, FALSE);
         j-=1;
         k-=1;
         REXXC_line = 5;

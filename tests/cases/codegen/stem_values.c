@@ -70,9 +70,12 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_STEM(REXXC_PARSE_ASSIGN, A_0_S),
+                                                  PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, B_1_S, compound2),
+                                                  PARSE_ITEM_END};
+ 
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     MAIN_PROGRAM_LABEL:
 
@@ -87,10 +90,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         REXXC_Function(UNKNOWN, getString(REXXC_EvalCompound(&A_0_S, compound1)), NULL);
         REXXC_line = 6;
-        SETUP_PARSE_STEM(0, REXXC_PARSE_ASSIGN, A_0_S);
-        SETUP_PARSE_COMPOUND(1, REXXC_PARSE_ASSIGN, B_1_S, compound2);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&X_0), parseTemplate, FALSE);
+        REXXC_Parse(getString(&X_0), parseTemplate0, FALSE);
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -147,20 +147,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     long loopCounter6;
     long loopCounter5;
     long loopCounter1;
-    long long A_34_w = 0;
-    int A_34_s = 0;
-    long long B_33_w = 0;
-    int B_33_s = 0;
     long long C_32_w = 0;
     int C_32_s = 0;
     long long D_31_w = 0;
     int D_31_s = 0;
-    long long E_30_w = 0;
-    int E_30_s = 0;
-    long long G_28_w = 0;
-    int G_28_s = 0;
-    long long H_27_w = 0;
-    int H_27_s = 0;
     long long K_29_w = 0;
     int K_29_s = 0;
     long long typed0 = 0;
@@ -172,21 +162,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&P_25, &constant20);
         REXXC_Assign(&M_26, &constant19);
         REXXC_Assign(&H_27, &constant16);
-        H_27_s = 0;
         REXXC_Assign(&G_28, &constant15);
-        G_28_s = 0;
         REXXC_Assign(&K_29, &constant18);
-        K_29_s = 0;
         REXXC_Assign(&E_30, &constant14);
-        E_30_s = 0;
         REXXC_Assign(&D_31, &constant13);
-        D_31_s = 0;
         REXXC_Assign(&C_32, &constant12);
-        C_32_s = 0;
         REXXC_Assign(&B_33, &constant11);
-        B_33_s = 0;
         REXXC_line = 2;
-        A_34_w = 3, A_34_s = 1;
+        REXXC_Assign(&A_34, &constant7);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -195,13 +178,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter1 == 2)
             goto DO_1_BOTTOM;
         REXXC_line = 4;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(BUMP_L, NULL, NULL);
         loopCounter1++;
@@ -211,33 +189,28 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 6;
-        REXXC_Say(&constant27, REXXC_Current(&A_34, A_34_s, A_34_w), NULL);
+        REXXC_Say(&constant27, &A_34, NULL);
         REXXC_line = 7;
-        B_33_w = 1, B_33_s = 1;
+        REXXC_Assign(&B_33, &constant5);
         REXXC_line = 8;
-        if (!(REXXC_TYPED_READY(A_34, A_34_w, A_34_s) ? A_34_w > 4 : REXXC_GreaterVN_(REXXC_Current(&A_34, A_34_s, A_34_w), 4)))
+        if (!REXXC_GreaterVN_(&A_34, 4))
         {
             goto IF_END_1_LABEL;
         }
         else
         {
         }
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(DOUBLE_L, NULL, NULL);
 
     IF_END_1_LABEL:
 
         REXXC_line = 9;
-        REXXC_Say(&constant3, REXXC_Current(&B_33, B_33_s, B_33_w), NULL);
+        REXXC_Say(&constant3, &B_33, NULL);
         REXXC_line = 10;
-        C_32_w = 0, C_32_s = 1;
+        REXXC_Assign(&C_32, &constant4);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -251,13 +224,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 12;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(NEXT_L, NULL, NULL);
         goto DO_2_TOP;
@@ -268,19 +236,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Say(&constant26, REXXC_Current(&C_32, C_32_s, C_32_w), NULL);
         REXXC_line = 15;
-        D_31_w = 5, D_31_s = 1;
+        REXXC_Assign(&D_31, &constant9);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 17;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(RAISE_L, NULL, NULL);
         REXXC_line = 16;
@@ -298,9 +261,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 19;
         REXXC_Say(&constant2, REXXC_Current(&D_31, D_31_s, D_31_w), NULL);
         REXXC_line = 20;
-        E_30_w = 1, E_30_s = 1;
+        REXXC_Assign(&E_30, &constant5);
         REXXC_line = 21;
-        K_29_w = 1, K_29_s = 1;
+        REXXC_Assign(&K_29, &constant5);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -321,13 +284,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(TWICE_L, NULL, NULL);
 
@@ -347,33 +305,23 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 24;
-        REXXC_Say(&constant28, REXXC_Current(&E_30, E_30_s, E_30_w), NULL);
+        REXXC_Say(&constant28, &E_30, NULL);
         REXXC_line = 25;
-        G_28_w = 0, G_28_s = 1;
+        REXXC_Assign(&G_28, &constant4);
         REXXC_line = 26;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(SPIN_L, NULL, NULL);
         REXXC_line = 27;
-        REXXC_Say(&constant24, REXXC_Current(&G_28, G_28_s, G_28_w), NULL);
+        REXXC_Say(&constant24, &G_28, NULL);
         REXXC_line = 28;
-        H_27_w = 1, H_27_s = 1;
+        REXXC_Assign(&H_27, &constant5);
         REXXC_line = 29;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
-        if (!REXXC_EqualNV_(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&H_27, H_27_s, H_27_w)))))))
+        if (!REXXC_EqualNV_(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &H_27))))))
         {
             j-=1;
             k-=1;
@@ -388,23 +336,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_3_LABEL:
 
         REXXC_line = 30;
-        REXXC_Say(&constant1, REXXC_Current(&H_27, H_27_s, H_27_w), NULL);
+        REXXC_Say(&constant1, &H_27, NULL);
         REXXC_line = 31;
         REXXC_Assign(&M_26, &constant6);
         REXXC_line = 32;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Assign(&X_41, REXXC_AddNV(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &M_26)))), &constBuf[j++]));
         j-=2;
         k-=1;
         REXXC_line = 33;
-        REXXC_Say(&constant29, &X_41, REXXC_Current(&H_27, H_27_s, H_27_w), NULL);
+        REXXC_Say(&constant29, &X_41, &H_27, NULL);
         REXXC_line = 34;
         REXXC_Assign(&P_25, &constant25);
         loopCounter5 = 0;
@@ -415,13 +358,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter5 == 1)
             goto DO_5_BOTTOM;
         REXXC_line = 36;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(SPLIT_L, NULL, NULL);
         loopCounter5++;
@@ -446,13 +384,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter6 == 1)
             goto DO_6_BOTTOM;
         REXXC_line = 43;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w), A_34_s = 0;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w), B_33_s = 0;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w), E_30_s = 0;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w), H_27_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
         REXXC_Function(STEP_L, NULL, NULL);
         loopCounter6++;
@@ -464,13 +397,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 45;
         REXXC_Say(&constant32, REXXC_EvalCompound(&S_1_S, compound2), NULL);
         goto EXIT_LABEL;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
         return (1);
 
@@ -729,17 +657,17 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_25),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_24),
+                                                  PARSE_ITEM_END};
+ 
 static int segment10(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     SPLIT_LABEL:
 
         REXXC_line = 67;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_25);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, Q_24);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("x y", parseTemplate, FALSE);
+        REXXC_Parse("x y", parseTemplate0, FALSE);
         goto RETURN_LABEL;
         return (11);
 

@@ -92,9 +92,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_Assign(&V_23, &constant11);
         REXXC_Assign(&X_24, &constant12);
-        X_24_s = 0;
         REXXC_line = 2;
-        Y_25_w = 7, Y_25_s = 1;
+        REXXC_Assign(&Y_25, &constant6);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 

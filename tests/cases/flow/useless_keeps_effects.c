@@ -65,9 +65,13 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_6),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_11),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_10),
+                                                  PARSE_ITEM_END};
+ 
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[4];
      
     MAIN_PROGRAM_LABEL:
 
@@ -83,11 +87,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&W_9, REXXC_AddNV(3, &A_6, &constBuf[j++]));
         j-=1;
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_6);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_11);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_10);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(&C_10, NULL);
         goto EXIT_LABEL;

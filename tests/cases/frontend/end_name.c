@@ -74,13 +74,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&K_0, &constant4);
-        K_0_s = 0;
         REXXC_Assign(&J_1, &constant3);
-        J_1_s = 0;
         REXXC_Assign(&I_2, &constant2);
-        I_2_s = 0;
         REXXC_line = 1;
-        I_2_w = 1, I_2_s = 1;
+        REXXC_Assign(&I_2, &constant0);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -136,7 +133,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 6;
-        K_0_w = 1, K_0_s = 1;
+        REXXC_Assign(&K_0, &constant0);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:

@@ -128,27 +128,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_Assign(&Y_10, &constant22);
         REXXC_Assign(&C_11, &constant10);
-        C_11_s = 0;
         REXXC_Assign(&X_12, &constant21);
-        X_12_s = 0;
         REXXC_Assign(&W_13, &constant20);
-        W_13_s = 0;
         REXXC_Assign(&M_14, &constant14);
-        M_14_s = 0;
         REXXC_Assign(&N_15, &constant15);
-        N_15_s = 0;
         REXXC_Assign(&K_16, &constant13);
-        K_16_s = 0;
         REXXC_Assign(&J_17, &constant12);
-        J_17_s = 0;
         REXXC_Assign(&I_18, &constant11);
-        I_18_s = 0;
         REXXC_Assign(&TOTAL_19, &constant36);
-        TOTAL_19_s = 0;
         REXXC_line = 1;
-        TOTAL_19_w = 0, TOTAL_19_s = 1;
+        REXXC_Assign(&TOTAL_19, &constant0);
         REXXC_line = 2;
-        I_18_w = 1, I_18_s = 1;
+        REXXC_Assign(&I_18, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -213,7 +204,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(&constant25, REXXC_Current(&TOTAL_19, TOTAL_19_s, TOTAL_19_w), &constant28, REXXC_Current(&I_18, I_18_s, I_18_w), NULL);
         REXXC_line = 8;
-        J_17_w = 1, J_17_s = 1;
+        REXXC_Assign(&J_17, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -300,7 +291,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_Say(&constant29, REXXC_Current(&J_17, J_17_s, J_17_w), &constant30, REXXC_Current(&K_16, K_16_s, K_16_w), NULL);
         REXXC_line = 16;
-        N_15_w = 0, N_15_s = 1;
+        REXXC_Assign(&N_15, &constant0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -349,7 +340,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 23;
-        M_14_w = 1, M_14_s = 1;
+        REXXC_Assign(&M_14, &constant2);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
@@ -393,7 +384,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 29;
-        W_13_w = 0, W_13_s = 1;
+        REXXC_Assign(&W_13, &constant0);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
@@ -453,7 +444,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 40;
-        X_12_w = 1, X_12_s = 1;
+        REXXC_Assign(&X_12, &constant2);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
@@ -469,7 +460,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 45;
         REXXC_Say(&constant32, REXXC_Current(&X_12, X_12_s, X_12_w), NULL);
         REXXC_line = 46;
-        C_11_w = 1, C_11_s = 1;
+        REXXC_Assign(&C_11, &constant2);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
@@ -517,7 +508,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         REXXC_line = 59;
-        I_18_w = 1, I_18_s = 1;
+        REXXC_Assign(&I_18, &constant2);
+        I_18_s = 0;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -618,9 +610,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 70;
         puts("ok");
         REXXC_line = 71;
-        X_12_w = 1, X_12_s = 1;
+        REXXC_Assign(&X_12, &constant2);
         REXXC_line = 72;
-        I_18_w = 1, I_18_s = 1;
+        REXXC_Assign(&I_18, &constant2);
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:

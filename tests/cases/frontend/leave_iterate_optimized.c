@@ -118,11 +118,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&K_10, &constant10);
-        K_10_s = 0;
         REXXC_line = 1;
-        TOTAL_11_w = 0, TOTAL_11_s = 1;
+        REXXC_Assign(&TOTAL_11, &constant0);
         REXXC_line = 2;
-        I_12_w = 1, I_12_s = 1;
+        REXXC_Assign(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -187,7 +186,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(&constant17, REXXC_Current(&TOTAL_11, TOTAL_11_s, TOTAL_11_w), &constant20, REXXC_Current(&I_12, I_12_s, I_12_w), NULL);
         REXXC_line = 8;
-        J_13_w = 1, J_13_s = 1;
+        REXXC_Assign(&J_13, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -274,7 +273,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_Say(&constant21, REXXC_Current(&J_13, J_13_s, J_13_w), &constant22, REXXC_Current(&K_10, K_10_s, K_10_w), NULL);
         REXXC_line = 16;
-        N_14_w = 0, N_14_s = 1;
+        REXXC_Assign(&N_14, &constant0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -323,7 +322,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 23;
-        M_15_w = 1, M_15_s = 1;
+        REXXC_Assign(&M_15, &constant2);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
@@ -367,7 +366,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 29;
-        W_16_w = 0, W_16_s = 1;
+        REXXC_Assign(&W_16, &constant0);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
@@ -427,7 +426,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 40;
-        X_17_w = 1, X_17_s = 1;
+        REXXC_Assign(&X_17, &constant2);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
@@ -443,7 +442,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 45;
         REXXC_Say(&constant24, REXXC_Current(&X_17, X_17_s, X_17_w), NULL);
         REXXC_line = 46;
-        C_18_w = 1, C_18_s = 1;
+        REXXC_Assign(&C_18, &constant2);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
@@ -491,7 +490,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         REXXC_line = 59;
-        I_12_w = 1, I_12_s = 1;
+        REXXC_Assign(&I_12, &constant2);
+        I_12_s = 0;
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -592,9 +592,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 70;
         puts("ok");
         REXXC_line = 71;
-        X_17_w = 1, X_17_s = 1;
+        REXXC_Assign(&X_17, &constant2);
         REXXC_line = 72;
-        I_12_w = 1, I_12_s = 1;
+        REXXC_Assign(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:

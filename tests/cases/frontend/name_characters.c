@@ -86,18 +86,8 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    long long hA_7_w = 0;
-    int hA_7_s = 0;
-    long long d_5_w = 0;
-    int d_5_s = 0;
-    long long Ah_6_w = 0;
-    int Ah_6_s = 0;
-    long long SUMd_4_w = 0;
-    int SUMd_4_s = 0;
-    long long typed0 = 0;
-    long long typed1 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -106,28 +96,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&qQ_2, &constant4);
         REXXC_Assign(&xX_3, &constant2);
         REXXC_Assign(&SUMd_4, &constant12);
-        SUMd_4_s = 0;
         REXXC_Assign(&d_5, &constant3);
-        d_5_s = 0;
         REXXC_Assign(&Ah_6, &constant14);
-        Ah_6_s = 0;
         REXXC_Assign(&hA_7, &constant0);
-        hA_7_s = 0;
         REXXC_line = 1;
-        hA_7_w = 1, hA_7_s = 1;
+        REXXC_Assign(&hA_7, &constant5);
         REXXC_line = 2;
-        Ah_6_w = 2, Ah_6_s = 1;
+        REXXC_Assign(&Ah_6, &constant6);
         REXXC_line = 3;
-        d_5_w = 3, d_5_s = 1;
+        REXXC_Assign(&d_5, &constant7);
         REXXC_line = 4;
-        if (REXXC_TYPED_READY(hA_7, hA_7_w, hA_7_s) && REXXC_TYPED_READY(Ah_6, Ah_6_w, Ah_6_s) && REXXC_FitsWhole(typed0 = hA_7_w + Ah_6_w) && REXXC_TYPED_READY(d_5, d_5_w, d_5_s) && REXXC_FitsWhole(typed1 = typed0 + d_5_w))
-            SUMd_4_w = typed1, SUMd_4_s = 1;
-        else
-        {
-            REXXC_Assign(&SUMd_4, REXXC_Add(REXXC_Add(REXXC_Current(&hA_7, hA_7_s, hA_7_w), REXXC_Current(&Ah_6, Ah_6_s, Ah_6_w), &constBuf[j++]), REXXC_Current(&d_5, d_5_s, d_5_w), REXXC_Slot()));
-            j-=2;
-            SUMd_4_s = 0;
-        }
+        REXXC_Assign(&SUMd_4, REXXC_Add(REXXC_Add(&hA_7, &Ah_6, &constBuf[j++]), &d_5, REXXC_Slot()));
+        j-=2;
         REXXC_line = 5;
         REXXC_SetCompound(&aLIST_0_S, &constant1, compound0);
         REXXC_line = 6;
@@ -135,19 +115,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Assign(&qQ_2, &constant15);
         REXXC_line = 8;
-        REXXC_Say(REXXC_Current(&hA_7, hA_7_s, hA_7_w), REXXC_Current(&Ah_6, Ah_6_s, Ah_6_w), REXXC_Current(&d_5, d_5_s, d_5_w), REXXC_Current(&SUMd_4, SUMd_4_s, SUMd_4_w), REXXC_EvalCompound(&aLIST_0_S, compound1), &xX_3, &qQ_2, NULL);
+        REXXC_Say(&hA_7, &Ah_6, &d_5, &SUMd_4, REXXC_EvalCompound(&aLIST_0_S, compound1), &xX_3, &qQ_2, NULL);
         REXXC_line = 9;
-        if (hA_7_s) REXXC_SetWhole(&hA_7, hA_7_w), hA_7_s = 0;
-        if (d_5_s) REXXC_SetWhole(&d_5, d_5_w), d_5_s = 0;
-        if (Ah_6_s) REXXC_SetWhole(&Ah_6, Ah_6_w), Ah_6_s = 0;
-        if (SUMd_4_s) REXXC_SetWhole(&SUMd_4, SUMd_4_w), SUMd_4_s = 0;
         REXXC_Function(aSUBx_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8)));
         k-=1;
         goto EXIT_LABEL;
-        if (hA_7_s) REXXC_SetWhole(&hA_7, hA_7_w);
-        if (d_5_s) REXXC_SetWhole(&d_5, d_5_w);
-        if (Ah_6_s) REXXC_SetWhole(&Ah_6, Ah_6_w);
-        if (SUMd_4_s) REXXC_SetWhole(&SUMd_4, SUMd_4_w);
         return (1);
 
     EXIT_LABEL:

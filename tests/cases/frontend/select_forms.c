@@ -78,9 +78,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&I_0, &constant5);
-        I_0_s = 0;
         REXXC_line = 1;
-        I_0_w = 1, I_0_s = 1;
+        REXXC_Assign(&I_0, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -132,7 +131,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        I_0_w = 1, I_0_s = 1;
+        REXXC_Assign(&I_0, &constant1);
+        I_0_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -206,7 +206,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 27;
-        I_0_w = 1, I_0_s = 1;
+        REXXC_Assign(&I_0, &constant1);
+        I_0_s = 0;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:

@@ -104,11 +104,28 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_22),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_23),
+                                                  PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant4),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant24),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_RELATIVE_PLUS, N_21),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_MINUS, &constant3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_19),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_18),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_17),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_16),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[9];
     long loopCounter3;
     long loopCounter1;
     SYMBOL_ENTRY *hold[2];
@@ -238,37 +255,20 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 20;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_22);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_23);
-        SETUP_PARSE_IGNORE(2);
-        SETUP_PARSE_LITERAL(3, REXXC_PARSE_POSITION, &constant4);
-        SETUP_PARSE_LITERAL(4, REXXC_PARSE_PATTERN, &constant24);
-        SETUP_PARSE_SIMPLE(5, REXXC_PARSE_RELATIVE_PLUS, N_21);
-        SETUP_PARSE_LITERAL(6, REXXC_PARSE_RELATIVE_MINUS, &constant3);
-        SETUP_PARSE_LITERAL(7, REXXC_PARSE_POSITION, &constant2);
-        SETUP_PARSE_END(8);
-        REXXC_Parse(getString(&X_27), parseTemplate, TRUE);
+        REXXC_Parse(getString(&X_27), parseTemplate0, TRUE);
         REXXC_line = 21;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, C_19);
-        SETUP_PARSE_END(1);
         hold[0] = CS(REXXC_LineIn(getString(&F_20)));
         hold[1] = CS(REXXC_LinesStdIn());
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], CN(REXXC_TextLength(&X_27)), NULL)))), parseTemplate, FALSE);
+        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], CN(REXXC_TextLength(&X_27)), NULL)))), parseTemplate1, FALSE);
         j-=4;
         k-=1;
         REXXC_line = 22;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_18);
-        SETUP_PARSE_END(1);
-        REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate, FALSE);
+        REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate2, FALSE);
         REXXC_line = 23;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_17);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate3, FALSE);
         k-=1;
         REXXC_line = 24;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Q_16);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
+        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate4, FALSE);
         j-=1;
         REXXC_line = 25;
         REXXC_ParseArgument(args, 0, FALSE, &R_15);

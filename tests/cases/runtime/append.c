@@ -103,12 +103,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&Z_3, &constant11);
         REXXC_Assign(&X_4, &constant10);
         REXXC_Assign(&I_5, &constant7);
-        I_5_s = 0;
         REXXC_Assign(&BIG_6, &constant17);
         REXXC_line = 2;
         REXXC_Assign(&BIG_6, &constant0);
         REXXC_line = 3;
-        I_5_w = 1, I_5_s = 1;
+        REXXC_Assign(&I_5, &constant4);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:

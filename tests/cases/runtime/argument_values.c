@@ -172,7 +172,7 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[7];
      
@@ -352,17 +352,17 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, ONE_8),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, TWO_7),
+                                                  PARSE_ITEM_END};
+ 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     WORDS3_LABEL:
 
         REXXC_line = 26;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, ONE_8);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, TWO_7);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate0, FALSE);
         REXXC_line = 27;
         activation->returnValue = REXXC_Return(REXXC_Join(&ONE_8, &TWO_7));
         j-=1;
@@ -376,17 +376,17 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, ONE_8),
+                                                  PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_END};
+ 
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     FIRSTWORD_LABEL:
 
         REXXC_line = 28;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, ONE_8);
-        SETUP_PARSE_IGNORE(1);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate1, FALSE);
         REXXC_line = 29;
         activation->returnValue = REXXC_Return(&ONE_8);
         if (fn == MAIN_PROGRAM_L)
@@ -626,20 +626,20 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         return (SEGMENT_RETURNS);
 }
 
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, NAME_1),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant19),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, SETTING_0),
+                                                  PARSE_ITEM_END};
+ 
 static int segment14(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[4];
      
     PATTERN_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 55;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, NAME_1);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant19);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, SETTING_0);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate2, FALSE);
         REXXC_line = 56;
         REXXC_Say(&NAME_1, &SETTING_0, NULL);
         goto RETURN_LABEL;

@@ -123,7 +123,7 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[3];
      
@@ -273,19 +273,19 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_8),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_7),
+                                                  PARSE_ITEM_END};
+ 
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     PAIRS_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 17;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_8);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_7);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate0, FALSE);
         REXXC_ParseArgument(args, 2, FALSE, &C_6);
         REXXC_line = 18;
         REXXC_Say(REXXC_Join(&constant1, &A_8), REXXC_Join(&constant42, &B_7), REXXC_Join(&constant0, &C_6), NULL);

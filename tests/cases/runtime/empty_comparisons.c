@@ -78,11 +78,15 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_5),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant17),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LIST_6),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[4];
     long long I_1_w = 0;
     int I_1_s = 0;
     long long typed0 = 0;
@@ -91,7 +95,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_Assign(&W_0, &constant12);
         REXXC_Assign(&I_1, &constant8);
-        I_1_s = 0;
         REXXC_Assign(&T_2, &constant10);
         REXXC_Assign(&E_3, &constant6);
         REXXC_Assign(&N_4, &constant9);
@@ -112,11 +115,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_5);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant17);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, LIST_6);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&LIST_6), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LIST_6), parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &V_5), &constant14), REXXC_EqualSV("", &V_5, &constBuf[j++]), REXXC_NotEqualSV("", &V_5, REXXC_Slot()), REXXC_EqualSV("", &V_5, REXXC_Slot()), REXXC_NotEqualSV("", &V_5, REXXC_Slot()), REXXC_StrictEqualSV("", &V_5, REXXC_Slot()), REXXC_EqualSV("", REXXC_Join(&V_5, &constant0), REXXC_Slot()), REXXC_NotEqualSV("", REXXC_Join(&V_5, &constant0), REXXC_Slot()), NULL);
         j-=11;
@@ -138,7 +137,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_EqualSV("", &T_2, &constBuf[j++]), REXXC_NotEqualSV("", &T_2, REXXC_Slot()), REXXC_StrictEqualSV("", &T_2, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 10;
-        I_1_w = 1, I_1_s = 1;
+        REXXC_Assign(&I_1, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

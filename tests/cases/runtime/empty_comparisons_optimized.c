@@ -69,11 +69,15 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_72),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant10),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LIST_71),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[4];
     long long I_73_w = 0;
     int I_73_s = 0;
     long long typed0 = 0;
@@ -95,11 +99,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_72);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant10);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, LIST_71);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&LIST_71), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LIST_71), parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant7, &V_72), &constant8), REXXC_EqualSV("", &V_72, &constBuf[j++]), REXXC_NotEqualSV("", &V_72, REXXC_Slot()), REXXC_EqualSV("", &V_72, REXXC_Slot()), REXXC_NotEqualSV("", &V_72, REXXC_Slot()), REXXC_StrictEqualSV("", &V_72, REXXC_Slot()), REXXC_EqualSV("", REXXC_Join(&V_72, &constant0), REXXC_Slot()), REXXC_NotEqualSV("", REXXC_Join(&V_72, &constant0), REXXC_Slot()), NULL);
         j-=11;
@@ -115,7 +115,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         puts("1 0 0");
         REXXC_line = 10;
-        I_73_w = 1, I_73_s = 1;
+        REXXC_Assign(&I_73, &constant3);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

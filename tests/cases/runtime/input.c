@@ -72,9 +72,30 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W1_5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W2_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W1_5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W2_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W1_5),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant9),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant8),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W1_5),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant1),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W2_4),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant1),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W3_1),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W4_0),
+                                                  PARSE_ITEM_END};
+ 
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[9];
     SYMBOL_ENTRY *hold[2];
      
     MAIN_PROGRAM_LABEL:
@@ -86,27 +107,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&W2_4, &constant11);
         REXXC_Assign(&W1_5, &constant13);
         REXXC_line = 2;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W2_4);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, FALSE);
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate0, FALSE);
         k-=1;
         REXXC_line = 3;
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant7), NULL);
         j-=4;
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W2_4);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate, TRUE);
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate1, TRUE);
         k-=1;
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant7), NULL);
         j-=4;
         REXXC_line = 6;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W1_5);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate, FALSE);
+        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate2, FALSE);
         j-=1;
         REXXC_line = 7;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant7), NULL);
@@ -117,25 +130,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], hold[1], NULL);
         j-=2;
         REXXC_line = 9;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_3);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant9);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, B_2);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&W1_5), parseTemplate, FALSE);
+        REXXC_Parse(getString(&W1_5), parseTemplate3, FALSE);
         REXXC_line = 10;
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &A_3), &constant14), &B_2), &constant7), NULL);
         j-=4;
         REXXC_line = 11;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant8);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W1_5);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant1);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, W2_4);
-        SETUP_PARSE_LITERAL(4, REXXC_PARSE_POSITION, &constant1);
-        SETUP_PARSE_SIMPLE(5, REXXC_PARSE_ASSIGN, W3_1);
-        SETUP_PARSE_LITERAL(6, REXXC_PARSE_POSITION, &constant2);
-        SETUP_PARSE_SIMPLE(7, REXXC_PARSE_ASSIGN, W4_0);
-        SETUP_PARSE_END(8);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate4, FALSE);
         REXXC_line = 12;
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant14), &W3_1), &constant14), &W4_0), &constant7), NULL);
         j-=8;

@@ -143,10 +143,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int COUNT_26_s = 0;
     long long I_29_w = 0;
     int I_29_s = 0;
-    long long M_30_w = 0;
-    int M_30_s = 0;
-    long long N_31_w = 0;
-    int N_31_s = 0;
     long long WORDS_16_w = 0;
     int WORDS_16_s = 0;
     long long X_25_w = 0;
@@ -162,7 +158,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&WORDS_16, &constant36);
-        WORDS_16_s = 0;
         REXXC_Assign(&K_17, &constant14);
         REXXC_Assign(&Z_18, &constant26);
         REXXC_Assign(&S_19, &constant18);
@@ -171,46 +166,27 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&H_22, &constant12);
         REXXC_Assign(&A_23, &constant10);
         REXXC_Assign(&Y_24, &constant24);
-        Y_24_s = 0;
         REXXC_Assign(&X_25, &constant22);
-        X_25_s = 0;
         REXXC_Assign(&COUNT_26, &constant43);
-        COUNT_26_s = 0;
         REXXC_Assign(&LIMIT_27, &constant34);
         REXXC_Assign(&BIG_28, &constant41);
-        BIG_28_s = 0;
         REXXC_Assign(&I_29, &constant13);
-        I_29_s = 0;
         REXXC_Assign(&M_30, &constant15);
-        M_30_s = 0;
         REXXC_Assign(&N_31, &constant17);
-        N_31_s = 0;
         REXXC_line = 2;
-        N_31_w = 32767, N_31_s = 1;
-        if (REXXC_TYPED_READY(N_31, N_31_w, N_31_s) && REXXC_FitsWhole(typed0 = 1 + N_31_w))
-            N_31_w = typed0, N_31_s = 1;
-        else
-        {
-            REXXC_Assign(&N_31, REXXC_AddNV(1, REXXC_Current(&N_31, N_31_s, N_31_w), &constBuf[j++]));
-            j-=1;
-            N_31_s = 0;
-        }
-        REXXC_Say(REXXC_Current(&N_31, N_31_s, N_31_w), REXXC_SubtractVN(REXXC_Current(&N_31, N_31_s, N_31_w), 1, &constBuf[j++]), REXXC_MultiplyNV(2, REXXC_Current(&N_31, N_31_s, N_31_w), REXXC_Slot()), REXXC_Negate(REXXC_Current(&N_31, N_31_s, N_31_w), REXXC_Slot()), NULL);
+        REXXC_Assign(&N_31, &constant5);
+        REXXC_Assign(&N_31, REXXC_AddNV(1, &N_31, &constBuf[j++]));
+        j-=1;
+        REXXC_Say(&N_31, REXXC_SubtractVN(&N_31, 1, &constBuf[j++]), REXXC_MultiplyNV(2, &N_31, REXXC_Slot()), REXXC_Negate(&N_31, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 3;
-        M_30_w = (-32768), M_30_s = 1;
-        if (REXXC_TYPED_READY(M_30, M_30_w, M_30_s) && REXXC_FitsWhole(typed0 = M_30_w - 1))
-            M_30_w = typed0, M_30_s = 1;
-        else
-        {
-            REXXC_Assign(&M_30, REXXC_SubtractVN(REXXC_Current(&M_30, M_30_s, M_30_w), 1, &constBuf[j++]));
-            j-=1;
-            M_30_s = 0;
-        }
-        REXXC_Say(REXXC_Current(&M_30, M_30_s, M_30_w), REXXC_AddNV(1, REXXC_Current(&M_30, M_30_s, M_30_w), &constBuf[j++]), REXXC_Multiply(REXXC_Current(&M_30, M_30_s, M_30_w), REXXC_Current(&M_30, M_30_s, M_30_w), REXXC_Slot()), NULL);
+        REXXC_Assign(&M_30, &constant35);
+        REXXC_Assign(&M_30, REXXC_SubtractVN(&M_30, 1, &constBuf[j++]));
+        j-=1;
+        REXXC_Say(&M_30, REXXC_AddNV(1, &M_30, &constBuf[j++]), REXXC_Multiply(&M_30, &M_30, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 4;
-        I_29_w = 32765, I_29_s = 1;
+        REXXC_Assign(&I_29, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -237,16 +213,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 5;
-        BIG_28_w = 40000, BIG_28_s = 1;
+        REXXC_Assign(&BIG_28, &constant25);
         REXXC_line = 6;
-        if (REXXC_TYPED_READY(BIG_28, BIG_28_w, BIG_28_s) && REXXC_FitsWhole(typed0 = BIG_28_w - 2))
-            I_29_w = typed0, I_29_s = 1;
-        else
-        {
-            REXXC_Assign(&I_29, REXXC_SubtractVN(REXXC_Current(&BIG_28, BIG_28_s, BIG_28_w), 2, &constBuf[j++]));
-            j-=1;
-            I_29_s = 0;
-        }
+        REXXC_Assign(&I_29, REXXC_SubtractVN(&BIG_28, 2, &constBuf[j++]));
+        j-=1;
+        I_29_s = 0;
         REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Current(&BIG_28, BIG_28_s, BIG_28_w), 2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
@@ -278,8 +249,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Assign(&LIMIT_27, &constant32);
         REXXC_line = 8;
-        COUNT_26_w = 0, COUNT_26_s = 1;
-        I_29_w = 1, I_29_s = 1;
+        REXXC_Assign(&COUNT_26, &constant3);
+        REXXC_Assign(&I_29, &constant4);
+        I_29_s = 0;
         REXXC_Assign(&loopLimit3, REXXC_AddVN(&LIMIT_27, 0, &constBuf[j++]));
         j-=1;
         loopWhole3 = REXXC_LoadWhole(&loopLimit3, &loopLimitWhole3);
@@ -318,7 +290,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         REXXC_Say(REXXC_Current(&COUNT_26, COUNT_26_s, COUNT_26_w), REXXC_Current(&I_29, I_29_s, I_29_w), NULL);
         REXXC_line = 9;
-        X_25_w = 999999998, X_25_s = 1;
+        REXXC_Assign(&X_25, &constant0);
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
@@ -343,7 +315,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        Y_24_w = (-999999998), Y_24_s = 1;
+        REXXC_Assign(&Y_24, &constant31);
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -403,7 +375,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         k-=1;
         REXXC_Say(REXXC_EvalCompound(&V_1_S, compound3), REXXC_EvalCompound(&V_1_S, compound4), REXXC_EvalCompound(&V_1_S, compound5), NULL);
         REXXC_line = 22;
-        WORDS_16_w = 0, WORDS_16_s = 1;
+        REXXC_Assign(&WORDS_16, &constant3);
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -441,8 +413,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (BIG_28_s) REXXC_SetWhole(&BIG_28, BIG_28_w);
         if (COUNT_26_s) REXXC_SetWhole(&COUNT_26, COUNT_26_w);
         if (I_29_s) REXXC_SetWhole(&I_29, I_29_w);
-        if (M_30_s) REXXC_SetWhole(&M_30, M_30_w);
-        if (N_31_s) REXXC_SetWhole(&N_31, N_31_w);
         if (WORDS_16_s) REXXC_SetWhole(&WORDS_16, WORDS_16_w);
         if (X_25_s) REXXC_SetWhole(&X_25, X_25_w);
         if (Y_24_s) REXXC_SetWhole(&Y_24, Y_24_w);

@@ -118,11 +118,22 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_15),
+                                                  PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_15),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_10),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_13),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_10),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_13),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[3];
     long long I_9_w = 0;
     int I_9_s = 0;
     long long N_12_w = 0;
@@ -133,11 +144,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_Assign(&T_8, &constant20);
         REXXC_Assign(&I_9, &constant17);
-        I_9_s = 0;
         REXXC_Assign(&WORD_10, &constant30);
         REXXC_Assign(&TOTAL_11, &constant37);
         REXXC_Assign(&N_12, &constant18);
-        N_12_s = 0;
         REXXC_Assign(&REST_13, &constant33);
         REXXC_Assign(&W_14, &constant22);
         REXXC_Assign(&V_15, &constant21);
@@ -147,17 +156,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_EqualSV("", &V_15, &constBuf[j++]), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), REXXC_GreaterVN(&V_15, 5, REXXC_Slot()), REXXC_EqualSV("1 of 2", &V_15, REXXC_Slot()), REXXC_LessVS(&V_15, "1 of 3", REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 5;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_15);
-        SETUP_PARSE_IGNORE(1);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("12 and more", parseTemplate, FALSE);
+        REXXC_Parse("12 and more", parseTemplate0, FALSE);
         REXXC_line = 6;
         REXXC_Say(REXXC_EqualNV(12, &V_15, &constBuf[j++]), REXXC_EqualSV("12.0", &V_15, REXXC_Slot()), REXXC_GreaterVN(&V_15, 5, REXXC_Slot()), REXXC_AddNV(1, &V_15, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 7;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_15);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(REXXC_Join(&constant31, &V_15)), parseTemplate, FALSE);
+        REXXC_Parse(getString(REXXC_Join(&constant31, &V_15)), parseTemplate1, FALSE);
         j-=1;
         REXXC_line = 8;
         REXXC_Say(REXXC_EqualSV("x12", &V_15, &constBuf[j++]), REXXC_GreaterVN(&V_15, 5, REXXC_Slot()), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), NULL);
@@ -211,7 +215,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 24;
         REXXC_Assign(&REST_13, &constant2);
         REXXC_line = 25;
-        N_12_w = 0, N_12_s = 1;
+        REXXC_Assign(&N_12, &constant6);
         REXXC_Assign(&TOTAL_11, &constant6);
         activeLoopStack[loopIndex++] = 1;
 
@@ -226,10 +230,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 27;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_10);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_13);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&REST_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&REST_13), parseTemplate2, FALSE);
         REXXC_line = 28;
         if (REXXC_TYPED_READY(N_12, N_12_w, N_12_s) && REXXC_FitsWhole(typed0 = 1 + N_12_w))
             N_12_w = typed0, N_12_s = 1;
@@ -276,10 +277,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 34;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_10);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_13);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&REST_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&REST_13), parseTemplate3, FALSE);
         REXXC_line = 35;
         REXXC_Say(&WORD_10, REXXC_EqualSV("", &REST_13, &constBuf[j++]), REXXC_EqualNV(2, &REST_13, REXXC_Slot()), REXXC_NotEqualSV("", &REST_13, REXXC_Slot()), NULL);
         j-=3;
@@ -307,7 +305,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 42;
-        I_9_w = 1, I_9_s = 1;
+        REXXC_Assign(&I_9, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:

@@ -108,11 +108,22 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_165),
+                                                  PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_165),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_169),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_166),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_169),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_166),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[3];
     long long I_170_w = 0;
     int I_170_s = 0;
     long long N_167_w = 0;
@@ -124,17 +135,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 4;
         puts("0 1 0 1 1");
         REXXC_line = 5;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_165);
-        SETUP_PARSE_IGNORE(1);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("12 and more", parseTemplate, FALSE);
+        REXXC_Parse("12 and more", parseTemplate0, FALSE);
         REXXC_line = 6;
         REXXC_Say(REXXC_EqualNV(12, &V_165, &constBuf[j++]), REXXC_EqualSV("12.0", &V_165, REXXC_Slot()), REXXC_GreaterVN(&V_165, 5, REXXC_Slot()), REXXC_AddNV(1, &V_165, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 7;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, V_165);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(REXXC_Join(&constant24, &V_165)), parseTemplate, FALSE);
+        REXXC_Parse(getString(REXXC_Join(&constant24, &V_165)), parseTemplate1, FALSE);
         j-=1;
         REXXC_line = 8;
         REXXC_Say(REXXC_EqualSV("x12", &V_165, &constBuf[j++]), REXXC_GreaterVN(&V_165, 5, REXXC_Slot()), REXXC_NotEqualSV("", &V_165, REXXC_Slot()), NULL);
@@ -178,7 +184,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 24;
         REXXC_Assign(&REST_166, &constant2);
         REXXC_line = 25;
-        N_167_w = 0, N_167_s = 1;
+        REXXC_Assign(&N_167, &constant4);
         REXXC_Assign(&TOTAL_168, &constant4);
         activeLoopStack[loopIndex++] = 1;
 
@@ -193,10 +199,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 27;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_169);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_166);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&REST_166), parseTemplate, FALSE);
+        REXXC_Parse(getString(&REST_166), parseTemplate2, FALSE);
         REXXC_line = 28;
         if (REXXC_TYPED_READY(N_167, N_167_w, N_167_s) && REXXC_FitsWhole(typed0 = 1 + N_167_w))
             N_167_w = typed0, N_167_s = 1;
@@ -243,10 +246,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 34;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_169);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_166);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&REST_166), parseTemplate, FALSE);
+        REXXC_Parse(getString(&REST_166), parseTemplate3, FALSE);
         REXXC_line = 35;
         REXXC_Say(&WORD_169, REXXC_EqualSV("", &REST_166, &constBuf[j++]), REXXC_EqualNV(2, &REST_166, REXXC_Slot()), REXXC_NotEqualSV("", &REST_166, REXXC_Slot()), NULL);
         j-=3;
@@ -274,7 +274,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 42;
-        I_170_w = 1, I_170_s = 1;
+        REXXC_Assign(&I_170, &constant5);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:

@@ -107,11 +107,18 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_10),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant9),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_8),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_15),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[4];
     long loopCounter1;
     int loopDown2;
     long long I_11_w = 0;
@@ -124,10 +131,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_Assign(&W_8, &constant19);
         REXXC_Assign(&N_9, &constant15);
-        N_9_s = 0;
         REXXC_Assign(&B_10, &constant12);
         REXXC_Assign(&I_11, &constant13);
-        I_11_s = 0;
         REXXC_Assign(&K_12, &constant14);
         REXXC_Assign(&Y_13, &constant21);
         REXXC_Assign(&X_14, &constant20);
@@ -196,7 +201,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         REXXC_Assign(&S_15, &constant0);
         REXXC_line = 11;
-        I_11_w = 1, I_11_s = 1;
+        REXXC_Assign(&I_11, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -227,16 +232,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Append(&S_15, &constant28);
         REXXC_line = 15;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_10);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant9);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_15), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_15), parseTemplate0, FALSE);
         REXXC_line = 16;
         REXXC_Say(&B_10, NULL);
         REXXC_line = 17;
         REXXC_Assign(&S_15, &constant3);
-        N_9_w = 0, N_9_s = 1;
+        REXXC_Assign(&N_9, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -250,10 +251,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 19;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_8);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_15);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_15), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_15), parseTemplate1, FALSE);
         REXXC_line = 20;
         if (REXXC_TYPED_READY(N_9, N_9_w, N_9_s) && REXXC_FitsWhole(typed0 = 1 + N_9_w))
             N_9_w = typed0, N_9_s = 1;

@@ -98,11 +98,18 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_41),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant9),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_43),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_37),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[4];
     long loopCounter1;
     int loopDown2;
     long long I_40_w = 0;
@@ -173,7 +180,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         REXXC_Assign(&S_37, &constant0);
         REXXC_line = 11;
-        I_40_w = 1, I_40_s = 1;
+        REXXC_Assign(&I_40, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -204,16 +211,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Append(&S_37, &constant21);
         REXXC_line = 15;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_41);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant9);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_37), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_37), parseTemplate0, FALSE);
         REXXC_line = 16;
         REXXC_Say(&B_41, NULL);
         REXXC_line = 17;
         REXXC_Assign(&S_37, &constant3);
-        N_42_w = 0, N_42_s = 1;
+        REXXC_Assign(&N_42, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -227,10 +230,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 19;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_43);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_37);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_37), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_37), parseTemplate1, FALSE);
         REXXC_line = 20;
         if (REXXC_TYPED_READY(N_42, N_42_w, N_42_s) && REXXC_FitsWhole(typed0 = 1 + N_42_w))
             N_42_w = typed0, N_42_s = 1;

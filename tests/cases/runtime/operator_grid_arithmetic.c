@@ -444,7 +444,7 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
      
     MAIN_PROGRAM_LABEL:
@@ -849,7 +849,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         return (1);
 }
 
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 81;
         REXXC_Assign(&A_3, &constant126);
@@ -1254,7 +1254,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         return (2);
 }
 
-static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 161;
         REXXC_Assign(&A_3, &constant147);
@@ -1659,7 +1659,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         return (3);
 }
 
-static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 241;
         REXXC_Assign(&A_3, &constant238);
@@ -2064,7 +2064,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         return (4);
 }
 
-static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 321;
         REXXC_Assign(&A_3, &constant13);

@@ -447,7 +447,7 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
      
     MAIN_PROGRAM_LABEL:
@@ -852,7 +852,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         return (1);
 }
 
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 81;
         REXXC_Assign(&A_3, &constant156);
@@ -1257,7 +1257,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         return (2);
 }
 
-static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 161;
         REXXC_Assign(&A_3, &constant183);
@@ -1662,7 +1662,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         return (3);
 }
 
-static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 241;
         REXXC_Assign(&A_3, &constant4);
@@ -2067,7 +2067,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         return (4);
 }
 
-static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 321;
         REXXC_Assign(&A_3, &constant336);

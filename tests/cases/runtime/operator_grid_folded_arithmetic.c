@@ -349,7 +349,7 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
      
     MAIN_PROGRAM_LABEL:
@@ -755,7 +755,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         return (1);
 }
 
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 163;
         REXXC_Say(&constant2, REXXC_DivideNV(0, &constant156, &constBuf[j++]), NULL);

@@ -726,7 +726,7 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
      
     MAIN_PROGRAM_LABEL:
@@ -1132,7 +1132,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         return (1);
 }
 
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 162;
         puts("-3 < 7 = 1");
@@ -1538,7 +1538,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         return (2);
 }
 
-static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 324;
         puts("0 == 0 = 1");
@@ -1945,7 +1945,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         return (3);
 }
 
-static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 485;
         REXXC_Say(&constant42, REXXC_StrictLess(&constant334, &constant334, &constBuf[j++]), NULL);
@@ -2352,7 +2352,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         return (4);
 }
 
-static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 646;
         puts("1e3 || 1e3 = 1e31e3");

@@ -383,7 +383,7 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
      
     MAIN_PROGRAM_LABEL:
@@ -788,7 +788,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         return (1);
 }
 
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_line = 130;
         puts("v.1 > v.2 = 1");

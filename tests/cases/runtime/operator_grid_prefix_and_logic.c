@@ -157,7 +157,7 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
      
     MAIN_PROGRAM_LABEL:
@@ -563,7 +563,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         return (1);
 }
 
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
         REXXC_Assign(&Q_5, &constant13);
         REXXC_Say(&constant32, REXXC_Or(&P_6, &Q_5, &constBuf[j++]), &constant14, NULL);

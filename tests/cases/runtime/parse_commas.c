@@ -91,9 +91,18 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, X_9),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Y_8),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_6),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_4),
+                                                  PARSE_ITEM_END};
+ 
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     MAIN_PROGRAM_LABEL:
 
@@ -115,25 +124,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Function(SKIP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant14)));
         k-=1;
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, X_9);
-        SETUP_PARSE_END(1);
-        REXXC_Parse("a b", parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Y_8);
-        SETUP_PARSE_END(1);
-        REXXC_Parse("", parseTemplate, FALSE);
+        REXXC_Parse("a b", parseTemplate0, FALSE);
+        REXXC_Parse("", parseTemplate1, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant11, &X_9), &constant12), REXXC_Join(REXXC_Join(&constant11, &Y_8), &constant12), NULL);
         j-=4;
         REXXC_line = 6;
         REXXC_Assign(&S_7, &constant3);
         REXXC_line = 7;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_6);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(&S_7), parseTemplate, FALSE);
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, Q_5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, R_4);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("", parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_7), parseTemplate2, FALSE);
+        REXXC_Parse("", parseTemplate3, FALSE);
         REXXC_line = 8;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant11, &P_6), &constant12), REXXC_Join(REXXC_Join(&constant11, &Q_5), &constant12), REXXC_Join(REXXC_Join(&constant11, &R_4), &constant12), NULL);
         j-=6;
@@ -148,18 +148,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_END};
+ 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[1];
      
     SKIP_LABEL:
 
         REXXC_line = 11;
-        SETUP_PARSE_END(0);
-        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate4, FALSE);
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_2);
-        SETUP_PARSE_END(0);
-        REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate5, FALSE);
         REXXC_ParseArgument(args, 4, FALSE, &FOURTH_1);
         REXXC_line = 12;
         REXXC_Say(REXXC_Join(&constant20, &SECOND_2), REXXC_Join(REXXC_Join(&constant23, &FOURTH_1), &constant2), CS(REXXC_Arg(args, NULL, NULL)), NULL);

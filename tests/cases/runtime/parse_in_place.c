@@ -101,11 +101,52 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_7),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_8),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_6),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_6),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_5),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_6),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_6),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant6),
+                                                  PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Y_3),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_6),
+                                                  PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_6),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_6),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_6),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_4),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, T_0_S, compound0),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_6),
+                                                  PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, T_0_S, compound1),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[6];
      
     MAIN_PROGRAM_LABEL:
 
@@ -133,10 +174,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_7);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_8);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&REST_8), parseTemplate, FALSE);
+        REXXC_Parse(getString(&REST_8), parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &WORD_7), &constant10), REXXC_Join(REXXC_Join(&constant9, &REST_8), &constant10), NULL);
         j-=4;
@@ -148,101 +186,63 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Assign(&S_6, &constant23);
         REXXC_line = 8;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_6);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, A_5);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_6), parseTemplate1, FALSE);
         REXXC_line = 9;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
         REXXC_line = 10;
         REXXC_Assign(&S_6, &constant23);
         REXXC_line = 11;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_6), parseTemplate2, FALSE);
         REXXC_line = 12;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
         REXXC_line = 13;
         REXXC_Assign(&S_6, &constant2);
         REXXC_line = 14;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant5);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, S_6);
-        SETUP_PARSE_LITERAL(3, REXXC_PARSE_PATTERN, &constant5);
-        SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, C_4);
-        SETUP_PARSE_END(5);
-        REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_6), parseTemplate3, FALSE);
         REXXC_line = 15;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
         REXXC_line = 16;
         REXXC_Assign(&S_6, &constant19);
         REXXC_line = 17;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant6);
-        SETUP_PARSE_IGNORE(3);
-        SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, Y_3);
-        SETUP_PARSE_END(5);
-        REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_6), parseTemplate4, FALSE);
         REXXC_line = 18;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &Y_3), &constant10), NULL);
         j-=6;
         REXXC_line = 19;
         REXXC_Assign(&S_6, &constant4);
         REXXC_line = 20;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_6);
-        SETUP_PARSE_IGNORE(1);
-        SETUP_PARSE_IGNORE(2);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_6), parseTemplate5, FALSE);
         REXXC_line = 21;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=2;
         REXXC_line = 22;
         REXXC_Assign(&S_6, &constant13);
         REXXC_line = 23;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_Parse(getString(&S_6), parseTemplate6, TRUE);
         REXXC_line = 24;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=4;
         REXXC_line = 25;
         REXXC_Assign(&S_6, &constant24);
         REXXC_line = 26;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_Parse(getString(&S_6), parseTemplate7, TRUE);
         REXXC_line = 27;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), NULL);
         j-=4;
         REXXC_line = 28;
         REXXC_Assign(&S_6, &constant21);
         REXXC_line = 29;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_5);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_4);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_6), parseTemplate, TRUE);
+        REXXC_Parse(getString(&S_6), parseTemplate8, TRUE);
         REXXC_line = 30;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, &A_5), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, &C_4), &constant10), NULL);
         j-=6;
         REXXC_line = 31;
         REXXC_Assign(&S_6, &constant3);
         REXXC_line = 32;
-        SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, T_0_S, compound0);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_6);
-        SETUP_PARSE_COMPOUND(2, REXXC_PARSE_ASSIGN, T_0_S, compound1);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_6), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_6), parseTemplate9, FALSE);
         REXXC_line = 33;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound2)), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, REXXC_EvalCompound(&T_0_S, compound3)), &constant10), NULL);
         j-=6;
@@ -262,17 +262,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
+static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_0),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, V_2),
+                                                   PARSE_ITEM_END};
+ 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     CUT_LABEL:
 
         REXXC_line = 39;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_0);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, V_2);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate10, FALSE);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -93,7 +93,7 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[3];
      
@@ -222,19 +222,19 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_1),
+                                                  PARSE_ITEM_END};
+ 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     SHOW_LABEL:
 
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 20;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_2);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_1);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(REXXC_ArgLine(args), parseTemplate, FALSE);
+        REXXC_Parse(REXXC_ArgLine(args), parseTemplate0, FALSE);
         REXXC_line = 21;
         REXXC_Say(&constant17, &A_2, &constant13, &B_1, NULL);
         goto RETURN_LABEL;

@@ -76,9 +76,123 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant5),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant1),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant20),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant1),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant20),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant3),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_MINUS, &constant1),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant20),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant4),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant20),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant6),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant18),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant3),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_1),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant10),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant2),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant17),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate11[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant15),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant17),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant2),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_0),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate12[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant4),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate13[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant0),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate14[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant20),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant2),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant3),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant3),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant3),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant2),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate17[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant3),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant0),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate18[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Q_2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate19[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant17),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate20[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant1),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate21[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant5),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate22[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant16),
+                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant4),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_3),
+                                                   PARSE_ITEM_END};
+ 
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[7];
      
     MAIN_PROGRAM_LABEL:
 
@@ -87,231 +201,117 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&Q_2, &constant9);
         REXXC_Assign(&P_3, &constant8);
         REXXC_line = 2;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant5);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate0, FALSE);
         REXXC_line = 3;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 4;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant2);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate1, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 6;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant1);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate2, FALSE);
         REXXC_line = 7;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 8;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant1);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate3, FALSE);
         REXXC_line = 9;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 10;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant3);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate4, FALSE);
         REXXC_line = 11;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 12;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_MINUS, &constant1);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate5, FALSE);
         REXXC_line = 13;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 14;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant4);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate6, FALSE);
         REXXC_line = 15;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 16;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant6);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate7, FALSE);
         REXXC_line = 17;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 18;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant18);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant3);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate8, FALSE);
         REXXC_line = 19;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 20;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, R_1);
-        SETUP_PARSE_LITERAL(3, REXXC_PARSE_POSITION, &constant10);
-        SETUP_PARSE_SIMPLE(4, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(5);
-        REXXC_Parse("a b c d e f", parseTemplate, FALSE);
+        REXXC_Parse("a b c d e f", parseTemplate9, FALSE);
         REXXC_line = 21;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &R_1), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=6;
         REXXC_line = 22;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant2);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant17);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate10, FALSE);
         REXXC_line = 23;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 24;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant15);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant17);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_LITERAL(4, REXXC_PARSE_POSITION, &constant2);
-        SETUP_PARSE_SIMPLE(5, REXXC_PARSE_ASSIGN, S_0);
-        SETUP_PARSE_END(6);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate11, FALSE);
         REXXC_line = 25;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), REXXC_Join(REXXC_Join(&constant13, &S_0), &constant14), NULL);
         j-=6;
         REXXC_line = 26;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant4);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate12, FALSE);
         REXXC_line = 27;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 28;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant0);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate13, FALSE);
         REXXC_line = 29;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 30;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant20);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant2);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate14, FALSE);
         REXXC_line = 31;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 32;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant3);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant3);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate15, FALSE);
         REXXC_line = 33;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 34;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant3);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_POSITION, &constant2);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate16, FALSE);
         REXXC_line = 35;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 36;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_POSITION, &constant3);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_RELATIVE_PLUS, &constant0);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate17, FALSE);
         REXXC_line = 37;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 38;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_LITERAL(2, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_SIMPLE(3, REXXC_PARSE_ASSIGN, Q_2);
-        SETUP_PARSE_END(4);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate18, FALSE);
         REXXC_line = 39;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), REXXC_Join(REXXC_Join(&constant13, &Q_2), &constant14), NULL);
         j-=4;
         REXXC_line = 40;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant17);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_END(3);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate19, FALSE);
         REXXC_line = 41;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), NULL);
         j-=2;
         REXXC_line = 42;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant1);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_END(3);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate20, FALSE);
         REXXC_line = 43;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), NULL);
         j-=2;
         REXXC_line = 44;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant5);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_END(3);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate21, FALSE);
         REXXC_line = 45;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), NULL);
         j-=2;
         REXXC_line = 46;
-        SETUP_PARSE_LITERAL(0, REXXC_PARSE_PATTERN, &constant16);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_POSITION, &constant4);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, P_3);
-        SETUP_PARSE_END(3);
-        REXXC_Parse("abcdef", parseTemplate, FALSE);
+        REXXC_Parse("abcdef", parseTemplate22, FALSE);
         REXXC_line = 47;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &P_3), &constant14), NULL);
         j-=2;

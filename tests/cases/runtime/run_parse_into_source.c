@@ -140,11 +140,63 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_14),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_15),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, T_12),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_11),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_10),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, K_7),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant11),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate11[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LONG_6),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate12[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_3),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate13[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_3),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate14[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                   PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_0_S, compound2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_0_S, compound6),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_2),
+                                                   PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[4];
     long long COUNT_4_w = 0;
     int COUNT_4_s = 0;
     long long typed0 = 0;
@@ -156,7 +208,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&R_2, &constant19);
         REXXC_Assign(&B_3, &constant13);
         REXXC_Assign(&COUNT_4, &constant49);
-        COUNT_4_s = 0;
         REXXC_Assign(&I_5, &constant15);
         REXXC_Assign(&LONG_6, &constant35);
         REXXC_Assign(&K_7, &constant16);
@@ -183,10 +234,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_14);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_15);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&REST_15), parseTemplate, FALSE);
+        REXXC_Parse(getString(&REST_15), parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &WORD_14), &constant24), REXXC_Join(REXXC_Join(&constant23, &REST_15), &constant24), CN(REXXC_TextLength(&REST_15)), NULL);
         j-=5;
@@ -201,41 +249,28 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         REXXC_Assign(&S_13, &constant39);
         REXXC_line = 10;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, T_12);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_13), parseTemplate1, FALSE);
         REXXC_line = 11;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), REXXC_Join(REXXC_Join(&constant23, &T_12), &constant24), NULL);
         j-=4;
         REXXC_line = 12;
         REXXC_Assign(&S_13, &constant39);
         REXXC_line = 13;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_11);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_10);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_13), parseTemplate2, FALSE);
         REXXC_line = 14;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &A_11), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), REXXC_Join(REXXC_Join(&constant23, &C_10), &constant24), NULL);
         j-=6;
         REXXC_line = 16;
         REXXC_Assign(&S_13, &constant47);
         REXXC_line = 17;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_13), parseTemplate3, FALSE);
         REXXC_line = 18;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), CN(REXXC_TextLength(&S_13)), NULL);
         j-=5;
         REXXC_line = 19;
         REXXC_Assign(&S_13, &constant45);
         REXXC_line = 20;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_13), parseTemplate4, FALSE);
         REXXC_line = 21;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), CN(REXXC_TextLength(&S_13)), NULL);
         j-=5;
@@ -246,51 +281,35 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(&constant26, &TAB_8), &constant40), &TAB_8));
         j-=3;
         REXXC_line = 25;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_13), parseTemplate5, FALSE);
         REXXC_line = 26;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), CN(REXXC_TextLength(&S_13)), REXXC_StrictEqual(&S_13, REXXC_Join(&constant40, &TAB_8), &constBuf[j++]), NULL);
         j-=5;
         REXXC_line = 28;
         REXXC_Assign(&S_13, &constant44);
         REXXC_line = 29;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, K_7);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant11);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_END(3);
-        REXXC_Parse(getString(&S_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_13), parseTemplate6, FALSE);
         REXXC_line = 30;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &K_7), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
         j-=4;
         REXXC_line = 31;
         REXXC_Assign(&S_13, &constant4);
         REXXC_line = 32;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_13), parseTemplate, TRUE);
+        REXXC_Parse(getString(&S_13), parseTemplate7, TRUE);
         REXXC_line = 33;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
         j-=4;
         REXXC_line = 34;
         REXXC_Assign(&S_13, &constant32);
         REXXC_line = 35;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_13), parseTemplate, TRUE);
+        REXXC_Parse(getString(&S_13), parseTemplate8, TRUE);
         REXXC_line = 36;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
         j-=4;
         REXXC_line = 38;
         REXXC_Assign(&S_13, &constant3);
         REXXC_line = 39;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_13), parseTemplate9, FALSE);
         REXXC_line = 40;
         REXXC_Say(REXXC_AddNV(1, &S_13, &constBuf[j++]), REXXC_EqualNV(12, &S_13, REXXC_Slot()), NULL);
         j-=2;
@@ -300,10 +319,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
         j-=2;
         REXXC_line = 43;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_13);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_13), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_13), parseTemplate10, FALSE);
         REXXC_line = 44;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
         j-=4;
@@ -340,7 +356,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 52;
-        COUNT_4_w = 0, COUNT_4_s = 1;
+        REXXC_Assign(&COUNT_4, &constant6);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -354,10 +370,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 54;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, LONG_6);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LONG_6), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LONG_6), parseTemplate11, FALSE);
         REXXC_line = 55;
         if (REXXC_TYPED_READY(COUNT_4, COUNT_4_w, COUNT_4_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_4_w))
             COUNT_4_w = typed0, COUNT_4_s = 1;
@@ -414,14 +427,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 64;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_3);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&B_3), parseTemplate, FALSE);
+        REXXC_Parse(getString(&B_3), parseTemplate12, FALSE);
         REXXC_line = 65;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, B_3);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant25})), parseTemplate, FALSE);
+        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant25})), parseTemplate13, FALSE);
         j-=1;
         REXXC_line = 66;
         REXXC_Say(CN(REXXC_TextLength(&B_3)), REXXC_Join(REXXC_Join(&constant23, &B_3), &constant24), NULL);
@@ -434,10 +442,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 70;
         REXXC_SetCompound(&ST_0_S, &constant1, compound0);
         REXXC_line = 71;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_COMPOUND(1, REXXC_PARSE_ASSIGN, ST_0_S, compound2);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_0_S, compound1)), parseTemplate, FALSE);
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_0_S, compound1)), parseTemplate14, FALSE);
         REXXC_line = 72;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, REXXC_EvalCompound(&ST_0_S, compound3)), &constant24), NULL);
         j-=4;
@@ -446,10 +451,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 74;
         REXXC_SetCompound(&ST_0_S, &constant48, compound4);
         REXXC_line = 75;
-        SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, ST_0_S, compound6);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_0_S, compound5)), parseTemplate, FALSE);
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_0_S, compound5)), parseTemplate15, FALSE);
         REXXC_line = 76;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, REXXC_EvalCompound(&ST_0_S, compound7)), &constant24), REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), NULL);
         j-=4;
@@ -462,10 +464,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &R_2), &constant24), REXXC_Join(REXXC_Join(&constant23, &TAKEN_0), &constant24), NULL);
         j-=4;
         REXXC_line = 81;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_9);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, R_2);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&R_2), parseTemplate, FALSE);
+        REXXC_Parse(getString(&R_2), parseTemplate16, FALSE);
         REXXC_line = 82;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &R_2), &constant24), NULL);
         j-=4;
@@ -478,9 +477,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
+static const RexxParseArgType parseTemplate17[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, TAKEN_0),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_2),
+                                                   PARSE_ITEM_END};
+ 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     TAKEWORD_LABEL:
 
@@ -490,10 +492,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Expose(&R_2);
         REXXC_Expose(&TAKEN_0);
         REXXC_line = 85;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, TAKEN_0);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, R_2);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&R_2), parseTemplate, FALSE);
+        REXXC_Parse(getString(&R_2), parseTemplate17, FALSE);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -127,11 +127,63 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_148),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_147),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, T_150),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_151),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_152),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, K_155),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant10),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate11[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LONG_156),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate12[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_146),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate13[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_146),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate14[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                   PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_9_S, compound2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_9_S, compound6),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_145),
+                                                   PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[4];
     long long COUNT_158_w = 0;
     int COUNT_158_s = 0;
     long long typed0 = 0;
@@ -156,10 +208,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_148);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_147);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&REST_147), parseTemplate, FALSE);
+        REXXC_Parse(getString(&REST_147), parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &WORD_148), &constant16), REXXC_Join(REXXC_Join(&constant15, &REST_147), &constant16), CN(REXXC_TextLength(&REST_147)), NULL);
         j-=5;
@@ -172,35 +221,22 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &REST_147), &constant16), CN(REXXC_TextLength(&REST_147)), NULL);
         j-=3;
         REXXC_line = 10;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, T_150);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("one two three four", parseTemplate, FALSE);
+        REXXC_Parse("one two three four", parseTemplate1, FALSE);
         REXXC_line = 11;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), REXXC_Join(REXXC_Join(&constant15, &T_150), &constant16), NULL);
         j-=4;
         REXXC_line = 13;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, A_151);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, C_152);
-        SETUP_PARSE_END(3);
-        REXXC_Parse("one two three four", parseTemplate, FALSE);
+        REXXC_Parse("one two three four", parseTemplate2, FALSE);
         REXXC_line = 14;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &A_151), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), REXXC_Join(REXXC_Join(&constant15, &C_152), &constant16), NULL);
         j-=6;
         REXXC_line = 17;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("single", parseTemplate, FALSE);
+        REXXC_Parse("single", parseTemplate3, FALSE);
         REXXC_line = 18;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), CN(REXXC_TextLength(&S_149)), NULL);
         j-=5;
         REXXC_line = 20;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("single ", parseTemplate, FALSE);
+        REXXC_Parse("single ", parseTemplate4, FALSE);
         REXXC_line = 21;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), CN(REXXC_TextLength(&S_149)), NULL);
         j-=5;
@@ -211,43 +247,27 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&S_149, REXXC_Join(REXXC_Join(REXXC_Join(&constant18, &TAB_154), &constant27), &TAB_154));
         j-=3;
         REXXC_line = 25;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_149), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_149), parseTemplate5, FALSE);
         REXXC_line = 26;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), CN(REXXC_TextLength(&S_149)), REXXC_StrictEqual(&S_149, REXXC_Join(&constant27, &TAB_154), &constBuf[j++]), NULL);
         j-=5;
         REXXC_line = 29;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, K_155);
-        SETUP_PARSE_LITERAL(1, REXXC_PARSE_PATTERN, &constant10);
-        SETUP_PARSE_SIMPLE(2, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_END(3);
-        REXXC_Parse("key=value rest", parseTemplate, FALSE);
+        REXXC_Parse("key=value rest", parseTemplate6, FALSE);
         REXXC_line = 30;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &K_155), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
         j-=4;
         REXXC_line = 32;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("ABC DEF GHI", parseTemplate, TRUE);
+        REXXC_Parse("ABC DEF GHI", parseTemplate7, TRUE);
         REXXC_line = 33;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
         j-=4;
         REXXC_line = 35;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("abc def ghi", parseTemplate, TRUE);
+        REXXC_Parse("abc def ghi", parseTemplate8, TRUE);
         REXXC_line = 36;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
         j-=4;
         REXXC_line = 39;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("x 12", parseTemplate, FALSE);
+        REXXC_Parse("x 12", parseTemplate9, FALSE);
         REXXC_line = 40;
         REXXC_Say(REXXC_AddNV(1, &S_149, &constBuf[j++]), REXXC_EqualNV(12, &S_149, REXXC_Slot()), NULL);
         j-=2;
@@ -257,10 +277,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
         j-=2;
         REXXC_line = 43;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, S_149);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&S_149), parseTemplate, FALSE);
+        REXXC_Parse(getString(&S_149), parseTemplate10, FALSE);
         REXXC_line = 44;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
         j-=4;
@@ -294,7 +311,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 52;
-        COUNT_158_w = 0, COUNT_158_s = 1;
+        REXXC_Assign(&COUNT_158, &constant5);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -308,10 +325,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 54;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, LONG_156);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&LONG_156), parseTemplate, FALSE);
+        REXXC_Parse(getString(&LONG_156), parseTemplate11, FALSE);
         REXXC_line = 55;
         if (REXXC_TYPED_READY(COUNT_158, COUNT_158_w, COUNT_158_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_158_w))
             COUNT_158_w = typed0, COUNT_158_s = 1;
@@ -368,14 +382,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 64;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, B_146);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&B_146), parseTemplate, FALSE);
+        REXXC_Parse(getString(&B_146), parseTemplate12, FALSE);
         REXXC_line = 65;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, B_146);
-        SETUP_PARSE_END(1);
-        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant17})), parseTemplate, FALSE);
+        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant17})), parseTemplate13, FALSE);
         j-=1;
         REXXC_line = 66;
         REXXC_Say(CN(REXXC_TextLength(&B_146)), REXXC_Join(REXXC_Join(&constant15, &B_146), &constant16), NULL);
@@ -388,10 +397,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 70;
         REXXC_SetCompound(&ST_9_S, &constant1, compound0);
         REXXC_line = 71;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_COMPOUND(1, REXXC_PARSE_ASSIGN, ST_9_S, compound2);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound1)), parseTemplate, FALSE);
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound1)), parseTemplate14, FALSE);
         REXXC_line = 72;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_9_S, compound3)), &constant16), NULL);
         j-=4;
@@ -400,10 +406,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 74;
         REXXC_SetCompound(&ST_9_S, &constant36, compound4);
         REXXC_line = 75;
-        SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, ST_9_S, compound6);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound5)), parseTemplate, FALSE);
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound5)), parseTemplate15, FALSE);
         REXXC_line = 76;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_9_S, compound7)), &constant16), REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), NULL);
         j-=4;
@@ -416,10 +419,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &R_145), &constant16), REXXC_Join(REXXC_Join(&constant15, &TAKEN_144), &constant16), NULL);
         j-=4;
         REXXC_line = 81;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, W_153);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, R_145);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&R_145), parseTemplate, FALSE);
+        REXXC_Parse(getString(&R_145), parseTemplate16, FALSE);
         REXXC_line = 82;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &R_145), &constant16), NULL);
         j-=4;
@@ -432,9 +432,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
+static const RexxParseArgType parseTemplate17[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, TAKEN_144),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_145),
+                                                   PARSE_ITEM_END};
+ 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    RexxParseArgType parseTemplate[3];
      
     TAKEWORD_LABEL:
 
@@ -444,10 +447,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Expose(&R_145);
         REXXC_Expose(&TAKEN_144);
         REXXC_line = 85;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, TAKEN_144);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, R_145);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&R_145), parseTemplate, FALSE);
+        REXXC_Parse(getString(&R_145), parseTemplate17, FALSE);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

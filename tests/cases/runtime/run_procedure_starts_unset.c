@@ -110,9 +110,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&X_3, &constant10);
         REXXC_Assign(&P_4, &constant6);
         REXXC_Assign(&I_5, &constant4);
-        I_5_s = 0;
         REXXC_line = 3;
-        I_5_w = 1, I_5_s = 1;
+        REXXC_Assign(&I_5, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:

@@ -234,8 +234,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int loopIndex = 0;
     long long I_21_w = 0;
     int I_21_s = 0;
-    long long T_17_w = 0;
-    int T_17_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
@@ -247,14 +245,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&H_15, &constant15);
         REXXC_Assign(&M_16, &constant19);
         REXXC_Assign(&T_17, &constant22);
-        T_17_s = 0;
         REXXC_Assign(&P_18, &constant20);
         REXXC_Assign(&B_19, &constant12);
         REXXC_Assign(&Z_20, &constant27);
         REXXC_Assign(&I_21, &constant17);
-        I_21_s = 0;
         REXXC_line = 2;
-        I_21_w = 1, I_21_s = 1;
+        REXXC_Assign(&I_21, &constant7);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -304,20 +300,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_Say(REXXC_EvalCompound(&A_3_S, compound13), REXXC_EvalCompound(&A_3_S, compound14), NULL);
         REXXC_line = 17;
-        T_17_w = 17, T_17_s = 1;
+        REXXC_Assign(&T_17, &constant23);
         REXXC_line = 18;
-        REXXC_Say(REXXC_EvalElement(&A_3_S, T_17_s, T_17_w, compound15), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound15), NULL);
         REXXC_line = 19;
-        if (REXXC_TYPED_READY(T_17, T_17_w, T_17_s) && REXXC_FitsWhole(typed0 = 0 + T_17_w))
-            T_17_w = typed0, T_17_s = 1;
-        else
-        {
-            REXXC_Assign(&T_17, REXXC_AddNV(0, REXXC_Current(&T_17, T_17_s, T_17_w), &constBuf[j++]));
-            j-=1;
-            T_17_s = 0;
-        }
+        REXXC_Assign(&T_17, REXXC_AddNV(0, &T_17, &constBuf[j++]));
+        j-=1;
         REXXC_line = 20;
-        REXXC_Say(REXXC_EvalElement(&A_3_S, T_17_s, T_17_w, compound16), NULL);
+        REXXC_Say(REXXC_EvalCompound(&A_3_S, compound16), NULL);
         REXXC_line = 22;
         REXXC_Assign(&M_16, &constant29);
         REXXC_line = 23;
@@ -339,7 +329,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 32;
         REXXC_SetCompound(&C_4_S, &constant5, compound29);
         REXXC_line = 33;
-        I_21_w = 1, I_21_s = 1;
+        REXXC_Assign(&I_21, &constant7);
+        I_21_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -382,20 +373,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 43;
         REXXC_SetCompound(&A_3_S, &constant4, compound41);
         REXXC_line = 44;
-        I_21_w = 17, I_21_s = 1;
+        REXXC_Assign(&I_21, &constant23);
+        I_21_s = 0;
         REXXC_line = 45;
         REXXC_Say(REXXC_EvalElement(&A_3_S, I_21_s, I_21_w, compound42), REXXC_EvalCompound(&A_3_S, compound43), NULL);
         REXXC_line = 47;
         REXXC_SetCompound(&D_5_S, &constant13, compound44);
         REXXC_line = 48;
         if (I_21_s) REXXC_SetWhole(&I_21, I_21_w), I_21_s = 0;
-        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w), T_17_s = 0;
         REXXC_Function(INNER_L, NULL, NULL);
         REXXC_line = 49;
         REXXC_Say(REXXC_EvalCompound(&D_5_S, compound45), REXXC_EvalCompound(&D_5_S, compound46), NULL);
         goto EXIT_LABEL;
         if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
-        if (T_17_s) REXXC_SetWhole(&T_17, T_17_w);
         return (1);
 
     EXIT_LABEL:

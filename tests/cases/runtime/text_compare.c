@@ -116,11 +116,14 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_15),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_17),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[3];
     long long COUNT_16_w = 0;
     int COUNT_16_s = 0;
     long long V_14_w = 0;
@@ -132,10 +135,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&LINE_12, &constant40);
         REXXC_Assign(&X_13, &constant29);
         REXXC_Assign(&V_14, &constant28);
-        V_14_s = 0;
         REXXC_Assign(&WORD_15, &constant33);
         REXXC_Assign(&COUNT_16, &constant52);
-        COUNT_16_s = 0;
         REXXC_Assign(&REST_17, &constant36);
         REXXC_Assign(&E_18, &constant24);
         REXXC_Assign(&M_19, &constant25);
@@ -176,7 +177,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Assign(&REST_17, &constant50);
         REXXC_line = 15;
-        COUNT_16_w = 0, COUNT_16_s = 1;
+        REXXC_Assign(&COUNT_16, &constant9);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -190,10 +191,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 17;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, WORD_15);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_17);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(&REST_17), parseTemplate, FALSE);
+        REXXC_Parse(getString(&REST_17), parseTemplate0, FALSE);
         REXXC_line = 18;
         if (REXXC_TYPED_READY(COUNT_16, COUNT_16_w, COUNT_16_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_16_w))
             COUNT_16_w = typed0, COUNT_16_s = 1;
@@ -254,7 +252,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 30;
-        V_14_w = 1, V_14_s = 1;
+        REXXC_Assign(&V_14, &constant10);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

@@ -82,17 +82,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&R_0, &constant6);
-        R_0_s = 0;
         REXXC_Assign(&Q_1, &constant5);
-        Q_1_s = 0;
         REXXC_Assign(&D_2, &constant4);
-        D_2_s = 0;
         REXXC_Assign(&X_3, &constant7);
-        X_3_s = 0;
         REXXC_line = 2;
-        X_3_w = 7, X_3_s = 1;
+        REXXC_Assign(&X_3, &constant3);
         REXXC_line = 3;
-        D_2_w = 3, D_2_s = 1;
+        REXXC_Assign(&D_2, &constant1);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 

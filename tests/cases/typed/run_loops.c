@@ -131,22 +131,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&Y_9, &constant30);
-        Y_9_s = 0;
         REXXC_Assign(&X_10, &constant29);
-        X_10_s = 0;
         REXXC_Assign(&LIMIT_11, &constant34);
         REXXC_Assign(&D_12, &constant20);
         REXXC_Assign(&STEP_13, &constant7);
         REXXC_Assign(&J_14, &constant22);
-        J_14_s = 0;
         REXXC_Assign(&LINE_15, &constant36);
         REXXC_Assign(&I_16, &constant21);
-        I_16_s = 0;
         REXXC_Assign(&N_17, &constant23);
         REXXC_line = 2;
         REXXC_Assign(&N_17, &constant15);
         REXXC_line = 3;
-        I_16_w = 1, I_16_s = 1;
+        REXXC_Assign(&I_16, &constant11);
         REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_17, 0, &constBuf[j++]));
         j-=1;
         loopWhole1 = REXXC_LoadWhole(&loopLimit1, &loopLimitWhole1);
@@ -212,7 +208,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        I_16_w = 10, I_16_s = 1;
+        REXXC_Assign(&I_16, &constant24);
+        I_16_s = 0;
         REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Negate(&constant14, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
@@ -272,7 +269,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 17;
-        I_16_w = 0, I_16_s = 1;
+        REXXC_Assign(&I_16, &constant10);
+        I_16_s = 0;
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -305,7 +303,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 20;
-        I_16_w = 1, I_16_s = 1;
+        REXXC_Assign(&I_16, &constant11);
+        I_16_s = 0;
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
@@ -365,7 +364,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 25;
         REXXC_Say(&constant37, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
         REXXC_line = 26;
-        I_16_w = 1, I_16_s = 1;
+        REXXC_Assign(&I_16, &constant11);
+        I_16_s = 0;
         activeLoopStack[loopIndex++] = 7;
 
     DO_7_TOP:
@@ -403,7 +403,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 30;
-        I_16_w = 1, I_16_s = 1;
+        REXXC_Assign(&I_16, &constant11);
+        I_16_s = 0;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
@@ -434,7 +435,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 33;
         REXXC_Assign(&LIMIT_11, &constant12);
         REXXC_line = 34;
-        I_16_w = 1, I_16_s = 1;
+        REXXC_Assign(&I_16, &constant11);
+        I_16_s = 0;
         REXXC_Assign(&loopLimit9, REXXC_AddVN(REXXC_MultiplyVN(&LIMIT_11, 2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopWhole9 = REXXC_LoadWhole(&loopLimit9, &loopLimitWhole9);
@@ -468,7 +470,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 38;
-        X_10_w = 0, X_10_s = 1;
+        REXXC_Assign(&X_10, &constant10);
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
@@ -497,7 +499,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 42;
         REXXC_Say(&constant32, REXXC_Current(&X_10, X_10_s, X_10_w), NULL);
         REXXC_line = 43;
-        Y_9_w = 100, Y_9_s = 1;
+        REXXC_Assign(&Y_9, &constant33);
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
@@ -526,8 +528,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 47;
         REXXC_Say(&constant19, REXXC_Current(&Y_9, Y_9_s, Y_9_w), NULL);
-        REXXC_line = 48;
-        I_16_w = 32766, I_16_s = 1;
         if (I_16_s) REXXC_SetWhole(&I_16, I_16_w);
         if (J_14_s) REXXC_SetWhole(&J_14, J_14_w);
         if (X_10_s) REXXC_SetWhole(&X_10, X_10_w);
@@ -542,6 +542,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     long long I_16_w = 0;
     int I_16_s = 0;
     long long typed0 = 0;
+        REXXC_line = 48;
+        REXXC_Assign(&I_16, &constant9);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -570,7 +572,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 51;
-        I_16_w = 999999998, I_16_s = 1;
+        REXXC_Assign(&I_16, &constant1);
+        I_16_s = 0;
         activeLoopStack[loopIndex++] = 13;
 
     DO_13_TOP:

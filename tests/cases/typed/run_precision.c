@@ -109,68 +109,39 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    long long BIG_15_w = 0;
-    int BIG_15_s = 0;
     long long COUNT_13_w = 0;
     int COUNT_13_s = 0;
     long long I_24_w = 0;
     int I_24_s = 0;
     long long K_22_w = 0;
     int K_22_s = 0;
-    long long LOW_20_w = 0;
-    int LOW_20_s = 0;
     long long N_14_w = 0;
     int N_14_s = 0;
-    long long NEG_19_w = 0;
-    int NEG_19_s = 0;
     long long PRODUCT_23_w = 0;
     int PRODUCT_23_s = 0;
-    long long Q_18_w = 0;
-    int Q_18_s = 0;
-    long long R_17_w = 0;
-    int R_17_s = 0;
-    long long SMALL_21_w = 0;
-    int SMALL_21_s = 0;
     long long SUM_25_w = 0;
     int SUM_25_s = 0;
-    long long T_16_w = 0;
-    int T_16_s = 0;
     long long typed0 = 0;
-    long long typed1 = 0;
-    long long typed2 = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&COUNT_13, &constant39);
-        COUNT_13_s = 0;
         REXXC_Assign(&N_14, &constant18);
-        N_14_s = 0;
         REXXC_Assign(&BIG_15, &constant38);
-        BIG_15_s = 0;
         REXXC_Assign(&T_16, &constant23);
-        T_16_s = 0;
         REXXC_Assign(&R_17, &constant22);
-        R_17_s = 0;
         REXXC_Assign(&Q_18, &constant20);
-        Q_18_s = 0;
         REXXC_Assign(&NEG_19, &constant40);
-        NEG_19_s = 0;
         REXXC_Assign(&LOW_20, &constant1);
-        LOW_20_s = 0;
         REXXC_Assign(&SMALL_21, &constant31);
-        SMALL_21_s = 0;
         REXXC_Assign(&K_22, &constant17);
-        K_22_s = 0;
         REXXC_Assign(&PRODUCT_23, &constant30);
-        PRODUCT_23_s = 0;
         REXXC_Assign(&I_24, &constant16);
-        I_24_s = 0;
         REXXC_Assign(&SUM_25, &constant33);
-        SUM_25_s = 0;
         REXXC_line = 2;
-        SUM_25_w = 999999990, SUM_25_s = 1;
+        REXXC_Assign(&SUM_25, &constant4);
         REXXC_line = 3;
-        I_24_w = 1, I_24_s = 1;
+        REXXC_Assign(&I_24, &constant12);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -208,29 +179,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 7;
-        if (REXXC_TYPED_READY(SUM_25, SUM_25_w, SUM_25_s) && REXXC_FitsWhole(typed0 = SUM_25_w - SUM_25_w))
-            SUM_25_w = typed0, SUM_25_s = 1;
-        else
-        {
-            REXXC_Assign(&SUM_25, REXXC_Subtract(REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
-            j-=1;
-            SUM_25_s = 0;
-        }
+        REXXC_Assign(&SUM_25, REXXC_Subtract(REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
+        j-=1;
+        SUM_25_s = 0;
         REXXC_line = 8;
-        if (REXXC_TYPED_READY(SUM_25, SUM_25_w, SUM_25_s) && REXXC_FitsWhole(typed0 = 5 + SUM_25_w))
-            SUM_25_w = typed0, SUM_25_s = 1;
-        else
-        {
-            REXXC_Assign(&SUM_25, REXXC_AddNV(5, REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
-            j-=1;
-            SUM_25_s = 0;
-        }
+        REXXC_Assign(&SUM_25, REXXC_AddNV(5, REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
+        j-=1;
+        SUM_25_s = 0;
         REXXC_line = 9;
         REXXC_Say(&constant34, REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), NULL);
         REXXC_line = 10;
-        PRODUCT_23_w = 1, PRODUCT_23_s = 1;
+        REXXC_Assign(&PRODUCT_23, &constant12);
         REXXC_line = 11;
-        K_22_w = 1, K_22_s = 1;
+        REXXC_Assign(&K_22, &constant12);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -268,105 +229,57 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Say(&constant28, REXXC_Current(&PRODUCT_23, PRODUCT_23_s, PRODUCT_23_w), NULL);
         REXXC_line = 15;
-        SMALL_21_w = 40000, SMALL_21_s = 1;
+        REXXC_Assign(&SMALL_21, &constant25);
         REXXC_line = 16;
-        if (REXXC_TYPED_READY(SMALL_21, SMALL_21_w, SMALL_21_s) && REXXC_FitsWhole(typed0 = 25000 * SMALL_21_w))
-            SMALL_21_w = typed0, SMALL_21_s = 1;
-        else
-        {
-            REXXC_Assign(&SMALL_21, REXXC_MultiplyNV(25000, REXXC_Current(&SMALL_21, SMALL_21_s, SMALL_21_w), &constBuf[j++]));
-            j-=1;
-            SMALL_21_s = 0;
-        }
+        REXXC_Assign(&SMALL_21, REXXC_MultiplyNV(25000, &SMALL_21, &constBuf[j++]));
+        j-=1;
         REXXC_line = 17;
-        REXXC_Say(&constant3, REXXC_Current(&SMALL_21, SMALL_21_s, SMALL_21_w), NULL);
+        REXXC_Say(&constant3, &SMALL_21, NULL);
         REXXC_line = 18;
-        if (REXXC_TYPED_READY(SMALL_21, SMALL_21_w, SMALL_21_s) && REXXC_FitsWhole(typed0 = 1 + SMALL_21_w))
-            SMALL_21_w = typed0, SMALL_21_s = 1;
-        else
-        {
-            REXXC_Assign(&SMALL_21, REXXC_AddNV(1, REXXC_Current(&SMALL_21, SMALL_21_s, SMALL_21_w), &constBuf[j++]));
-            j-=1;
-            SMALL_21_s = 0;
-        }
+        REXXC_Assign(&SMALL_21, REXXC_AddNV(1, &SMALL_21, &constBuf[j++]));
+        j-=1;
         REXXC_line = 19;
-        REXXC_Say(&constant35, REXXC_Current(&SMALL_21, SMALL_21_s, SMALL_21_w), NULL);
+        REXXC_Say(&constant35, &SMALL_21, NULL);
         REXXC_line = 20;
-        LOW_20_w = (-999999999), LOW_20_s = 1;
+        REXXC_Assign(&LOW_20, &constant27);
         REXXC_line = 21;
-        if (REXXC_TYPED_READY(LOW_20, LOW_20_w, LOW_20_s) && REXXC_FitsWhole(typed0 = LOW_20_w - 1))
-            LOW_20_w = typed0, LOW_20_s = 1;
-        else
-        {
-            REXXC_Assign(&LOW_20, REXXC_SubtractVN(REXXC_Current(&LOW_20, LOW_20_s, LOW_20_w), 1, &constBuf[j++]));
-            j-=1;
-            LOW_20_s = 0;
-        }
+        REXXC_Assign(&LOW_20, REXXC_SubtractVN(&LOW_20, 1, &constBuf[j++]));
+        j-=1;
         REXXC_line = 22;
-        REXXC_Say(&constant9, REXXC_Current(&LOW_20, LOW_20_s, LOW_20_w), NULL);
+        REXXC_Say(&constant9, &LOW_20, NULL);
         REXXC_line = 23;
-        NEG_19_w = 5, NEG_19_s = 1;
+        REXXC_Assign(&NEG_19, &constant14);
         REXXC_line = 24;
-        if (REXXC_TYPED_READY(NEG_19, NEG_19_w, NEG_19_s) && REXXC_FitsWhole(typed0 = 3 * (-NEG_19_w)))
-            NEG_19_w = typed0, NEG_19_s = 1;
-        else
-        {
-            REXXC_Assign(&NEG_19, REXXC_MultiplyNV(3, REXXC_Negate(REXXC_Current(&NEG_19, NEG_19_s, NEG_19_w), &constBuf[j++]), REXXC_Slot()));
-            j-=2;
-            NEG_19_s = 0;
-        }
+        REXXC_Assign(&NEG_19, REXXC_MultiplyNV(3, REXXC_Negate(&NEG_19, &constBuf[j++]), REXXC_Slot()));
+        j-=2;
         REXXC_line = 25;
-        REXXC_Say(&constant29, REXXC_Current(&NEG_19, NEG_19_s, NEG_19_w), NULL);
+        REXXC_Say(&constant29, &NEG_19, NULL);
         REXXC_line = 26;
-        Q_18_w = 17, Q_18_s = 1;
+        REXXC_Assign(&Q_18, &constant24);
         REXXC_line = 27;
-        if (REXXC_TYPED_READY(Q_18, Q_18_w, Q_18_s) && 5 != 0 && REXXC_FitsWhole(typed0 = Q_18_w / 5))
-            Q_18_w = typed0, Q_18_s = 1;
-        else
-        {
-            REXXC_Assign(&Q_18, REXXC_IntegerDivideVN(REXXC_Current(&Q_18, Q_18_s, Q_18_w), 5, &constBuf[j++]));
-            j-=1;
-            Q_18_s = 0;
-        }
+        REXXC_Assign(&Q_18, REXXC_IntegerDivideVN(&Q_18, 5, &constBuf[j++]));
+        j-=1;
         REXXC_line = 28;
-        R_17_w = (-17), R_17_s = 1;
+        REXXC_Assign(&R_17, &constant37);
         REXXC_line = 29;
-        if (REXXC_TYPED_READY(R_17, R_17_w, R_17_s) && 5 != 0 && REXXC_FitsWhole(typed0 = R_17_w % 5))
-            R_17_w = typed0, R_17_s = 1;
-        else
-        {
-            REXXC_Assign(&R_17, REXXC_RemainderVN(REXXC_Current(&R_17, R_17_s, R_17_w), 5, &constBuf[j++]));
-            j-=1;
-            R_17_s = 0;
-        }
+        REXXC_Assign(&R_17, REXXC_RemainderVN(&R_17, 5, &constBuf[j++]));
+        j-=1;
         REXXC_line = 30;
-        T_16_w = (-17), T_16_s = 1;
+        REXXC_Assign(&T_16, &constant37);
         REXXC_line = 31;
-        if (REXXC_TYPED_READY(T_16, T_16_w, T_16_s) && 5 != 0 && REXXC_FitsWhole(typed0 = T_16_w / 5))
-            T_16_w = typed0, T_16_s = 1;
-        else
-        {
-            REXXC_Assign(&T_16, REXXC_IntegerDivideVN(REXXC_Current(&T_16, T_16_s, T_16_w), 5, &constBuf[j++]));
-            j-=1;
-            T_16_s = 0;
-        }
+        REXXC_Assign(&T_16, REXXC_IntegerDivideVN(&T_16, 5, &constBuf[j++]));
+        j-=1;
         REXXC_line = 32;
-        REXXC_Say(&constant32, REXXC_Current(&Q_18, Q_18_s, Q_18_w), REXXC_Current(&R_17, R_17_s, R_17_w), REXXC_Current(&T_16, T_16_s, T_16_w), NULL);
+        REXXC_Say(&constant32, &Q_18, &R_17, &T_16, NULL);
         REXXC_line = 33;
-        BIG_15_w = 123456789, BIG_15_s = 1;
+        REXXC_Assign(&BIG_15, &constant36);
         REXXC_line = 34;
-        if (REXXC_TYPED_READY(BIG_15, BIG_15_w, BIG_15_s) && REXXC_FitsWhole(typed0 = 10 * BIG_15_w) && REXXC_FitsWhole(typed1 = 5 + typed0) && 10 != 0 && REXXC_FitsWhole(typed2 = typed1 / 10))
-            BIG_15_w = typed2, BIG_15_s = 1;
-        else
-        {
-            REXXC_Assign(&BIG_15, REXXC_IntegerDivideVN(REXXC_AddNV(5, REXXC_MultiplyNV(10, REXXC_Current(&BIG_15, BIG_15_s, BIG_15_w), &constBuf[j++]), REXXC_Slot()), 10, REXXC_Slot()));
-            j-=3;
-            BIG_15_s = 0;
-        }
+        REXXC_Assign(&BIG_15, REXXC_IntegerDivideVN(REXXC_AddNV(5, REXXC_MultiplyNV(10, &BIG_15, &constBuf[j++]), REXXC_Slot()), 10, REXXC_Slot()));
+        j-=3;
         REXXC_line = 35;
-        REXXC_Say(&constant5, REXXC_Current(&BIG_15, BIG_15_s, BIG_15_w), NULL);
+        REXXC_Say(&constant5, &BIG_15, NULL);
         REXXC_line = 36;
-        N_14_w = 999999997, N_14_s = 1;
+        REXXC_Assign(&N_14, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -394,7 +307,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 39;
         REXXC_Say(&constant26, REXXC_Current(&N_14, N_14_s, N_14_w), NULL);
         REXXC_line = 40;
-        COUNT_13_w = 0, COUNT_13_s = 1;
+        REXXC_Assign(&COUNT_13, &constant11);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -423,19 +336,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 44;
         REXXC_Say(&constant6, REXXC_Current(&COUNT_13, COUNT_13_s, COUNT_13_w), NULL);
         goto EXIT_LABEL;
-        if (BIG_15_s) REXXC_SetWhole(&BIG_15, BIG_15_w);
         if (COUNT_13_s) REXXC_SetWhole(&COUNT_13, COUNT_13_w);
         if (I_24_s) REXXC_SetWhole(&I_24, I_24_w);
         if (K_22_s) REXXC_SetWhole(&K_22, K_22_w);
-        if (LOW_20_s) REXXC_SetWhole(&LOW_20, LOW_20_w);
         if (N_14_s) REXXC_SetWhole(&N_14, N_14_w);
-        if (NEG_19_s) REXXC_SetWhole(&NEG_19, NEG_19_w);
         if (PRODUCT_23_s) REXXC_SetWhole(&PRODUCT_23, PRODUCT_23_w);
-        if (Q_18_s) REXXC_SetWhole(&Q_18, Q_18_w);
-        if (R_17_s) REXXC_SetWhole(&R_17, R_17_w);
-        if (SMALL_21_s) REXXC_SetWhole(&SMALL_21, SMALL_21_w);
         if (SUM_25_s) REXXC_SetWhole(&SUM_25, SUM_25_w);
-        if (T_16_s) REXXC_SetWhole(&T_16, T_16_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

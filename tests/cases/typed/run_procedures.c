@@ -113,12 +113,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int COUNT_9_s = 0;
     long long I_11_w = 0;
     int I_11_s = 0;
-    long long J_2_w = 0;
-    int J_2_s = 0;
     long long K_7_w = 0;
     int K_7_s = 0;
-    long long N_5_w = 0;
-    int N_5_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
@@ -126,26 +122,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&HERE_0, &constant25);
         REXXC_Assign(&LEVEL_1, &constant19);
         REXXC_Assign(&J_2, &constant10);
-        J_2_s = 0;
         REXXC_Assign(&LIMIT_3, &constant21);
         REXXC_Assign(&UNSET_INSIDE_4, &constant22);
         REXXC_Assign(&N_5, &constant12);
-        N_5_s = 0;
         REXXC_Assign(&SKIP_6, &constant17);
         REXXC_Assign(&K_7, &constant11);
-        K_7_s = 0;
         REXXC_Assign(&BUMP_8, &constant20);
         REXXC_Assign(&COUNT_9, &constant30);
-        COUNT_9_s = 0;
         REXXC_Assign(&TOTAL_10, &constant24);
         REXXC_Assign(&I_11, &constant9);
-        I_11_s = 0;
         REXXC_line = 2;
-        I_11_w = 0, I_11_s = 1;
+        REXXC_Assign(&I_11, &constant1);
         REXXC_line = 3;
         REXXC_Assign(&TOTAL_10, &constant1);
         REXXC_line = 4;
-        I_11_w = 1, I_11_s = 1;
+        REXXC_Assign(&I_11, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -161,9 +152,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         REXXC_Assign(&TOTAL_10, REXXC_Add(&TOTAL_10, REXXC_Returned(REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_11, I_11_s, I_11_w))))), &constBuf[j++]));
         j-=2;
         k-=1;
@@ -185,14 +174,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         REXXC_Say(&constant8, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)))), NULL);
         j-=1;
         k-=1;
         REXXC_line = 9;
-        COUNT_9_w = 0, COUNT_9_s = 1;
+        REXXC_Assign(&COUNT_9, &constant1);
         loopCounter2 = 0;
         activeLoopStack[loopIndex++] = 2;
 
@@ -203,9 +190,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         REXXC_Function(BUMP_L, NULL, NULL);
         REXXC_line = 12;
         if (REXXC_TYPED_READY(COUNT_9, COUNT_9_w, COUNT_9_s) && REXXC_FitsWhole(typed0 = 10 + COUNT_9_w))
@@ -225,7 +210,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Say(&constant28, REXXC_Current(&COUNT_9, COUNT_9_s, COUNT_9_w), NULL);
         REXXC_line = 15;
-        K_7_w = 1, K_7_s = 1;
+        REXXC_Assign(&K_7, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -248,9 +233,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         REXXC_Function(SKIP_L, NULL, NULL);
 
     IF_END_1_LABEL:
@@ -271,22 +254,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 18;
         REXXC_Say(&constant26, REXXC_Current(&K_7, K_7_s, K_7_w), NULL);
         REXXC_line = 19;
-        N_5_w = 7, N_5_s = 1;
+        REXXC_Assign(&N_5, &constant7);
         REXXC_line = 20;
         if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
         REXXC_Function(UNSET_INSIDE_L, NULL, NULL);
         REXXC_line = 21;
-        REXXC_Say(&constant23, REXXC_Current(&N_5, N_5_s, N_5_w), NULL);
+        REXXC_Say(&constant23, &N_5, NULL);
         goto EXIT_LABEL;
         if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
         return (1);
 
     EXIT_LABEL:

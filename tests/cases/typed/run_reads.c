@@ -168,21 +168,18 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST_19),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, SECOND_18),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[3];
     long long I_28_w = 0;
     int I_28_s = 0;
     long long J_25_w = 0;
     int J_25_s = 0;
-    long long M_23_w = 0;
-    int M_23_s = 0;
-    long long N_22_w = 0;
-    int N_22_s = 0;
-    long long P_21_w = 0;
-    int P_21_s = 0;
     long long TOTAL_29_w = 0;
     int TOTAL_29_s = 0;
     long long typed0 = 0;
@@ -197,24 +194,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&FIRST_19, &constant54);
         REXXC_Assign(&W_20, &constant33);
         REXXC_Assign(&P_21, &constant28);
-        P_21_s = 0;
         REXXC_Assign(&N_22, &constant27);
-        N_22_s = 0;
         REXXC_Assign(&M_23, &constant26);
-        M_23_s = 0;
         REXXC_Assign(&K_24, &constant25);
         REXXC_Assign(&J_25, &constant23);
-        J_25_s = 0;
         REXXC_Assign(&RESULT_26, &constant29);
         REXXC_Assign(&SHOW_27, &constant44);
         REXXC_Assign(&I_28, &constant22);
-        I_28_s = 0;
         REXXC_Assign(&TOTAL_29, &constant55);
-        TOTAL_29_s = 0;
         REXXC_line = 2;
-        TOTAL_29_w = 0, TOTAL_29_s = 1;
+        REXXC_Assign(&TOTAL_29, &constant11);
         REXXC_line = 3;
-        I_28_w = 1, I_28_s = 1;
+        REXXC_Assign(&I_28, &constant12);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -260,18 +251,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         if (I_28_s) REXXC_SetWhole(&I_28, I_28_w), I_28_s = 0;
         if (J_25_s) REXXC_SetWhole(&J_25, J_25_w), J_25_s = 0;
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w), M_23_s = 0;
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w), N_22_s = 0;
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w), P_21_s = 0;
         if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
         REXXC_SetResult(&RESULT_26, REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w)))));
         k-=1;
         REXXC_line = 10;
         if (I_28_s) REXXC_SetWhole(&I_28, I_28_w), I_28_s = 0;
         if (J_25_s) REXXC_SetWhole(&J_25, J_25_w), J_25_s = 0;
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w), M_23_s = 0;
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w), N_22_s = 0;
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w), P_21_s = 0;
         if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
         REXXC_Say(&constant56, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))), NULL);
         j-=1;
@@ -281,7 +266,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         REXXC_SetStem(&A_1_S, &constant41);
         REXXC_line = 13;
-        J_25_w = 0, J_25_s = 1;
+        REXXC_Assign(&J_25, &constant11);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -315,48 +300,30 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 17;
         REXXC_Say(&constant50, REXXC_EvalCompound(&A_1_S, compound1), REXXC_EvalCompound(&A_1_S, compound2), REXXC_EvalCompound(&A_1_S, compound3), REXXC_EvalCompound(&A_1_S, compound4), REXXC_EvalCompound(&A_1_S, compound5), NULL);
         REXXC_line = 18;
-        M_23_w = 40000, M_23_s = 1;
+        REXXC_Assign(&M_23, &constant36);
         REXXC_line = 19;
-        REXXC_SetElement(&A_1_S, &constant9, M_23_s, M_23_w, compound6);
+        REXXC_SetCompound(&A_1_S, &constant9, compound6);
         REXXC_line = 20;
-        if (REXXC_TYPED_READY(M_23, M_23_w, M_23_s) && REXXC_FitsWhole(typed0 = 1 + M_23_w))
-            M_23_w = typed0, M_23_s = 1;
-        else
-        {
-            REXXC_Assign(&M_23, REXXC_AddNV(1, REXXC_Current(&M_23, M_23_s, M_23_w), &constBuf[j++]));
-            j-=1;
-            M_23_s = 0;
-        }
+        REXXC_Assign(&M_23, REXXC_AddNV(1, &M_23, &constBuf[j++]));
+        j-=1;
         REXXC_line = 21;
-        REXXC_SetElement(&A_1_S, &constant46, M_23_s, M_23_w, compound7);
+        REXXC_SetCompound(&A_1_S, &constant46, compound7);
         REXXC_line = 22;
-        if (REXXC_TYPED_READY(M_23, M_23_w, M_23_s) && REXXC_FitsWhole(typed0 = M_23_w - 1))
-            M_23_w = typed0, M_23_s = 1;
-        else
-        {
-            REXXC_Assign(&M_23, REXXC_SubtractVN(REXXC_Current(&M_23, M_23_s, M_23_w), 1, &constBuf[j++]));
-            j-=1;
-            M_23_s = 0;
-        }
+        REXXC_Assign(&M_23, REXXC_SubtractVN(&M_23, 1, &constBuf[j++]));
+        j-=1;
         REXXC_line = 23;
-        REXXC_Say(&constant49, REXXC_EvalElement(&A_1_S, M_23_s, M_23_w, compound8), REXXC_EvalCompound(&A_1_S, compound9), REXXC_EvalCompound(&A_1_S, compound10), NULL);
+        REXXC_Say(&constant49, REXXC_EvalCompound(&A_1_S, compound8), REXXC_EvalCompound(&A_1_S, compound9), REXXC_EvalCompound(&A_1_S, compound10), NULL);
         REXXC_line = 24;
-        N_22_w = (-3), N_22_s = 1;
+        REXXC_Assign(&N_22, &constant40);
         REXXC_line = 25;
-        REXXC_SetElement(&A_1_S, &constant0, N_22_s, N_22_w, compound11);
+        REXXC_SetCompound(&A_1_S, &constant0, compound11);
         REXXC_line = 26;
-        if (REXXC_TYPED_READY(N_22, N_22_w, N_22_s) && REXXC_FitsWhole(typed0 = 0 + N_22_w))
-            P_21_w = typed0, P_21_s = 1;
-        else
-        {
-            REXXC_Assign(&P_21, REXXC_AddNV(0, REXXC_Current(&N_22, N_22_s, N_22_w), &constBuf[j++]));
-            j-=1;
-            P_21_s = 0;
-        }
+        REXXC_Assign(&P_21, REXXC_AddNV(0, &N_22, &constBuf[j++]));
+        j-=1;
         REXXC_line = 27;
-        REXXC_Say(&constant64, REXXC_EvalElement(&A_1_S, N_22_s, N_22_w, compound12), REXXC_EvalElement(&A_1_S, P_21_s, P_21_w, compound13), NULL);
+        REXXC_Say(&constant64, REXXC_EvalCompound(&A_1_S, compound12), REXXC_EvalCompound(&A_1_S, compound13), NULL);
         REXXC_line = 28;
-        if (!(REXXC_TYPED_READY(TOTAL_29, TOTAL_29_w, TOTAL_29_s) ? 100 == TOTAL_29_w : REXXC_EqualNV_(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))
+        if (!REXXC_EqualNV_(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_END_1_LABEL;
         }
@@ -368,7 +335,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 29;
-        if (!(REXXC_TYPED_READY(TOTAL_29, TOTAL_29_w, TOTAL_29_s) ? 100 == TOTAL_29_w : REXXC_EqualNV_(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))
+        if (!REXXC_EqualNV_(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_END_2_LABEL;
         }
@@ -428,7 +395,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_6_LABEL:
 
         REXXC_line = 34;
-        if (!(REXXC_TYPED_READY(I_28, I_28_w, I_28_s) && REXXC_TYPED_READY(TOTAL_29, TOTAL_29_w, TOTAL_29_s) ? I_28_w > TOTAL_29_w : REXXC_Greater_(REXXC_Current(&I_28, I_28_s, I_28_w), REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))
+        if (!REXXC_Greater_(REXXC_Current(&I_28, I_28_s, I_28_w), REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_ELSE_7_LABEL;
         }
@@ -467,10 +434,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 41;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, FIRST_19);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, SECOND_18);
-        SETUP_PARSE_END(2);
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL)))), parseTemplate, FALSE);
+        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL)))), parseTemplate0, FALSE);
         j-=1;
         k-=1;
         REXXC_line = 42;
@@ -485,9 +449,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         goto RETURN_LABEL;
         if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
         if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
         if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
         return (1);
 
@@ -495,9 +456,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
         if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (M_23_s) REXXC_SetWhole(&M_23, M_23_w);
-        if (N_22_s) REXXC_SetWhole(&N_22, N_22_w);
-        if (P_21_s) REXXC_SetWhole(&P_21, P_21_w);
         if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
         return (SEGMENT_RETURNS);
 }

@@ -105,11 +105,14 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, P_7),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_6),
+                                                  PARSE_ITEM_END};
+ 
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    RexxParseArgType parseTemplate[3];
     long long I_11_w = 0;
     int I_11_s = 0;
     long long typed0 = 0;
@@ -128,12 +131,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&Z_9, &constant26);
         REXXC_Assign(&Y_10, &constant25);
         REXXC_Assign(&I_11, &constant18);
-        I_11_s = 0;
         REXXC_Assign(&X_12, &constant24);
         REXXC_line = 2;
         REXXC_Assign(&X_12, &constant7);
         REXXC_line = 3;
-        I_11_w = 1, I_11_s = 1;
+        REXXC_Assign(&I_11, &constant7);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -179,7 +181,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         REXXC_Assign(&Y_10, &constant6);
         REXXC_line = 9;
-        I_11_w = 1, I_11_s = 1;
+        REXXC_Assign(&I_11, &constant7);
+        I_11_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -233,10 +236,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&P_7, REXXC_AddNV(1, &P_7, &constBuf[j++]));
         j-=1;
         REXXC_line = 22;
-        SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, P_7);
-        SETUP_PARSE_SIMPLE(1, REXXC_PARSE_ASSIGN, REST_6);
-        SETUP_PARSE_END(2);
-        REXXC_Parse("a b", parseTemplate, FALSE);
+        REXXC_Parse("a b", parseTemplate0, FALSE);
         REXXC_line = 23;
         REXXC_Say(&constant1, &P_7, &REST_6, NULL);
         REXXC_line = 24;
