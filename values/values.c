@@ -11,6 +11,16 @@
 
 int16_t scope = 0;
 
+/* A path taken rarely, kept out of line so that the common path of its caller saves no
+   registers for it. */
+#if defined(__GNUC__)
+#define RARELY_TAKEN __attribute__((noinline, cold))
+#define OUT_OF_LINE __attribute__((noinline))
+#else
+#define RARELY_TAKEN
+#define OUT_OF_LINE
+#endif
+
 /* Flag masks for setFlags, in the order of the bit-fields. */
 enum { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8, NOTNUMBER_OK = 16 };
 
@@ -236,7 +246,7 @@ static inline void scopeForReading(SYMBOL_ENTRY *entry) {
 }
 
 /* Before setting: the old text stays with the saved copy, and the setter stores the new value. */
-static void stepForSetting(SYMBOL_ENTRY *entry) {
+RARELY_TAKEN static void stepForSetting(SYMBOL_ENTRY *entry) {
     popDeeperContents(entry);
     if (entry->scopeLevel >= scope) return;
     pushContents(entry);
@@ -314,7 +324,10 @@ void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
     value->capacity = size;
 }
 
-static void replaceText(SYMBOL_VALUE *value, const char *text, size_t length) { REXXC_ReplaceText(value, text, length); }
+/* Out of line, so that the setters' common case of a block that holds the text stays short. */
+OUT_OF_LINE static void replaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
+    REXXC_ReplaceText(value, text, length);
+}
 
 /* ---- Setting and assigning ---- */
 
@@ -338,17 +351,20 @@ void setText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     setFlags(value, STRING_OK);
 }
 
+RARELY_TAKEN static void dropTextFrontByCopy(SYMBOL_ENTRY *entry, size_t count) {
+    setText(entry, textOf(entry) + count, lengthOf(&entry->v) - count);
+}
+
 void REXXC_DropTextFront(SYMBOL_ENTRY *entry, size_t count) {
     SYMBOL_VALUE *value = &entry->v;
-    if (!value->string_ok || value->capacity == 0 || entry->scopeLevel != scope) {
-        const char *text = textOf(entry);
-        setText(entry, text + count, lengthOf(value) - count);
+    if (value->string_ok && value->capacity != 0 && entry->scopeLevel == scope) {
+        value->string += count;
+        value->start += count;
+        value->length -= count;
+        setFlags(value, STRING_OK);
         return;
     }
-    value->string += count;
-    value->start += count;
-    value->length -= count;
-    setFlags(value, STRING_OK);
+    dropTextFrontByCopy(entry, count);
 }
 
 void setNumber(SYMBOL_ENTRY *entry, int64_t number) {
