@@ -138,13 +138,15 @@ static void assignWords(const RexxParseArgType *targets, size_t count, ParseStat
     }
 }
 
-/* assignWords on the whole source for a template of targets alone (at least one), in one pass. */
+/* assignWords on the whole source for a template of targets alone (at least one), in one pass.
+   The source ends in its terminator, so a byte above the blank (never a blank, and never the
+   terminator) continues a word without a look at the end. */
 static void assignAllWords(const RexxParseArgType *targets, ParseState *state) {
     const char *text = state->text, *position = text, *end = text + state->length;
     for (; targets[1].kind != REXXC_PARSE_NULL; ++targets) {
         while (position < end && isRexxBlank(*position)) ++position;
         const char *word = position;
-        while (position < end && !isRexxBlank(*position)) ++position;
+        while ((unsigned char)*position > ' ' || (position < end && !isRexxBlank(*position))) ++position;
         assignPiece(targets, state, (size_t)(word - text), (size_t)(position - text));
         if (position < end) ++position;
     }

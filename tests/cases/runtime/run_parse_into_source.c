@@ -57,34 +57,39 @@ SYMBOL_ENTRY constant18 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 
 SYMBOL_ENTRY constant19 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant20 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant21 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {233, 70, 0.000000, "70", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {56882, 0, 0.000000, "short", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {236, 0, 0.000000, "w", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {33650, 0, 0.000000, "  alpha   beta gamma  ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {51710, 0, 0.000000, "abc def ghi", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {49942, 0, 0.000000, " more text that makes the value longer than before", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {2086, 0, 0.000000, "TAB", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {11700, 0, 0.000000, "LONG", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {17670, 0, 0.000000, "extra1 extra2", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {993, 150, 0.000000, "150", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {3500, 0, 0.000000, "b c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {29986, 0, 0.000000, "abcdefghi ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {33278, 0, 0.000000, "TAKEN", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant44 = {NULL, {13784, 0, 0.000000, "key=value rest", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant45 = {NULL, {58328, 0, 0.000000, "single ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant46 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant47 = {NULL, {30950, 0, 0.000000, "single", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant48 = {NULL, {4040, 0, 0.000000, "p q", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant49 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {61774, 0, 0.000000, "cd ef", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {248, 31, 0.000000, "31", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {233, 70, 0.000000, "70", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {56882, 0, 0.000000, "short", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {236, 0, 0.000000, "w", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {33650, 0, 0.000000, "  alpha   beta gamma  ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {51710, 0, 0.000000, "abc def ghi", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {49942, 0, 0.000000, " more text that makes the value longer than before", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {2086, 0, 0.000000, "TAB", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {11700, 0, 0.000000, "LONG", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {17670, 0, 0.000000, "extra1 extra2", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {993, 150, 0.000000, "150", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {16164, 0, 0.000000, "ef g", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {986, 0, 0.000000, "cd", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {3500, 0, 0.000000, "b c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {29986, 0, 0.000000, "abcdefghi ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant47 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {33278, 0, 0.000000, "TAKEN", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {13784, 0, 0.000000, "key=value rest", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {58328, 0, 0.000000, "single ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant51 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant52 = {NULL, {30950, 0, 0.000000, "single", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant53 = {NULL, {4040, 0, 0.000000, "p q", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant54 = {NULL, {43858, 0, 0.000000, "COUNT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant7,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant7,
@@ -159,14 +164,14 @@ static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_
 static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, K_7),
-                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant11),
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
                                                   PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, K_7),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant11),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
                                                   PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
@@ -176,20 +181,26 @@ static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE
                                                    PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
                                                    PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate11[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
-                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LONG_6),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
                                                    PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate12[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
-                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_3),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_13),
                                                    PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate13[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_3),
+static const RexxParseArgType parseTemplate13[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LONG_6),
                                                    PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate14[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
-                                                   PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_0_S, compound2),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_3),
                                                    PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_0_S, compound6),
-                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_3),
                                                    PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                   PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_0_S, compound2),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate17[] = {PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_0_S, compound6),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate18[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_9),
                                                    PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_2),
                                                    PARSE_ITEM_END};
  
@@ -203,24 +214,24 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&TAKEN_0, &constant43);
+        REXXC_Assign(&TAKEN_0, &constant48);
         REXXC_Assign(&TAKEWORD_1, &constant2);
         REXXC_Assign(&R_2, &constant19);
         REXXC_Assign(&B_3, &constant13);
-        REXXC_Assign(&COUNT_4, &constant49);
+        REXXC_Assign(&COUNT_4, &constant54);
         REXXC_Assign(&I_5, &constant15);
-        REXXC_Assign(&LONG_6, &constant35);
+        REXXC_Assign(&LONG_6, &constant37);
         REXXC_Assign(&K_7, &constant16);
-        REXXC_Assign(&TAB_8, &constant34);
-        REXXC_Assign(&W_9, &constant22);
+        REXXC_Assign(&TAB_8, &constant36);
+        REXXC_Assign(&W_9, &constant24);
         REXXC_Assign(&C_10, &constant14);
         REXXC_Assign(&A_11, &constant12);
         REXXC_Assign(&T_12, &constant21);
         REXXC_Assign(&S_13, &constant20);
-        REXXC_Assign(&WORD_14, &constant27);
-        REXXC_Assign(&REST_15, &constant30);
+        REXXC_Assign(&WORD_14, &constant29);
+        REXXC_Assign(&REST_15, &constant32);
         REXXC_line = 2;
-        REXXC_Assign(&REST_15, &constant31);
+        REXXC_Assign(&REST_15, &constant33);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -236,7 +247,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 4;
         REXXC_Parse(getString(&REST_15), parseTemplate0, FALSE);
         REXXC_line = 5;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &WORD_14), &constant24), REXXC_Join(REXXC_Join(&constant23, &REST_15), &constant24), CN(REXXC_TextLength(&REST_15)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &WORD_14), &constant26), REXXC_Join(REXXC_Join(&constant25, &REST_15), &constant26), CN(REXXC_TextLength(&REST_15)), NULL);
         j-=5;
         goto DO_1_TOP;
 
@@ -244,99 +255,115 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &REST_15), &constant24), CN(REXXC_TextLength(&REST_15)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &REST_15), &constant26), CN(REXXC_TextLength(&REST_15)), NULL);
         j-=3;
         REXXC_line = 9;
-        REXXC_Assign(&S_13, &constant39);
+        REXXC_Assign(&S_13, &constant44);
         REXXC_line = 10;
         REXXC_Parse(getString(&S_13), parseTemplate1, FALSE);
         REXXC_line = 11;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), REXXC_Join(REXXC_Join(&constant23, &T_12), &constant24), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), REXXC_Join(REXXC_Join(&constant25, &T_12), &constant26), NULL);
         j-=4;
         REXXC_line = 12;
-        REXXC_Assign(&S_13, &constant39);
+        REXXC_Assign(&S_13, &constant44);
         REXXC_line = 13;
         REXXC_Parse(getString(&S_13), parseTemplate2, FALSE);
         REXXC_line = 14;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &A_11), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), REXXC_Join(REXXC_Join(&constant23, &C_10), &constant24), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &A_11), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), REXXC_Join(REXXC_Join(&constant25, &C_10), &constant26), NULL);
         j-=6;
         REXXC_line = 16;
-        REXXC_Assign(&S_13, &constant47);
+        REXXC_Assign(&S_13, &constant52);
         REXXC_line = 17;
         REXXC_Parse(getString(&S_13), parseTemplate3, FALSE);
         REXXC_line = 18;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), CN(REXXC_TextLength(&S_13)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), CN(REXXC_TextLength(&S_13)), NULL);
         j-=5;
         REXXC_line = 19;
-        REXXC_Assign(&S_13, &constant45);
+        REXXC_Assign(&S_13, &constant50);
         REXXC_line = 20;
         REXXC_Parse(getString(&S_13), parseTemplate4, FALSE);
         REXXC_line = 21;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), CN(REXXC_TextLength(&S_13)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), CN(REXXC_TextLength(&S_13)), NULL);
         j-=5;
         REXXC_line = 23;
         REXXC_Assign(&TAB_8, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant9}));
         j-=1;
         REXXC_line = 24;
-        REXXC_Assign(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(&constant26, &TAB_8), &constant40), &TAB_8));
+        REXXC_Assign(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(&constant28, &TAB_8), &constant45), &TAB_8));
         j-=3;
         REXXC_line = 25;
         REXXC_Parse(getString(&S_13), parseTemplate5, FALSE);
         REXXC_line = 26;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), CN(REXXC_TextLength(&S_13)), REXXC_StrictEqual(&S_13, REXXC_Join(&constant40, &TAB_8), &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), CN(REXXC_TextLength(&S_13)), REXXC_StrictEqual(&S_13, REXXC_Join(&constant45, &TAB_8), &constBuf[j++]), NULL);
         j-=5;
         REXXC_line = 28;
-        REXXC_Assign(&S_13, &constant44);
+        REXXC_Assign(&S_13, REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant6})), &constant22));
+        j-=3;
         REXXC_line = 29;
         REXXC_Parse(getString(&S_13), parseTemplate6, FALSE);
         REXXC_line = 30;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &K_7), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
-        j-=4;
+        REXXC_Say(CN(REXXC_TextLength(&W_9)), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
+        j-=3;
         REXXC_line = 31;
-        REXXC_Assign(&S_13, &constant4);
+        REXXC_Assign(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant23})), &constant43), &TAB_8), &constant42));
+        j-=5;
         REXXC_line = 32;
-        REXXC_Parse(getString(&S_13), parseTemplate7, TRUE);
+        REXXC_Parse(getString(&S_13), parseTemplate7, FALSE);
         REXXC_line = 33;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
-        j-=4;
-        REXXC_line = 34;
-        REXXC_Assign(&S_13, &constant32);
+        REXXC_Say(CN(REXXC_TextLength(&W_9)), CN(REXXC_TextLength(&S_13)), NULL);
+        j-=2;
         REXXC_line = 35;
-        REXXC_Parse(getString(&S_13), parseTemplate8, TRUE);
+        REXXC_Assign(&S_13, &constant49);
         REXXC_line = 36;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
+        REXXC_Parse(getString(&S_13), parseTemplate8, FALSE);
+        REXXC_line = 37;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &K_7), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=4;
         REXXC_line = 38;
-        REXXC_Assign(&S_13, &constant3);
+        REXXC_Assign(&S_13, &constant4);
         REXXC_line = 39;
-        REXXC_Parse(getString(&S_13), parseTemplate9, FALSE);
+        REXXC_Parse(getString(&S_13), parseTemplate9, TRUE);
         REXXC_line = 40;
-        REXXC_Say(REXXC_AddNV(1, &S_13, &constBuf[j++]), REXXC_EqualNV(12, &S_13, REXXC_Slot()), NULL);
-        j-=2;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
+        j-=4;
         REXXC_line = 41;
-        REXXC_Append(&S_13, &constant33);
+        REXXC_Assign(&S_13, &constant34);
         REXXC_line = 42;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
-        j-=2;
+        REXXC_Parse(getString(&S_13), parseTemplate10, TRUE);
         REXXC_line = 43;
-        REXXC_Parse(getString(&S_13), parseTemplate10, FALSE);
-        REXXC_line = 44;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=4;
         REXXC_line = 45;
-        REXXC_Assign(&S_13, &constant28);
+        REXXC_Assign(&S_13, &constant3);
         REXXC_line = 46;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &S_13), &constant24), NULL);
+        REXXC_Parse(getString(&S_13), parseTemplate11, FALSE);
+        REXXC_line = 47;
+        REXXC_Say(REXXC_AddNV(1, &S_13, &constBuf[j++]), REXXC_EqualNV(12, &S_13, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 48;
-        REXXC_Assign(&LONG_6, &constant0);
+        REXXC_Append(&S_13, &constant35);
         REXXC_line = 49;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
+        j-=2;
+        REXXC_line = 50;
+        REXXC_Parse(getString(&S_13), parseTemplate12, FALSE);
+        REXXC_line = 51;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
+        j-=4;
+        REXXC_line = 52;
+        REXXC_Assign(&S_13, &constant30);
+        REXXC_line = 53;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
+        j-=2;
+        REXXC_line = 55;
+        REXXC_Assign(&LONG_6, &constant0);
+        REXXC_line = 56;
         REXXC_Assign(&I_5, &constant7);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
-        REXXC_line = 49;
+        REXXC_line = 56;
         if (REXXC_GreaterVN_(&I_5, 300))
         {
             goto DO_2_BOTTOM;
@@ -344,24 +371,24 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_line = 50;
-        REXXC_Assign(&LONG_6, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_6, REXXC_Join(&constant29, &I_5), NULL))));
+        REXXC_line = 57;
+        REXXC_Assign(&LONG_6, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_6, REXXC_Join(&constant31, &I_5), NULL))));
         j-=2;
         k-=1;
-        REXXC_line = 49;
+        REXXC_line = 56;
         REXXC_IncrementN(&I_5, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 52;
+        REXXC_line = 59;
         REXXC_Assign(&COUNT_4, &constant6);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
-        REXXC_line = 53;
+        REXXC_line = 60;
         if (!REXXC_NotEqualSV_("", &LONG_6))
         {
             goto DO_3_BOTTOM;
@@ -369,9 +396,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_line = 54;
-        REXXC_Parse(getString(&LONG_6), parseTemplate11, FALSE);
-        REXXC_line = 55;
+        REXXC_line = 61;
+        REXXC_Parse(getString(&LONG_6), parseTemplate13, FALSE);
+        REXXC_line = 62;
         if (REXXC_TYPED_READY(COUNT_4, COUNT_4_w, COUNT_4_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_4_w))
             COUNT_4_w = typed0, COUNT_4_s = 1;
         else
@@ -380,7 +407,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             j-=1;
             COUNT_4_s = 0;
         }
-        REXXC_line = 56;
+        REXXC_line = 63;
         if (!(REXXC_TYPED_READY(COUNT_4, COUNT_4_w, COUNT_4_s) ? 150 == COUNT_4_w : REXXC_EqualNV_(150, REXXC_Current(&COUNT_4, COUNT_4_s, COUNT_4_w))))
         {
             goto IF_END_1_LABEL;
@@ -388,7 +415,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LONG_6, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_6, &constant36, NULL))));
+        REXXC_Assign(&LONG_6, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_6, &constant38, NULL))));
         j-=1;
         k-=1;
 
@@ -399,17 +426,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_3_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 58;
+        REXXC_line = 65;
         REXXC_Say(REXXC_Current(&COUNT_4, COUNT_4_s, COUNT_4_w), &W_9, NULL);
-        REXXC_line = 60;
+        REXXC_line = 67;
         REXXC_Assign(&B_3, &constant0);
-        REXXC_line = 61;
+        REXXC_line = 68;
         REXXC_Assign(&I_5, &constant7);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
-        REXXC_line = 61;
+        REXXC_line = 68;
         if (REXXC_GreaterVN_(&I_5, 10))
         {
             goto DO_4_BOTTOM;
@@ -417,56 +444,56 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_line = 62;
-        REXXC_Append(&B_3, &constant41);
-        REXXC_line = 61;
+        REXXC_line = 69;
+        REXXC_Append(&B_3, &constant46);
+        REXXC_line = 68;
         REXXC_IncrementN(&I_5, 1);
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 64;
-        REXXC_Parse(getString(&B_3), parseTemplate12, FALSE);
-        REXXC_line = 65;
-        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant25})), parseTemplate13, FALSE);
+        REXXC_line = 71;
+        REXXC_Parse(getString(&B_3), parseTemplate14, FALSE);
+        REXXC_line = 72;
+        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant27})), parseTemplate15, FALSE);
         j-=1;
-        REXXC_line = 66;
-        REXXC_Say(CN(REXXC_TextLength(&B_3)), REXXC_Join(REXXC_Join(&constant23, &B_3), &constant24), NULL);
+        REXXC_line = 73;
+        REXXC_Say(CN(REXXC_TextLength(&B_3)), REXXC_Join(REXXC_Join(&constant25, &B_3), &constant26), NULL);
         j-=3;
-        REXXC_line = 67;
+        REXXC_line = 74;
         REXXC_Append(&B_3, &B_3);
-        REXXC_line = 68;
+        REXXC_line = 75;
         REXXC_Say(CN(REXXC_TextLength(&B_3)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant17}), NULL);
         j-=2;
-        REXXC_line = 70;
+        REXXC_line = 77;
         REXXC_SetCompound(&ST_0_S, &constant1, compound0);
-        REXXC_line = 71;
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_0_S, compound1)), parseTemplate14, FALSE);
-        REXXC_line = 72;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, REXXC_EvalCompound(&ST_0_S, compound3)), &constant24), NULL);
-        j-=4;
-        REXXC_line = 73;
-        REXXC_Assign(&I_5, &constant8);
-        REXXC_line = 74;
-        REXXC_SetCompound(&ST_0_S, &constant48, compound4);
-        REXXC_line = 75;
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_0_S, compound5)), parseTemplate15, FALSE);
-        REXXC_line = 76;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, REXXC_EvalCompound(&ST_0_S, compound7)), &constant24), REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), NULL);
-        j-=4;
         REXXC_line = 78;
-        REXXC_Assign(&R_2, &constant5);
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_0_S, compound1)), parseTemplate16, FALSE);
         REXXC_line = 79;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, REXXC_EvalCompound(&ST_0_S, compound3)), &constant26), NULL);
+        j-=4;
+        REXXC_line = 80;
+        REXXC_Assign(&I_5, &constant8);
+        REXXC_line = 81;
+        REXXC_SetCompound(&ST_0_S, &constant53, compound4);
+        REXXC_line = 82;
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_0_S, compound5)), parseTemplate17, FALSE);
+        REXXC_line = 83;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, REXXC_EvalCompound(&ST_0_S, compound7)), &constant26), REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), NULL);
+        j-=4;
+        REXXC_line = 85;
+        REXXC_Assign(&R_2, &constant5);
+        REXXC_line = 86;
         if (COUNT_4_s) REXXC_SetWhole(&COUNT_4, COUNT_4_w), COUNT_4_s = 0;
         REXXC_Function(TAKEWORD_L, NULL, NULL);
-        REXXC_line = 80;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &R_2), &constant24), REXXC_Join(REXXC_Join(&constant23, &TAKEN_0), &constant24), NULL);
+        REXXC_line = 87;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &R_2), &constant26), REXXC_Join(REXXC_Join(&constant25, &TAKEN_0), &constant26), NULL);
         j-=4;
-        REXXC_line = 81;
-        REXXC_Parse(getString(&R_2), parseTemplate16, FALSE);
-        REXXC_line = 82;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant23, &W_9), &constant24), REXXC_Join(REXXC_Join(&constant23, &R_2), &constant24), NULL);
+        REXXC_line = 88;
+        REXXC_Parse(getString(&R_2), parseTemplate18, FALSE);
+        REXXC_line = 89;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &R_2), &constant26), NULL);
         j-=4;
         goto EXIT_LABEL;
         if (COUNT_4_s) REXXC_SetWhole(&COUNT_4, COUNT_4_w);
@@ -477,7 +504,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
-static const RexxParseArgType parseTemplate17[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, TAKEN_0),
+static const RexxParseArgType parseTemplate19[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, TAKEN_0),
                                                    PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_2),
                                                    PARSE_ITEM_END};
  
@@ -491,8 +518,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         activation->killScope = TRUE;
         REXXC_Expose(&R_2);
         REXXC_Expose(&TAKEN_0);
-        REXXC_line = 85;
-        REXXC_Parse(getString(&R_2), parseTemplate17, FALSE);
+        REXXC_line = 92;
+        REXXC_Parse(getString(&R_2), parseTemplate19, FALSE);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

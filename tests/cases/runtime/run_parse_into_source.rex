@@ -24,6 +24,13 @@ tab = d2c(9)
 s = 'a' || tab || 'b c' || tab
 parse var s w s
 say '['w']' length(s) (s == 'b c' || tab)
+/* control characters and a zero byte are no blanks: they stay inside a word */
+s = 'ab' || d2c(0) || 'cd ef'
+parse var s w s
+say length(w) '['s']'
+s = 'ab' || d2c(31) || 'cd' || tab || 'ef g'
+parse var s w s
+say length(w) length(s)
 /* after a pattern, and with upper */
 s = 'key=value rest'
 parse var s k '=' s

@@ -19,18 +19,18 @@ jmp_buf env;
 char *labelTable[] = {"TAKEWORD",
                       NULL};
 SYMBOL_ENTRY TAKEWORD_159 = {"TAKEWORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY A_151 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_152 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY B_146 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY C_152 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_153 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY I_157 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY K_155 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY R_145 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY S_149 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY T_150 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_153 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY WORD_148 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST_147 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY TAB_154 = {"TAB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_150 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY T_151 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_154 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WORD_149 = {"WORD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST_148 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TAB_147 = {"TAB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY LONG_156 = {"LONG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY TAKEN_144 = {"TAKEN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY COUNT_158 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
@@ -50,28 +50,34 @@ SYMBOL_ENTRY constant11 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 1, 0, 0, 0}
 SYMBOL_ENTRY constant12 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant13 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant14 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {233, 70, 0.000000, "70", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {236, 0, 0.000000, "w", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {33650, 0, 0.000000, "  alpha   beta gamma  ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {51710, 0, 0.000000, "abc def ghi", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {49942, 0, 0.000000, " more text that makes the value longer than before", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {17670, 0, 0.000000, "extra1 extra2", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {993, 150, 0.000000, "150", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {3500, 0, 0.000000, "b c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {14440, 0, 0.000000, "[short]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {29986, 0, 0.000000, "abcdefghi ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {33278, 0, 0.000000, "TAKEN", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {13784, 0, 0.000000, "key=value rest", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {58328, 0, 0.000000, "single ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {30950, 0, 0.000000, "single", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {4040, 0, 0.000000, "p q", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {61774, 0, 0.000000, "cd ef", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {248, 31, 0.000000, "31", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {233, 70, 0.000000, "70", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {236, 0, 0.000000, "w", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {33650, 0, 0.000000, "  alpha   beta gamma  ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {51710, 0, 0.000000, "abc def ghi", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {49942, 0, 0.000000, " more text that makes the value longer than before", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {2086, 0, 0.000000, "TAB", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {17670, 0, 0.000000, "extra1 extra2", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {993, 150, 0.000000, "150", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {16164, 0, 0.000000, "ef g", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {986, 0, 0.000000, "cd", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {61720, 0, 0.000000, "one two three four", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {3500, 0, 0.000000, "b c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {14440, 0, 0.000000, "[short]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {29986, 0, 0.000000, "abcdefghi ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {33278, 0, 0.000000, "TAKEN", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {13784, 0, 0.000000, "key=value rest", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {58328, 0, 0.000000, "single ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {30950, 0, 0.000000, "single", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {4040, 0, 0.000000, "p q", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant6,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant6,
@@ -127,56 +133,62 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_148),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_147),
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WORD_149),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_148),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, T_150),
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, T_151),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_151),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_152),
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_152),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, C_153),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, K_155),
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, K_155),
                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant10),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
-                                                  PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
-                                                  PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
-                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_149),
+static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
                                                    PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate11[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+static const RexxParseArgType parseTemplate11[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate12[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_150),
+                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate13[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
                                                    PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LONG_156),
                                                    PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate12[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+static const RexxParseArgType parseTemplate14[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
                                                    PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_146),
                                                    PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate13[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_146),
+static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_146),
                                                    PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate14[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
                                                    PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_9_S, compound2),
                                                    PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_9_S, compound6),
-                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+static const RexxParseArgType parseTemplate17[] = {PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, ST_9_S, compound6),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
                                                    PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_153),
+static const RexxParseArgType parseTemplate18[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_154),
                                                    PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_145),
                                                    PARSE_ITEM_END};
  
@@ -190,17 +202,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&TAKEN_144, &constant31);
+        REXXC_Assign(&TAKEN_144, &constant37);
         REXXC_Assign(&R_145, &constant14);
         REXXC_Assign(&B_146, &constant11);
+        REXXC_Assign(&TAB_147, &constant25);
         REXXC_line = 2;
-        REXXC_Assign(&REST_147, &constant20);
+        REXXC_Assign(&REST_148, &constant22);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 3;
-        if (!REXXC_NotEqualSV_("", &REST_147))
+        if (!REXXC_NotEqualSV_("", &REST_148))
         {
             goto DO_1_BOTTOM;
         }
@@ -208,9 +221,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        REXXC_Parse(getString(&REST_147), parseTemplate0, FALSE);
+        REXXC_Parse(getString(&REST_148), parseTemplate0, FALSE);
         REXXC_line = 5;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &WORD_148), &constant16), REXXC_Join(REXXC_Join(&constant15, &REST_147), &constant16), CN(REXXC_TextLength(&REST_147)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &WORD_149), &constant18), REXXC_Join(REXXC_Join(&constant17, &REST_148), &constant18), CN(REXXC_TextLength(&REST_148)), NULL);
         j-=5;
         goto DO_1_TOP;
 
@@ -218,80 +231,96 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &REST_147), &constant16), CN(REXXC_TextLength(&REST_147)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &REST_148), &constant18), CN(REXXC_TextLength(&REST_148)), NULL);
         j-=3;
         REXXC_line = 10;
         REXXC_Parse("one two three four", parseTemplate1, FALSE);
         REXXC_line = 11;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), REXXC_Join(REXXC_Join(&constant15, &T_150), &constant16), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), REXXC_Join(REXXC_Join(&constant17, &T_151), &constant18), NULL);
         j-=4;
         REXXC_line = 13;
         REXXC_Parse("one two three four", parseTemplate2, FALSE);
         REXXC_line = 14;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &A_151), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), REXXC_Join(REXXC_Join(&constant15, &C_152), &constant16), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &A_152), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), REXXC_Join(REXXC_Join(&constant17, &C_153), &constant18), NULL);
         j-=6;
         REXXC_line = 17;
         REXXC_Parse("single", parseTemplate3, FALSE);
         REXXC_line = 18;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), CN(REXXC_TextLength(&S_149)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), CN(REXXC_TextLength(&S_150)), NULL);
         j-=5;
         REXXC_line = 20;
         REXXC_Parse("single ", parseTemplate4, FALSE);
         REXXC_line = 21;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), CN(REXXC_TextLength(&S_149)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), CN(REXXC_TextLength(&S_150)), NULL);
         j-=5;
         REXXC_line = 23;
-        REXXC_Assign(&TAB_154, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant8}));
+        REXXC_Assign(&TAB_147, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant8}));
         j-=1;
         REXXC_line = 24;
-        REXXC_Assign(&S_149, REXXC_Join(REXXC_Join(REXXC_Join(&constant18, &TAB_154), &constant27), &TAB_154));
+        REXXC_Assign(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(&constant20, &TAB_147), &constant33), &TAB_147));
         j-=3;
         REXXC_line = 25;
-        REXXC_Parse(getString(&S_149), parseTemplate5, FALSE);
+        REXXC_Parse(getString(&S_150), parseTemplate5, FALSE);
         REXXC_line = 26;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), CN(REXXC_TextLength(&S_149)), REXXC_StrictEqual(&S_149, REXXC_Join(&constant27, &TAB_154), &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), CN(REXXC_TextLength(&S_150)), REXXC_StrictEqual(&S_150, REXXC_Join(&constant33, &TAB_147), &constBuf[j++]), NULL);
         j-=5;
+        REXXC_line = 28;
+        REXXC_Assign(&S_150, REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant15));
+        j-=3;
         REXXC_line = 29;
-        REXXC_Parse("key=value rest", parseTemplate6, FALSE);
+        REXXC_Parse(getString(&S_150), parseTemplate6, FALSE);
         REXXC_line = 30;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &K_155), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
-        j-=4;
+        REXXC_Say(CN(REXXC_TextLength(&W_154)), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
+        j-=3;
+        REXXC_line = 31;
+        REXXC_Assign(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant16})), &constant31), &TAB_147), &constant30));
+        j-=5;
         REXXC_line = 32;
-        REXXC_Parse("ABC DEF GHI", parseTemplate7, TRUE);
+        REXXC_Parse(getString(&S_150), parseTemplate7, FALSE);
         REXXC_line = 33;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
-        j-=4;
-        REXXC_line = 35;
-        REXXC_Parse("abc def ghi", parseTemplate8, TRUE);
+        REXXC_Say(CN(REXXC_TextLength(&W_154)), CN(REXXC_TextLength(&S_150)), NULL);
+        j-=2;
         REXXC_line = 36;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
+        REXXC_Parse("key=value rest", parseTemplate8, FALSE);
+        REXXC_line = 37;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &K_155), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=4;
         REXXC_line = 39;
-        REXXC_Parse("x 12", parseTemplate9, FALSE);
+        REXXC_Parse("ABC DEF GHI", parseTemplate9, TRUE);
         REXXC_line = 40;
-        REXXC_Say(REXXC_AddNV(1, &S_149, &constBuf[j++]), REXXC_EqualNV(12, &S_149, REXXC_Slot()), NULL);
-        j-=2;
-        REXXC_line = 41;
-        REXXC_Append(&S_149, &constant22);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
+        j-=4;
         REXXC_line = 42;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
-        j-=2;
+        REXXC_Parse("abc def ghi", parseTemplate10, TRUE);
         REXXC_line = 43;
-        REXXC_Parse(getString(&S_149), parseTemplate10, FALSE);
-        REXXC_line = 44;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &S_149), &constant16), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=4;
         REXXC_line = 46;
-        puts("[short]");
+        REXXC_Parse("x 12", parseTemplate11, FALSE);
+        REXXC_line = 47;
+        REXXC_Say(REXXC_AddNV(1, &S_150, &constBuf[j++]), REXXC_EqualNV(12, &S_150, REXXC_Slot()), NULL);
+        j-=2;
         REXXC_line = 48;
-        REXXC_Assign(&LONG_156, &constant0);
+        REXXC_Append(&S_150, &constant24);
         REXXC_line = 49;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
+        j-=2;
+        REXXC_line = 50;
+        REXXC_Parse(getString(&S_150), parseTemplate12, FALSE);
+        REXXC_line = 51;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
+        j-=4;
+        REXXC_line = 53;
+        puts("[short]");
+        REXXC_line = 55;
+        REXXC_Assign(&LONG_156, &constant0);
+        REXXC_line = 56;
         REXXC_Assign(&I_157, &constant6);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
-        REXXC_line = 49;
+        REXXC_line = 56;
         if (REXXC_GreaterVN_(&I_157, 300))
         {
             goto DO_2_BOTTOM;
@@ -299,24 +328,24 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_line = 50;
-        REXXC_Assign(&LONG_156, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_156, REXXC_Join(&constant19, &I_157), NULL))));
+        REXXC_line = 57;
+        REXXC_Assign(&LONG_156, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_156, REXXC_Join(&constant21, &I_157), NULL))));
         j-=2;
         k-=1;
-        REXXC_line = 49;
+        REXXC_line = 56;
         REXXC_IncrementN(&I_157, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 52;
+        REXXC_line = 59;
         REXXC_Assign(&COUNT_158, &constant5);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
-        REXXC_line = 53;
+        REXXC_line = 60;
         if (!REXXC_NotEqualSV_("", &LONG_156))
         {
             goto DO_3_BOTTOM;
@@ -324,9 +353,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_line = 54;
-        REXXC_Parse(getString(&LONG_156), parseTemplate11, FALSE);
-        REXXC_line = 55;
+        REXXC_line = 61;
+        REXXC_Parse(getString(&LONG_156), parseTemplate13, FALSE);
+        REXXC_line = 62;
         if (REXXC_TYPED_READY(COUNT_158, COUNT_158_w, COUNT_158_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_158_w))
             COUNT_158_w = typed0, COUNT_158_s = 1;
         else
@@ -335,7 +364,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             j-=1;
             COUNT_158_s = 0;
         }
-        REXXC_line = 56;
+        REXXC_line = 63;
         if (!(REXXC_TYPED_READY(COUNT_158, COUNT_158_w, COUNT_158_s) ? 150 == COUNT_158_w : REXXC_EqualNV_(150, REXXC_Current(&COUNT_158, COUNT_158_s, COUNT_158_w))))
         {
             goto IF_END_1_LABEL;
@@ -343,7 +372,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LONG_156, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_156, &constant23, NULL))));
+        REXXC_Assign(&LONG_156, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_156, &constant26, NULL))));
         j-=1;
         k-=1;
 
@@ -354,17 +383,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_3_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 58;
-        REXXC_Say(REXXC_Current(&COUNT_158, COUNT_158_s, COUNT_158_w), &W_153, NULL);
-        REXXC_line = 60;
+        REXXC_line = 65;
+        REXXC_Say(REXXC_Current(&COUNT_158, COUNT_158_s, COUNT_158_w), &W_154, NULL);
+        REXXC_line = 67;
         REXXC_Assign(&B_146, &constant0);
-        REXXC_line = 61;
+        REXXC_line = 68;
         REXXC_Assign(&I_157, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
-        REXXC_line = 61;
+        REXXC_line = 68;
         if (REXXC_GreaterVN_(&I_157, 10))
         {
             goto DO_4_BOTTOM;
@@ -372,56 +401,56 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_line = 62;
-        REXXC_Append(&B_146, &constant29);
-        REXXC_line = 61;
+        REXXC_line = 69;
+        REXXC_Append(&B_146, &constant35);
+        REXXC_line = 68;
         REXXC_IncrementN(&I_157, 1);
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 64;
-        REXXC_Parse(getString(&B_146), parseTemplate12, FALSE);
-        REXXC_line = 65;
-        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant17})), parseTemplate13, FALSE);
+        REXXC_line = 71;
+        REXXC_Parse(getString(&B_146), parseTemplate14, FALSE);
+        REXXC_line = 72;
+        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant19})), parseTemplate15, FALSE);
         j-=1;
-        REXXC_line = 66;
-        REXXC_Say(CN(REXXC_TextLength(&B_146)), REXXC_Join(REXXC_Join(&constant15, &B_146), &constant16), NULL);
+        REXXC_line = 73;
+        REXXC_Say(CN(REXXC_TextLength(&B_146)), REXXC_Join(REXXC_Join(&constant17, &B_146), &constant18), NULL);
         j-=3;
-        REXXC_line = 67;
+        REXXC_line = 74;
         REXXC_Append(&B_146, &B_146);
-        REXXC_line = 68;
+        REXXC_line = 75;
         REXXC_Say(CN(REXXC_TextLength(&B_146)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant12}), NULL);
         j-=2;
-        REXXC_line = 70;
+        REXXC_line = 77;
         REXXC_SetCompound(&ST_9_S, &constant1, compound0);
-        REXXC_line = 71;
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound1)), parseTemplate14, FALSE);
-        REXXC_line = 72;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_9_S, compound3)), &constant16), NULL);
-        j-=4;
-        REXXC_line = 73;
-        REXXC_Assign(&I_157, &constant7);
-        REXXC_line = 74;
-        REXXC_SetCompound(&ST_9_S, &constant36, compound4);
-        REXXC_line = 75;
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound5)), parseTemplate15, FALSE);
-        REXXC_line = 76;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_9_S, compound7)), &constant16), REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), NULL);
-        j-=4;
         REXXC_line = 78;
-        REXXC_Assign(&R_145, &constant4);
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound1)), parseTemplate16, FALSE);
         REXXC_line = 79;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, REXXC_EvalCompound(&ST_9_S, compound3)), &constant18), NULL);
+        j-=4;
+        REXXC_line = 80;
+        REXXC_Assign(&I_157, &constant7);
+        REXXC_line = 81;
+        REXXC_SetCompound(&ST_9_S, &constant42, compound4);
+        REXXC_line = 82;
+        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound5)), parseTemplate17, FALSE);
+        REXXC_line = 83;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, REXXC_EvalCompound(&ST_9_S, compound7)), &constant18), REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), NULL);
+        j-=4;
+        REXXC_line = 85;
+        REXXC_Assign(&R_145, &constant4);
+        REXXC_line = 86;
         if (COUNT_158_s) REXXC_SetWhole(&COUNT_158, COUNT_158_w), COUNT_158_s = 0;
         REXXC_Function(TAKEWORD_L, NULL, NULL);
-        REXXC_line = 80;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &R_145), &constant16), REXXC_Join(REXXC_Join(&constant15, &TAKEN_144), &constant16), NULL);
+        REXXC_line = 87;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &R_145), &constant18), REXXC_Join(REXXC_Join(&constant17, &TAKEN_144), &constant18), NULL);
         j-=4;
-        REXXC_line = 81;
-        REXXC_Parse(getString(&R_145), parseTemplate16, FALSE);
-        REXXC_line = 82;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_153), &constant16), REXXC_Join(REXXC_Join(&constant15, &R_145), &constant16), NULL);
+        REXXC_line = 88;
+        REXXC_Parse(getString(&R_145), parseTemplate18, FALSE);
+        REXXC_line = 89;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &R_145), &constant18), NULL);
         j-=4;
         goto EXIT_LABEL;
         if (COUNT_158_s) REXXC_SetWhole(&COUNT_158, COUNT_158_w);
@@ -432,7 +461,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
-static const RexxParseArgType parseTemplate17[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, TAKEN_144),
+static const RexxParseArgType parseTemplate19[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, TAKEN_144),
                                                    PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, R_145),
                                                    PARSE_ITEM_END};
  
@@ -446,8 +475,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         activation->killScope = TRUE;
         REXXC_Expose(&R_145);
         REXXC_Expose(&TAKEN_144);
-        REXXC_line = 85;
-        REXXC_Parse(getString(&R_145), parseTemplate17, FALSE);
+        REXXC_line = 92;
+        REXXC_Parse(getString(&R_145), parseTemplate19, FALSE);
         goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
