@@ -112,6 +112,13 @@ extern const char *const RESULT_SLOT;
 // Writes the lines held for a segment into the file, after the head written since.
 void releaseHeldLines();
 
+// The C text with each call of a runtime function that the header compiles into the program
+// with a fast path in front (REXXC_Assign, the truth and number forms of the operators, ...)
+// made a call of the library function itself, "(REXXC_Assign)(...)", which answers the same.
+// Code that runs once gains nothing from the fast paths, and a C compiler spends much time on
+// them. String literals are left as they are.
+std::string withLibraryCalls(const std::string &text);
+
 // Formats into a std::string.
 std::string format(const char *format, ...) __attribute__((format(printf, 1, 2)));
 

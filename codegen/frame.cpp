@@ -181,6 +181,8 @@ struct OpenSegment {
     bool opensAtLabel = false;  // its first statement is the label a call of it enters at
     int statements = 0;
     bool repeats = false;  // one of its statements can run more than once
+    // Where the statements that run once begin and end in the held lines.
+    std::vector<std::pair<size_t, size_t>> runOnce;
 };
 
 // The statements of the main statement list in order. The list is a chain as long as the
@@ -284,6 +286,19 @@ bool bodyUses(const char *text) { return codegen.heldLines.find(text) != std::st
 // next segment, if there is one.
 void endSegment(const OpenSegment &segment, bool another) {
     codegen.holdingLines = false;
+    // A segment of statements that all run once is compiled small as a whole; elsewhere the
+    // statements that run once call the library functions without their fast paths.
+    if (segment.repeats && !segment.runOnce.empty()) {
+        std::string body;
+        size_t done = 0;
+        for (auto [start, end] : segment.runOnce) {
+            body.append(codegen.heldLines, done, start - done);
+            body += withLibraryCalls(codegen.heldLines.substr(start, end - start));
+            done = end;
+        }
+        body.append(codegen.heldLines, done, std::string::npos);
+        codegen.heldLines.swap(body);
+    }
     resolveTypedWriteBacks(codegen.heldLines);
     int number = segmentPlan.count++;
     std::vector<std::string> entries;
@@ -397,14 +412,16 @@ void emitProgram(nnode *program) {
         if (segment.statements > 0 && (routine || full)) {
             endSegment(segment, true);
             beginSegment();
-            segment = OpenSegment{routine, 0};
+            segment = OpenSegment{routine, 0, false, {}};
         }
         // Before the program's first label, a statement without a repeating loop runs at most once.
         Repeats repeats = repeatsIn(statement);
         labelSeen = labelSeen || repeats.label;
         codegen.runsOnce = !labelSeen && !repeats.loop;
         segment.repeats = segment.repeats || !codegen.runsOnce;
+        size_t start = codegen.heldLines.size();
         xlate(statement);
+        if (codegen.runsOnce) segment.runOnce.emplace_back(start, codegen.heldLines.size());
         ++segment.statements;
         full = codegen.heldLineCount >= SEGMENT_LINES;
     }

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdarg>
+#include <cctype>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "codegen/codegen.h"
@@ -166,4 +168,63 @@ void releaseHeldLines() {
     std::fwrite(codegen.heldLines.data(), 1, codegen.heldLines.size(), sourceFile);
     codegen.heldLines.clear();
     codegen.heldLineCount = 0;
+}
+
+namespace {
+
+// The runtime functions whose header macro puts a fast path in front of a library function of
+// the same name taking the same arguments. The plain operator forms (REXXC_Add with a result
+// slot) are not among them: their macros check the slot first.
+bool hasLibraryFunction(const std::string &name) {
+    static const std::set<std::string> named{"getString",          "getBoolean",     "REXXC_TextLength",
+                                             "REXXC_Assign",       "REXXC_IncrementN", "REXXC_EvalCompound",
+                                             "REXXC_SetCompound"};
+    static const char *const operators[] = {"Equal",         "StrictEqual",   "NotEqual",   "StrictNotEqual",
+                                            "Greater",       "Less",          "StrictGreater", "StrictLess",
+                                            "NotLess",       "StrictNotLess", "NotGreater", "StrictNotGreater",
+                                            "And",           "Or",            "Xor",        "Subtract",
+                                            "Add",           "Multiply",      "Divide",     "IntegerDivide",
+                                            "Remainder",     "Power"};
+    static const char *const forms[] = {"NV", "VN", "SV", "VS", "NV_", "VN_", "SV_", "VS_", "_"};
+    if (named.count(name) != 0) return true;
+    if (name.compare(0, 6, "REXXC_") != 0) return false;
+    for (const char *op : operators) {
+        size_t length = std::strlen(op);
+        if (name.compare(6, length, op) != 0) continue;
+        for (const char *form : forms)
+            if (name.compare(6 + length, std::string::npos, form) == 0) return true;
+    }
+    return false;
+}
+
+bool startsName(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+bool continuesName(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+}  // namespace
+
+std::string withLibraryCalls(const std::string &text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 8);
+    for (size_t at = 0; at < text.size();) {
+        char c = text[at];
+        if (c == '"' || c == '\'') {
+            // A literal runs to the next unescaped quote of its kind.
+            size_t end = at + 1;
+            while (end < text.size() && text[end] != c) end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+            result.append(text, at, end - at);
+            at = end;
+        } else if (startsName(c)) {
+            size_t end = at;
+            while (end < text.size() && continuesName(text[end])) ++end;
+            std::string name = text.substr(at, end - at);
+            bool call = end < text.size() && text[end] == '(';
+            result += call && hasLibraryFunction(name) ? "(" + name + ")" : name;
+            at = end;
+        } else {
+            result += c;
+            ++at;
+        }
+    }
+    return result;
 }

@@ -310,8 +310,11 @@ REXXC_GENERATED_OPERATORS(REXXC_DECLARE_OPERATOR_FORMS)
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 /* A segment of the program that runs at most once per run: the C compiler keeps it small rather
-   than fast, which keeps its work on a long program small. */
-#if defined(__GNUC__)
+   than fast, which keeps its work on a long program small (clang needs minsize as well, or it
+   still compiles the fast paths into every line). */
+#if defined(__clang__)
+#define REXXC_RUNS_ONCE __attribute__((cold, minsize))
+#elif defined(__GNUC__)
 #define REXXC_RUNS_ONCE __attribute__((cold))
 #else
 #define REXXC_RUNS_ONCE

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds a long generated program with quillfen-build and checks what it prints. With gcc 10 or
 # later and make, the C file (over 20,000 lines) must be compiled in parallel, a short one must
-# not; the program prints the same either way.
+# not; the program prints the same either way, and a parallel build that fails gives way to the
+# serial one.
 #
 #   test-long-build.sh BUILD_DIR
 set -eu
@@ -17,6 +18,15 @@ echo "\$*" >> "$work/cc.log"
 exec ${CC:-cc} "\$@"
 WRAPPER
 chmod +x logcc
+
+# The same, for a gcc whose link-time optimisation fails.
+cat > brokenlto <<WRAPPER
+#!/bin/sh
+echo "\$*" >> "$work/cc.log"
+case "\$*" in *-flto=auto*) echo "no link-time optimisation here" >&2; exit 1 ;; esac
+exec ${CC:-cc} "\$@"
+WRAPPER
+chmod +x brokenlto
 
 # Rounds of a loop over a stem, a comparison, a PARSE and a routine call; the expected output
 # is written beside the program.
@@ -74,3 +84,15 @@ for shape in long:400 short:20; do
         exit 1
     fi
 done
+
+if [ "$parallel" = yes ]; then
+    : > cc.log
+    CC="$work/brokenlto" "$build/quillfen-build" long.rex > build.log 2>&1 || { cat build.log; exit 1; }
+    ./long > actual
+    cmp actual long.expected
+    if grep -q "no link-time optimisation here" build.log; then
+        echo "the failed parallel build's messages were shown" >&2
+        exit 1
+    fi
+    [ "$(grep -c -- "long.c" cc.log)" -eq 2 ] || { echo "expected a parallel and a serial build" >&2; cat cc.log >&2; exit 1; }
+fi

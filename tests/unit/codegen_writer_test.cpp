@@ -90,6 +90,31 @@ TEST_F(WriterTest, OnlyTheFirstResultSlotOfALineAdvancesJItself) {
 
 // The writer does texts and whole numbers itself and leaves every other conversion to the C
 // library: both ways give what snprintf gives.
+TEST(LibraryCallsTest, CallsOnlyTheFunctionsWhoseFastPathAnswersTheSame) {
+    const struct {
+        const char *text, *expected;
+    } cases[] = {
+        {"REXXC_Assign(&A_1, REXXC_AddNV(1, &B_2, &constBuf[j++]));",
+         "(REXXC_Assign)(&A_1, (REXXC_AddNV)(1, &B_2, &constBuf[j++]));"},
+        {"if (!REXXC_GreaterVN_(&A_1, 5))", "if (!(REXXC_GreaterVN_)(&A_1, 5))"},
+        {"REXXC_Say(getString(&A_1), REXXC_EvalCompound(&T_0_S, compound3), NULL);",
+         "REXXC_Say((getString)(&A_1), (REXXC_EvalCompound)(&T_0_S, compound3), NULL);"},
+        {"x = REXXC_NotEqualSV_(\"a\", &B_2) || REXXC_StrictEqual_(&A_1, &B_2);",
+         "x = (REXXC_NotEqualSV_)(\"a\", &B_2) || (REXXC_StrictEqual_)(&A_1, &B_2);"},
+        // The plain forms check their result slot in the macro; CN and CS have no function of
+        // their name; a name that is not called stays.
+        {"REXXC_Assign(&A_1, REXXC_Add(&A_1, CN(3), &constBuf[j++]));",
+         "(REXXC_Assign)(&A_1, REXXC_Add(&A_1, CN(3), &constBuf[j++]));"},
+        {"REXXC_Negate(CS(text), REXXC_Slot()); f = REXXC_Assign;", "REXXC_Negate(CS(text), REXXC_Slot()); f = REXXC_Assign;"},
+        {"REXXC_AssignAll(&A_1); MY_REXXC_Assign(&A_1);", "REXXC_AssignAll(&A_1); MY_REXXC_Assign(&A_1);"},
+        // Literals keep their text, escaped quotes included.
+        {"REXXC_Parse(\"getString(x) \\\" REXXC_Assign(\", t, FALSE);",
+         "REXXC_Parse(\"getString(x) \\\" REXXC_Assign(\", t, FALSE);"},
+        {"c = '\"'; REXXC_Assign(&A_1, &B_2);", "c = '\"'; (REXXC_Assign)(&A_1, &B_2);"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(withLibraryCalls(c.text), c.expected) << c.text;
+}
+
 TEST(FormatTest, GivesWhatTheCLibraryGives) {
     auto library = [](const char *f, auto... args) {
         char text[256];

@@ -94,13 +94,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&X_5, &constant12);
-        REXXC_Assign(&J_6, &constant8);
-        REXXC_Assign(&S_7, &constant11);
-        REXXC_Assign(&N_8, &constant9);
-        REXXC_Assign(&I_9, &constant7);
+        (REXXC_Assign)(&X_5, &constant12);
+        (REXXC_Assign)(&J_6, &constant8);
+        (REXXC_Assign)(&S_7, &constant11);
+        (REXXC_Assign)(&N_8, &constant9);
+        (REXXC_Assign)(&I_9, &constant7);
         REXXC_line = 2;
-        REXXC_Assign(&I_9, &constant1);
+        (REXXC_Assign)(&I_9, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -123,7 +123,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Assign(&I_9, &constant1);
+        (REXXC_Assign)(&I_9, &constant1);
         REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
         j-=1;
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
@@ -158,7 +158,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 8;
-        REXXC_Assign(&I_9, &constant1);
+        (REXXC_Assign)(&I_9, &constant1);
         loopCounter3 = 0;
         activeLoopStack[loopIndex++] = 3;
 
@@ -182,7 +182,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 11;
-        REXXC_Assign(&J_6, &constant2);
+        (REXXC_Assign)(&J_6, &constant2);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -337,7 +337,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 40;
         puts("once");
         REXXC_line = 42;
-        REXXC_Assign(&I_9, &constant1);
+        (REXXC_Assign)(&I_9, &constant1);
         activeLoopStack[loopIndex++] = 13;
 
     DO_13_TOP:
@@ -358,7 +358,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 45;
-        REXXC_Assign(&I_9, &constant1);
+        (REXXC_Assign)(&I_9, &constant1);
         activeLoopStack[loopIndex++] = 14;
 
     DO_14_TOP:

@@ -334,83 +334,83 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&B_62, &constant33);
-        REXXC_Assign(&A_63, &constant32);
-        REXXC_Assign(&LABEL_64, &constant11);
-        REXXC_Assign(&WHAT_65, &constant62);
-        REXXC_Assign(&FIRSTARG_66, &constant98);
-        REXXC_Assign(&Z_67, &constant56);
-        REXXC_Assign(&Y_68, &constant53);
-        REXXC_Assign(&X_69, &constant52);
-        REXXC_Assign(&V_70, &constant49);
-        REXXC_Assign(&K_71, &constant36);
-        REXXC_Assign(&REST12_72, &constant105);
-        REXXC_Assign(&FIRST12_73, &constant99);
-        REXXC_Assign(&LINE12_74, &constant71);
-        REXXC_Assign(&VALUE12_75, &constant4);
-        REXXC_Assign(&REST11_76, &constant107);
-        REXXC_Assign(&FIRST11_77, &constant101);
-        REXXC_Assign(&LINE11_78, &constant73);
-        REXXC_Assign(&VALUE11_79, &constant6);
-        REXXC_Assign(&REST10_80, &constant106);
-        REXXC_Assign(&FIRST10_81, &constant100);
-        REXXC_Assign(&LINE10_82, &constant72);
-        REXXC_Assign(&VALUE10_83, &constant5);
-        REXXC_Assign(&REST9_84, &constant112);
-        REXXC_Assign(&FIRST9_85, &constant70);
-        REXXC_Assign(&LINE9_86, &constant10);
-        REXXC_Assign(&VALUE9_87, &constant85);
-        REXXC_Assign(&REST8_88, &constant111);
-        REXXC_Assign(&FIRST8_89, &constant69);
-        REXXC_Assign(&LINE8_90, &constant9);
-        REXXC_Assign(&VALUE8_91, &constant82);
-        REXXC_Assign(&REST7_92, &constant117);
-        REXXC_Assign(&FIRST7_93, &constant63);
-        REXXC_Assign(&LINE7_94, &constant17);
-        REXXC_Assign(&VALUE7_95, &constant88);
-        REXXC_Assign(&REST6_96, &constant116);
-        REXXC_Assign(&FIRST6_97, &constant61);
-        REXXC_Assign(&LINE6_98, &constant15);
-        REXXC_Assign(&VALUE6_99, &constant87);
-        REXXC_Assign(&REST5_100, &constant115);
-        REXXC_Assign(&FIRST5_101, &constant59);
-        REXXC_Assign(&LINE5_102, &constant21);
-        REXXC_Assign(&VALUE5_103, &constant92);
-        REXXC_Assign(&REST4_104, &constant113);
-        REXXC_Assign(&FIRST4_105, &constant57);
-        REXXC_Assign(&LINE4_106, &constant19);
-        REXXC_Assign(&VALUE4_107, &constant89);
-        REXXC_Assign(&REST3_108, &constant3);
-        REXXC_Assign(&FIRST3_109, &constant67);
-        REXXC_Assign(&LINE3_110, &constant13);
-        REXXC_Assign(&VALUE3_111, &constant95);
-        REXXC_Assign(&REST2_112, &constant2);
-        REXXC_Assign(&FIRST2_113, &constant66);
-        REXXC_Assign(&LINE2_114, &constant12);
-        REXXC_Assign(&VALUE2_115, &constant93);
-        REXXC_Assign(&REST1_116, &constant1);
-        REXXC_Assign(&FIRST1_117, &constant65);
-        REXXC_Assign(&LINE1_118, &constant14);
-        REXXC_Assign(&DESCRIBE_119, &constant97);
-        REXXC_Assign(&I_120, &constant35);
-        REXXC_Assign(&VALUE1_121, &constant96);
-        REXXC_Assign(&COUNT_122, &constant114);
-        REXXC_Assign(&TOTAL_123, &constant104);
+        (REXXC_Assign)(&B_62, &constant33);
+        (REXXC_Assign)(&A_63, &constant32);
+        (REXXC_Assign)(&LABEL_64, &constant11);
+        (REXXC_Assign)(&WHAT_65, &constant62);
+        (REXXC_Assign)(&FIRSTARG_66, &constant98);
+        (REXXC_Assign)(&Z_67, &constant56);
+        (REXXC_Assign)(&Y_68, &constant53);
+        (REXXC_Assign)(&X_69, &constant52);
+        (REXXC_Assign)(&V_70, &constant49);
+        (REXXC_Assign)(&K_71, &constant36);
+        (REXXC_Assign)(&REST12_72, &constant105);
+        (REXXC_Assign)(&FIRST12_73, &constant99);
+        (REXXC_Assign)(&LINE12_74, &constant71);
+        (REXXC_Assign)(&VALUE12_75, &constant4);
+        (REXXC_Assign)(&REST11_76, &constant107);
+        (REXXC_Assign)(&FIRST11_77, &constant101);
+        (REXXC_Assign)(&LINE11_78, &constant73);
+        (REXXC_Assign)(&VALUE11_79, &constant6);
+        (REXXC_Assign)(&REST10_80, &constant106);
+        (REXXC_Assign)(&FIRST10_81, &constant100);
+        (REXXC_Assign)(&LINE10_82, &constant72);
+        (REXXC_Assign)(&VALUE10_83, &constant5);
+        (REXXC_Assign)(&REST9_84, &constant112);
+        (REXXC_Assign)(&FIRST9_85, &constant70);
+        (REXXC_Assign)(&LINE9_86, &constant10);
+        (REXXC_Assign)(&VALUE9_87, &constant85);
+        (REXXC_Assign)(&REST8_88, &constant111);
+        (REXXC_Assign)(&FIRST8_89, &constant69);
+        (REXXC_Assign)(&LINE8_90, &constant9);
+        (REXXC_Assign)(&VALUE8_91, &constant82);
+        (REXXC_Assign)(&REST7_92, &constant117);
+        (REXXC_Assign)(&FIRST7_93, &constant63);
+        (REXXC_Assign)(&LINE7_94, &constant17);
+        (REXXC_Assign)(&VALUE7_95, &constant88);
+        (REXXC_Assign)(&REST6_96, &constant116);
+        (REXXC_Assign)(&FIRST6_97, &constant61);
+        (REXXC_Assign)(&LINE6_98, &constant15);
+        (REXXC_Assign)(&VALUE6_99, &constant87);
+        (REXXC_Assign)(&REST5_100, &constant115);
+        (REXXC_Assign)(&FIRST5_101, &constant59);
+        (REXXC_Assign)(&LINE5_102, &constant21);
+        (REXXC_Assign)(&VALUE5_103, &constant92);
+        (REXXC_Assign)(&REST4_104, &constant113);
+        (REXXC_Assign)(&FIRST4_105, &constant57);
+        (REXXC_Assign)(&LINE4_106, &constant19);
+        (REXXC_Assign)(&VALUE4_107, &constant89);
+        (REXXC_Assign)(&REST3_108, &constant3);
+        (REXXC_Assign)(&FIRST3_109, &constant67);
+        (REXXC_Assign)(&LINE3_110, &constant13);
+        (REXXC_Assign)(&VALUE3_111, &constant95);
+        (REXXC_Assign)(&REST2_112, &constant2);
+        (REXXC_Assign)(&FIRST2_113, &constant66);
+        (REXXC_Assign)(&LINE2_114, &constant12);
+        (REXXC_Assign)(&VALUE2_115, &constant93);
+        (REXXC_Assign)(&REST1_116, &constant1);
+        (REXXC_Assign)(&FIRST1_117, &constant65);
+        (REXXC_Assign)(&LINE1_118, &constant14);
+        (REXXC_Assign)(&DESCRIBE_119, &constant97);
+        (REXXC_Assign)(&I_120, &constant35);
+        (REXXC_Assign)(&VALUE1_121, &constant96);
+        (REXXC_Assign)(&COUNT_122, &constant114);
+        (REXXC_Assign)(&TOTAL_123, &constant104);
         REXXC_line = 2;
         puts("Report generator");
         REXXC_line = 3;
-        REXXC_Assign(&TOTAL_123, &constant16);
+        (REXXC_Assign)(&TOTAL_123, &constant16);
         REXXC_line = 4;
-        REXXC_Assign(&COUNT_122, &constant16);
+        (REXXC_Assign)(&COUNT_122, &constant16);
         REXXC_line = 5;
         REXXC_SetStem(&NAMES_1_S, &constant0);
         REXXC_line = 7;
-        REXXC_Assign(&VALUE1_121, &constant22);
+        (REXXC_Assign)(&VALUE1_121, &constant22);
         REXXC_line = 8;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE1_121), compound0);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE1_121), compound0);
         j-=1;
         REXXC_line = 9;
-        if (!REXXC_GreaterVN_(&VALUE1_121, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE1_121, 10))
         {
             goto IF_ELSE_1_LABEL;
         }
@@ -429,10 +429,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 11;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE1_121, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE1_121, &constBuf[j++]));
         j-=1;
         REXXC_line = 12;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -481,13 +481,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 17;
-            if (REXXC_GreaterVN_(&TOTAL_123, 20))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 20))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 18;
-            if (REXXC_EqualVN_(&TOTAL_123, 5))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 5))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -499,25 +499,25 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, REXXC_EvalCompound(&NAMES_1_S, compound1))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, (REXXC_EvalCompound)(&NAMES_1_S, compound1))));
         k-=1;
         REXXC_line = 23;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound2), NULL))));
+        (REXXC_Assign)(&LINE1_118, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound2), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 24;
-        REXXC_Parse(getString(&LINE1_118), parseTemplate0, FALSE);
+        REXXC_Parse((getString)(&LINE1_118), parseTemplate0, FALSE);
         REXXC_line = 25;
         REXXC_Say(&FIRST1_117, &constant74, &REST1_116, NULL);
         REXXC_line = 27;
-        REXXC_Assign(&VALUE2_115, &constant25);
+        (REXXC_Assign)(&VALUE2_115, &constant25);
         REXXC_line = 28;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE2_115), compound3);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE2_115), compound3);
         j-=1;
         REXXC_line = 29;
-        if (!REXXC_GreaterVN_(&VALUE2_115, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE2_115, 10))
         {
             goto IF_ELSE_3_LABEL;
         }
@@ -536,10 +536,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_3_LABEL:
 
         REXXC_line = 31;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE2_115, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE2_115, &constBuf[j++]));
         j-=1;
         REXXC_line = 32;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         I_120_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
@@ -589,13 +589,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 37;
-            if (REXXC_GreaterVN_(&TOTAL_123, 40))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 40))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 38;
-            if (REXXC_EqualVN_(&TOTAL_123, 10))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 10))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -607,25 +607,25 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 42;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, REXXC_EvalCompound(&NAMES_1_S, compound4))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, (REXXC_EvalCompound)(&NAMES_1_S, compound4))));
         k-=1;
         REXXC_line = 43;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound5), NULL))));
+        (REXXC_Assign)(&LINE2_114, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound5), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 44;
-        REXXC_Parse(getString(&LINE2_114), parseTemplate1, FALSE);
+        REXXC_Parse((getString)(&LINE2_114), parseTemplate1, FALSE);
         REXXC_line = 45;
         REXXC_Say(&FIRST2_113, &constant74, &REST2_112, NULL);
         REXXC_line = 47;
-        REXXC_Assign(&VALUE3_111, &constant28);
+        (REXXC_Assign)(&VALUE3_111, &constant28);
         REXXC_line = 48;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE3_111), compound6);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE3_111), compound6);
         j-=1;
         REXXC_line = 49;
-        if (!REXXC_GreaterVN_(&VALUE3_111, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE3_111, 10))
         {
             goto IF_ELSE_5_LABEL;
         }
@@ -644,10 +644,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_5_LABEL:
 
         REXXC_line = 51;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE3_111, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE3_111, &constBuf[j++]));
         j-=1;
         REXXC_line = 52;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         I_120_s = 0;
         activeLoopStack[loopIndex++] = 3;
 
@@ -697,13 +697,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 57;
-            if (REXXC_GreaterVN_(&TOTAL_123, 60))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 60))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 58;
-            if (REXXC_EqualVN_(&TOTAL_123, 15))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 15))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -715,25 +715,25 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 62;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, REXXC_EvalCompound(&NAMES_1_S, compound7))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, (REXXC_EvalCompound)(&NAMES_1_S, compound7))));
         k-=1;
         REXXC_line = 63;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound8), NULL))));
+        (REXXC_Assign)(&LINE3_110, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound8), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 64;
-        REXXC_Parse(getString(&LINE3_110), parseTemplate2, FALSE);
+        REXXC_Parse((getString)(&LINE3_110), parseTemplate2, FALSE);
         REXXC_line = 65;
         REXXC_Say(&FIRST3_109, &constant74, &REST3_108, NULL);
         REXXC_line = 67;
-        REXXC_Assign(&VALUE4_107, &constant39);
+        (REXXC_Assign)(&VALUE4_107, &constant39);
         REXXC_line = 68;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE4_107), compound9);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE4_107), compound9);
         j-=1;
         REXXC_line = 69;
-        if (!REXXC_GreaterVN_(&VALUE4_107, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE4_107, 10))
         {
             goto IF_ELSE_7_LABEL;
         }
@@ -779,10 +779,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     int I_120_s = 0;
     long long typed0 = 0;
         REXXC_line = 71;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE4_107, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE4_107, &constBuf[j++]));
         j-=1;
         REXXC_line = 72;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -831,13 +831,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 77;
-            if (REXXC_GreaterVN_(&TOTAL_123, 80))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 80))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 78;
-            if (REXXC_EqualVN_(&TOTAL_123, 20))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 20))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -849,25 +849,25 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 82;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, REXXC_EvalCompound(&NAMES_1_S, compound10))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, (REXXC_EvalCompound)(&NAMES_1_S, compound10))));
         k-=1;
         REXXC_line = 83;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound11), NULL))));
+        (REXXC_Assign)(&LINE4_106, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound11), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 84;
-        REXXC_Parse(getString(&LINE4_106), parseTemplate3, FALSE);
+        REXXC_Parse((getString)(&LINE4_106), parseTemplate3, FALSE);
         REXXC_line = 85;
         REXXC_Say(&FIRST4_105, &constant74, &REST4_104, NULL);
         REXXC_line = 87;
-        REXXC_Assign(&VALUE5_103, &constant50);
+        (REXXC_Assign)(&VALUE5_103, &constant50);
         REXXC_line = 88;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE5_103), compound12);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE5_103), compound12);
         j-=1;
         REXXC_line = 89;
-        if (!REXXC_GreaterVN_(&VALUE5_103, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE5_103, 10))
         {
             goto IF_ELSE_9_LABEL;
         }
@@ -886,10 +886,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_9_LABEL:
 
         REXXC_line = 91;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE5_103, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE5_103, &constBuf[j++]));
         j-=1;
         REXXC_line = 92;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         I_120_s = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -939,13 +939,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 97;
-            if (REXXC_GreaterVN_(&TOTAL_123, 100))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 100))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 98;
-            if (REXXC_EqualVN_(&TOTAL_123, 25))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 25))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -957,25 +957,25 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 102;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, REXXC_EvalCompound(&NAMES_1_S, compound13))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, (REXXC_EvalCompound)(&NAMES_1_S, compound13))));
         k-=1;
         REXXC_line = 103;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound14), NULL))));
+        (REXXC_Assign)(&LINE5_102, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound14), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 104;
-        REXXC_Parse(getString(&LINE5_102), parseTemplate4, FALSE);
+        REXXC_Parse((getString)(&LINE5_102), parseTemplate4, FALSE);
         REXXC_line = 105;
         REXXC_Say(&FIRST5_101, &constant74, &REST5_100, NULL);
         REXXC_line = 107;
-        REXXC_Assign(&VALUE6_99, &constant55);
+        (REXXC_Assign)(&VALUE6_99, &constant55);
         REXXC_line = 108;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE6_99), compound15);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE6_99), compound15);
         j-=1;
         REXXC_line = 109;
-        if (!REXXC_GreaterVN_(&VALUE6_99, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE6_99, 10))
         {
             goto IF_ELSE_11_LABEL;
         }
@@ -994,10 +994,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_11_LABEL:
 
         REXXC_line = 111;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE6_99, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE6_99, &constBuf[j++]));
         j-=1;
         REXXC_line = 112;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         I_120_s = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -1047,13 +1047,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 117;
-            if (REXXC_GreaterVN_(&TOTAL_123, 120))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 120))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 118;
-            if (REXXC_EqualVN_(&TOTAL_123, 30))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 30))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -1065,25 +1065,25 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 122;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, REXXC_EvalCompound(&NAMES_1_S, compound16))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, (REXXC_EvalCompound)(&NAMES_1_S, compound16))));
         k-=1;
         REXXC_line = 123;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound17), NULL))));
+        (REXXC_Assign)(&LINE6_98, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound17), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 124;
-        REXXC_Parse(getString(&LINE6_98), parseTemplate5, FALSE);
+        REXXC_Parse((getString)(&LINE6_98), parseTemplate5, FALSE);
         REXXC_line = 125;
         REXXC_Say(&FIRST6_97, &constant74, &REST6_96, NULL);
         REXXC_line = 127;
-        REXXC_Assign(&VALUE7_95, &constant47);
+        (REXXC_Assign)(&VALUE7_95, &constant47);
         REXXC_line = 128;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE7_95), compound18);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE7_95), compound18);
         j-=1;
         REXXC_line = 129;
-        if (!REXXC_GreaterVN_(&VALUE7_95, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE7_95, 10))
         {
             goto IF_ELSE_13_LABEL;
         }
@@ -1102,10 +1102,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_13_LABEL:
 
         REXXC_line = 131;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE7_95, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE7_95, &constBuf[j++]));
         j-=1;
         REXXC_line = 132;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         I_120_s = 0;
         activeLoopStack[loopIndex++] = 7;
 
@@ -1155,13 +1155,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 137;
-            if (REXXC_GreaterVN_(&TOTAL_123, 140))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 140))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 138;
-            if (REXXC_EqualVN_(&TOTAL_123, 35))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 35))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -1173,20 +1173,20 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 142;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompound(&NAMES_1_S, compound19))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, (REXXC_EvalCompound)(&NAMES_1_S, compound19))));
         k-=1;
         REXXC_line = 143;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound20), NULL))));
+        (REXXC_Assign)(&LINE7_94, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound20), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 144;
-        REXXC_Parse(getString(&LINE7_94), parseTemplate6, FALSE);
+        REXXC_Parse((getString)(&LINE7_94), parseTemplate6, FALSE);
         REXXC_line = 145;
         REXXC_Say(&FIRST7_93, &constant74, &REST7_92, NULL);
         REXXC_line = 147;
-        REXXC_Assign(&VALUE8_91, &constant38);
+        (REXXC_Assign)(&VALUE8_91, &constant38);
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
         return (2);
@@ -1212,10 +1212,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     int I_120_s = 0;
     long long typed0 = 0;
         REXXC_line = 148;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE8_91), compound21);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE8_91), compound21);
         j-=1;
         REXXC_line = 149;
-        if (!REXXC_GreaterVN_(&VALUE8_91, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE8_91, 10))
         {
             goto IF_ELSE_15_LABEL;
         }
@@ -1234,10 +1234,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_15_LABEL:
 
         REXXC_line = 151;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE8_91, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE8_91, &constBuf[j++]));
         j-=1;
         REXXC_line = 152;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
@@ -1286,13 +1286,13 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 157;
-            if (REXXC_GreaterVN_(&TOTAL_123, 160))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 160))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 158;
-            if (REXXC_EqualVN_(&TOTAL_123, 40))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 40))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -1304,25 +1304,25 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 162;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, REXXC_EvalCompound(&NAMES_1_S, compound22))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, (REXXC_EvalCompound)(&NAMES_1_S, compound22))));
         k-=1;
         REXXC_line = 163;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound23), NULL))));
+        (REXXC_Assign)(&LINE8_90, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound23), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 164;
-        REXXC_Parse(getString(&LINE8_90), parseTemplate7, FALSE);
+        REXXC_Parse((getString)(&LINE8_90), parseTemplate7, FALSE);
         REXXC_line = 165;
         REXXC_Say(&FIRST8_89, &constant74, &REST8_88, NULL);
         REXXC_line = 167;
-        REXXC_Assign(&VALUE9_87, &constant43);
+        (REXXC_Assign)(&VALUE9_87, &constant43);
         REXXC_line = 168;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE9_87), compound24);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE9_87), compound24);
         j-=1;
         REXXC_line = 169;
-        if (!REXXC_GreaterVN_(&VALUE9_87, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE9_87, 10))
         {
             goto IF_ELSE_17_LABEL;
         }
@@ -1341,10 +1341,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_17_LABEL:
 
         REXXC_line = 171;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE9_87, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE9_87, &constBuf[j++]));
         j-=1;
         REXXC_line = 172;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         I_120_s = 0;
         activeLoopStack[loopIndex++] = 9;
 
@@ -1394,13 +1394,13 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 177;
-            if (REXXC_GreaterVN_(&TOTAL_123, 180))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 180))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 178;
-            if (REXXC_EqualVN_(&TOTAL_123, 45))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 45))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -1412,25 +1412,25 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 182;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, REXXC_EvalCompound(&NAMES_1_S, compound25))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, (REXXC_EvalCompound)(&NAMES_1_S, compound25))));
         k-=1;
         REXXC_line = 183;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound26), NULL))));
+        (REXXC_Assign)(&LINE9_86, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound26), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 184;
-        REXXC_Parse(getString(&LINE9_86), parseTemplate8, FALSE);
+        REXXC_Parse((getString)(&LINE9_86), parseTemplate8, FALSE);
         REXXC_line = 185;
         REXXC_Say(&FIRST9_85, &constant74, &REST9_84, NULL);
         REXXC_line = 187;
-        REXXC_Assign(&VALUE10_83, &constant48);
+        (REXXC_Assign)(&VALUE10_83, &constant48);
         REXXC_line = 188;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE10_83), compound27);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE10_83), compound27);
         j-=1;
         REXXC_line = 189;
-        if (!REXXC_GreaterVN_(&VALUE10_83, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE10_83, 10))
         {
             goto IF_ELSE_19_LABEL;
         }
@@ -1449,10 +1449,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_19_LABEL:
 
         REXXC_line = 191;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE10_83, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE10_83, &constBuf[j++]));
         j-=1;
         REXXC_line = 192;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         I_120_s = 0;
         activeLoopStack[loopIndex++] = 10;
 
@@ -1502,13 +1502,13 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 197;
-            if (REXXC_GreaterVN_(&TOTAL_123, 200))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 200))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 198;
-            if (REXXC_EqualVN_(&TOTAL_123, 50))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 50))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -1520,25 +1520,25 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 202;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, REXXC_EvalCompound(&NAMES_1_S, compound28))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, (REXXC_EvalCompound)(&NAMES_1_S, compound28))));
         k-=1;
         REXXC_line = 203;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Assign(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound29), NULL))));
+        (REXXC_Assign)(&LINE10_82, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound29), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 204;
-        REXXC_Parse(getString(&LINE10_82), parseTemplate9, FALSE);
+        REXXC_Parse((getString)(&LINE10_82), parseTemplate9, FALSE);
         REXXC_line = 205;
         REXXC_Say(&FIRST10_81, &constant74, &REST10_80, NULL);
         REXXC_line = 207;
-        REXXC_Assign(&VALUE11_79, &constant46);
+        (REXXC_Assign)(&VALUE11_79, &constant46);
         REXXC_line = 208;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE11_79), compound30);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE11_79), compound30);
         j-=1;
         REXXC_line = 209;
-        if (!REXXC_GreaterVN_(&VALUE11_79, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE11_79, 10))
         {
             goto IF_ELSE_21_LABEL;
         }
@@ -1557,10 +1557,10 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_21_LABEL:
 
         REXXC_line = 211;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE11_79, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE11_79, &constBuf[j++]));
         j-=1;
         REXXC_line = 212;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         I_120_s = 0;
         activeLoopStack[loopIndex++] = 11;
 
@@ -1610,13 +1610,13 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 217;
-            if (REXXC_GreaterVN_(&TOTAL_123, 220))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 220))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 218;
-            if (REXXC_EqualVN_(&TOTAL_123, 55))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 55))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -1662,26 +1662,26 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, REXXC_EvalCompound(&NAMES_1_S, compound31))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, (REXXC_EvalCompound)(&NAMES_1_S, compound31))));
         k-=1;
         REXXC_line = 223;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        REXXC_Assign(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound32), NULL))));
+        (REXXC_Assign)(&LINE11_78, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound32), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 224;
-        REXXC_Parse(getString(&LINE11_78), parseTemplate10, FALSE);
+        REXXC_Parse((getString)(&LINE11_78), parseTemplate10, FALSE);
         REXXC_line = 225;
         REXXC_Say(&FIRST11_77, &constant74, &REST11_76, NULL);
         REXXC_line = 227;
-        REXXC_Assign(&VALUE12_75, &constant37);
+        (REXXC_Assign)(&VALUE12_75, &constant37);
         REXXC_line = 228;
-        REXXC_SetCompound(&NAMES_1_S, REXXC_Join(&constant34, &VALUE12_75), compound33);
+        (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE12_75), compound33);
         j-=1;
         REXXC_line = 229;
-        if (!REXXC_GreaterVN_(&VALUE12_75, 10))
+        if (!(REXXC_GreaterVN_)(&VALUE12_75, 10))
         {
             goto IF_ELSE_23_LABEL;
         }
@@ -1700,10 +1700,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_23_LABEL:
 
         REXXC_line = 231;
-        REXXC_Assign(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE12_75, &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE12_75, &constBuf[j++]));
         j-=1;
         REXXC_line = 232;
-        REXXC_Assign(&I_120, &constant18);
+        (REXXC_Assign)(&I_120, &constant18);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -1752,13 +1752,13 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 237;
-            if (REXXC_GreaterVN_(&TOTAL_123, 240))
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 240))
             {
                 REXXC_Say(&constant8, &TOTAL_123, NULL);
                 break;
             }
             REXXC_line = 238;
-            if (REXXC_EqualVN_(&TOTAL_123, 60))
+            if ((REXXC_EqualVN_)(&TOTAL_123, 60))
             {
                 REXXC_Say(&constant80, &TOTAL_123, NULL);
                 break;
@@ -1771,17 +1771,17 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, REXXC_EvalCompound(&NAMES_1_S, compound34))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, (REXXC_EvalCompound)(&NAMES_1_S, compound34))));
         k-=1;
         REXXC_line = 243;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        REXXC_Assign(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75)))), &constant31, REXXC_EvalCompound(&NAMES_1_S, compound35), NULL))));
+        (REXXC_Assign)(&LINE12_74, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound35), NULL))));
         j-=2;
         k-=2;
         REXXC_line = 244;
-        REXXC_Parse(getString(&LINE12_74), parseTemplate11, FALSE);
+        REXXC_Parse((getString)(&LINE12_74), parseTemplate11, FALSE);
         REXXC_line = 245;
         REXXC_Say(&FIRST12_73, &constant74, &REST12_72, NULL);
         activeLoopStack[loopIndex++] = 13;
@@ -1851,7 +1851,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 255;
-        REXXC_Assign(&K_71, &constant41);
+        (REXXC_Assign)(&K_71, &constant41);
         activeLoopStack[loopIndex++] = 16;
 
     DO_16_TOP:

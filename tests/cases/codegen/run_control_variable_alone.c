@@ -72,9 +72,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&K_0, &constant5);
+        (REXXC_Assign)(&K_0, &constant5);
         REXXC_line = 2;
-        REXXC_Assign(&K_0, &constant1);
+        (REXXC_Assign)(&K_0, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -105,7 +105,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         REXXC_Say(&constant7, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 6;
-        REXXC_Assign(&K_0, &constant1);
+        (REXXC_Assign)(&K_0, &constant1);
         K_0_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
@@ -136,7 +136,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         REXXC_Say(&constant8, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         REXXC_line = 10;
-        REXXC_Assign(&K_0, &constant4);
+        (REXXC_Assign)(&K_0, &constant4);
         K_0_s = 0;
         activeLoopStack[loopIndex++] = 3;
 

@@ -73,19 +73,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&I_0, &constant5);
-        REXXC_Assign(&A_1, &constant4);
+        (REXXC_Assign)(&I_0, &constant5);
+        (REXXC_Assign)(&A_1, &constant4);
         REXXC_line = 1;
-        REXXC_Assign(&A_1, &constant1);
+        (REXXC_Assign)(&A_1, &constant1);
         do
         {
             REXXC_line = 3;
-            if (REXXC_EqualVN_(&A_1, 2))
+            if ((REXXC_EqualVN_)(&A_1, 2))
             {
                 break;
             }
             REXXC_line = 5;
-            if (!REXXC_EqualVN_(&A_1, 1))
+            if (!(REXXC_EqualVN_)(&A_1, 1))
             {
                 goto IF_END_1_LABEL;
             }
@@ -102,9 +102,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 8;
-            if (REXXC_EqualVN_(&A_1, 1))
+            if ((REXXC_EqualVN_)(&A_1, 1))
             {
-                if (!REXXC_EqualVN_(&A_1, 1))
+                if (!(REXXC_EqualVN_)(&A_1, 1))
                 {
                     goto IF_END_2_LABEL;
                 }
@@ -122,12 +122,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 11;
-            if (REXXC_EqualVN_(&A_1, 3))
+            if ((REXXC_EqualVN_)(&A_1, 3))
             {
                 break;
             }
             REXXC_line = 13;
-            if (!REXXC_EqualVN_(&A_1, 2))
+            if (!(REXXC_EqualVN_)(&A_1, 2))
             {
                 goto IF_ELSE_3_LABEL;
             }
@@ -141,7 +141,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         IF_ELSE_3_LABEL:
 
             REXXC_line = 14;
-            if (!REXXC_EqualVN_(&A_1, 1))
+            if (!(REXXC_EqualVN_)(&A_1, 1))
             {
                 goto IF_END_4_LABEL;
             }

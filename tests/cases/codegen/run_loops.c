@@ -108,17 +108,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&LEAVE_BY_CALL_0, &constant2);
-        REXXC_Assign(&X_1, &constant19);
-        REXXC_Assign(&K_2, &constant15);
-        REXXC_Assign(&C_3, &constant12);
-        REXXC_Assign(&S_4, &constant18);
-        REXXC_Assign(&I_5, &constant14);
-        REXXC_Assign(&N_6, &constant16);
+        (REXXC_Assign)(&LEAVE_BY_CALL_0, &constant2);
+        (REXXC_Assign)(&X_1, &constant19);
+        (REXXC_Assign)(&K_2, &constant15);
+        (REXXC_Assign)(&C_3, &constant12);
+        (REXXC_Assign)(&S_4, &constant18);
+        (REXXC_Assign)(&I_5, &constant14);
+        (REXXC_Assign)(&N_6, &constant16);
         REXXC_line = 2;
-        REXXC_Assign(&N_6, &constant5);
+        (REXXC_Assign)(&N_6, &constant5);
         REXXC_line = 3;
-        REXXC_Assign(&I_5, &constant3);
+        (REXXC_Assign)(&I_5, &constant3);
         REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_Current(&N_6, N_6_s, N_6_w), 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 1;
@@ -152,7 +152,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Assign(&I_5, &constant4);
+        (REXXC_Assign)(&I_5, &constant4);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -175,9 +175,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_Assign(&S_4, &constant4);
+        (REXXC_Assign)(&S_4, &constant4);
         REXXC_line = 11;
-        REXXC_Assign(&I_5, &constant3);
+        (REXXC_Assign)(&I_5, &constant3);
         REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
         j-=1;
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
@@ -205,7 +205,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 15;
-        REXXC_Assign(&I_5, &constant3);
+        (REXXC_Assign)(&I_5, &constant3);
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
@@ -232,9 +232,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 18;
-        REXXC_Assign(&C_3, &constant4);
+        (REXXC_Assign)(&C_3, &constant4);
         REXXC_line = 19;
-        REXXC_Assign(&I_5, &constant6);
+        (REXXC_Assign)(&I_5, &constant6);
         loopCounter5 = 0;
         REXXC_Assign(&loopCount5, REXXC_AddVN(REXXC_AddNV(1, &C_3, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -280,7 +280,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 26;
-        REXXC_Assign(&K_2, &constant4);
+        (REXXC_Assign)(&K_2, &constant4);
         loopCounter7 = 0;
         REXXC_line = 27;
         REXXC_Assign(&loopCount7, REXXC_AddVN(&K_2, 0, &constBuf[j++]));
@@ -338,7 +338,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 36;
-        REXXC_Assign(&X_1, &constant1);
+        (REXXC_Assign)(&X_1, &constant1);
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:

@@ -87,10 +87,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&S_2, &constant8);
-        REXXC_Assign(&I_3, &constant6);
+        (REXXC_Assign)(&S_2, &constant8);
+        (REXXC_Assign)(&I_3, &constant6);
         REXXC_line = 2;
-        REXXC_Assign(&I_3, &constant7);
+        (REXXC_Assign)(&I_3, &constant7);
         REXXC_Assign(&loopStep1, REXXC_AddVN(REXXC_SubtractNV(0, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopDown1 = REXXC_LessVN_(&loopStep1, 0);
@@ -118,9 +118,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         REXXC_Say(&constant9, &I_3, NULL);
         REXXC_line = 6;
-        REXXC_Assign(&S_2, &constant11);
+        (REXXC_Assign)(&S_2, &constant11);
         REXXC_line = 7;
-        REXXC_Assign(&I_3, &constant5);
+        (REXXC_Assign)(&I_3, &constant5);
         REXXC_Assign(&loopStep2, REXXC_AddVN(&S_2, 0, &constBuf[j++]));
         j-=1;
         loopDown2 = REXXC_LessVN_(&loopStep2, 0);
@@ -150,9 +150,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         REXXC_Say(&constant9, &I_3, NULL);
         REXXC_line = 12;
-        REXXC_Assign(&S_2, &constant3);
+        (REXXC_Assign)(&S_2, &constant3);
         REXXC_line = 13;
-        REXXC_Assign(&I_3, &constant2);
+        (REXXC_Assign)(&I_3, &constant2);
         REXXC_Assign(&loopStep3, REXXC_AddVN(&S_2, 0, &constBuf[j++]));
         j-=1;
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
@@ -178,7 +178,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 16;
-        REXXC_Assign(&I_3, &constant2);
+        (REXXC_Assign)(&I_3, &constant2);
         REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
@@ -206,7 +206,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 19;
         REXXC_Say(&constant0, &I_3, NULL);
         REXXC_line = 20;
-        REXXC_Assign(&I_3, &constant4);
+        (REXXC_Assign)(&I_3, &constant4);
         loopCounter5 = 0;
         REXXC_Assign(&loopStep5, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;

@@ -83,10 +83,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&T_0, &constant11);
-        REXXC_Assign(&I_1, &constant10);
+        (REXXC_Assign)(&T_0, &constant11);
+        (REXXC_Assign)(&I_1, &constant10);
         REXXC_line = 2;
-        REXXC_Assign(&I_1, &constant6);
+        (REXXC_Assign)(&I_1, &constant6);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -150,9 +150,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 16;
-        REXXC_Assign(&T_0, &constant5);
+        (REXXC_Assign)(&T_0, &constant5);
         REXXC_line = 17;
-        REXXC_Assign(&I_1, &constant6);
+        (REXXC_Assign)(&I_1, &constant6);
         I_1_s = 0;
         activeLoopStack[loopIndex++] = 2;
 

@@ -65,7 +65,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Assign(&I_1, &constant0);
+        (REXXC_Assign)(&I_1, &constant0);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:

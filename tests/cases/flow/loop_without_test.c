@@ -66,7 +66,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
-        REXXC_Assign(&X_1, &constant0);
+        (REXXC_Assign)(&X_1, &constant0);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 

@@ -157,19 +157,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&I_23, &constant17);
-        REXXC_Assign(&Q_24, &constant21);
-        REXXC_Assign(&P_25, &constant20);
-        REXXC_Assign(&M_26, &constant19);
-        REXXC_Assign(&H_27, &constant16);
-        REXXC_Assign(&G_28, &constant15);
-        REXXC_Assign(&K_29, &constant18);
-        REXXC_Assign(&E_30, &constant14);
-        REXXC_Assign(&D_31, &constant13);
-        REXXC_Assign(&C_32, &constant12);
-        REXXC_Assign(&B_33, &constant11);
+        (REXXC_Assign)(&I_23, &constant17);
+        (REXXC_Assign)(&Q_24, &constant21);
+        (REXXC_Assign)(&P_25, &constant20);
+        (REXXC_Assign)(&M_26, &constant19);
+        (REXXC_Assign)(&H_27, &constant16);
+        (REXXC_Assign)(&G_28, &constant15);
+        (REXXC_Assign)(&K_29, &constant18);
+        (REXXC_Assign)(&E_30, &constant14);
+        (REXXC_Assign)(&D_31, &constant13);
+        (REXXC_Assign)(&C_32, &constant12);
+        (REXXC_Assign)(&B_33, &constant11);
         REXXC_line = 2;
-        REXXC_Assign(&A_34, &constant7);
+        (REXXC_Assign)(&A_34, &constant7);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -191,9 +191,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 6;
         REXXC_Say(&constant27, &A_34, NULL);
         REXXC_line = 7;
-        REXXC_Assign(&B_33, &constant5);
+        (REXXC_Assign)(&B_33, &constant5);
         REXXC_line = 8;
-        if (!REXXC_GreaterVN_(&A_34, 4))
+        if (!(REXXC_GreaterVN_)(&A_34, 4))
         {
             goto IF_END_1_LABEL;
         }
@@ -210,7 +210,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         REXXC_Say(&constant3, &B_33, NULL);
         REXXC_line = 10;
-        REXXC_Assign(&C_32, &constant4);
+        (REXXC_Assign)(&C_32, &constant4);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -236,7 +236,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Say(&constant26, REXXC_Current(&C_32, C_32_s, C_32_w), NULL);
         REXXC_line = 15;
-        REXXC_Assign(&D_31, &constant9);
+        (REXXC_Assign)(&D_31, &constant9);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -261,9 +261,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 19;
         REXXC_Say(&constant2, REXXC_Current(&D_31, D_31_s, D_31_w), NULL);
         REXXC_line = 20;
-        REXXC_Assign(&E_30, &constant5);
+        (REXXC_Assign)(&E_30, &constant5);
         REXXC_line = 21;
-        REXXC_Assign(&K_29, &constant5);
+        (REXXC_Assign)(&K_29, &constant5);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -307,7 +307,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 24;
         REXXC_Say(&constant28, &E_30, NULL);
         REXXC_line = 25;
-        REXXC_Assign(&G_28, &constant4);
+        (REXXC_Assign)(&G_28, &constant4);
         REXXC_line = 26;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
@@ -316,12 +316,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 27;
         REXXC_Say(&constant24, &G_28, NULL);
         REXXC_line = 28;
-        REXXC_Assign(&H_27, &constant5);
+        (REXXC_Assign)(&H_27, &constant5);
         REXXC_line = 29;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
-        if (!REXXC_EqualNV_(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &H_27))))))
+        if (!(REXXC_EqualNV_)(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &H_27))))))
         {
             j-=1;
             k-=1;
@@ -338,18 +338,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 30;
         REXXC_Say(&constant1, &H_27, NULL);
         REXXC_line = 31;
-        REXXC_Assign(&M_26, &constant6);
+        (REXXC_Assign)(&M_26, &constant6);
         REXXC_line = 32;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
         if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
-        REXXC_Assign(&X_41, REXXC_AddNV(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &M_26)))), &constBuf[j++]));
+        (REXXC_Assign)(&X_41, (REXXC_AddNV)(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &M_26)))), &constBuf[j++]));
         j-=2;
         k-=1;
         REXXC_line = 33;
         REXXC_Say(&constant29, &X_41, &H_27, NULL);
         REXXC_line = 34;
-        REXXC_Assign(&P_25, &constant25);
+        (REXXC_Assign)(&P_25, &constant25);
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -371,11 +371,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 38;
         REXXC_Say(&constant23, &P_25, &Q_24, NULL);
         REXXC_line = 39;
-        REXXC_Assign(&I_23, &constant5);
+        (REXXC_Assign)(&I_23, &constant5);
         REXXC_line = 40;
-        REXXC_SetCompound(&S_1_S, &constant0, compound0);
+        (REXXC_SetCompound)(&S_1_S, &constant0, compound0);
         REXXC_line = 41;
-        REXXC_SetCompound(&S_1_S, &constant22, compound1);
+        (REXXC_SetCompound)(&S_1_S, &constant22, compound1);
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -395,7 +395,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 45;
-        REXXC_Say(&constant32, REXXC_EvalCompound(&S_1_S, compound2), NULL);
+        REXXC_Say(&constant32, (REXXC_EvalCompound)(&S_1_S, compound2), NULL);
         goto EXIT_LABEL;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);

@@ -90,10 +90,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&V_23, &constant11);
-        REXXC_Assign(&X_24, &constant12);
+        (REXXC_Assign)(&V_23, &constant11);
+        (REXXC_Assign)(&X_24, &constant12);
         REXXC_line = 2;
-        REXXC_Assign(&Y_25, &constant6);
+        (REXXC_Assign)(&Y_25, &constant6);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -134,7 +134,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         REXXC_Say(REXXC_Current(&X_24, X_24_s, X_24_w), NULL);
         REXXC_line = 4;
-        REXXC_Assign(&Z_26, &constant3);
+        (REXXC_Assign)(&Z_26, &constant3);
         loopCounter3 = 0;
         activeLoopStack[loopIndex++] = 3;
 
@@ -153,7 +153,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         REXXC_Say(&constant10, &Z_26, NULL);
         REXXC_line = 10;
-        REXXC_Assign(&W_27, &constant3);
+        (REXXC_Assign)(&W_27, &constant3);
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
@@ -184,7 +184,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_Say(&constant1, &W_27, NULL);
         REXXC_line = 16;
-        REXXC_Assign(&V_23, &constant3);
+        (REXXC_Assign)(&V_23, &constant3);
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 

@@ -73,11 +73,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&K_0, &constant4);
-        REXXC_Assign(&J_1, &constant3);
-        REXXC_Assign(&I_2, &constant2);
+        (REXXC_Assign)(&K_0, &constant4);
+        (REXXC_Assign)(&J_1, &constant3);
+        (REXXC_Assign)(&I_2, &constant2);
         REXXC_line = 1;
-        REXXC_Assign(&I_2, &constant0);
+        (REXXC_Assign)(&I_2, &constant0);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -133,7 +133,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 6;
-        REXXC_Assign(&K_0, &constant0);
+        (REXXC_Assign)(&K_0, &constant0);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:

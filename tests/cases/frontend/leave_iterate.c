@@ -126,20 +126,20 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&Y_10, &constant22);
-        REXXC_Assign(&C_11, &constant10);
-        REXXC_Assign(&X_12, &constant21);
-        REXXC_Assign(&W_13, &constant20);
-        REXXC_Assign(&M_14, &constant14);
-        REXXC_Assign(&N_15, &constant15);
-        REXXC_Assign(&K_16, &constant13);
-        REXXC_Assign(&J_17, &constant12);
-        REXXC_Assign(&I_18, &constant11);
-        REXXC_Assign(&TOTAL_19, &constant36);
+        (REXXC_Assign)(&Y_10, &constant22);
+        (REXXC_Assign)(&C_11, &constant10);
+        (REXXC_Assign)(&X_12, &constant21);
+        (REXXC_Assign)(&W_13, &constant20);
+        (REXXC_Assign)(&M_14, &constant14);
+        (REXXC_Assign)(&N_15, &constant15);
+        (REXXC_Assign)(&K_16, &constant13);
+        (REXXC_Assign)(&J_17, &constant12);
+        (REXXC_Assign)(&I_18, &constant11);
+        (REXXC_Assign)(&TOTAL_19, &constant36);
         REXXC_line = 1;
-        REXXC_Assign(&TOTAL_19, &constant0);
+        (REXXC_Assign)(&TOTAL_19, &constant0);
         REXXC_line = 2;
-        REXXC_Assign(&I_18, &constant2);
+        (REXXC_Assign)(&I_18, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -204,7 +204,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(&constant25, REXXC_Current(&TOTAL_19, TOTAL_19_s, TOTAL_19_w), &constant28, REXXC_Current(&I_18, I_18_s, I_18_w), NULL);
         REXXC_line = 8;
-        REXXC_Assign(&J_17, &constant2);
+        (REXXC_Assign)(&J_17, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -291,7 +291,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_Say(&constant29, REXXC_Current(&J_17, J_17_s, J_17_w), &constant30, REXXC_Current(&K_16, K_16_s, K_16_w), NULL);
         REXXC_line = 16;
-        REXXC_Assign(&N_15, &constant0);
+        (REXXC_Assign)(&N_15, &constant0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -340,7 +340,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 23;
-        REXXC_Assign(&M_14, &constant2);
+        (REXXC_Assign)(&M_14, &constant2);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
@@ -384,7 +384,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 29;
-        REXXC_Assign(&W_13, &constant0);
+        (REXXC_Assign)(&W_13, &constant0);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
@@ -444,7 +444,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 40;
-        REXXC_Assign(&X_12, &constant2);
+        (REXXC_Assign)(&X_12, &constant2);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
@@ -460,7 +460,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 45;
         REXXC_Say(&constant32, REXXC_Current(&X_12, X_12_s, X_12_w), NULL);
         REXXC_line = 46;
-        REXXC_Assign(&C_11, &constant2);
+        (REXXC_Assign)(&C_11, &constant2);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
@@ -508,7 +508,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         REXXC_line = 59;
-        REXXC_Assign(&I_18, &constant2);
+        (REXXC_Assign)(&I_18, &constant2);
         I_18_s = 0;
         activeLoopStack[loopIndex++] = 12;
 
@@ -610,9 +610,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 70;
         puts("ok");
         REXXC_line = 71;
-        REXXC_Assign(&X_12, &constant2);
+        (REXXC_Assign)(&X_12, &constant2);
         REXXC_line = 72;
-        REXXC_Assign(&I_18, &constant2);
+        (REXXC_Assign)(&I_18, &constant2);
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:
@@ -671,7 +671,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 80;
         REXXC_Say(REXXC_Current(&X_12, X_12_s, X_12_w), REXXC_Current(&I_18, I_18_s, I_18_w), NULL);
         REXXC_line = 81;
-        REXXC_Assign(&Y_10, &constant2);
+        (REXXC_Assign)(&Y_10, &constant2);
         activeLoopStack[loopIndex++] = 16;
 
     DO_16_TOP:

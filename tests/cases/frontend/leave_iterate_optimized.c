@@ -117,11 +117,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&K_10, &constant10);
+        (REXXC_Assign)(&K_10, &constant10);
         REXXC_line = 1;
-        REXXC_Assign(&TOTAL_11, &constant0);
+        (REXXC_Assign)(&TOTAL_11, &constant0);
         REXXC_line = 2;
-        REXXC_Assign(&I_12, &constant2);
+        (REXXC_Assign)(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -186,7 +186,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(&constant17, REXXC_Current(&TOTAL_11, TOTAL_11_s, TOTAL_11_w), &constant20, REXXC_Current(&I_12, I_12_s, I_12_w), NULL);
         REXXC_line = 8;
-        REXXC_Assign(&J_13, &constant2);
+        (REXXC_Assign)(&J_13, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -273,7 +273,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_Say(&constant21, REXXC_Current(&J_13, J_13_s, J_13_w), &constant22, REXXC_Current(&K_10, K_10_s, K_10_w), NULL);
         REXXC_line = 16;
-        REXXC_Assign(&N_14, &constant0);
+        (REXXC_Assign)(&N_14, &constant0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -322,7 +322,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 23;
-        REXXC_Assign(&M_15, &constant2);
+        (REXXC_Assign)(&M_15, &constant2);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
@@ -366,7 +366,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 29;
-        REXXC_Assign(&W_16, &constant0);
+        (REXXC_Assign)(&W_16, &constant0);
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
@@ -426,7 +426,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 40;
-        REXXC_Assign(&X_17, &constant2);
+        (REXXC_Assign)(&X_17, &constant2);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
@@ -442,7 +442,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 45;
         REXXC_Say(&constant24, REXXC_Current(&X_17, X_17_s, X_17_w), NULL);
         REXXC_line = 46;
-        REXXC_Assign(&C_18, &constant2);
+        (REXXC_Assign)(&C_18, &constant2);
         activeLoopStack[loopIndex++] = 9;
 
     DO_9_TOP:
@@ -490,7 +490,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         REXXC_line = 59;
-        REXXC_Assign(&I_12, &constant2);
+        (REXXC_Assign)(&I_12, &constant2);
         I_12_s = 0;
         activeLoopStack[loopIndex++] = 12;
 
@@ -592,9 +592,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 70;
         puts("ok");
         REXXC_line = 71;
-        REXXC_Assign(&X_17, &constant2);
+        (REXXC_Assign)(&X_17, &constant2);
         REXXC_line = 72;
-        REXXC_Assign(&I_12, &constant2);
+        (REXXC_Assign)(&I_12, &constant2);
         activeLoopStack[loopIndex++] = 15;
 
     DO_15_TOP:
@@ -653,7 +653,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 80;
         REXXC_Say(REXXC_Current(&X_17, X_17_s, X_17_w), REXXC_Current(&I_12, I_12_s, I_12_w), NULL);
         REXXC_line = 81;
-        REXXC_Assign(&Y_19, &constant2);
+        (REXXC_Assign)(&Y_19, &constant2);
         activeLoopStack[loopIndex++] = 16;
 
     DO_16_TOP:

@@ -77,9 +77,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&I_0, &constant5);
+        (REXXC_Assign)(&I_0, &constant5);
         REXXC_line = 1;
-        REXXC_Assign(&I_0, &constant1);
+        (REXXC_Assign)(&I_0, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -131,7 +131,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_Assign(&I_0, &constant1);
+        (REXXC_Assign)(&I_0, &constant1);
         I_0_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
@@ -175,7 +175,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 19;
-            if (REXXC_EqualNV_(1, &constant2))
+            if ((REXXC_EqualNV_)(1, &constant2))
             {
                 puts("never");
                 break;
@@ -185,7 +185,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 23;
-            if (REXXC_EqualNV_(1, &constant2))
+            if ((REXXC_EqualNV_)(1, &constant2))
             {
                 puts("never");
                 break;
@@ -206,7 +206,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 27;
-        REXXC_Assign(&I_0, &constant1);
+        (REXXC_Assign)(&I_0, &constant1);
         I_0_s = 0;
         activeLoopStack[loopIndex++] = 4;
 

@@ -132,24 +132,24 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&T_14, &constant16);
-        REXXC_Assign(&R_15, &constant15);
-        REXXC_Assign(&Q_16, &constant14);
-        REXXC_Assign(&P_17, &constant13);
-        REXXC_Assign(&V_18, &constant17);
-        REXXC_Assign(&C_19, &constant9);
-        REXXC_Assign(&F_20, &constant10);
-        REXXC_Assign(&N_21, &constant12);
-        REXXC_Assign(&A_22, &constant6);
-        REXXC_Assign(&B_23, &constant8);
-        REXXC_Assign(&SUB_24, &constant26);
-        REXXC_Assign(&Y_25, &constant19);
-        REXXC_Assign(&I_26, &constant11);
-        REXXC_Assign(&X_27, &constant18);
+        (REXXC_Assign)(&T_14, &constant16);
+        (REXXC_Assign)(&R_15, &constant15);
+        (REXXC_Assign)(&Q_16, &constant14);
+        (REXXC_Assign)(&P_17, &constant13);
+        (REXXC_Assign)(&V_18, &constant17);
+        (REXXC_Assign)(&C_19, &constant9);
+        (REXXC_Assign)(&F_20, &constant10);
+        (REXXC_Assign)(&N_21, &constant12);
+        (REXXC_Assign)(&A_22, &constant6);
+        (REXXC_Assign)(&B_23, &constant8);
+        (REXXC_Assign)(&SUB_24, &constant26);
+        (REXXC_Assign)(&Y_25, &constant19);
+        (REXXC_Assign)(&I_26, &constant11);
+        (REXXC_Assign)(&X_27, &constant18);
         REXXC_line = 2;
-        REXXC_Assign(&X_27, &constant28);
+        (REXXC_Assign)(&X_27, &constant28);
         REXXC_line = 3;
-        REXXC_SetCompound(&S_1_S, &constant23, compound0);
+        (REXXC_SetCompound)(&S_1_S, &constant23, compound0);
         REXXC_line = 5;
         REXXC_Say(REXXC_Subtract(REXXC_Add(&X_27, &constant27, &constBuf[j++]), &Y_25, REXXC_Slot()), NULL);
         j-=2;
@@ -158,7 +158,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         k-=2;
         REXXC_line = 7;
-        if (!REXXC_GreaterVN_(&X_27, 1))
+        if (!(REXXC_GreaterVN_)(&X_27, 1))
         {
             goto IF_ELSE_1_LABEL;
         }
@@ -177,7 +177,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 9;
-        REXXC_Assign(&I_26, &constant2);
+        (REXXC_Assign)(&I_26, &constant2);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -246,7 +246,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 17;
-            if (REXXC_EqualVN_(&X_27, 0))
+            if ((REXXC_EqualVN_)(&X_27, 0))
             {
                 break;
             }
@@ -255,11 +255,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 20;
-        REXXC_Parse(getString(&X_27), parseTemplate0, TRUE);
+        REXXC_Parse((getString)(&X_27), parseTemplate0, TRUE);
         REXXC_line = 21;
-        hold[0] = CS(REXXC_LineIn(getString(&F_20)));
+        hold[0] = CS(REXXC_LineIn((getString)(&F_20)));
         hold[1] = CS(REXXC_LinesStdIn());
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], CN(REXXC_TextLength(&X_27)), NULL)))), parseTemplate1, FALSE);
+        REXXC_Parse((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], CN((REXXC_TextLength)(&X_27)), NULL)))), parseTemplate1, FALSE);
         j-=4;
         k-=1;
         REXXC_line = 22;
@@ -268,7 +268,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate3, FALSE);
         k-=1;
         REXXC_line = 24;
-        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate4, FALSE);
+        REXXC_Parse((getString)(CS(REXXC_StandardIn())), parseTemplate4, FALSE);
         j-=1;
         REXXC_line = 25;
         REXXC_ParseArgument(args, 0, FALSE, &R_15);

@@ -97,17 +97,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&V_0, &constant8);
-        REXXC_Assign(&DEEPER_1, &constant16);
-        REXXC_Assign(&W_2, &constant9);
-        REXXC_Assign(&Z_3, &constant11);
-        REXXC_Assign(&X_4, &constant10);
-        REXXC_Assign(&I_5, &constant7);
-        REXXC_Assign(&BIG_6, &constant17);
+        (REXXC_Assign)(&V_0, &constant8);
+        (REXXC_Assign)(&DEEPER_1, &constant16);
+        (REXXC_Assign)(&W_2, &constant9);
+        (REXXC_Assign)(&Z_3, &constant11);
+        (REXXC_Assign)(&X_4, &constant10);
+        (REXXC_Assign)(&I_5, &constant7);
+        (REXXC_Assign)(&BIG_6, &constant17);
         REXXC_line = 2;
-        REXXC_Assign(&BIG_6, &constant0);
+        (REXXC_Assign)(&BIG_6, &constant0);
         REXXC_line = 3;
-        REXXC_Assign(&I_5, &constant4);
+        (REXXC_Assign)(&I_5, &constant4);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -136,38 +136,38 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 6;
-        REXXC_Say(CN(REXXC_TextLength(&BIG_6)), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&BIG_6)), NULL);
         j-=1;
         REXXC_line = 7;
-        REXXC_Assign(&X_4, &constant6);
+        (REXXC_Assign)(&X_4, &constant6);
         REXXC_line = 8;
         REXXC_Append(&X_4, &constant4);
         REXXC_line = 9;
-        REXXC_Say(&X_4, REXXC_AddNV(1, &X_4, &constBuf[j++]), NULL);
+        REXXC_Say(&X_4, (REXXC_AddNV)(1, &X_4, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 10;
-        REXXC_Assign(&X_4, &constant14);
+        (REXXC_Assign)(&X_4, &constant14);
         REXXC_line = 11;
         REXXC_Append(&X_4, &X_4);
         REXXC_line = 12;
         REXXC_Append(&X_4, &X_4);
         REXXC_line = 13;
-        REXXC_Say(&X_4, CN(REXXC_TextLength(&X_4)), NULL);
+        REXXC_Say(&X_4, CN((REXXC_TextLength)(&X_4)), NULL);
         j-=1;
         REXXC_line = 14;
-        REXXC_SetCompound(&S_0_S, &constant1, compound0);
+        (REXXC_SetCompound)(&S_0_S, &constant1, compound0);
         REXXC_line = 15;
-        REXXC_Assign(&Z_3, &constant0);
+        (REXXC_Assign)(&Z_3, &constant0);
         REXXC_line = 16;
-        REXXC_Append(&Z_3, REXXC_EvalCompound(&S_0_S, compound1));
+        REXXC_Append(&Z_3, (REXXC_EvalCompound)(&S_0_S, compound1));
         REXXC_line = 17;
         REXXC_Append(&Z_3, &constant5);
         REXXC_line = 18;
         REXXC_Say(&Z_3, NULL);
         REXXC_line = 19;
-        REXXC_Assign(&W_2, &constant15);
+        (REXXC_Assign)(&W_2, &constant15);
         REXXC_line = 20;
-        REXXC_Assign(&W_2, REXXC_Join(REXXC_Join(&W_2, &constant3), CN(REXXC_TextLength(&W_2))));
+        (REXXC_Assign)(&W_2, REXXC_Join(REXXC_Join(&W_2, &constant3), CN((REXXC_TextLength)(&W_2))));
         j-=3;
         REXXC_line = 21;
         REXXC_Say(&W_2, NULL);

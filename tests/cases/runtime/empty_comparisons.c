@@ -93,15 +93,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&W_0, &constant12);
-        REXXC_Assign(&I_1, &constant8);
-        REXXC_Assign(&T_2, &constant10);
-        REXXC_Assign(&E_3, &constant6);
-        REXXC_Assign(&N_4, &constant9);
-        REXXC_Assign(&V_5, &constant11);
-        REXXC_Assign(&LIST_6, &constant19);
+        (REXXC_Assign)(&W_0, &constant12);
+        (REXXC_Assign)(&I_1, &constant8);
+        (REXXC_Assign)(&T_2, &constant10);
+        (REXXC_Assign)(&E_3, &constant6);
+        (REXXC_Assign)(&N_4, &constant9);
+        (REXXC_Assign)(&V_5, &constant11);
+        (REXXC_Assign)(&LIST_6, &constant19);
         REXXC_line = 2;
-        REXXC_Assign(&LIST_6, &constant1);
+        (REXXC_Assign)(&LIST_6, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -125,19 +125,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Assign(&N_4, &constant4);
-        REXXC_Say(REXXC_EqualSV("", &N_4, &constBuf[j++]), REXXC_NotEqualSV("", &N_4, REXXC_Slot()), REXXC_EqualSV("", REXXC_MultiplyNV(2, &N_4, REXXC_Slot()), REXXC_Slot()), REXXC_NotEqualSV("", REXXC_SubtractVN(&N_4, 1, REXXC_Slot()), REXXC_Slot()), REXXC_NotEqualSV("", REXXC_AddNV(1, &N_4, REXXC_Slot()), REXXC_Slot()), NULL);
+        (REXXC_Assign)(&N_4, &constant4);
+        REXXC_Say((REXXC_EqualSV)("", &N_4, &constBuf[j++]), (REXXC_NotEqualSV)("", &N_4, REXXC_Slot()), (REXXC_EqualSV)("", (REXXC_MultiplyNV)(2, &N_4, REXXC_Slot()), REXXC_Slot()), (REXXC_NotEqualSV)("", (REXXC_SubtractVN)(&N_4, 1, REXXC_Slot()), REXXC_Slot()), (REXXC_NotEqualSV)("", (REXXC_AddNV)(1, &N_4, REXXC_Slot()), REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 8;
-        REXXC_Assign(&E_3, &constant0);
-        REXXC_Say(REXXC_EqualSV("", &E_3, &constBuf[j++]), REXXC_NotEqualSV("", &E_3, REXXC_Slot()), REXXC_EqualSV("", &E_3, REXXC_Slot()), REXXC_StrictEqualSV("", &E_3, REXXC_Slot()), NULL);
+        (REXXC_Assign)(&E_3, &constant0);
+        REXXC_Say((REXXC_EqualSV)("", &E_3, &constBuf[j++]), (REXXC_NotEqualSV)("", &E_3, REXXC_Slot()), (REXXC_EqualSV)("", &E_3, REXXC_Slot()), (REXXC_StrictEqualSV)("", &E_3, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 9;
-        REXXC_Assign(&T_2, &constant15);
-        REXXC_Say(REXXC_EqualSV("", &T_2, &constBuf[j++]), REXXC_NotEqualSV("", &T_2, REXXC_Slot()), REXXC_StrictEqualSV("", &T_2, REXXC_Slot()), NULL);
+        (REXXC_Assign)(&T_2, &constant15);
+        REXXC_Say((REXXC_EqualSV)("", &T_2, &constBuf[j++]), (REXXC_NotEqualSV)("", &T_2, REXXC_Slot()), (REXXC_StrictEqualSV)("", &T_2, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 10;
-        REXXC_Assign(&I_1, &constant2);
+        (REXXC_Assign)(&I_1, &constant2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

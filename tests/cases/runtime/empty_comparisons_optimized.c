@@ -85,7 +85,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Assign(&LIST_71, &constant1);
+        (REXXC_Assign)(&LIST_71, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -115,7 +115,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         puts("1 0 0");
         REXXC_line = 10;
-        REXXC_Assign(&I_73, &constant3);
+        (REXXC_Assign)(&I_73, &constant3);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

@@ -64,9 +64,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&I_0, &constant3);
+        (REXXC_Assign)(&I_0, &constant3);
         REXXC_line = 2;
-        REXXC_Assign(&I_0, &constant1);
+        (REXXC_Assign)(&I_0, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:

@@ -95,33 +95,33 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&K_0, &constant18);
-        REXXC_Assign(&C_1, &constant15);
-        REXXC_Assign(&I_2, &constant17);
-        REXXC_Assign(&X_3, &constant21);
-        REXXC_Assign(&SMALL_4, &constant26);
-        REXXC_Assign(&NEAR_5, &constant27);
-        REXXC_Assign(&BIG_6, &constant28);
+        (REXXC_Assign)(&K_0, &constant18);
+        (REXXC_Assign)(&C_1, &constant15);
+        (REXXC_Assign)(&I_2, &constant17);
+        (REXXC_Assign)(&X_3, &constant21);
+        (REXXC_Assign)(&SMALL_4, &constant26);
+        (REXXC_Assign)(&NEAR_5, &constant27);
+        (REXXC_Assign)(&BIG_6, &constant28);
         REXXC_line = 2;
-        REXXC_NumericDigits(getString(&constant19));
+        REXXC_NumericDigits((getString)(&constant19));
         REXXC_line = 3;
-        REXXC_Assign(&BIG_6, &constant13);
-        REXXC_Assign(&NEAR_5, &constant14);
-        REXXC_Assign(&SMALL_4, &constant2);
+        (REXXC_Assign)(&BIG_6, &constant13);
+        (REXXC_Assign)(&NEAR_5, &constant14);
+        (REXXC_Assign)(&SMALL_4, &constant2);
         REXXC_line = 4;
-        REXXC_Say(&BIG_6, REXXC_AddVN(&BIG_6, 0, &constBuf[j++]), REXXC_AddVN(&NEAR_5, 1, REXXC_Slot()), REXXC_MultiplyVN(&BIG_6, 2, REXXC_Slot()), REXXC_Greater(&BIG_6, &NEAR_5, REXXC_Slot()), REXXC_Equal(&BIG_6, &NEAR_5, REXXC_Slot()), NULL);
+        REXXC_Say(&BIG_6, (REXXC_AddVN)(&BIG_6, 0, &constBuf[j++]), (REXXC_AddVN)(&NEAR_5, 1, REXXC_Slot()), (REXXC_MultiplyVN)(&BIG_6, 2, REXXC_Slot()), REXXC_Greater(&BIG_6, &NEAR_5, REXXC_Slot()), REXXC_Equal(&BIG_6, &NEAR_5, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 5;
-        REXXC_NumericDigits(getString(&constant12));
+        REXXC_NumericDigits((getString)(&constant12));
         REXXC_line = 6;
-        REXXC_Say(&BIG_6, REXXC_AddVN(&BIG_6, 0, &constBuf[j++]), REXXC_AddVN(&BIG_6, 1, REXXC_Slot()), REXXC_AddVN(&NEAR_5, 1, REXXC_Slot()), REXXC_SubtractVN(&BIG_6, 1, REXXC_Slot()), REXXC_MultiplyVN(&BIG_6, 1, REXXC_Slot()), REXXC_Greater(&BIG_6, &NEAR_5, REXXC_Slot()), REXXC_Equal(&BIG_6, &NEAR_5, REXXC_Slot()), NULL);
+        REXXC_Say(&BIG_6, (REXXC_AddVN)(&BIG_6, 0, &constBuf[j++]), (REXXC_AddVN)(&BIG_6, 1, REXXC_Slot()), (REXXC_AddVN)(&NEAR_5, 1, REXXC_Slot()), (REXXC_SubtractVN)(&BIG_6, 1, REXXC_Slot()), (REXXC_MultiplyVN)(&BIG_6, 1, REXXC_Slot()), REXXC_Greater(&BIG_6, &NEAR_5, REXXC_Slot()), REXXC_Equal(&BIG_6, &NEAR_5, REXXC_Slot()), NULL);
         j-=7;
         REXXC_line = 7;
-        REXXC_Assign(&X_3, REXXC_Subtract(&BIG_6, &BIG_6, &constBuf[j++]));
+        (REXXC_Assign)(&X_3, REXXC_Subtract(&BIG_6, &BIG_6, &constBuf[j++]));
         j-=1;
         REXXC_Say(&X_3, NULL);
         REXXC_line = 8;
-        REXXC_Assign(&I_2, &constant3);
+        (REXXC_Assign)(&I_2, &constant3);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -141,13 +141,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_NumericDigits(getString(&constant11));
+        REXXC_NumericDigits((getString)(&constant11));
         REXXC_line = 11;
-        REXXC_Say(&SMALL_4, REXXC_AddVN(&SMALL_4, 1, &constBuf[j++]), REXXC_Multiply(&SMALL_4, &SMALL_4, REXXC_Slot()), REXXC_GreaterVN(&SMALL_4, 99998, REXXC_Slot()), REXXC_AddNV(123454, &constant7, REXXC_Slot()), REXXC_IntegerDivideNV(70000, &constant9, REXXC_Slot()), NULL);
+        REXXC_Say(&SMALL_4, (REXXC_AddVN)(&SMALL_4, 1, &constBuf[j++]), REXXC_Multiply(&SMALL_4, &SMALL_4, REXXC_Slot()), (REXXC_GreaterVN)(&SMALL_4, 99998, REXXC_Slot()), (REXXC_AddNV)(123454, &constant7, REXXC_Slot()), (REXXC_IntegerDivideNV)(70000, &constant9, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 12;
-        REXXC_Assign(&C_1, &constant6);
-        REXXC_Assign(&K_0, &constant4);
+        (REXXC_Assign)(&C_1, &constant6);
+        (REXXC_Assign)(&K_0, &constant4);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -171,14 +171,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         REXXC_Say(&C_1, &K_0, NULL);
         REXXC_line = 13;
-        REXXC_NumericDigits(getString(&constant22));
+        REXXC_NumericDigits((getString)(&constant22));
         REXXC_line = 14;
-        REXXC_Say(REXXC_Multiply(&BIG_6, &BIG_6, &constBuf[j++]), REXXC_MultiplyNV(999999999, &constant0, REXXC_Slot()), REXXC_AddVN(&BIG_6, 1, REXXC_Slot()), REXXC_MultiplySV("4294967296", &constant25, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Multiply(&BIG_6, &BIG_6, &constBuf[j++]), (REXXC_MultiplyNV)(999999999, &constant0, REXXC_Slot()), (REXXC_AddVN)(&BIG_6, 1, REXXC_Slot()), (REXXC_MultiplySV)("4294967296", &constant25, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 15;
         REXXC_NumericDigits("9");
         REXXC_line = 16;
-        REXXC_Say(REXXC_AddVN(&BIG_6, 1, &constBuf[j++]), REXXC_PowerNV(2, &constant20, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_AddVN)(&BIG_6, 1, &constBuf[j++]), (REXXC_PowerNV)(2, &constant20, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -86,21 +86,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_NumericDigits(getString(&constant16));
+        REXXC_NumericDigits((getString)(&constant16));
         REXXC_line = 4;
-        REXXC_Say(&constant13, REXXC_AddSV("123456789012", &constant6, &constBuf[j++]), REXXC_AddSV("123456789049", &constant7, REXXC_Slot()), REXXC_MultiplySV("123456789012", &constant8, REXXC_Slot()), REXXC_GreaterSV("123456789012", &constant14, REXXC_Slot()), REXXC_EqualSV("123456789012", &constant14, REXXC_Slot()), NULL);
+        REXXC_Say(&constant13, (REXXC_AddSV)("123456789012", &constant6, &constBuf[j++]), (REXXC_AddSV)("123456789049", &constant7, REXXC_Slot()), (REXXC_MultiplySV)("123456789012", &constant8, REXXC_Slot()), (REXXC_GreaterSV)("123456789012", &constant14, REXXC_Slot()), (REXXC_EqualSV)("123456789012", &constant14, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 5;
-        REXXC_NumericDigits(getString(&constant12));
+        REXXC_NumericDigits((getString)(&constant12));
         REXXC_line = 6;
-        REXXC_Say(&constant13, REXXC_AddSV("123456789012", &constant6, &constBuf[j++]), REXXC_AddSV("123456789012", &constant7, REXXC_Slot()), REXXC_AddSV("123456789049", &constant7, REXXC_Slot()), REXXC_SubtractSV("123456789012", &constant7, REXXC_Slot()), REXXC_MultiplySV("123456789012", &constant7, REXXC_Slot()), REXXC_GreaterSV("123456789012", &constant14, REXXC_Slot()), REXXC_EqualSV("123456789012", &constant14, REXXC_Slot()), NULL);
+        REXXC_Say(&constant13, (REXXC_AddSV)("123456789012", &constant6, &constBuf[j++]), (REXXC_AddSV)("123456789012", &constant7, REXXC_Slot()), (REXXC_AddSV)("123456789049", &constant7, REXXC_Slot()), (REXXC_SubtractSV)("123456789012", &constant7, REXXC_Slot()), (REXXC_MultiplySV)("123456789012", &constant7, REXXC_Slot()), (REXXC_GreaterSV)("123456789012", &constant14, REXXC_Slot()), (REXXC_EqualSV)("123456789012", &constant14, REXXC_Slot()), NULL);
         j-=7;
         REXXC_line = 7;
-        REXXC_Assign(&X_184, REXXC_SubtractSV("123456789012", &constant13, &constBuf[j++]));
+        (REXXC_Assign)(&X_184, (REXXC_SubtractSV)("123456789012", &constant13, &constBuf[j++]));
         j-=1;
         REXXC_Say(&X_184, NULL);
         REXXC_line = 8;
-        REXXC_Assign(&I_185, &constant3);
+        (REXXC_Assign)(&I_185, &constant3);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -120,13 +120,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_NumericDigits(getString(&constant11));
+        REXXC_NumericDigits((getString)(&constant11));
         REXXC_line = 11;
-        REXXC_Say(&constant2, REXXC_AddNV(99999, &constant7, &constBuf[j++]), REXXC_MultiplyNV(99999, &constant2, REXXC_Slot()), REXXC_GreaterNV(99999, &constant1, REXXC_Slot()), REXXC_AddNV(123454, &constant7, REXXC_Slot()), REXXC_IntegerDivideNV(70000, &constant9, REXXC_Slot()), NULL);
+        REXXC_Say(&constant2, (REXXC_AddNV)(99999, &constant7, &constBuf[j++]), (REXXC_MultiplyNV)(99999, &constant2, REXXC_Slot()), (REXXC_GreaterNV)(99999, &constant1, REXXC_Slot()), (REXXC_AddNV)(123454, &constant7, REXXC_Slot()), (REXXC_IntegerDivideNV)(70000, &constant9, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 12;
-        REXXC_Assign(&C_186, &constant6);
-        REXXC_Assign(&K_187, &constant4);
+        (REXXC_Assign)(&C_186, &constant6);
+        (REXXC_Assign)(&K_187, &constant4);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -150,14 +150,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         REXXC_Say(&C_186, &K_187, NULL);
         REXXC_line = 13;
-        REXXC_NumericDigits(getString(&constant18));
+        REXXC_NumericDigits((getString)(&constant18));
         REXXC_line = 14;
-        REXXC_Say(REXXC_MultiplySV("123456789012", &constant13, &constBuf[j++]), REXXC_MultiplyNV(999999999, &constant0, REXXC_Slot()), REXXC_AddSV("123456789012", &constant7, REXXC_Slot()), REXXC_MultiplySV("4294967296", &constant21, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_MultiplySV)("123456789012", &constant13, &constBuf[j++]), (REXXC_MultiplyNV)(999999999, &constant0, REXXC_Slot()), (REXXC_AddSV)("123456789012", &constant7, REXXC_Slot()), (REXXC_MultiplySV)("4294967296", &constant21, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 15;
         REXXC_NumericDigits("9");
         REXXC_line = 16;
-        REXXC_Say(REXXC_AddSV("123456789012", &constant7, &constBuf[j++]), REXXC_PowerNV(2, &constant17, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_AddSV)("123456789012", &constant7, &constBuf[j++]), (REXXC_PowerNV)(2, &constant17, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -157,36 +157,36 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&WORDS_16, &constant36);
-        REXXC_Assign(&K_17, &constant14);
-        REXXC_Assign(&Z_18, &constant26);
-        REXXC_Assign(&S_19, &constant18);
-        REXXC_Assign(&T_20, &constant19);
-        REXXC_Assign(&W_21, &constant21);
-        REXXC_Assign(&H_22, &constant12);
-        REXXC_Assign(&A_23, &constant10);
-        REXXC_Assign(&Y_24, &constant24);
-        REXXC_Assign(&X_25, &constant22);
-        REXXC_Assign(&COUNT_26, &constant43);
-        REXXC_Assign(&LIMIT_27, &constant34);
-        REXXC_Assign(&BIG_28, &constant41);
-        REXXC_Assign(&I_29, &constant13);
-        REXXC_Assign(&M_30, &constant15);
-        REXXC_Assign(&N_31, &constant17);
+        (REXXC_Assign)(&WORDS_16, &constant36);
+        (REXXC_Assign)(&K_17, &constant14);
+        (REXXC_Assign)(&Z_18, &constant26);
+        (REXXC_Assign)(&S_19, &constant18);
+        (REXXC_Assign)(&T_20, &constant19);
+        (REXXC_Assign)(&W_21, &constant21);
+        (REXXC_Assign)(&H_22, &constant12);
+        (REXXC_Assign)(&A_23, &constant10);
+        (REXXC_Assign)(&Y_24, &constant24);
+        (REXXC_Assign)(&X_25, &constant22);
+        (REXXC_Assign)(&COUNT_26, &constant43);
+        (REXXC_Assign)(&LIMIT_27, &constant34);
+        (REXXC_Assign)(&BIG_28, &constant41);
+        (REXXC_Assign)(&I_29, &constant13);
+        (REXXC_Assign)(&M_30, &constant15);
+        (REXXC_Assign)(&N_31, &constant17);
         REXXC_line = 2;
-        REXXC_Assign(&N_31, &constant5);
-        REXXC_Assign(&N_31, REXXC_AddNV(1, &N_31, &constBuf[j++]));
+        (REXXC_Assign)(&N_31, &constant5);
+        (REXXC_Assign)(&N_31, (REXXC_AddNV)(1, &N_31, &constBuf[j++]));
         j-=1;
-        REXXC_Say(&N_31, REXXC_SubtractVN(&N_31, 1, &constBuf[j++]), REXXC_MultiplyNV(2, &N_31, REXXC_Slot()), REXXC_Negate(&N_31, REXXC_Slot()), NULL);
+        REXXC_Say(&N_31, (REXXC_SubtractVN)(&N_31, 1, &constBuf[j++]), (REXXC_MultiplyNV)(2, &N_31, REXXC_Slot()), REXXC_Negate(&N_31, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 3;
-        REXXC_Assign(&M_30, &constant35);
-        REXXC_Assign(&M_30, REXXC_SubtractVN(&M_30, 1, &constBuf[j++]));
+        (REXXC_Assign)(&M_30, &constant35);
+        (REXXC_Assign)(&M_30, (REXXC_SubtractVN)(&M_30, 1, &constBuf[j++]));
         j-=1;
-        REXXC_Say(&M_30, REXXC_AddNV(1, &M_30, &constBuf[j++]), REXXC_Multiply(&M_30, &M_30, REXXC_Slot()), NULL);
+        REXXC_Say(&M_30, (REXXC_AddNV)(1, &M_30, &constBuf[j++]), REXXC_Multiply(&M_30, &M_30, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 4;
-        REXXC_Assign(&I_29, &constant2);
+        (REXXC_Assign)(&I_29, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -213,9 +213,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Assign(&BIG_28, &constant25);
+        (REXXC_Assign)(&BIG_28, &constant25);
         REXXC_line = 6;
-        REXXC_Assign(&I_29, REXXC_SubtractVN(&BIG_28, 2, &constBuf[j++]));
+        (REXXC_Assign)(&I_29, (REXXC_SubtractVN)(&BIG_28, 2, &constBuf[j++]));
         j-=1;
         I_29_s = 0;
         REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Current(&BIG_28, BIG_28_s, BIG_28_w), 2, &constBuf[j++]), 0, REXXC_Slot()));
@@ -247,10 +247,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Assign(&LIMIT_27, &constant32);
+        (REXXC_Assign)(&LIMIT_27, &constant32);
         REXXC_line = 8;
-        REXXC_Assign(&COUNT_26, &constant3);
-        REXXC_Assign(&I_29, &constant4);
+        (REXXC_Assign)(&COUNT_26, &constant3);
+        (REXXC_Assign)(&I_29, &constant4);
         I_29_s = 0;
         REXXC_Assign(&loopLimit3, REXXC_AddVN(&LIMIT_27, 0, &constBuf[j++]));
         j-=1;
@@ -290,7 +290,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         REXXC_Say(REXXC_Current(&COUNT_26, COUNT_26_s, COUNT_26_w), REXXC_Current(&I_29, I_29_s, I_29_w), NULL);
         REXXC_line = 9;
-        REXXC_Assign(&X_25, &constant0);
+        (REXXC_Assign)(&X_25, &constant0);
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
@@ -315,7 +315,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_Assign(&Y_24, &constant31);
+        (REXXC_Assign)(&Y_24, &constant31);
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -342,11 +342,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         puts("999999999 999999999 -1.00000000E+9");
         REXXC_line = 12;
-        REXXC_Assign(&A_23, &constant9);
-        REXXC_Say(REXXC_Multiply(&A_23, &A_23, &constBuf[j++]), REXXC_Multiply(&A_23, REXXC_SubtractVN(&A_23, 1, REXXC_Slot()), REXXC_Slot()), REXXC_Multiply(REXXC_SubtractVN(&A_23, 1, REXXC_Slot()), REXXC_SubtractVN(&A_23, 1, REXXC_Slot()), REXXC_Slot()), NULL);
+        (REXXC_Assign)(&A_23, &constant9);
+        REXXC_Say(REXXC_Multiply(&A_23, &A_23, &constBuf[j++]), REXXC_Multiply(&A_23, (REXXC_SubtractVN)(&A_23, 1, REXXC_Slot()), REXXC_Slot()), REXXC_Multiply((REXXC_SubtractVN)(&A_23, 1, REXXC_Slot()), (REXXC_SubtractVN)(&A_23, 1, REXXC_Slot()), REXXC_Slot()), NULL);
         j-=6;
         REXXC_line = 13;
-        REXXC_Assign(&H_22, &constant1);
+        (REXXC_Assign)(&H_22, &constant1);
         REXXC_Say(REXXC_Multiply(&H_22, &H_22, &constBuf[j++]), REXXC_Multiply(&H_22, REXXC_Negate(&H_22, REXXC_Slot()), REXXC_Slot()), REXXC_Multiply(REXXC_Multiply(&H_22, &H_22, REXXC_Slot()), &H_22, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 14;
@@ -356,26 +356,26 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 16;
         puts("1.23456789E+9 -1.23456789E+9 1.00000000E+10 1.00000000E+9");
         REXXC_line = 17;
-        REXXC_Assign(&W_21, &constant25);
-        REXXC_Assign(&T_20, &constant23);
-        REXXC_Assign(&S_19, &constant37);
-        REXXC_Assign(&Z_18, &constant30);
+        (REXXC_Assign)(&W_21, &constant25);
+        (REXXC_Assign)(&T_20, &constant23);
+        (REXXC_Assign)(&S_19, &constant37);
+        (REXXC_Assign)(&Z_18, &constant30);
         REXXC_line = 18;
-        REXXC_Say(REXXC_Equal(&W_21, &T_20, &constBuf[j++]), REXXC_StrictEqual(&W_21, &T_20, REXXC_Slot()), REXXC_Equal(&W_21, &S_19, REXXC_Slot()), REXXC_StrictEqual(&W_21, &S_19, REXXC_Slot()), REXXC_Equal(&W_21, &Z_18, REXXC_Slot()), REXXC_StrictEqual(&W_21, &Z_18, REXXC_Slot()), REXXC_LessVN(&W_21, 40001, REXXC_Slot()), REXXC_GreaterVN(&W_21, 39999, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(&W_21, &T_20, &constBuf[j++]), REXXC_StrictEqual(&W_21, &T_20, REXXC_Slot()), REXXC_Equal(&W_21, &S_19, REXXC_Slot()), REXXC_StrictEqual(&W_21, &S_19, REXXC_Slot()), REXXC_Equal(&W_21, &Z_18, REXXC_Slot()), REXXC_StrictEqual(&W_21, &Z_18, REXXC_Slot()), (REXXC_LessVN)(&W_21, 40001, REXXC_Slot()), (REXXC_GreaterVN)(&W_21, 39999, REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 19;
         puts("1 0 1 0 1");
         REXXC_line = 20;
         puts("n=120000! 120000x");
         REXXC_line = 21;
-        REXXC_Assign(&K_17, &constant25);
-        REXXC_SetCompound(&V_1_S, &constant20, compound0);
-        REXXC_SetCompound(&V_1_S, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_EvalCompound(&V_1_S, compound1), &constant40, NULL))), compound2);
+        (REXXC_Assign)(&K_17, &constant25);
+        (REXXC_SetCompound)(&V_1_S, &constant20, compound0);
+        (REXXC_SetCompound)(&V_1_S, CS(M(REXXC_CreateArgLine(exprBuf[k], (REXXC_EvalCompound)(&V_1_S, compound1), &constant40, NULL))), compound2);
         j-=1;
         k-=1;
-        REXXC_Say(REXXC_EvalCompound(&V_1_S, compound3), REXXC_EvalCompound(&V_1_S, compound4), REXXC_EvalCompound(&V_1_S, compound5), NULL);
+        REXXC_Say((REXXC_EvalCompound)(&V_1_S, compound3), (REXXC_EvalCompound)(&V_1_S, compound4), (REXXC_EvalCompound)(&V_1_S, compound5), NULL);
         REXXC_line = 22;
-        REXXC_Assign(&WORDS_16, &constant3);
+        (REXXC_Assign)(&WORDS_16, &constant3);
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 

@@ -129,7 +129,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 3;
         puts("-32769 -32768 1.07380736E+9");
         REXXC_line = 4;
-        REXXC_Assign(&I_463, &constant1);
+        (REXXC_Assign)(&I_463, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -156,7 +156,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 6;
-        REXXC_Assign(&I_463, &constant11);
+        (REXXC_Assign)(&I_463, &constant11);
         I_463_s = 0;
         REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddNV(40000, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -187,8 +187,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 8;
-        REXXC_Assign(&COUNT_464, &constant2);
-        REXXC_Assign(&I_463, &constant3);
+        (REXXC_Assign)(&COUNT_464, &constant2);
+        (REXXC_Assign)(&I_463, &constant3);
         I_463_s = 0;
         activeLoopStack[loopIndex++] = 3;
 
@@ -225,7 +225,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         REXXC_Say(REXXC_Current(&COUNT_464, COUNT_464_s, COUNT_464_w), REXXC_Current(&I_463, I_463_s, I_463_w), NULL);
         REXXC_line = 9;
-        REXXC_Assign(&X_465, &constant0);
+        (REXXC_Assign)(&X_465, &constant0);
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
@@ -250,7 +250,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_Assign(&Y_466, &constant14);
+        (REXXC_Assign)(&Y_466, &constant14);
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -293,14 +293,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         puts("n=120000! 120000x");
         REXXC_line = 21;
-        REXXC_Assign(&K_467, &constant10);
-        REXXC_SetCompound(&V_40_S, &constant9, compound0);
-        REXXC_SetCompound(&V_40_S, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_EvalCompound(&V_40_S, compound1), &constant22, NULL))), compound2);
+        (REXXC_Assign)(&K_467, &constant10);
+        (REXXC_SetCompound)(&V_40_S, &constant9, compound0);
+        (REXXC_SetCompound)(&V_40_S, CS(M(REXXC_CreateArgLine(exprBuf[k], (REXXC_EvalCompound)(&V_40_S, compound1), &constant22, NULL))), compound2);
         j-=1;
         k-=1;
-        REXXC_Say(REXXC_EvalCompound(&V_40_S, compound3), REXXC_EvalCompound(&V_40_S, compound4), REXXC_EvalCompound(&V_40_S, compound5), NULL);
+        REXXC_Say((REXXC_EvalCompound)(&V_40_S, compound3), (REXXC_EvalCompound)(&V_40_S, compound4), (REXXC_EvalCompound)(&V_40_S, compound5), NULL);
         REXXC_line = 22;
-        REXXC_Assign(&WORDS_468, &constant2);
+        (REXXC_Assign)(&WORDS_468, &constant2);
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 

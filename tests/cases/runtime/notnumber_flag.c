@@ -142,81 +142,81 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&T_8, &constant20);
-        REXXC_Assign(&I_9, &constant17);
-        REXXC_Assign(&WORD_10, &constant30);
-        REXXC_Assign(&TOTAL_11, &constant37);
-        REXXC_Assign(&N_12, &constant18);
-        REXXC_Assign(&REST_13, &constant33);
-        REXXC_Assign(&W_14, &constant22);
-        REXXC_Assign(&V_15, &constant21);
+        (REXXC_Assign)(&T_8, &constant20);
+        (REXXC_Assign)(&I_9, &constant17);
+        (REXXC_Assign)(&WORD_10, &constant30);
+        (REXXC_Assign)(&TOTAL_11, &constant37);
+        (REXXC_Assign)(&N_12, &constant18);
+        (REXXC_Assign)(&REST_13, &constant33);
+        (REXXC_Assign)(&W_14, &constant22);
+        (REXXC_Assign)(&V_15, &constant21);
         REXXC_line = 3;
-        REXXC_Assign(&V_15, &constant38);
+        (REXXC_Assign)(&V_15, &constant38);
         REXXC_line = 4;
-        REXXC_Say(REXXC_EqualSV("", &V_15, &constBuf[j++]), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), REXXC_GreaterVN(&V_15, 5, REXXC_Slot()), REXXC_EqualSV("1 of 2", &V_15, REXXC_Slot()), REXXC_LessVS(&V_15, "1 of 3", REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("", &V_15, &constBuf[j++]), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), (REXXC_GreaterVN)(&V_15, 5, REXXC_Slot()), (REXXC_EqualSV)("1 of 2", &V_15, REXXC_Slot()), (REXXC_LessVS)(&V_15, "1 of 3", REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 5;
         REXXC_Parse("12 and more", parseTemplate0, FALSE);
         REXXC_line = 6;
-        REXXC_Say(REXXC_EqualNV(12, &V_15, &constBuf[j++]), REXXC_EqualSV("12.0", &V_15, REXXC_Slot()), REXXC_GreaterVN(&V_15, 5, REXXC_Slot()), REXXC_AddNV(1, &V_15, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualNV)(12, &V_15, &constBuf[j++]), (REXXC_EqualSV)("12.0", &V_15, REXXC_Slot()), (REXXC_GreaterVN)(&V_15, 5, REXXC_Slot()), (REXXC_AddNV)(1, &V_15, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 7;
-        REXXC_Parse(getString(REXXC_Join(&constant31, &V_15)), parseTemplate1, FALSE);
+        REXXC_Parse((getString)(REXXC_Join(&constant31, &V_15)), parseTemplate1, FALSE);
         j-=1;
         REXXC_line = 8;
-        REXXC_Say(REXXC_EqualSV("x12", &V_15, &constBuf[j++]), REXXC_GreaterVN(&V_15, 5, REXXC_Slot()), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("x12", &V_15, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 5, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 9;
-        REXXC_Assign(&V_15, &constant24);
+        (REXXC_Assign)(&V_15, &constant24);
         REXXC_line = 10;
-        REXXC_Say(REXXC_Equal(&V_15, &constant23, &constBuf[j++]), REXXC_GreaterVN(&V_15, 39999, REXXC_Slot()), REXXC_AddNV(1, &V_15, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(&V_15, &constant23, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 39999, REXXC_Slot()), (REXXC_AddNV)(1, &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 11;
         REXXC_Append(&V_15, &constant34);
         REXXC_line = 12;
-        REXXC_Say(REXXC_EqualSV("40000 apples", &V_15, &constBuf[j++]), REXXC_GreaterVN(&V_15, 4, REXXC_Slot()), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("40000 apples", &V_15, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 4, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 13;
-        REXXC_Assign(&V_15, CN(REXXC_TextLength(&V_15)));
+        (REXXC_Assign)(&V_15, CN((REXXC_TextLength)(&V_15)));
         j-=1;
         REXXC_line = 14;
-        REXXC_Say(REXXC_EqualNV(12, &V_15, &constBuf[j++]), REXXC_GreaterVN(&V_15, 9, REXXC_Slot()), REXXC_AddNV(1, &V_15, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualNV)(12, &V_15, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 9, REXXC_Slot()), (REXXC_AddNV)(1, &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 15;
-        REXXC_Assign(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant9}));
+        (REXXC_Assign)(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant9}));
         j-=1;
         REXXC_line = 16;
-        REXXC_Say(REXXC_EqualNV(7, &V_15, &constBuf[j++]), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), REXXC_MultiplyNV(2, &V_15, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualNV)(7, &V_15, &constBuf[j++]), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), (REXXC_MultiplyNV)(2, &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 17;
-        REXXC_Assign(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant10}));
+        (REXXC_Assign)(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant10}));
         j-=1;
         REXXC_line = 18;
-        REXXC_Say(REXXC_EqualSV("7 y", &V_15, &constBuf[j++]), REXXC_GreaterVN(&V_15, 7, REXXC_Slot()), REXXC_NotEqualSV("", &V_15, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("7 y", &V_15, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 7, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 19;
-        REXXC_Assign(&V_15, &constant4);
-        REXXC_Assign(&W_14, &V_15);
+        (REXXC_Assign)(&V_15, &constant4);
+        (REXXC_Assign)(&W_14, &V_15);
         REXXC_line = 20;
-        REXXC_Say(REXXC_EqualSV("abc", &W_14, &constBuf[j++]), REXXC_GreaterVS(&W_14, "abb", REXXC_Slot()), REXXC_EqualNV(5, &W_14, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("abc", &W_14, &constBuf[j++]), (REXXC_GreaterVS)(&W_14, "abb", REXXC_Slot()), (REXXC_EqualNV)(5, &W_14, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 21;
-        REXXC_Assign(&V_15, &constant13);
-        REXXC_Say(REXXC_EqualSV("abc", &W_14, &constBuf[j++]), REXXC_EqualNV(5, &V_15, REXXC_Slot()), REXXC_NotEqual(&W_14, &V_15, REXXC_Slot()), NULL);
+        (REXXC_Assign)(&V_15, &constant13);
+        REXXC_Say((REXXC_EqualSV)("abc", &W_14, &constBuf[j++]), (REXXC_EqualNV)(5, &V_15, REXXC_Slot()), REXXC_NotEqual(&W_14, &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 22;
-        REXXC_SetCompound(&A_1_S, &constant1, compound0);
-        REXXC_Say(REXXC_EqualSV("", REXXC_EvalCompound(&A_1_S, compound1), &constBuf[j++]), REXXC_GreaterVN(REXXC_EvalCompound(&A_1_S, compound2), 2, REXXC_Slot()), NULL);
+        (REXXC_SetCompound)(&A_1_S, &constant1, compound0);
+        REXXC_Say((REXXC_EqualSV)("", (REXXC_EvalCompound)(&A_1_S, compound1), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_1_S, compound2), 2, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 23;
-        REXXC_SetCompound(&A_1_S, &constant19, compound3);
-        REXXC_Say(REXXC_EqualNV(12, REXXC_EvalCompound(&A_1_S, compound4), &constBuf[j++]), REXXC_GreaterVN(REXXC_EvalCompound(&A_1_S, compound5), 2, REXXC_Slot()), NULL);
+        (REXXC_SetCompound)(&A_1_S, &constant19, compound3);
+        REXXC_Say((REXXC_EqualNV)(12, (REXXC_EvalCompound)(&A_1_S, compound4), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_1_S, compound5), 2, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 24;
-        REXXC_Assign(&REST_13, &constant2);
+        (REXXC_Assign)(&REST_13, &constant2);
         REXXC_line = 25;
-        REXXC_Assign(&N_12, &constant6);
-        REXXC_Assign(&TOTAL_11, &constant6);
+        (REXXC_Assign)(&N_12, &constant6);
+        (REXXC_Assign)(&TOTAL_11, &constant6);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -263,7 +263,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 31;
         REXXC_Say(REXXC_Current(&N_12, N_12_s, N_12_w), &TOTAL_11, NULL);
         REXXC_line = 32;
-        REXXC_Assign(&REST_13, &constant35);
+        (REXXC_Assign)(&REST_13, &constant35);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -289,13 +289,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 38;
-            if (REXXC_EqualVS_(&V_15, "x"))
+            if ((REXXC_EqualVS_)(&V_15, "x"))
             {
                 puts("x");
                 break;
             }
             REXXC_line = 39;
-            if (REXXC_GreaterVN_(&V_15, 4))
+            if ((REXXC_GreaterVN_)(&V_15, 4))
             {
                 puts("over four");
                 break;
@@ -305,7 +305,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 42;
-        REXXC_Assign(&I_9, &constant7);
+        (REXXC_Assign)(&I_9, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:

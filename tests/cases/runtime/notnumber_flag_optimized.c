@@ -137,55 +137,55 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         REXXC_Parse("12 and more", parseTemplate0, FALSE);
         REXXC_line = 6;
-        REXXC_Say(REXXC_EqualNV(12, &V_165, &constBuf[j++]), REXXC_EqualSV("12.0", &V_165, REXXC_Slot()), REXXC_GreaterVN(&V_165, 5, REXXC_Slot()), REXXC_AddNV(1, &V_165, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualNV)(12, &V_165, &constBuf[j++]), (REXXC_EqualSV)("12.0", &V_165, REXXC_Slot()), (REXXC_GreaterVN)(&V_165, 5, REXXC_Slot()), (REXXC_AddNV)(1, &V_165, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 7;
-        REXXC_Parse(getString(REXXC_Join(&constant24, &V_165)), parseTemplate1, FALSE);
+        REXXC_Parse((getString)(REXXC_Join(&constant24, &V_165)), parseTemplate1, FALSE);
         j-=1;
         REXXC_line = 8;
-        REXXC_Say(REXXC_EqualSV("x12", &V_165, &constBuf[j++]), REXXC_GreaterVN(&V_165, 5, REXXC_Slot()), REXXC_NotEqualSV("", &V_165, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("x12", &V_165, &constBuf[j++]), (REXXC_GreaterVN)(&V_165, 5, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_165, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 10;
-        REXXC_Say(REXXC_EqualNV(40000, &constant17, &constBuf[j++]), &constant5, &constant19, NULL);
+        REXXC_Say((REXXC_EqualNV)(40000, &constant17, &constBuf[j++]), &constant5, &constant19, NULL);
         j-=1;
         REXXC_line = 12;
         puts("1 1 1");
         REXXC_line = 13;
-        REXXC_Assign(&V_165, CN(strlen("40000 apples")));
+        (REXXC_Assign)(&V_165, CN(strlen("40000 apples")));
         j-=1;
         REXXC_line = 14;
-        REXXC_Say(REXXC_EqualNV(12, &V_165, &constBuf[j++]), REXXC_GreaterVN(&V_165, 9, REXXC_Slot()), REXXC_AddNV(1, &V_165, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualNV)(12, &V_165, &constBuf[j++]), (REXXC_GreaterVN)(&V_165, 9, REXXC_Slot()), (REXXC_AddNV)(1, &V_165, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 15;
-        REXXC_Assign(&V_165, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant7}));
+        (REXXC_Assign)(&V_165, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant7}));
         j-=1;
         REXXC_line = 16;
-        REXXC_Say(REXXC_EqualNV(7, &V_165, &constBuf[j++]), REXXC_NotEqualSV("", &V_165, REXXC_Slot()), REXXC_MultiplyNV(2, &V_165, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualNV)(7, &V_165, &constBuf[j++]), (REXXC_NotEqualSV)("", &V_165, REXXC_Slot()), (REXXC_MultiplyNV)(2, &V_165, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 17;
-        REXXC_Assign(&V_165, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant8}));
+        (REXXC_Assign)(&V_165, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant8}));
         j-=1;
         REXXC_line = 18;
-        REXXC_Say(REXXC_EqualSV("7 y", &V_165, &constBuf[j++]), REXXC_GreaterVN(&V_165, 7, REXXC_Slot()), REXXC_NotEqualSV("", &V_165, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("7 y", &V_165, &constBuf[j++]), (REXXC_GreaterVN)(&V_165, 7, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_165, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 20;
         puts("1 1 0");
         REXXC_line = 21;
-        REXXC_Assign(&V_165, &constant11);
+        (REXXC_Assign)(&V_165, &constant11);
         puts("1 1 1");
         REXXC_line = 22;
-        REXXC_SetCompound(&A_21_S, &constant1, compound0);
-        REXXC_Say(REXXC_EqualSV("", REXXC_EvalCompound(&A_21_S, compound1), &constBuf[j++]), REXXC_GreaterVN(REXXC_EvalCompound(&A_21_S, compound2), 2, REXXC_Slot()), NULL);
+        (REXXC_SetCompound)(&A_21_S, &constant1, compound0);
+        REXXC_Say((REXXC_EqualSV)("", (REXXC_EvalCompound)(&A_21_S, compound1), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_21_S, compound2), 2, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 23;
-        REXXC_SetCompound(&A_21_S, &constant15, compound3);
-        REXXC_Say(REXXC_EqualNV(12, REXXC_EvalCompound(&A_21_S, compound4), &constBuf[j++]), REXXC_GreaterVN(REXXC_EvalCompound(&A_21_S, compound5), 2, REXXC_Slot()), NULL);
+        (REXXC_SetCompound)(&A_21_S, &constant15, compound3);
+        REXXC_Say((REXXC_EqualNV)(12, (REXXC_EvalCompound)(&A_21_S, compound4), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_21_S, compound5), 2, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 24;
-        REXXC_Assign(&REST_166, &constant2);
+        (REXXC_Assign)(&REST_166, &constant2);
         REXXC_line = 25;
-        REXXC_Assign(&N_167, &constant4);
-        REXXC_Assign(&TOTAL_168, &constant4);
+        (REXXC_Assign)(&N_167, &constant4);
+        (REXXC_Assign)(&TOTAL_168, &constant4);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -232,7 +232,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 31;
         REXXC_Say(REXXC_Current(&N_167, N_167_s, N_167_w), &TOTAL_168, NULL);
         REXXC_line = 32;
-        REXXC_Assign(&REST_166, &constant28);
+        (REXXC_Assign)(&REST_166, &constant28);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -258,13 +258,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 38;
-            if (REXXC_EqualVS_(&V_165, "x"))
+            if ((REXXC_EqualVS_)(&V_165, "x"))
             {
                 puts("x");
                 break;
             }
             REXXC_line = 39;
-            if (REXXC_GreaterVN_(&V_165, 4))
+            if ((REXXC_GreaterVN_)(&V_165, 4))
             {
                 puts("over four");
                 break;
@@ -274,7 +274,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 42;
-        REXXC_Assign(&I_170, &constant5);
+        (REXXC_Assign)(&I_170, &constant5);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:

@@ -129,20 +129,20 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&W_8, &constant19);
-        REXXC_Assign(&N_9, &constant15);
-        REXXC_Assign(&B_10, &constant12);
-        REXXC_Assign(&I_11, &constant13);
-        REXXC_Assign(&K_12, &constant14);
-        REXXC_Assign(&Y_13, &constant21);
-        REXXC_Assign(&X_14, &constant20);
-        REXXC_Assign(&S_15, &constant18);
+        (REXXC_Assign)(&W_8, &constant19);
+        (REXXC_Assign)(&N_9, &constant15);
+        (REXXC_Assign)(&B_10, &constant12);
+        (REXXC_Assign)(&I_11, &constant13);
+        (REXXC_Assign)(&K_12, &constant14);
+        (REXXC_Assign)(&Y_13, &constant21);
+        (REXXC_Assign)(&X_14, &constant20);
+        (REXXC_Assign)(&S_15, &constant18);
         REXXC_line = 2;
         puts("1000001");
         REXXC_line = 3;
         puts("1234568");
         REXXC_line = 4;
-        REXXC_Assign(&S_15, &constant6);
+        (REXXC_Assign)(&S_15, &constant6);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -160,10 +160,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 4;
-        REXXC_Say(&S_15, REXXC_EqualNV(1, &S_15, &constBuf[j++]), NULL);
+        REXXC_Say(&S_15, (REXXC_EqualNV)(1, &S_15, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 5;
-        REXXC_Assign(&X_14, &constant23);
+        (REXXC_Assign)(&X_14, &constant23);
         loopDown2 = REXXC_LessVN_(&constant32, 0);
         activeLoopStack[loopIndex++] = 2;
 
@@ -187,21 +187,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 6;
         puts("0 0 0");
         REXXC_line = 7;
-        REXXC_Assign(&X_14, &constant36);
-        REXXC_Assign(&Y_13, REXXC_Join(&X_14, &constant0));
+        (REXXC_Assign)(&X_14, &constant36);
+        (REXXC_Assign)(&Y_13, REXXC_Join(&X_14, &constant0));
         j-=1;
-        REXXC_Say(REXXC_AddNV(1, &Y_13, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_AddNV)(1, &Y_13, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 8;
         puts("6 -5.0");
         REXXC_line = 9;
-        REXXC_Assign(&K_12, &constant7);
-        REXXC_SetCompound(&V_1_S, &constant2, compound0);
-        REXXC_Say(REXXC_EvalCompound(&V_1_S, compound1), REXXC_EvalCompound(&V_1_S, compound2), &constant29, NULL);
+        (REXXC_Assign)(&K_12, &constant7);
+        (REXXC_SetCompound)(&V_1_S, &constant2, compound0);
+        REXXC_Say((REXXC_EvalCompound)(&V_1_S, compound1), (REXXC_EvalCompound)(&V_1_S, compound2), &constant29, NULL);
         REXXC_line = 10;
-        REXXC_Assign(&S_15, &constant0);
+        (REXXC_Assign)(&S_15, &constant0);
         REXXC_line = 11;
-        REXXC_Assign(&I_11, &constant7);
+        (REXXC_Assign)(&I_11, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -232,12 +232,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Append(&S_15, &constant28);
         REXXC_line = 15;
-        REXXC_Parse(getString(&S_15), parseTemplate0, FALSE);
+        REXXC_Parse((getString)(&S_15), parseTemplate0, FALSE);
         REXXC_line = 16;
         REXXC_Say(&B_10, NULL);
         REXXC_line = 17;
-        REXXC_Assign(&S_15, &constant3);
-        REXXC_Assign(&N_9, &constant6);
+        (REXXC_Assign)(&S_15, &constant3);
+        (REXXC_Assign)(&N_9, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -269,11 +269,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         REXXC_Say(REXXC_Current(&N_9, N_9_s, N_9_w), NULL);
         REXXC_line = 23;
-        REXXC_Say(REXXC_MultiplyNV(2, &constant31, &constBuf[j++]), REXXC_AddNV(1, &constant22, REXXC_Slot()), &constant30, &constant33, &constant11, &constant35, NULL);
+        REXXC_Say((REXXC_MultiplyNV)(2, &constant31, &constBuf[j++]), (REXXC_AddNV)(1, &constant22, REXXC_Slot()), &constant30, &constant33, &constant11, &constant35, NULL);
         j-=2;
         REXXC_line = 24;
-        REXXC_Assign(&X_14, &constant24);
-        REXXC_Say(&X_14, REXXC_AddNV(0, &X_14, &constBuf[j++]), REXXC_Negate(&X_14, REXXC_Slot()), NULL);
+        (REXXC_Assign)(&X_14, &constant24);
+        REXXC_Say(&X_14, (REXXC_AddNV)(0, &X_14, &constBuf[j++]), REXXC_Negate(&X_14, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);

@@ -125,7 +125,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 3;
         puts("1234568");
         REXXC_line = 4;
-        REXXC_Assign(&S_37, &constant6);
+        (REXXC_Assign)(&S_37, &constant6);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -143,10 +143,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 4;
-        REXXC_Say(&S_37, REXXC_EqualNV(1, &S_37, &constBuf[j++]), NULL);
+        REXXC_Say(&S_37, (REXXC_EqualNV)(1, &S_37, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 5;
-        REXXC_Assign(&X_38, &constant16);
+        (REXXC_Assign)(&X_38, &constant16);
         loopDown2 = REXXC_LessVN_(&constant25, 0);
         activeLoopStack[loopIndex++] = 2;
 
@@ -174,13 +174,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         puts("6 -5.0");
         REXXC_line = 9;
-        REXXC_Assign(&K_39, &constant7);
-        REXXC_SetCompound(&V_5_S, &constant2, compound0);
-        REXXC_Say(REXXC_EvalCompound(&V_5_S, compound1), REXXC_EvalCompound(&V_5_S, compound2), &constant22, NULL);
+        (REXXC_Assign)(&K_39, &constant7);
+        (REXXC_SetCompound)(&V_5_S, &constant2, compound0);
+        REXXC_Say((REXXC_EvalCompound)(&V_5_S, compound1), (REXXC_EvalCompound)(&V_5_S, compound2), &constant22, NULL);
         REXXC_line = 10;
-        REXXC_Assign(&S_37, &constant0);
+        (REXXC_Assign)(&S_37, &constant0);
         REXXC_line = 11;
-        REXXC_Assign(&I_40, &constant7);
+        (REXXC_Assign)(&I_40, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -211,12 +211,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Append(&S_37, &constant21);
         REXXC_line = 15;
-        REXXC_Parse(getString(&S_37), parseTemplate0, FALSE);
+        REXXC_Parse((getString)(&S_37), parseTemplate0, FALSE);
         REXXC_line = 16;
         REXXC_Say(&B_41, NULL);
         REXXC_line = 17;
-        REXXC_Assign(&S_37, &constant3);
-        REXXC_Assign(&N_42, &constant6);
+        (REXXC_Assign)(&S_37, &constant3);
+        (REXXC_Assign)(&N_42, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -248,10 +248,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         REXXC_Say(REXXC_Current(&N_42, N_42_s, N_42_w), NULL);
         REXXC_line = 23;
-        REXXC_Say(REXXC_MultiplyNV(2, &constant24, &constBuf[j++]), REXXC_AddNV(1, &constant15, REXXC_Slot()), &constant23, &constant26, &constant11, &constant28, NULL);
+        REXXC_Say((REXXC_MultiplyNV)(2, &constant24, &constBuf[j++]), (REXXC_AddNV)(1, &constant15, REXXC_Slot()), &constant23, &constant26, &constant11, &constant28, NULL);
         j-=2;
         REXXC_line = 24;
-        REXXC_Say(&constant17, REXXC_AddNV(0, &constant17, &constBuf[j++]), REXXC_Negate(&constant17, REXXC_Slot()), NULL);
+        REXXC_Say(&constant17, (REXXC_AddNV)(0, &constant17, &constBuf[j++]), REXXC_Negate(&constant17, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
         if (I_40_s) REXXC_SetWhole(&I_40, I_40_w);

@@ -80,40 +80,40 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&D_0, &constant11);
-        REXXC_Assign(&X_1, &constant18);
+        (REXXC_Assign)(&D_0, &constant11);
+        (REXXC_Assign)(&X_1, &constant18);
         REXXC_line = 2;
-        REXXC_Assign(&X_1, &constant19);
+        (REXXC_Assign)(&X_1, &constant19);
         REXXC_line = 3;
-        REXXC_NumericDigits(getString(&constant15));
+        REXXC_NumericDigits((getString)(&constant15));
         REXXC_line = 4;
-        REXXC_Say(REXXC_DivideNV(2, &constant6, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_DivideNV)(2, &constant6, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 5;
-        REXXC_Say(REXXC_MultiplyNV(123456789, &constant1, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_MultiplyNV)(123456789, &constant1, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 6;
-        REXXC_Say(REXXC_MultiplyVN(&X_1, 1000, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_MultiplyVN)(&X_1, 1000, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 7;
-        REXXC_Say(REXXC_AddSV("1234567890123", &constant2, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_AddSV)("1234567890123", &constant2, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 8;
-        REXXC_NumericDigits(getString(&constant7));
+        REXXC_NumericDigits((getString)(&constant7));
         REXXC_line = 9;
-        REXXC_Say(REXXC_DivideNV(1, &constant6, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_DivideNV)(1, &constant6, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 10;
-        REXXC_Say(REXXC_AddNV(12345678, &constant4, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_AddNV)(12345678, &constant4, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 11;
-        REXXC_Say(REXXC_AddNV(99999, &constant4, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_AddNV)(99999, &constant4, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 12;
-        REXXC_Say(REXXC_EqualNV(1234567, &constant10, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_EqualNV)(1234567, &constant10, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 13;
-        REXXC_Say(REXXC_AddNV(32767, &constant3, &constBuf[j++]), NULL);
+        REXXC_Say((REXXC_AddNV)(32767, &constant3, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 14;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), NULL);
@@ -121,10 +121,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_NumericDigits("9");
         REXXC_line = 16;
-        REXXC_Say(REXXC_DivideNV(2, &constant6, &constBuf[j++]), REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), NULL);
+        REXXC_Say((REXXC_DivideNV)(2, &constant6, &constBuf[j++]), REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), NULL);
         j-=2;
         REXXC_line = 17;
-        REXXC_Assign(&D_0, &constant8);
+        (REXXC_Assign)(&D_0, &constant8);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:

@@ -202,12 +202,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&TAKEN_144, &constant37);
-        REXXC_Assign(&R_145, &constant14);
-        REXXC_Assign(&B_146, &constant11);
-        REXXC_Assign(&TAB_147, &constant25);
+        (REXXC_Assign)(&TAKEN_144, &constant37);
+        (REXXC_Assign)(&R_145, &constant14);
+        (REXXC_Assign)(&B_146, &constant11);
+        (REXXC_Assign)(&TAB_147, &constant25);
         REXXC_line = 2;
-        REXXC_Assign(&REST_148, &constant22);
+        (REXXC_Assign)(&REST_148, &constant22);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -231,7 +231,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &REST_148), &constant18), CN(REXXC_TextLength(&REST_148)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &REST_148), &constant18), CN((REXXC_TextLength)(&REST_148)), NULL);
         j-=3;
         REXXC_line = 10;
         REXXC_Parse("one two three four", parseTemplate1, FALSE);
@@ -246,39 +246,39 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 17;
         REXXC_Parse("single", parseTemplate3, FALSE);
         REXXC_line = 18;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), CN(REXXC_TextLength(&S_150)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), CN((REXXC_TextLength)(&S_150)), NULL);
         j-=5;
         REXXC_line = 20;
         REXXC_Parse("single ", parseTemplate4, FALSE);
         REXXC_line = 21;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), CN(REXXC_TextLength(&S_150)), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), CN((REXXC_TextLength)(&S_150)), NULL);
         j-=5;
         REXXC_line = 23;
-        REXXC_Assign(&TAB_147, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant8}));
+        (REXXC_Assign)(&TAB_147, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant8}));
         j-=1;
         REXXC_line = 24;
-        REXXC_Assign(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(&constant20, &TAB_147), &constant33), &TAB_147));
+        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(&constant20, &TAB_147), &constant33), &TAB_147));
         j-=3;
         REXXC_line = 25;
-        REXXC_Parse(getString(&S_150), parseTemplate5, FALSE);
+        REXXC_Parse((getString)(&S_150), parseTemplate5, FALSE);
         REXXC_line = 26;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), CN(REXXC_TextLength(&S_150)), REXXC_StrictEqual(&S_150, REXXC_Join(&constant33, &TAB_147), &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), CN((REXXC_TextLength)(&S_150)), REXXC_StrictEqual(&S_150, REXXC_Join(&constant33, &TAB_147), &constBuf[j++]), NULL);
         j-=5;
         REXXC_line = 28;
-        REXXC_Assign(&S_150, REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant15));
+        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant15));
         j-=3;
         REXXC_line = 29;
-        REXXC_Parse(getString(&S_150), parseTemplate6, FALSE);
+        REXXC_Parse((getString)(&S_150), parseTemplate6, FALSE);
         REXXC_line = 30;
-        REXXC_Say(CN(REXXC_TextLength(&W_154)), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&W_154)), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=3;
         REXXC_line = 31;
-        REXXC_Assign(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant16})), &constant31), &TAB_147), &constant30));
+        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant16})), &constant31), &TAB_147), &constant30));
         j-=5;
         REXXC_line = 32;
-        REXXC_Parse(getString(&S_150), parseTemplate7, FALSE);
+        REXXC_Parse((getString)(&S_150), parseTemplate7, FALSE);
         REXXC_line = 33;
-        REXXC_Say(CN(REXXC_TextLength(&W_154)), CN(REXXC_TextLength(&S_150)), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&W_154)), CN((REXXC_TextLength)(&S_150)), NULL);
         j-=2;
         REXXC_line = 36;
         REXXC_Parse("key=value rest", parseTemplate8, FALSE);
@@ -298,7 +298,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 46;
         REXXC_Parse("x 12", parseTemplate11, FALSE);
         REXXC_line = 47;
-        REXXC_Say(REXXC_AddNV(1, &S_150, &constBuf[j++]), REXXC_EqualNV(12, &S_150, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_AddNV)(1, &S_150, &constBuf[j++]), (REXXC_EqualNV)(12, &S_150, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 48;
         REXXC_Append(&S_150, &constant24);
@@ -306,16 +306,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=2;
         REXXC_line = 50;
-        REXXC_Parse(getString(&S_150), parseTemplate12, FALSE);
+        REXXC_Parse((getString)(&S_150), parseTemplate12, FALSE);
         REXXC_line = 51;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=4;
         REXXC_line = 53;
         puts("[short]");
         REXXC_line = 55;
-        REXXC_Assign(&LONG_156, &constant0);
+        (REXXC_Assign)(&LONG_156, &constant0);
         REXXC_line = 56;
-        REXXC_Assign(&I_157, &constant6);
+        (REXXC_Assign)(&I_157, &constant6);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -340,7 +340,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 59;
-        REXXC_Assign(&COUNT_158, &constant5);
+        (REXXC_Assign)(&COUNT_158, &constant5);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -386,9 +386,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 65;
         REXXC_Say(REXXC_Current(&COUNT_158, COUNT_158_s, COUNT_158_w), &W_154, NULL);
         REXXC_line = 67;
-        REXXC_Assign(&B_146, &constant0);
+        (REXXC_Assign)(&B_146, &constant0);
         REXXC_line = 68;
-        REXXC_Assign(&I_157, &constant6);
+        (REXXC_Assign)(&I_157, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -411,36 +411,36 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 71;
-        REXXC_Parse(getString(&B_146), parseTemplate14, FALSE);
+        REXXC_Parse((getString)(&B_146), parseTemplate14, FALSE);
         REXXC_line = 72;
-        REXXC_Parse(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant19})), parseTemplate15, FALSE);
+        REXXC_Parse((getString)(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant19})), parseTemplate15, FALSE);
         j-=1;
         REXXC_line = 73;
-        REXXC_Say(CN(REXXC_TextLength(&B_146)), REXXC_Join(REXXC_Join(&constant17, &B_146), &constant18), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&B_146)), REXXC_Join(REXXC_Join(&constant17, &B_146), &constant18), NULL);
         j-=3;
         REXXC_line = 74;
         REXXC_Append(&B_146, &B_146);
         REXXC_line = 75;
-        REXXC_Say(CN(REXXC_TextLength(&B_146)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant12}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&B_146)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant12}), NULL);
         j-=2;
         REXXC_line = 77;
-        REXXC_SetCompound(&ST_9_S, &constant1, compound0);
+        (REXXC_SetCompound)(&ST_9_S, &constant1, compound0);
         REXXC_line = 78;
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound1)), parseTemplate16, FALSE);
+        REXXC_Parse((getString)((REXXC_EvalCompound)(&ST_9_S, compound1)), parseTemplate16, FALSE);
         REXXC_line = 79;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, REXXC_EvalCompound(&ST_9_S, compound3)), &constant18), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, (REXXC_EvalCompound)(&ST_9_S, compound3)), &constant18), NULL);
         j-=4;
         REXXC_line = 80;
-        REXXC_Assign(&I_157, &constant7);
+        (REXXC_Assign)(&I_157, &constant7);
         REXXC_line = 81;
-        REXXC_SetCompound(&ST_9_S, &constant42, compound4);
+        (REXXC_SetCompound)(&ST_9_S, &constant42, compound4);
         REXXC_line = 82;
-        REXXC_Parse(getString(REXXC_EvalCompound(&ST_9_S, compound5)), parseTemplate17, FALSE);
+        REXXC_Parse((getString)((REXXC_EvalCompound)(&ST_9_S, compound5)), parseTemplate17, FALSE);
         REXXC_line = 83;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, REXXC_EvalCompound(&ST_9_S, compound7)), &constant18), REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, (REXXC_EvalCompound)(&ST_9_S, compound7)), &constant18), REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), NULL);
         j-=4;
         REXXC_line = 85;
-        REXXC_Assign(&R_145, &constant4);
+        (REXXC_Assign)(&R_145, &constant4);
         REXXC_line = 86;
         if (COUNT_158_s) REXXC_SetWhole(&COUNT_158, COUNT_158_w), COUNT_158_s = 0;
         REXXC_Function(TAKEWORD_L, NULL, NULL);
@@ -448,7 +448,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &R_145), &constant18), REXXC_Join(REXXC_Join(&constant17, &TAKEN_144), &constant18), NULL);
         j-=4;
         REXXC_line = 88;
-        REXXC_Parse(getString(&R_145), parseTemplate18, FALSE);
+        REXXC_Parse((getString)(&R_145), parseTemplate18, FALSE);
         REXXC_line = 89;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &R_145), &constant18), NULL);
         j-=4;

@@ -104,14 +104,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&W_0, &constant9);
-        REXXC_Assign(&Z_1, &constant11);
-        REXXC_Assign(&N_2, &constant5);
-        REXXC_Assign(&X_3, &constant10);
-        REXXC_Assign(&P_4, &constant6);
-        REXXC_Assign(&I_5, &constant4);
+        (REXXC_Assign)(&W_0, &constant9);
+        (REXXC_Assign)(&Z_1, &constant11);
+        (REXXC_Assign)(&N_2, &constant5);
+        (REXXC_Assign)(&X_3, &constant10);
+        (REXXC_Assign)(&P_4, &constant6);
+        (REXXC_Assign)(&I_5, &constant4);
         REXXC_line = 3;
-        REXXC_Assign(&I_5, &constant1);
+        (REXXC_Assign)(&I_5, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -149,7 +149,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=2;
         REXXC_line = 7;
-        REXXC_Say(&X_3, REXXC_EvalCompound(&Y_0_S, compound0), NULL);
+        REXXC_Say(&X_3, (REXXC_EvalCompound)(&Y_0_S, compound0), NULL);
         goto EXIT_LABEL;
         if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (1);

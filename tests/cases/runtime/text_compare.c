@@ -132,52 +132,52 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&LINE_12, &constant40);
-        REXXC_Assign(&X_13, &constant29);
-        REXXC_Assign(&V_14, &constant28);
-        REXXC_Assign(&WORD_15, &constant33);
-        REXXC_Assign(&COUNT_16, &constant52);
-        REXXC_Assign(&REST_17, &constant36);
-        REXXC_Assign(&E_18, &constant24);
-        REXXC_Assign(&M_19, &constant25);
-        REXXC_Assign(&N_20, &constant26);
-        REXXC_Assign(&C_21, &constant23);
-        REXXC_Assign(&B_22, &constant22);
-        REXXC_Assign(&A_23, &constant21);
+        (REXXC_Assign)(&LINE_12, &constant40);
+        (REXXC_Assign)(&X_13, &constant29);
+        (REXXC_Assign)(&V_14, &constant28);
+        (REXXC_Assign)(&WORD_15, &constant33);
+        (REXXC_Assign)(&COUNT_16, &constant52);
+        (REXXC_Assign)(&REST_17, &constant36);
+        (REXXC_Assign)(&E_18, &constant24);
+        (REXXC_Assign)(&M_19, &constant25);
+        (REXXC_Assign)(&N_20, &constant26);
+        (REXXC_Assign)(&C_21, &constant23);
+        (REXXC_Assign)(&B_22, &constant22);
+        (REXXC_Assign)(&A_23, &constant21);
         REXXC_line = 2;
-        REXXC_Assign(&A_23, &constant5);
+        (REXXC_Assign)(&A_23, &constant5);
         REXXC_line = 3;
-        REXXC_Assign(&B_22, &constant20);
+        (REXXC_Assign)(&B_22, &constant20);
         REXXC_line = 4;
-        REXXC_Say(REXXC_EqualSV("apple", &A_23, &constBuf[j++]), REXXC_EqualSV("apple  ", &A_23, REXXC_Slot()), REXXC_NotEqualSV("apple", &A_23, REXXC_Slot()), REXXC_Greater(&A_23, &B_22, REXXC_Slot()), REXXC_Less(&A_23, &B_22, REXXC_Slot()), REXXC_NotLessVS(&A_23, "apple", REXXC_Slot()), REXXC_NotGreaterVS(&A_23, "apple", REXXC_Slot()), REXXC_Greater(&B_22, &A_23, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("apple", &A_23, &constBuf[j++]), (REXXC_EqualSV)("apple  ", &A_23, REXXC_Slot()), (REXXC_NotEqualSV)("apple", &A_23, REXXC_Slot()), REXXC_Greater(&A_23, &B_22, REXXC_Slot()), REXXC_Less(&A_23, &B_22, REXXC_Slot()), (REXXC_NotLessVS)(&A_23, "apple", REXXC_Slot()), (REXXC_NotGreaterVS)(&A_23, "apple", REXXC_Slot()), REXXC_Greater(&B_22, &A_23, REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 5;
-        REXXC_Say(REXXC_EqualSV("apple", &A_23, &constBuf[j++]), REXXC_GreaterSV("banana", &A_23, REXXC_Slot()), REXXC_LessSV("zebra", &A_23, REXXC_Slot()), REXXC_NotEqualSV("", &A_23, REXXC_Slot()), REXXC_EqualSV("", &A_23, REXXC_Slot()), REXXC_NotLessVS(&A_23, "b", REXXC_Slot()), REXXC_NotGreaterVS(&A_23, "b", REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("apple", &A_23, &constBuf[j++]), (REXXC_GreaterSV)("banana", &A_23, REXXC_Slot()), (REXXC_LessSV)("zebra", &A_23, REXXC_Slot()), (REXXC_NotEqualSV)("", &A_23, REXXC_Slot()), (REXXC_EqualSV)("", &A_23, REXXC_Slot()), (REXXC_NotLessVS)(&A_23, "b", REXXC_Slot()), (REXXC_NotGreaterVS)(&A_23, "b", REXXC_Slot()), NULL);
         j-=7;
         REXXC_line = 6;
-        REXXC_Say(REXXC_EqualNV(5, &A_23, &constBuf[j++]), REXXC_GreaterVN(&A_23, 5, REXXC_Slot()), REXXC_LessNV(5, &A_23, REXXC_Slot()), REXXC_GreaterVS(&A_23, "Apple", REXXC_Slot()), REXXC_LessVS(&A_23, "apples", REXXC_Slot()), REXXC_EqualSV("apple", &A_23, REXXC_Slot()), REXXC_GreaterVN(&A_23, 99999, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualNV)(5, &A_23, &constBuf[j++]), (REXXC_GreaterVN)(&A_23, 5, REXXC_Slot()), (REXXC_LessNV)(5, &A_23, REXXC_Slot()), (REXXC_GreaterVS)(&A_23, "Apple", REXXC_Slot()), (REXXC_LessVS)(&A_23, "apples", REXXC_Slot()), (REXXC_EqualSV)("apple", &A_23, REXXC_Slot()), (REXXC_GreaterVN)(&A_23, 99999, REXXC_Slot()), NULL);
         j-=7;
         REXXC_line = 7;
-        REXXC_Assign(&C_21, &constant51);
+        (REXXC_Assign)(&C_21, &constant51);
         REXXC_line = 8;
-        REXXC_Say(REXXC_Equal(&C_21, &A_23, &constBuf[j++]), REXXC_Equal(&A_23, &C_21, REXXC_Slot()), REXXC_EqualSV("apple", &C_21, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(&C_21, &A_23, &constBuf[j++]), REXXC_Equal(&A_23, &C_21, REXXC_Slot()), (REXXC_EqualSV)("apple", &C_21, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 9;
-        REXXC_Assign(&N_20, &constant27);
+        (REXXC_Assign)(&N_20, &constant27);
         REXXC_line = 10;
-        REXXC_Assign(&M_19, &constant18);
+        (REXXC_Assign)(&M_19, &constant18);
         REXXC_line = 11;
-        REXXC_Say(REXXC_Greater(&N_20, &M_19, &constBuf[j++]), REXXC_EqualSV("10.0", &N_20, REXXC_Slot()), REXXC_EqualSV("1e1", &N_20, REXXC_Slot()), REXXC_GreaterVS(&N_20, "x", REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Greater(&N_20, &M_19, &constBuf[j++]), (REXXC_EqualSV)("10.0", &N_20, REXXC_Slot()), (REXXC_EqualSV)("1e1", &N_20, REXXC_Slot()), (REXXC_GreaterVS)(&N_20, "x", REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 12;
-        REXXC_Assign(&E_18, &constant2);
+        (REXXC_Assign)(&E_18, &constant2);
         REXXC_line = 13;
-        REXXC_Say(REXXC_EqualSV("e5", &E_18, &constBuf[j++]), REXXC_GreaterVS(&E_18, "e4", REXXC_Slot()), REXXC_LessVN(&E_18, 5, REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_EqualSV)("e5", &E_18, &constBuf[j++]), (REXXC_GreaterVS)(&E_18, "e4", REXXC_Slot()), (REXXC_LessVN)(&E_18, 5, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 14;
-        REXXC_Assign(&REST_17, &constant50);
+        (REXXC_Assign)(&REST_17, &constant50);
         REXXC_line = 15;
-        REXXC_Assign(&COUNT_16, &constant9);
+        (REXXC_Assign)(&COUNT_16, &constant9);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -209,7 +209,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         REXXC_Say(REXXC_Current(&COUNT_16, COUNT_16_s, COUNT_16_w), NULL);
         REXXC_line = 21;
-        if (!REXXC_Greater_(&A_23, &B_22))
+        if (!(REXXC_Greater_)(&A_23, &B_22))
         {
             goto IF_ELSE_1_LABEL;
         }
@@ -230,19 +230,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 24;
-            if (REXXC_EqualVS_(&A_23, "pear"))
+            if ((REXXC_EqualVS_)(&A_23, "pear"))
             {
                 puts("pear");
                 break;
             }
             REXXC_line = 25;
-            if (REXXC_NotEqualVS_(&A_23, "apple"))
+            if ((REXXC_NotEqualVS_)(&A_23, "apple"))
             {
                 puts("not apple");
                 break;
             }
             REXXC_line = 26;
-            if (REXXC_EqualVS_(&A_23, "apple"))
+            if ((REXXC_EqualVS_)(&A_23, "apple"))
             {
                 puts("apple");
                 break;
@@ -252,7 +252,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 30;
-        REXXC_Assign(&V_14, &constant10);
+        (REXXC_Assign)(&V_14, &constant10);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

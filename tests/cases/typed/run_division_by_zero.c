@@ -81,14 +81,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&R_0, &constant6);
-        REXXC_Assign(&Q_1, &constant5);
-        REXXC_Assign(&D_2, &constant4);
-        REXXC_Assign(&X_3, &constant7);
+        (REXXC_Assign)(&R_0, &constant6);
+        (REXXC_Assign)(&Q_1, &constant5);
+        (REXXC_Assign)(&D_2, &constant4);
+        (REXXC_Assign)(&X_3, &constant7);
         REXXC_line = 2;
-        REXXC_Assign(&X_3, &constant3);
+        (REXXC_Assign)(&X_3, &constant3);
         REXXC_line = 3;
-        REXXC_Assign(&D_2, &constant1);
+        (REXXC_Assign)(&D_2, &constant1);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 

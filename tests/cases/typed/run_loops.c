@@ -130,19 +130,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&Y_9, &constant30);
-        REXXC_Assign(&X_10, &constant29);
-        REXXC_Assign(&LIMIT_11, &constant34);
-        REXXC_Assign(&D_12, &constant20);
-        REXXC_Assign(&STEP_13, &constant7);
-        REXXC_Assign(&J_14, &constant22);
-        REXXC_Assign(&LINE_15, &constant36);
-        REXXC_Assign(&I_16, &constant21);
-        REXXC_Assign(&N_17, &constant23);
+        (REXXC_Assign)(&Y_9, &constant30);
+        (REXXC_Assign)(&X_10, &constant29);
+        (REXXC_Assign)(&LIMIT_11, &constant34);
+        (REXXC_Assign)(&D_12, &constant20);
+        (REXXC_Assign)(&STEP_13, &constant7);
+        (REXXC_Assign)(&J_14, &constant22);
+        (REXXC_Assign)(&LINE_15, &constant36);
+        (REXXC_Assign)(&I_16, &constant21);
+        (REXXC_Assign)(&N_17, &constant23);
         REXXC_line = 2;
-        REXXC_Assign(&N_17, &constant15);
+        (REXXC_Assign)(&N_17, &constant15);
         REXXC_line = 3;
-        REXXC_Assign(&I_16, &constant11);
+        (REXXC_Assign)(&I_16, &constant11);
         REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_17, 0, &constBuf[j++]));
         j-=1;
         loopWhole1 = REXXC_LoadWhole(&loopLimit1, &loopLimitWhole1);
@@ -208,7 +208,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_Assign(&I_16, &constant24);
+        (REXXC_Assign)(&I_16, &constant24);
         I_16_s = 0;
         REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Negate(&constant14, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -241,9 +241,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 13;
-        REXXC_Assign(&STEP_13, &constant12);
+        (REXXC_Assign)(&STEP_13, &constant12);
         REXXC_line = 14;
-        REXXC_Assign(&D_12, &constant11);
+        (REXXC_Assign)(&D_12, &constant11);
         REXXC_Assign(&loopStep4, REXXC_AddVN(&STEP_13, 0, &constBuf[j++]));
         j-=1;
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
@@ -269,7 +269,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 17;
-        REXXC_Assign(&I_16, &constant10);
+        (REXXC_Assign)(&I_16, &constant10);
         I_16_s = 0;
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
@@ -303,7 +303,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 20;
-        REXXC_Assign(&I_16, &constant11);
+        (REXXC_Assign)(&I_16, &constant11);
         I_16_s = 0;
         activeLoopStack[loopIndex++] = 6;
 
@@ -364,7 +364,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 25;
         REXXC_Say(&constant37, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
         REXXC_line = 26;
-        REXXC_Assign(&I_16, &constant11);
+        (REXXC_Assign)(&I_16, &constant11);
         I_16_s = 0;
         activeLoopStack[loopIndex++] = 7;
 
@@ -403,7 +403,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 30;
-        REXXC_Assign(&I_16, &constant11);
+        (REXXC_Assign)(&I_16, &constant11);
         I_16_s = 0;
         activeLoopStack[loopIndex++] = 8;
 
@@ -433,9 +433,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 33;
-        REXXC_Assign(&LIMIT_11, &constant12);
+        (REXXC_Assign)(&LIMIT_11, &constant12);
         REXXC_line = 34;
-        REXXC_Assign(&I_16, &constant11);
+        (REXXC_Assign)(&I_16, &constant11);
         I_16_s = 0;
         REXXC_Assign(&loopLimit9, REXXC_AddVN(REXXC_MultiplyVN(&LIMIT_11, 2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -470,7 +470,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 38;
-        REXXC_Assign(&X_10, &constant10);
+        (REXXC_Assign)(&X_10, &constant10);
         activeLoopStack[loopIndex++] = 10;
 
     DO_10_TOP:
@@ -499,7 +499,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 42;
         REXXC_Say(&constant32, REXXC_Current(&X_10, X_10_s, X_10_w), NULL);
         REXXC_line = 43;
-        REXXC_Assign(&Y_9, &constant33);
+        (REXXC_Assign)(&Y_9, &constant33);
         activeLoopStack[loopIndex++] = 11;
 
     DO_11_TOP:
@@ -543,7 +543,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     int I_16_s = 0;
     long long typed0 = 0;
         REXXC_line = 48;
-        REXXC_Assign(&I_16, &constant9);
+        (REXXC_Assign)(&I_16, &constant9);
         activeLoopStack[loopIndex++] = 12;
 
     DO_12_TOP:
@@ -572,7 +572,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 51;
-        REXXC_Assign(&I_16, &constant1);
+        (REXXC_Assign)(&I_16, &constant1);
         I_16_s = 0;
         activeLoopStack[loopIndex++] = 13;
 

@@ -120,22 +120,22 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&W_12, &constant17);
-        REXXC_Assign(&V_13, &constant16);
-        REXXC_Assign(&J_14, &constant11);
-        REXXC_Assign(&SHOW_15, &constant21);
-        REXXC_Assign(&SECOND_16, &constant1);
-        REXXC_Assign(&FIRST_17, &constant23);
-        REXXC_Assign(&N_18, &constant13);
-        REXXC_Assign(&STEP_19, &constant4);
-        REXXC_Assign(&COUNT_20, &constant29);
-        REXXC_Assign(&K_21, &constant12);
-        REXXC_Assign(&I_22, &constant10);
-        REXXC_Assign(&TOTAL_23, &constant24);
+        (REXXC_Assign)(&W_12, &constant17);
+        (REXXC_Assign)(&V_13, &constant16);
+        (REXXC_Assign)(&J_14, &constant11);
+        (REXXC_Assign)(&SHOW_15, &constant21);
+        (REXXC_Assign)(&SECOND_16, &constant1);
+        (REXXC_Assign)(&FIRST_17, &constant23);
+        (REXXC_Assign)(&N_18, &constant13);
+        (REXXC_Assign)(&STEP_19, &constant4);
+        (REXXC_Assign)(&COUNT_20, &constant29);
+        (REXXC_Assign)(&K_21, &constant12);
+        (REXXC_Assign)(&I_22, &constant10);
+        (REXXC_Assign)(&TOTAL_23, &constant24);
         REXXC_line = 3;
-        REXXC_Assign(&TOTAL_23, &constant5);
+        (REXXC_Assign)(&TOTAL_23, &constant5);
         REXXC_line = 4;
-        REXXC_Assign(&I_22, &constant6);
+        (REXXC_Assign)(&I_22, &constant6);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -173,13 +173,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(&constant28, REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), REXXC_Current(&I_22, I_22_s, I_22_w), NULL);
         REXXC_line = 8;
-        REXXC_Assign(&TOTAL_23, REXXC_MultiplyNV(2, REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_23, (REXXC_MultiplyNV)(2, REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), &constBuf[j++]));
         j-=1;
         TOTAL_23_s = 0;
         REXXC_line = 9;
         REXXC_Say(&constant2, REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), NULL);
         REXXC_line = 10;
-        REXXC_Assign(&K_21, &constant6);
+        (REXXC_Assign)(&K_21, &constant6);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -217,14 +217,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 13;
         REXXC_Say(&constant18, REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), REXXC_Current(&K_21, K_21_s, K_21_w), NULL);
         REXXC_line = 14;
-        if (!REXXC_GreaterVN_(REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), 30))
+        if (!(REXXC_GreaterVN_)(REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), 30))
         {
             goto IF_END_1_LABEL;
         }
         else
         {
         }
-        REXXC_Assign(&TOTAL_23, REXXC_AddNV(999999970, REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), &constBuf[j++]));
+        (REXXC_Assign)(&TOTAL_23, (REXXC_AddNV)(999999970, REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), &constBuf[j++]));
         j-=1;
         TOTAL_23_s = 0;
 
@@ -233,7 +233,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_Say(&constant20, REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w), NULL);
         REXXC_line = 16;
-        REXXC_Assign(&COUNT_20, &constant0);
+        (REXXC_Assign)(&COUNT_20, &constant0);
         loopCounter3 = 0;
         activeLoopStack[loopIndex++] = 3;
 
@@ -259,9 +259,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         REXXC_Say(&constant26, REXXC_Current(&COUNT_20, COUNT_20_s, COUNT_20_w), NULL);
         REXXC_line = 21;
-        REXXC_Assign(&STEP_19, &constant8);
+        (REXXC_Assign)(&STEP_19, &constant8);
         REXXC_line = 22;
-        REXXC_Assign(&N_18, &STEP_19);
+        (REXXC_Assign)(&N_18, &STEP_19);
         REXXC_Assign(&loopStep4, REXXC_AddVN(&STEP_19, 0, &constBuf[j++]));
         j-=1;
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
@@ -299,7 +299,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w))));
         k-=1;
         REXXC_line = 27;
-        REXXC_Assign(&J_14, &constant6);
+        (REXXC_Assign)(&J_14, &constant6);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:

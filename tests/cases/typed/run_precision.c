@@ -125,23 +125,23 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&COUNT_13, &constant39);
-        REXXC_Assign(&N_14, &constant18);
-        REXXC_Assign(&BIG_15, &constant38);
-        REXXC_Assign(&T_16, &constant23);
-        REXXC_Assign(&R_17, &constant22);
-        REXXC_Assign(&Q_18, &constant20);
-        REXXC_Assign(&NEG_19, &constant40);
-        REXXC_Assign(&LOW_20, &constant1);
-        REXXC_Assign(&SMALL_21, &constant31);
-        REXXC_Assign(&K_22, &constant17);
-        REXXC_Assign(&PRODUCT_23, &constant30);
-        REXXC_Assign(&I_24, &constant16);
-        REXXC_Assign(&SUM_25, &constant33);
+        (REXXC_Assign)(&COUNT_13, &constant39);
+        (REXXC_Assign)(&N_14, &constant18);
+        (REXXC_Assign)(&BIG_15, &constant38);
+        (REXXC_Assign)(&T_16, &constant23);
+        (REXXC_Assign)(&R_17, &constant22);
+        (REXXC_Assign)(&Q_18, &constant20);
+        (REXXC_Assign)(&NEG_19, &constant40);
+        (REXXC_Assign)(&LOW_20, &constant1);
+        (REXXC_Assign)(&SMALL_21, &constant31);
+        (REXXC_Assign)(&K_22, &constant17);
+        (REXXC_Assign)(&PRODUCT_23, &constant30);
+        (REXXC_Assign)(&I_24, &constant16);
+        (REXXC_Assign)(&SUM_25, &constant33);
         REXXC_line = 2;
-        REXXC_Assign(&SUM_25, &constant4);
+        (REXXC_Assign)(&SUM_25, &constant4);
         REXXC_line = 3;
-        REXXC_Assign(&I_24, &constant12);
+        (REXXC_Assign)(&I_24, &constant12);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -179,19 +179,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 7;
-        REXXC_Assign(&SUM_25, REXXC_Subtract(REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
+        (REXXC_Assign)(&SUM_25, REXXC_Subtract(REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
         j-=1;
         SUM_25_s = 0;
         REXXC_line = 8;
-        REXXC_Assign(&SUM_25, REXXC_AddNV(5, REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
+        (REXXC_Assign)(&SUM_25, (REXXC_AddNV)(5, REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), &constBuf[j++]));
         j-=1;
         SUM_25_s = 0;
         REXXC_line = 9;
         REXXC_Say(&constant34, REXXC_Current(&SUM_25, SUM_25_s, SUM_25_w), NULL);
         REXXC_line = 10;
-        REXXC_Assign(&PRODUCT_23, &constant12);
+        (REXXC_Assign)(&PRODUCT_23, &constant12);
         REXXC_line = 11;
-        REXXC_Assign(&K_22, &constant12);
+        (REXXC_Assign)(&K_22, &constant12);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -229,57 +229,57 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Say(&constant28, REXXC_Current(&PRODUCT_23, PRODUCT_23_s, PRODUCT_23_w), NULL);
         REXXC_line = 15;
-        REXXC_Assign(&SMALL_21, &constant25);
+        (REXXC_Assign)(&SMALL_21, &constant25);
         REXXC_line = 16;
-        REXXC_Assign(&SMALL_21, REXXC_MultiplyNV(25000, &SMALL_21, &constBuf[j++]));
+        (REXXC_Assign)(&SMALL_21, (REXXC_MultiplyNV)(25000, &SMALL_21, &constBuf[j++]));
         j-=1;
         REXXC_line = 17;
         REXXC_Say(&constant3, &SMALL_21, NULL);
         REXXC_line = 18;
-        REXXC_Assign(&SMALL_21, REXXC_AddNV(1, &SMALL_21, &constBuf[j++]));
+        (REXXC_Assign)(&SMALL_21, (REXXC_AddNV)(1, &SMALL_21, &constBuf[j++]));
         j-=1;
         REXXC_line = 19;
         REXXC_Say(&constant35, &SMALL_21, NULL);
         REXXC_line = 20;
-        REXXC_Assign(&LOW_20, &constant27);
+        (REXXC_Assign)(&LOW_20, &constant27);
         REXXC_line = 21;
-        REXXC_Assign(&LOW_20, REXXC_SubtractVN(&LOW_20, 1, &constBuf[j++]));
+        (REXXC_Assign)(&LOW_20, (REXXC_SubtractVN)(&LOW_20, 1, &constBuf[j++]));
         j-=1;
         REXXC_line = 22;
         REXXC_Say(&constant9, &LOW_20, NULL);
         REXXC_line = 23;
-        REXXC_Assign(&NEG_19, &constant14);
+        (REXXC_Assign)(&NEG_19, &constant14);
         REXXC_line = 24;
-        REXXC_Assign(&NEG_19, REXXC_MultiplyNV(3, REXXC_Negate(&NEG_19, &constBuf[j++]), REXXC_Slot()));
+        (REXXC_Assign)(&NEG_19, (REXXC_MultiplyNV)(3, REXXC_Negate(&NEG_19, &constBuf[j++]), REXXC_Slot()));
         j-=2;
         REXXC_line = 25;
         REXXC_Say(&constant29, &NEG_19, NULL);
         REXXC_line = 26;
-        REXXC_Assign(&Q_18, &constant24);
+        (REXXC_Assign)(&Q_18, &constant24);
         REXXC_line = 27;
-        REXXC_Assign(&Q_18, REXXC_IntegerDivideVN(&Q_18, 5, &constBuf[j++]));
+        (REXXC_Assign)(&Q_18, (REXXC_IntegerDivideVN)(&Q_18, 5, &constBuf[j++]));
         j-=1;
         REXXC_line = 28;
-        REXXC_Assign(&R_17, &constant37);
+        (REXXC_Assign)(&R_17, &constant37);
         REXXC_line = 29;
-        REXXC_Assign(&R_17, REXXC_RemainderVN(&R_17, 5, &constBuf[j++]));
+        (REXXC_Assign)(&R_17, (REXXC_RemainderVN)(&R_17, 5, &constBuf[j++]));
         j-=1;
         REXXC_line = 30;
-        REXXC_Assign(&T_16, &constant37);
+        (REXXC_Assign)(&T_16, &constant37);
         REXXC_line = 31;
-        REXXC_Assign(&T_16, REXXC_IntegerDivideVN(&T_16, 5, &constBuf[j++]));
+        (REXXC_Assign)(&T_16, (REXXC_IntegerDivideVN)(&T_16, 5, &constBuf[j++]));
         j-=1;
         REXXC_line = 32;
         REXXC_Say(&constant32, &Q_18, &R_17, &T_16, NULL);
         REXXC_line = 33;
-        REXXC_Assign(&BIG_15, &constant36);
+        (REXXC_Assign)(&BIG_15, &constant36);
         REXXC_line = 34;
-        REXXC_Assign(&BIG_15, REXXC_IntegerDivideVN(REXXC_AddNV(5, REXXC_MultiplyNV(10, &BIG_15, &constBuf[j++]), REXXC_Slot()), 10, REXXC_Slot()));
+        (REXXC_Assign)(&BIG_15, (REXXC_IntegerDivideVN)((REXXC_AddNV)(5, (REXXC_MultiplyNV)(10, &BIG_15, &constBuf[j++]), REXXC_Slot()), 10, REXXC_Slot()));
         j-=3;
         REXXC_line = 35;
         REXXC_Say(&constant5, &BIG_15, NULL);
         REXXC_line = 36;
-        REXXC_Assign(&N_14, &constant2);
+        (REXXC_Assign)(&N_14, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -307,7 +307,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 39;
         REXXC_Say(&constant26, REXXC_Current(&N_14, N_14_s, N_14_w), NULL);
         REXXC_line = 40;
-        REXXC_Assign(&COUNT_13, &constant11);
+        (REXXC_Assign)(&COUNT_13, &constant11);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:

@@ -119,24 +119,24 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&HERE_0, &constant25);
-        REXXC_Assign(&LEVEL_1, &constant19);
-        REXXC_Assign(&J_2, &constant10);
-        REXXC_Assign(&LIMIT_3, &constant21);
-        REXXC_Assign(&UNSET_INSIDE_4, &constant22);
-        REXXC_Assign(&N_5, &constant12);
-        REXXC_Assign(&SKIP_6, &constant17);
-        REXXC_Assign(&K_7, &constant11);
-        REXXC_Assign(&BUMP_8, &constant20);
-        REXXC_Assign(&COUNT_9, &constant30);
-        REXXC_Assign(&TOTAL_10, &constant24);
-        REXXC_Assign(&I_11, &constant9);
+        (REXXC_Assign)(&HERE_0, &constant25);
+        (REXXC_Assign)(&LEVEL_1, &constant19);
+        (REXXC_Assign)(&J_2, &constant10);
+        (REXXC_Assign)(&LIMIT_3, &constant21);
+        (REXXC_Assign)(&UNSET_INSIDE_4, &constant22);
+        (REXXC_Assign)(&N_5, &constant12);
+        (REXXC_Assign)(&SKIP_6, &constant17);
+        (REXXC_Assign)(&K_7, &constant11);
+        (REXXC_Assign)(&BUMP_8, &constant20);
+        (REXXC_Assign)(&COUNT_9, &constant30);
+        (REXXC_Assign)(&TOTAL_10, &constant24);
+        (REXXC_Assign)(&I_11, &constant9);
         REXXC_line = 2;
-        REXXC_Assign(&I_11, &constant1);
+        (REXXC_Assign)(&I_11, &constant1);
         REXXC_line = 3;
-        REXXC_Assign(&TOTAL_10, &constant1);
+        (REXXC_Assign)(&TOTAL_10, &constant1);
         REXXC_line = 4;
-        REXXC_Assign(&I_11, &constant2);
+        (REXXC_Assign)(&I_11, &constant2);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -179,7 +179,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         k-=1;
         REXXC_line = 9;
-        REXXC_Assign(&COUNT_9, &constant1);
+        (REXXC_Assign)(&COUNT_9, &constant1);
         loopCounter2 = 0;
         activeLoopStack[loopIndex++] = 2;
 
@@ -210,7 +210,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Say(&constant28, REXXC_Current(&COUNT_9, COUNT_9_s, COUNT_9_w), NULL);
         REXXC_line = 15;
-        REXXC_Assign(&K_7, &constant2);
+        (REXXC_Assign)(&K_7, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -254,7 +254,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 18;
         REXXC_Say(&constant26, REXXC_Current(&K_7, K_7_s, K_7_w), NULL);
         REXXC_line = 19;
-        REXXC_Assign(&N_5, &constant7);
+        (REXXC_Assign)(&N_5, &constant7);
         REXXC_line = 20;
         if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;

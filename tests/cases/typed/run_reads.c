@@ -187,25 +187,25 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&NUMBER_15, &constant43);
-        REXXC_Assign(&INDEX_16, &constant20);
-        REXXC_Assign(&AMOUNT_17, &constant38);
-        REXXC_Assign(&SECOND_18, &constant2);
-        REXXC_Assign(&FIRST_19, &constant54);
-        REXXC_Assign(&W_20, &constant33);
-        REXXC_Assign(&P_21, &constant28);
-        REXXC_Assign(&N_22, &constant27);
-        REXXC_Assign(&M_23, &constant26);
-        REXXC_Assign(&K_24, &constant25);
-        REXXC_Assign(&J_25, &constant23);
-        REXXC_Assign(&RESULT_26, &constant29);
-        REXXC_Assign(&SHOW_27, &constant44);
-        REXXC_Assign(&I_28, &constant22);
-        REXXC_Assign(&TOTAL_29, &constant55);
+        (REXXC_Assign)(&NUMBER_15, &constant43);
+        (REXXC_Assign)(&INDEX_16, &constant20);
+        (REXXC_Assign)(&AMOUNT_17, &constant38);
+        (REXXC_Assign)(&SECOND_18, &constant2);
+        (REXXC_Assign)(&FIRST_19, &constant54);
+        (REXXC_Assign)(&W_20, &constant33);
+        (REXXC_Assign)(&P_21, &constant28);
+        (REXXC_Assign)(&N_22, &constant27);
+        (REXXC_Assign)(&M_23, &constant26);
+        (REXXC_Assign)(&K_24, &constant25);
+        (REXXC_Assign)(&J_25, &constant23);
+        (REXXC_Assign)(&RESULT_26, &constant29);
+        (REXXC_Assign)(&SHOW_27, &constant44);
+        (REXXC_Assign)(&I_28, &constant22);
+        (REXXC_Assign)(&TOTAL_29, &constant55);
         REXXC_line = 2;
-        REXXC_Assign(&TOTAL_29, &constant11);
+        (REXXC_Assign)(&TOTAL_29, &constant11);
         REXXC_line = 3;
-        REXXC_Assign(&I_28, &constant12);
+        (REXXC_Assign)(&I_28, &constant12);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -246,7 +246,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant6, REXXC_Join(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w)), &constant19, REXXC_Join(REXXC_Join(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant10), REXXC_Current(&I_28, I_28_s, I_28_w)), NULL);
         j-=3;
         REXXC_line = 8;
-        REXXC_Say(&constant60, CN(REXXC_TextLength(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))), &constant17, REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constBuf[j++])}), &constant3, REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant35}), NULL);
+        REXXC_Say(&constant60, CN((REXXC_TextLength)(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))), &constant17, REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constBuf[j++])}), &constant3, REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant35}), NULL);
         j-=4;
         REXXC_line = 9;
         if (I_28_s) REXXC_SetWhole(&I_28, I_28_w), I_28_s = 0;
@@ -266,7 +266,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         REXXC_SetStem(&A_1_S, &constant41);
         REXXC_line = 13;
-        REXXC_Assign(&J_25, &constant11);
+        (REXXC_Assign)(&J_25, &constant11);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -296,34 +296,34 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 16;
-        REXXC_Assign(&K_24, &constant13);
+        (REXXC_Assign)(&K_24, &constant13);
         REXXC_line = 17;
-        REXXC_Say(&constant50, REXXC_EvalCompound(&A_1_S, compound1), REXXC_EvalCompound(&A_1_S, compound2), REXXC_EvalCompound(&A_1_S, compound3), REXXC_EvalCompound(&A_1_S, compound4), REXXC_EvalCompound(&A_1_S, compound5), NULL);
+        REXXC_Say(&constant50, (REXXC_EvalCompound)(&A_1_S, compound1), (REXXC_EvalCompound)(&A_1_S, compound2), (REXXC_EvalCompound)(&A_1_S, compound3), (REXXC_EvalCompound)(&A_1_S, compound4), (REXXC_EvalCompound)(&A_1_S, compound5), NULL);
         REXXC_line = 18;
-        REXXC_Assign(&M_23, &constant36);
+        (REXXC_Assign)(&M_23, &constant36);
         REXXC_line = 19;
-        REXXC_SetCompound(&A_1_S, &constant9, compound6);
+        (REXXC_SetCompound)(&A_1_S, &constant9, compound6);
         REXXC_line = 20;
-        REXXC_Assign(&M_23, REXXC_AddNV(1, &M_23, &constBuf[j++]));
+        (REXXC_Assign)(&M_23, (REXXC_AddNV)(1, &M_23, &constBuf[j++]));
         j-=1;
         REXXC_line = 21;
-        REXXC_SetCompound(&A_1_S, &constant46, compound7);
+        (REXXC_SetCompound)(&A_1_S, &constant46, compound7);
         REXXC_line = 22;
-        REXXC_Assign(&M_23, REXXC_SubtractVN(&M_23, 1, &constBuf[j++]));
+        (REXXC_Assign)(&M_23, (REXXC_SubtractVN)(&M_23, 1, &constBuf[j++]));
         j-=1;
         REXXC_line = 23;
-        REXXC_Say(&constant49, REXXC_EvalCompound(&A_1_S, compound8), REXXC_EvalCompound(&A_1_S, compound9), REXXC_EvalCompound(&A_1_S, compound10), NULL);
+        REXXC_Say(&constant49, (REXXC_EvalCompound)(&A_1_S, compound8), (REXXC_EvalCompound)(&A_1_S, compound9), (REXXC_EvalCompound)(&A_1_S, compound10), NULL);
         REXXC_line = 24;
-        REXXC_Assign(&N_22, &constant40);
+        (REXXC_Assign)(&N_22, &constant40);
         REXXC_line = 25;
-        REXXC_SetCompound(&A_1_S, &constant0, compound11);
+        (REXXC_SetCompound)(&A_1_S, &constant0, compound11);
         REXXC_line = 26;
-        REXXC_Assign(&P_21, REXXC_AddNV(0, &N_22, &constBuf[j++]));
+        (REXXC_Assign)(&P_21, (REXXC_AddNV)(0, &N_22, &constBuf[j++]));
         j-=1;
         REXXC_line = 27;
-        REXXC_Say(&constant64, REXXC_EvalCompound(&A_1_S, compound12), REXXC_EvalCompound(&A_1_S, compound13), NULL);
+        REXXC_Say(&constant64, (REXXC_EvalCompound)(&A_1_S, compound12), (REXXC_EvalCompound)(&A_1_S, compound13), NULL);
         REXXC_line = 28;
-        if (!REXXC_EqualNV_(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
+        if (!(REXXC_EqualNV_)(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_END_1_LABEL;
         }
@@ -335,7 +335,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 29;
-        if (!REXXC_EqualNV_(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
+        if (!(REXXC_EqualNV_)(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_END_2_LABEL;
         }
@@ -347,7 +347,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 30;
-        if (!REXXC_StrictEqualNV_(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
+        if (!(REXXC_StrictEqualNV_)(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_END_3_LABEL;
         }
@@ -359,7 +359,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_3_LABEL:
 
         REXXC_line = 31;
-        if (!REXXC_StrictNotEqualSV_(" 100", REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
+        if (!(REXXC_StrictNotEqualSV_)(" 100", REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_END_4_LABEL;
         }
@@ -371,7 +371,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_4_LABEL:
 
         REXXC_line = 32;
-        if (!REXXC_EqualSV_(" 100 ", REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
+        if (!(REXXC_EqualSV_)(" 100 ", REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_END_5_LABEL;
         }
@@ -383,7 +383,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_5_LABEL:
 
         REXXC_line = 33;
-        if (!REXXC_LessVS_(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), "abc"))
+        if (!(REXXC_LessVS_)(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), "abc"))
         {
             goto IF_END_6_LABEL;
         }
@@ -395,7 +395,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_6_LABEL:
 
         REXXC_line = 34;
-        if (!REXXC_Greater_(REXXC_Current(&I_28, I_28_s, I_28_w), REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
+        if (!(REXXC_Greater_)(REXXC_Current(&I_28, I_28_s, I_28_w), REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
             goto IF_ELSE_7_LABEL;
         }
@@ -414,17 +414,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_7_LABEL:
 
         REXXC_line = 35;
-        REXXC_Assign(&W_20, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w));
+        (REXXC_Assign)(&W_20, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w));
         do
         {
             REXXC_line = 37;
-            if (REXXC_EqualVN_(&W_20, 99))
+            if ((REXXC_EqualVN_)(&W_20, 99))
             {
                 puts("wrong");
                 break;
             }
             REXXC_line = 38;
-            if (REXXC_NotLessVN_(&W_20, 100))
+            if ((REXXC_NotLessVN_)(&W_20, 100))
             {
                 REXXC_Say(&constant21, &W_20, NULL);
                 break;
@@ -434,18 +434,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 41;
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL)))), parseTemplate0, FALSE);
+        REXXC_Parse((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL)))), parseTemplate0, FALSE);
         j-=1;
         k-=1;
         REXXC_line = 42;
         REXXC_Say(&constant5, &FIRST_19, &SECOND_18, NULL);
         REXXC_line = 43;
-        REXXC_Say(&constant42, REXXC_Add(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant51, &constBuf[j++]), REXXC_DivideVN(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), 8, REXXC_Slot()), REXXC_Multiply(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant52, REXXC_Slot()), NULL);
+        REXXC_Say(&constant42, REXXC_Add(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant51, &constBuf[j++]), (REXXC_DivideVN)(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), 8, REXXC_Slot()), REXXC_Multiply(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant52, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 44;
         activation->returnValue = REXXC_Return(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w));
         if (fn == MAIN_PROGRAM_L)
-            REXXC_Exit(getString(activation->returnValue));
+            REXXC_Exit((getString)(activation->returnValue));
         goto RETURN_LABEL;
         if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
         if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
