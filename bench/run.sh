@@ -3,12 +3,14 @@
 # hand in plain C (bench/c/NAME.c, built at -O2 with the same compiler), on the same (empty) input;
 # all three must print the same. The report gives the three times, how many times faster than
 # regina the compiled program is, and how many times slower than the hand-written C (the distance
-# to what the machine can do).
+# to what the machine can do). The three also run in rounds, one after the other; the "paired"
+# columns give the median of the rounds' ratios, which a machine whose speed changes from second
+# to second disturbs less than the ratio of two best times.
 #
 #   bench/run.sh [BUILD_DIR]
 #
 # Without BUILD_DIR the compiler and runtime are built in build-bench (a Release build) first.
-# Times are CPU seconds (user + system), the best of REPEAT runs (default 3), so that a machine
+# Times are CPU seconds (user + system), the best of REPEAT rounds (default 3), so that a machine
 # busy with other work disturbs them less. CC picks the C compiler (default cc).
 set -euo pipefail
 
@@ -37,14 +39,19 @@ command -v regina >/dev/null || fail "regina is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The best CPU time of REPEAT runs of the command; its output (the same every run) goes to $2.
-best_time() {
-    command=$1 output=$2 best=
-    for _ in $(seq "$repeat"); do
-        seconds=$( { TIMEFORMAT='%3U %3S'; time sh -c "$command" <"$work/input" >"$output"; } 2>&1 | awk '{ print $1 + $2 }')
-        best=$(echo "$seconds ${best:-$seconds}" | awk '{ print ($1 < $2) ? $1 : $2 }')
-    done
-    echo "$best"
+# The CPU time (user + system) of one run of the command; its output goes to $2.
+run_time() {
+    { TIMEFORMAT='%3U %3S'; time sh -c "$1" <"$work/input" >"$2"; } 2>&1 | awk '{ print $1 + $2 }'
+}
+
+# The smaller of two times.
+smaller() {
+    echo "$1 ${2:-$1}" | awk '{ print ($1 < $2) ? $1 : $2 }'
+}
+
+# The median of the numbers on standard input.
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 : >"$work/input"
@@ -61,7 +68,8 @@ ratio() {
     echo "$1 $2" | awk '{ printf "%.1f", $1 / ($2 > 0 ? $2 : 0.001) }'
 }
 
-printf '%-12s %10s %10s %10s %10s %10s\n' benchmark compiled regina "hand C" "vs regina" "vs hand C"
+printf '%-12s %10s %10s %10s %10s %10s %10s %10s\n' benchmark compiled regina "hand C" "vs regina" "vs hand C" \
+    "paired" "paired"
 for source in "$here"/*.rex; do
     name=$(basename "$source" .rex)
     cp "$source" "$work/$name.rex"
@@ -70,11 +78,20 @@ for source in "$here"/*.rex; do
         fail "$name: the C compiler failed"
     "$cc" -O2 "$here/c/$name.c" -o "$work/$name.hand" || fail "$name: the C compiler failed on the hand-written C"
 
-    compiled=$(best_time "cd '$work' && ./$name" "$work/$name.compiled")
-    interpreted=$(best_time "cd '$work' && regina ./$name.rex" "$work/$name.regina")
-    hand=$(best_time "cd '$work' && ./$name.hand" "$work/$name.handout")
+    # Each round runs the three one after the other, so that the ratios of one round are measured
+    # under the same load; the paired columns are the medians of those ratios.
+    compiled= interpreted= hand=
+    : >"$work/$name.pairs"
+    for _ in $(seq "$repeat"); do
+        c=$(run_time "cd '$work' && ./$name" "$work/$name.compiled")
+        r=$(run_time "cd '$work' && regina ./$name.rex" "$work/$name.regina")
+        h=$(run_time "cd '$work' && ./$name.hand" "$work/$name.handout")
+        compiled=$(smaller "$c" "$compiled") interpreted=$(smaller "$r" "$interpreted") hand=$(smaller "$h" "$hand")
+        echo "$(ratio "$r" "$c") $(ratio "$c" "$h")" >>"$work/$name.pairs"
+    done
     same_output "$name" compiled "the compiled program"
     same_output "$name" handout "the hand-written C"
-    printf '%-12s %9ss %9ss %9ss %9sx %9sx\n' "$name" "$compiled" "$interpreted" "$hand" \
-        "$(ratio "$interpreted" "$compiled")" "$(ratio "$compiled" "$hand")"
+    printf '%-12s %9ss %9ss %9ss %9sx %9sx %9sx %9sx\n' "$name" "$compiled" "$interpreted" "$hand" \
+        "$(ratio "$interpreted" "$compiled")" "$(ratio "$compiled" "$hand")" \
+        "$(cut -d' ' -f1 "$work/$name.pairs" | median)" "$(cut -d' ' -f2 "$work/$name.pairs" | median)"
 done
