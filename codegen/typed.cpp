@@ -8,6 +8,7 @@
 // of a segment (each segment of the program has shadows of its own).
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "codegen/codegen.h"
@@ -70,6 +71,16 @@ std::string typedOperand(nnode *node, TypedEvaluation &evaluation) {
         return shadow(name);
     }
     if (node->op == NEG) return "(-" + typedOperand(node->left.np, evaluation) + ")";
+    if (node->op == LENGTH) {
+        nnode *argument = node->left.np;
+        if (argument == nullptr) return "0";
+        if (argument->op == STRING) return std::to_string(std::strlen(argument->left.string));
+        // A text of a billion characters or more leaves the C integers, as any whole number does.
+        std::string temporary = takeTemporary();
+        evaluation.conditions.push_back(format("REXXC_FitsWhole(%s = (long long)REXXC_TextLength(%s))",
+                                               temporary.c_str(), expression(argument).c_str()));
+        return temporary;
+    }
     std::string left = typedOperand(node->left.np, evaluation);
     std::string right = typedOperand(node->right.np, evaluation);
     if (node->op == DIVINT || node->op == DIVREM) evaluation.conditions.push_back(right + " != 0");

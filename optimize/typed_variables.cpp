@@ -112,7 +112,8 @@ std::set<std::string> selectUseful(const std::set<std::string> &candidates, cons
             if (selected.count(variable) == 0) continue;
             std::set<std::string> read;
             collectNames(value, read);
-            for (const std::string &name : read) grown |= selected.insert(name).second;
+            for (const std::string &name : read)
+                if (candidates.count(name) != 0) grown |= selected.insert(name).second;
         }
     }
     return selected;
@@ -142,6 +143,11 @@ bool isWholeLiteral(const nnode *node, long long *value) {
     return true;
 }
 
+bool isTypedLength(const nnode *node) {
+    const nnode *argument = node->left.np;
+    return node->op == LENGTH && (argument == nullptr || argument->op == SIMPLE || argument->op == STRING);
+}
+
 bool isTypedArithmetic(const nnode *node, const std::set<std::string> &typed) {
     std::vector<const nnode *> pending{node};
     while (!pending.empty()) {
@@ -152,6 +158,8 @@ bool isTypedArithmetic(const nnode *node, const std::set<std::string> &typed) {
             pending.push_back(next->right.np);
         } else if (next->op == NEG) {
             pending.push_back(next->left.np);
+        } else if (isTypedLength(next)) {
+            // A length is a whole number whatever its argument holds.
         } else if (next->op == SIMPLE) {
             if (typed.count(next->left.variable) == 0) return false;
         } else if (!isWholeLiteral(next, nullptr)) {

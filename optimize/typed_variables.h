@@ -13,7 +13,7 @@
 constexpr long long WHOLE_LIMIT = 1000000000LL;
 
 // The names (upper case) of the variables whose every assignment is a whole-number literal, a
-// typed variable, or +, -, *, % or // of such operands (or a DO loop's control variable stepped
+// typed variable, a length (isTypedLength), or +, -, *, % or // of such operands (or a DO loop's control variable stepped
 // by a whole-number literal or its negation), and that nothing reads or sets by its name: no PARSE template, no
 // EXPOSE, no tail of more than one part, no special variable. Of these, the ones kept in C are the
 // control variables and the variables computed by arithmetic, with the typed variables their
@@ -24,6 +24,10 @@ std::set<std::string> FindTypedVariables(const nnode *program);
 // minus sign, no leading zero); its value is stored through value when that is not null.
 bool isWholeLiteral(const nnode *node, long long *value);
 
-// True when the expression is typed arithmetic: whole literals and variables of `typed`, under
-// +, -, *, %, // and prefix minus.
+// True for LENGTH of nothing, of a literal or of a simple variable: a whole number, found without
+// a call that could change anything.
+bool isTypedLength(const nnode *node);
+
+// True when the expression is typed arithmetic: whole literals, such lengths and variables of
+// `typed`, under +, -, *, %, // and prefix minus.
 bool isTypedArithmetic(const nnode *node, const std::set<std::string> &typed);

@@ -55,6 +55,13 @@ const TypedCase typedCases[] = {
      "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, NEG(INTEGER 2))), -, NOP))", {"I"}},
     {"a control variable stepped by an expression",
      "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, SIMPLE S)), -, NOP))", {}},
+    {"a length is whole, and its argument is not typed by it",
+     "SLIST(SLIST(ASSIGN(SIMPLE N, INTEGER 0), PARSE(-, ARG, TARGET(SIMPLE W))), "
+     "ASSIGN(SIMPLE N, PLUS(SIMPLE N, LENGTH(SIMPLE W))))", {"N"}},
+    {"a length of a literal",
+     "SLIST(ASSIGN(SIMPLE N, INTEGER 0), ASSIGN(SIMPLE N, MINUS(SIMPLE N, LENGTH(STRING \"ab\"))))", {"N"}},
+    {"a length of an expression may call a routine",
+     "SLIST(ASSIGN(SIMPLE N, INTEGER 0), ASSIGN(SIMPLE N, PLUS(SIMPLE N, LENGTH(FUNCTION(STRING \"F\")))))", {}},
     {"a control variable that starts at a fraction",
      "SLIST(ASSIGN(SIMPLE I, FLOATING 0.500000), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, INTEGER 1)), -, NOP))", {}},
 };
