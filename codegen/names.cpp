@@ -15,6 +15,8 @@ constexpr size_t DEFINE_COLUMN = 28;
 
 // REXX names reach the generator in upper case, so a lower-case letter cannot collide with
 // anything a REXX name becomes: each name character that C does not allow becomes its own one.
+// A label may hold periods and start with a digit (2circ:), which an "n" before it keeps from
+// starting the identifier.
 std::string identifierOf(const char *name) {
     std::string identifier = name;
     for (char &c : identifier) {
@@ -24,9 +26,11 @@ std::string identifierOf(const char *name) {
             case '@': c = 'a'; break;
             case '#': c = 'h'; break;
             case '$': c = 'd'; break;
+            case '.': c = 'p'; break;
             default: break;
         }
     }
+    if (!identifier.empty() && identifier[0] >= '0' && identifier[0] <= '9') identifier.insert(0, "n");
     return identifier;
 }
 

@@ -77,6 +77,20 @@ nnode *ownFunction(int16_t op, const char *name, nnode *arguments) {
     return node(FUNCTION, textLeaf(name), arguments);
 }
 
+// A copy of a variable's leaf or compound, tail included.
+nnode *copiedVariable(const nnode *variable) {
+    if (variable == nullptr) return nullptr;
+    if (variable->op == COMPOUND || variable->op == CLIST)
+        return node(variable->op, copiedVariable(variable->left.np), copiedVariable(variable->right.np));
+    YYSTYPE *cell = new YYSTYPE(variable->left);
+    return leaf(variable->op, cell);
+}
+
+// PARSE UPPER VAR v v: the variable's value in upper case, assigned back to it.
+nnode *upperCased(nnode *variable) {
+    return node(PARSE, node(UPPER), variable, node(TARGET, copiedVariable(variable)));
+}
+
 // A syntax error was found and reported: the run ends here.
 nnode *stopAtSyntaxError(V) { endAtSyntaxError(); }
 
@@ -257,6 +271,10 @@ const GrammarRule grammarRules[] = {
     {"exposelist : exposelist exposedname",         [](V v) { return node(XLIST, v[0].value.np, v[1].value.np); }},
     {"exposedname : SIMPLE",                        [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"exposedname : STEM compound",                 [](V v) { return variable(v[0], v[1].value.np); }},
+    {"exposedname : LPAREN SIMPLE RPAREN",          [](V v) -> nnode * {
+                                                        syntaxErrorAt(v[0].where, inBackticks("expose (" + v[1].text + ")") +
+                                                                                      " is not supported: name the variables");
+                                                    }},
 
     // Simple statements.
     {"simplestatement : NOP",                       [](V) { return node(NOP); }},
@@ -265,6 +283,9 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : SIMPLE EQ expressionlist",  [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), v[2].value.np); }},
     {"simplestatement : STEM compound EQ expressionlist",
                                                     [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), v[3].value.np); }},
+    // An assignment without an expression assigns the empty text.
+    {"simplestatement : SIMPLE EQ",                 [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), textLeaf("")); }},
+    {"simplestatement : STEM compound EQ",          [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), textLeaf("")); }},
     {"simplestatement : CALL name arguments",       [](V v) { return node(CALL, v[1].value.np, v[2].value.np); }},
     {"simplestatement : RETURN expressionlist",     [](V v) { return node(RETURN, v[1].value.np); }},
     {"simplestatement : RETURN",                    [](V) { return node(RETURN); }},
@@ -279,6 +300,8 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : NUMERIC SIMPLE",            numericUnsupported},
     {"simplestatement : NUMERIC SIMPLE expression", numericUnsupported},
     {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
+    {"simplestatement : PULL templates",            [](V v) { return node(PARSE, node(UPPER), node(PULL), v[1].value.np); }},
+    {"simplestatement : UPPER uppernames",          [](V v) { return v[1].value.np; }},
     {"simplestatement : PARSE optupper VAR SIMPLE templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, tokenLeaf(SIMPLE, v[3]), v[4].value.np); }},
     {"simplestatement : PARSE optupper VAR STEM compound templates",
@@ -294,6 +317,9 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : PARSE optupper ARG templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, node(ARG), v[3].value.np); }},
     {"simplestatement : expressionlist",            [](V v) { return node(RUN, v[0].value.np); }},
+    // UPPER a b.c upper-cases each variable as PARSE UPPER VAR a a does.
+    {"uppernames : var",                            [](V v) { return upperCased(v[0].value.np); }},
+    {"uppernames : uppernames var",                 [](V v) { return node(SLIST, v[0].value.np, upperCased(v[1].value.np)); }},
     {"optupper :",                                  nothing},
     {"optupper : UPPER",                            [](V) { return node(UPPER); }},
 

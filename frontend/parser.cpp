@@ -233,7 +233,8 @@ std::string expectation(int state) {
             return "expected `end` for the `" + std::string(block->symbol == SELECT ? "select" : "do") + "` on line " +
                    std::to_string(block->where.line);
     // A comparison right after a comparison's right operand: the operators do not associate.
-    bool afterOperand = parser.stack[parser.top].symbol >= GRAMMAR_NONTERMINAL;
+    static const int expressionSymbol = nonterminalNamed("expression");
+    bool afterOperand = parser.stack[parser.top].symbol == expressionSymbol;
     if (afterOperand && isComparisonOrLogic(token) &&
         parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
         return "two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`";

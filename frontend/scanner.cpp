@@ -385,53 +385,15 @@ Rule literal(int order, const char *text, int16_t token) { return {order, compil
 
 // The rules in the order that breaks ties between equally long matches. Quoted strings (11 to
 // 20) and comments (21) have no rule here: a token that starts with a quote or "/*" is read by
-// quotedString or skipComment, which no buffer limits.
+// quotedString or skipComment, which no buffer limits. Keywords have no rule either: every
+// symbol is a name here, and the keyword layer (keywords.cpp) tells where one is a keyword.
 const std::vector<Rule> rules = {
     pattern(1, R"([ \t\f]+)", skip),
     pattern(2, R"(,[ \t\f]*\n)", skip),
     pattern(3, R"(\n([ \t\f]*\n)*\n)", yield, EOS),
     pattern(4, R"(;)", yield, EOS),
     pattern(5, R"(\n)", yield, EOS),
-    literal(6, "linein(", LINEIN),
-    literal(7, "lines(", LINES),
-    literal(8, "length(", LENGTH),
-    literal(9, "linein", LINEIN),
     pattern(10, R"({N}\()", functionName),
-    literal(22, "nop", NOP),
-    literal(23, "say", SAY),
-    literal(24, "select", SELECT),
-    literal(25, "when", WHEN),
-    literal(26, "otherwise", OTHERWISE),
-    literal(27, "if", IF),
-    literal(28, "then", THEN),
-    literal(29, "else", ELSE),
-    literal(30, "do", DO),
-    literal(31, "while", WHILE),
-    literal(32, "until", UNTIL),
-    literal(33, "to", TO),
-    literal(34, "by", BY),
-    literal(35, "for", FOR),
-    literal(36, "forever", FOREVER),
-    literal(37, "end", END),
-    literal(38, "parse", PARSE),
-    literal(39, "version", VERSION),
-    literal(40, "var", VAR),
-    literal(41, "arg", ARG),
-    literal(42, "pull", PULL),
-    literal(43, "value", VALUE),
-    literal(44, "with", WITH),
-    literal(45, "upper", UPPER),
-    literal(46, "call", CALL),
-    literal(47, "procedure", PROCEDURE),
-    literal(48, "expose", EXPOSE),
-    literal(49, "return", RETURN),
-    literal(50, "exit", EXIT),
-    literal(51, "rxfuncadd", RXFUNCADD),
-    literal(52, "rxduncdrop", RXFUNCDROP),
-    literal(52, "leave", LEAVE),
-    literal(52, "iterate", ITERATE),
-    literal(52, "numeric", NUMERIC),
-    literal(52, "digits", DIGITS),
     pattern(53, R"({D}+\.)", integerThenPeriod),
     pattern(54, R"({D}+)", integer),
     pattern(55, R"({N}\.[A-Za-z0-9_?!@#$"])", compoundPart),
@@ -686,6 +648,23 @@ bool continuesAfterComma() {
     return continues;
 }
 
+bool isSymbolCharacter(int c) { return isNameCharacter(c) || c == '.'; }
+
+// At the start of a clause, a symbol followed by ":" is a label, whatever its characters: periods
+// and a first digit or period are allowed there (dot.:, 2circ:, .sq:). Its name is the symbol in
+// upper case. Looks no further than the buffer holds.
+bool labelAhead() {
+    bool clauseStart = scanner.lastToken == EOS || scanner.lastToken == NO_TOKEN_YET || scanner.lastToken == COLON;
+    if (!clauseStart || !isSymbolCharacter(characterAt(0))) return false;
+    int length = 1;
+    while (length < BUFFER_SIZE - 1 && isSymbolCharacter(characterAt(length))) ++length;
+    int colon = length;
+    while (colon < BUFFER_SIZE - 1 && isBlank(characterAt(colon))) ++colon;
+    if (colon >= BUFFER_SIZE - 1 || characterAt(colon) != ':') return false;
+    scanner.yyleng = length;
+    return true;
+}
+
 // The next token of the source, null clauses included; 0 at the end of the input.
 int nextToken() {
     for (;;) {
@@ -700,6 +679,13 @@ int nextToken() {
             continue;
         }
         if (characterAt(0) == '"' || characterAt(0) == '\'') return quotedString();
+        if (labelAhead()) {
+            scanner.tokenPosition = scanner.positions[0];
+            keepTokenText();
+            nameValue();
+            cFlag = 0;
+            return SIMPLE;
+        }
         Match match = longestMatch();
         if (match.rule < 0) {
             // A byte from 128 to 255 starts no token: copied through and skipped.
@@ -748,7 +734,7 @@ void unput(int c) {
 
 // Null clauses vanish here: a clause end right after another, or before the first clause. A
 // last clause without a line end after it gets one at the end of the input.
-int yylex() {
+int scanToken() {
     for (;;) {
         int token = nextToken();
         bool afterClauseEnd = scanner.lastToken == EOS || scanner.lastToken == NO_TOKEN_YET;
@@ -759,12 +745,13 @@ int yylex() {
     }
 }
 
-const char *scannerTokenText() { return scanner.tokenText.c_str(); }
+const char *scannedTokenText() { return scanner.tokenText.c_str(); }
 
-SourcePosition scannerTokenPosition() { return scanner.tokenPosition; }
+SourcePosition scannedTokenPosition() { return scanner.tokenPosition; }
 
 void resetScanner() {
     scanner = ScannerState{};
+    resetKeywords();
     forgetSourceLines();
     yylineno = 1;
     sourceLineNumber = 0;

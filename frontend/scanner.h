@@ -13,8 +13,19 @@ extern YYSTYPE yylval;    // value of the last INTEGER, STRING, SIMPLE, STEM or 
 extern int yylineno;      // line on which the current token starts, from 1
 extern int16_t cFlag;     // 1 while inside the tail of a compound variable
 
-// The next token code, or 0 at the end of the input. Null clauses yield no token.
+// The next token code for the parser, or 0 at the end of the input. Null clauses yield no token.
+// A symbol is a keyword's token where its clause makes it one, in any case, and a name elsewhere
+// (keywords.cpp).
 int yylex();
+
+// The next token as the scanner reads it, before keywords are told from names: every symbol is a
+// SIMPLE, STEM, INTEGER or FUNCTION token. Null clauses yield no token; 0 at the end of the input.
+int scanToken();
+// The text and the place of the token scanToken returned last.
+const char *scannedTokenText();
+SourcePosition scannedTokenPosition();
+// Forgets the tokens the keyword layer read ahead and the clause it was in.
+void resetKeywords();
 
 // One character of the source, or -1 at its end; counts line ends in sourceLineNumber.
 int yygetc();

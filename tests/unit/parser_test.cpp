@@ -311,11 +311,11 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
         {"\tsay a = 1 | b\n",
          "prog.rex:1:12: two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`\n"
          "\tsay a = 1 | b\n\t          ^\n"},
-        {"call f(1)\n", "prog.rex:1:6: expected a name, not the function call `f(`: write a blank before the `(`\n"
-                        "call f(1)\n     ^\n"},
+        {"parse var f(1)\n", "prog.rex:1:11: expected a name, not the function call `f(`: write a blank before the `(`\n"
+                        "parse var f(1)\n          ^\n"},
         {"say 'a\nb' )\n", "prog.rex:2:4: expected the end of the clause, not `)`\nb' )\n   ^\n"},
         {"/* a header\n   over /* three */\n   lines */\nsay 1 /* and\n one */\nx = = 2\n",
-         "prog.rex:6:5: expected an expression, not `=`\nx = = 2\n    ^\n"},
+         "prog.rex:6:5: expected the end of the clause, not `=`\nx = = 2\n    ^\n"},  // x = assigns ''
         {"say x 'two\nlines' + \n", "prog.rex:2:10: expected an expression, not the end of the clause\nlines' + \n         ^\n"},
     };
     for (const LocatedErrorCase &c : cases) {

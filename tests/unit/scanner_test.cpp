@@ -82,18 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A period after a string is scanned again as one DOT.
         TokenCase{"'abc'. x", "STRING:abc DOT SIMPLE:X EOS"},
         TokenCase{"\"abc\".", "STRING:abc DOT EOS"},
-        // Keywords are lower case only and whole words.
+        // A keyword is one where its clause makes it one, in any case (more below, in Keywords).
         TokenCase{"say Say SAY sayx", "SAY SIMPLE:SAY SIMPLE:SAY SIMPLE:SAYX EOS"},
-        TokenCase{"nop select when otherwise if then else do while until to by for forever end",
-                  "NOP SELECT WHEN OTHERWISE IF THEN ELSE DO WHILE UNTIL TO BY FOR FOREVER END EOS"},
-        TokenCase{"parse version var arg pull value with upper call procedure expose return exit",
-                  "PARSE VERSION VAR ARG PULL VALUE WITH UPPER CALL PROCEDURE EXPOSE RETURN EXIT EOS"},
-        TokenCase{"leave iterate Leave", "LEAVE ITERATE SIMPLE:LEAVE EOS"},
-        TokenCase{"rxfuncadd rxduncdrop rxfuncdrop", "RXFUNCADD RXFUNCDROP SIMPLE:RXFUNCDROP EOS"},
-        // Built-in functions only with the parenthesis attached; any name before "(" is a call.
-        TokenCase{"linein( lines( length( linein", "LINEIN LINES LENGTH LINEIN EOS"},
+        TokenCase{"nop;Select;WHEN 1 THEN;otherwise;if x then;else;Do while a until b;END",
+                  "NOP EOS SELECT EOS WHEN INTEGER:1 THEN EOS OTHERWISE EOS IF SIMPLE:X THEN EOS ELSE EOS DO WHILE "
+                  "SIMPLE:A UNTIL SIMPLE:B EOS END EOS"},
+        TokenCase{"parse upper version;Parse Var x;PARSE ARG;Parse Pull;parse value 1 With;call f;return;exit",
+                  "PARSE UPPER VERSION EOS PARSE VAR SIMPLE:X EOS PARSE ARG EOS PARSE PULL EOS PARSE VALUE INTEGER:1 "
+                  "WITH EOS CALL SIMPLE:F EOS RETURN EOS EXIT EOS"},
+        TokenCase{"leave iterate Leave", "LEAVE SIMPLE:ITERATE SIMPLE:LEAVE EOS"},
+        TokenCase{"rxfuncadd rxfuncdrop", "SIMPLE:RXFUNCADD SIMPLE:RXFUNCDROP EOS"},
+        // Built-in functions with nodes of their own, in any case, only with the parenthesis
+        // attached; any other name before "(" is a call.
+        TokenCase{"x = linein( LINES( Length(", "SIMPLE:X EQ LINEIN LINES LENGTH EOS"},
         TokenCase{"lines (x) length (x)", "SIMPLE:LINES LPAREN SIMPLE:X RPAREN SIMPLE:LENGTH LPAREN SIMPLE:X RPAREN EOS"},
-        TokenCase{"LINEIN( say(1)", "FUNCTION:LINEIN LPAREN FUNCTION:SAY LPAREN INTEGER:1 RPAREN EOS"},
+        TokenCase{"'LINEIN'( say(1)", "FUNCTION:'LINEIN' LPAREN FUNCTION:SAY LPAREN INTEGER:1 RPAREN EOS"},
         // Numbers: a period after digits is given back; values keep 16 bits where they fit.
         TokenCase{"1.5", "INTEGER:1 DOT INTEGER:5 EOS"},
         TokenCase{"1.05 007", "INTEGER:1 DOT INTEGER:5 INTEGER:7 EOS"},
@@ -173,16 +176,17 @@ TEST(ScannerTest, LineNumberIsTheLineWhereTheTokenStarts) {
     EXPECT_EQ(scan("a, /* c\n */\nb, /* d */ c\n", true), "SIMPLE:A@1 SIMPLE:B@3 COMMA@3 SIMPLE:C@3 EOS@3");
 }
 
+// The scanner itself, without the look-ahead of the keyword layer.
 TEST(ScannerTest, SourceLineNumberCountsLineEndsReadAhead) {
     resetScanner();
     std::string source = "a\n\n\n";
     yyin = fmemopen(source.data(), source.size(), "r");
-    EXPECT_EQ(yylex(), SIMPLE);
+    EXPECT_EQ(scanToken(), SIMPLE);
     EXPECT_EQ(sourceLineNumber, 1);  // the line end after the name was read to end it
-    EXPECT_EQ(yylex(), EOS);
+    EXPECT_EQ(scanToken(), EOS);
     EXPECT_EQ(sourceLineNumber, 3);
     EXPECT_EQ(yylineno, 1);
-    EXPECT_EQ(yylex(), 0);
+    EXPECT_EQ(scanToken(), 0);
     EXPECT_EQ(yylineno, 4);
     std::fclose(yyin);
 }
@@ -198,14 +202,15 @@ TEST(ScannerTest, TokenTextIsKeptAsWritten) {
     std::fclose(yyin);
 }
 
+// The scanner itself: the keyword layer may have read the next token already.
 TEST(ScannerTest, InsertedCharactersAreScannedFirst) {
     resetScanner();
     std::string source = "b c";
     yyin = fmemopen(source.data(), source.size(), "r");
-    EXPECT_EQ(yylex(), SIMPLE);
+    EXPECT_EQ(scanToken(), SIMPLE);
     unput('=');
-    EXPECT_EQ(yylex(), EQ);
-    EXPECT_EQ(yylex(), SIMPLE);
+    EXPECT_EQ(scanToken(), EQ);
+    EXPECT_EQ(scanToken(), SIMPLE);
     EXPECT_STREQ(yylval.string, "C");
     std::fclose(yyin);
 }
@@ -256,3 +261,48 @@ TEST(ScannerDeathTest, UnterminatedStringsAndCommentsAreSyntaxErrors) {
 }
 
 }  // namespace
+
+// The keyword layer: a symbol is a keyword where its clause makes it one, in any case, and a name
+// everywhere else.
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, TokenTest,
+    ::testing::Values(
+        // A first symbol followed by "=" is an assignment, whatever the symbol; "==" is no "=".
+        TokenCase{"value = 5;Say = 1;end = 3;digits = '';then = 1",
+                  "SIMPLE:VALUE EQ INTEGER:5 EOS SIMPLE:SAY EQ INTEGER:1 EOS SIMPLE:END EQ INTEGER:3 EOS "
+                  "SIMPLE:DIGITS EQ STRING: EOS SIMPLE:THEN EQ INTEGER:1 EOS"},
+        TokenCase{"say == 1", "SAY EQEQ INTEGER:1 EOS"},
+        // A first symbol followed by ":" is a label, with periods and a first digit or period too.
+        TokenCase{"say: nop", "SIMPLE:SAY COLON NOP EOS"},
+        TokenCase{"dot.: 2circ: .sq : Exit", "SIMPLE:DOT. COLON SIMPLE:2CIRC COLON SIMPLE:.SQ COLON EXIT EOS"},
+        // Any other first word is a command's.
+        TokenCase{"value 5;'ls' then", "SIMPLE:VALUE INTEGER:5 EOS STRING:ls SIMPLE:THEN EOS"},
+        // Sub-keywords are names outside their places.
+        TokenCase{"say value to by for then with", "SAY SIMPLE:VALUE SIMPLE:TO SIMPLE:BY SIMPLE:FOR SIMPLE:THEN SIMPLE:WITH EOS"},
+        TokenCase{"x = by + for", "SIMPLE:X EQ SIMPLE:BY PLUS SIMPLE:FOR EOS"},
+        TokenCase{"if a then b = 1", "IF SIMPLE:A THEN SIMPLE:B EQ INTEGER:1 EOS"},
+        TokenCase{"if (then) Then", "IF LPAREN SIMPLE:THEN RPAREN THEN EOS"},
+        TokenCase{"When f(then) THEN", "WHEN FUNCTION:F LPAREN SIMPLE:THEN RPAREN THEN EOS"},
+        TokenCase{"if(x) then say(1)", "IF LPAREN SIMPLE:X RPAREN THEN SAY LPAREN INTEGER:1 RPAREN EOS"},
+        TokenCase{"if x\nthen\nsay 1\nelse say 2",
+                  "IF SIMPLE:X EOS THEN EOS SAY INTEGER:1 EOS ELSE SAY INTEGER:2 EOS"},
+        TokenCase{"end end", "END SIMPLE:END EOS"},
+        // DO: the control variable or FOREVER first; TO, BY and FOR only after a control variable.
+        TokenCase{"do to = 1 To 2 by 1 FOR 3 while x Until y",
+                  "DO SIMPLE:TO EQ INTEGER:1 TO INTEGER:2 BY INTEGER:1 FOR INTEGER:3 WHILE SIMPLE:X UNTIL SIMPLE:Y EOS"},
+        TokenCase{"do 3 to;do Forever;do forever = 1",
+                  "DO INTEGER:3 SIMPLE:TO EOS DO FOREVER EOS DO SIMPLE:FOREVER EQ INTEGER:1 EOS"},
+        TokenCase{"Do While(x) until (until)",
+                  "DO WHILE LPAREN SIMPLE:X RPAREN UNTIL LPAREN SIMPLE:UNTIL RPAREN EOS"},
+        // PARSE: UPPER and the source, WITH after the expression; the templates are names.
+        TokenCase{"parse var value with;parse arg upper var",
+                  "PARSE VAR SIMPLE:VALUE SIMPLE:WITH EOS PARSE ARG SIMPLE:UPPER SIMPLE:VAR EOS"},
+        TokenCase{"PARSE VALUE (with) WITH with", "PARSE VALUE LPAREN SIMPLE:WITH RPAREN WITH SIMPLE:WITH EOS"},
+        TokenCase{"parse upper linein a;Parse Upper Pull b", "PARSE UPPER LINEIN SIMPLE:A EOS PARSE UPPER PULL SIMPLE:B EOS"},
+        // CALL takes any name, also one before "(", which starts the first argument.
+        TokenCase{"call linein 'f', 1;call f(1 + 2);Call Length('ab')",
+                  "CALL SIMPLE:LINEIN STRING:f COMMA INTEGER:1 EOS CALL SIMPLE:F LPAREN INTEGER:1 PLUS INTEGER:2 RPAREN "
+                  "EOS CALL SIMPLE:LENGTH LPAREN STRING:ab RPAREN EOS"},
+        TokenCase{"f: Procedure Expose expose", "SIMPLE:F COLON PROCEDURE EXPOSE SIMPLE:EXPOSE EOS"},
+        TokenCase{"Numeric Digits digits", "NUMERIC DIGITS SIMPLE:DIGITS EOS"},
+        TokenCase{"upper a b.c;pull x", "UPPER SIMPLE:A STEM:B. SIMPLE:C EOS PULL SIMPLE:X EOS"}));

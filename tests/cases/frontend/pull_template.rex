@@ -1,0 +1,7 @@
+/* PULL is PARSE UPPER PULL, in any case. */
+pull first rest
+say first '|' rest
+Pull a . c
+say a c
+PULL line
+say line
