@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "driver/diagnostics.h"
+#include "values/blank.h"
 
 FILE *yyin = nullptr;
 FILE *yyout = stdout;
@@ -662,7 +663,9 @@ int quotedString() {
     return STRING;
 }
 
-bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\f'; }
+// Between tokens a form feed separates as a blank does (a page break in the source); inside
+// values it is no blank.
+bool isBlank(int c) { return isRexxBlank(static_cast<char>(c)) || c == '\f'; }
 
 // After a comma: the blanks and comments that follow it, and the line end after them if there
 // is one, which makes the comma a continuation. Returns whether it does.

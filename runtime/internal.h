@@ -9,6 +9,7 @@
 #include <stdio.h>
 
 #include "runtime/quillfen.h"
+#include "values/blank.h"
 
 /* A call's arguments: count records up to the last argument given, each holding a copy of the
    argument's value (scope level -1, no name); an omitted argument's record holds no view. The
@@ -114,7 +115,5 @@ bool readLine(FILE *file, RexxBuffer buffer, size_t *length);
 
 /* Points exprBuf at its buffers; part of REXXC_Initialize. */
 void initializeSlots(void);
-
-static inline bool isRexxBlank(char c) { return c == ' ' || c == '\t'; }
 
 #endif

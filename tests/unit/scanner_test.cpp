@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"'ab'(", "FUNCTION:'AB' LPAREN EOS"},
         TokenCase{"call foo a,\n b\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
         TokenCase{"call foo a ,  \t\n b", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
+        // A form feed (a page break) separates as a blank does, also between a comma and the line end.
+        TokenCase{"call foo a,\f\t\n b\fc\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B SIMPLE:C EOS"},
         TokenCase{"a , b", "SIMPLE:A COMMA SIMPLE:B EOS"},
         // Comments between a comma and the line end leave it a continuation.
         TokenCase{"call foo a, /* c */ /* d */\n b\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
