@@ -11,7 +11,7 @@
 #include <deque>
 #include <string>
 
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 #include "frontend/grammar.h"
 #include "frontend/scanner.h"
 
@@ -98,10 +98,10 @@ std::string wordOf(const Token &token) {
 Token scanned() {
     Token token;
     token.code = scanToken();
-    token.value = yylval;
+    token.value = scanner.yylval;
     token.text = scannedTokenText();
     token.where = scannedTokenPosition();
-    token.line = yylineno;
+    token.line = scanner.yylineno;
     return token;
 }
 
@@ -253,8 +253,8 @@ int yylex() {
     Token token = take();
     classify(token);
     keywords.current = token;
-    yylval = token.value;
-    yylineno = token.line;
+    scanner.yylval = token.value;
+    scanner.yylineno = token.line;
     return token.code;
 }
 
