@@ -24,6 +24,10 @@
 // libraries given, a case with NAME.run is also built by each compiler at -O0 and at -O2 and run;
 // every build must print NAME.run and NAME.runerr exactly and end with the status of NAME.exit. --cflag options go to every
 // build of a program (the sanitizers, when the runtime library was built with them).
+//
+// Every case is compiled a second time with its symbols, keywords among them, in other cases
+// (below): it must give the same C file, output and status. --print-recased prints that source.
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -31,6 +35,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/spelling.h"
 
 namespace fs = std::filesystem;
 
@@ -139,20 +144,68 @@ bool checkRuns(const fs::path &work, const std::string &file, const RunExpectati
     return ok;
 }
 
+// ---- The same case with its symbols in other cases ----
+//
+// A REXX symbol means the same in any case, keywords included: the source with each symbol
+// outside strings and comments spelled anew must compile to the same C file, standard output and
+// status, and to the same error stream but for the case of its letters (messages quote the source
+// as written). The spellings are seeded by the case's name, so that a failure repeats.
+
+std::string lowerCase(std::string text) {
+    for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct Compilation {
+    ProcessResult result;
+    std::string generated;
+};
+
+Compilation compile(const fs::path &compiler, const std::vector<std::string> &options, const std::string &name,
+                    const std::string &source, const fs::path &work) {
+    writeFile(work / (name + ".rex"), source);
+    std::vector<std::string> command{compiler.string()};
+    command.insert(command.end(), options.begin(), options.end());
+    command.push_back(name + ".rex");
+    ProcessOptions here;
+    here.directory = work;
+    Compilation compiled{runProcess(command, here), ""};
+    compiled.generated = readFile(work / (name + ".c"));
+    return compiled;
+}
+
+bool sameInAnyCase(const Compilation &original, const fs::path &compiler, const std::vector<std::string> &options,
+                   const std::string &name, const std::string &source) {
+    TemporaryDirectory work;
+    Compilation recompiled = compile(compiler, options, name, recased(source, seedOfName(name)), work.path());
+    const std::string what = " with the symbols spelled anew";
+    bool ok = compare("standard output" + what, original.result.out, recompiled.result.out);
+    ok = compare("error stream" + what + " (letter case aside)", lowerCase(original.result.err),
+                 lowerCase(recompiled.result.err)) && ok;
+    ok = compare("generated C" + what, original.generated, recompiled.generated) && ok;
+    if (original.result.status != recompiled.result.status) {
+        std::cerr << "exit status" << what << ": " << recompiled.result.status << ", not " << original.result.status << "\n";
+        ok = false;
+    }
+    if (!ok) std::cerr << "---- the source spelled anew ----\n" << recased(source, seedOfName(name)) << "---- end ----\n";
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     if (argc < 3) {
-        std::cerr << "usage: case_runner QUILLFEN DIR/NAME [--update]\n";
+        std::cerr << "usage: case_runner QUILLFEN DIR/NAME [--update | --print-recased]\n";
         return 2;
     }
     fs::path compiler = fs::absolute(argv[1]);
     fs::path base = argv[2];
-    bool update = false;
+    bool update = false, printRecased = false;
     CCheck check;
     for (int i = 3; i < argc; ++i) {
         std::string option = argv[i];
         if (option == "--update") update = true;
+        else if (option == "--print-recased") printRecased = true;
         else if (i + 1 < argc && option == "--cc") check.compilers.push_back(argv[++i]);
         else if (i + 1 < argc && option == "--include") check.includes.push_back(argv[++i]);
         else if (i + 1 < argc && option == "--runtime") check.libraries.push_back(argv[++i]);
@@ -168,15 +221,16 @@ int main(int argc, char **argv) {
         return 2;
     }
 
+    if (printRecased) {
+        std::cout << recased(source, seedOfName(name));
+        return 0;
+    }
+
     TemporaryDirectory work;
-    writeFile(work.path() / (name + ".rex"), source);
-    std::vector<std::string> command{compiler.string()};
-    for (const std::string &option : words(readFile(expectation(".opts")))) command.push_back(option);
-    command.push_back(name + ".rex");
-    ProcessOptions options;
-    options.directory = work.path();
-    ProcessResult result = runProcess(command, options);
-    std::string generated = readFile(work.path() / (name + ".c"));
+    std::vector<std::string> options = words(readFile(expectation(".opts")));
+    Compilation compiled = compile(compiler, options, name, source, work.path());
+    const ProcessResult &result = compiled.result;
+    const std::string &generated = compiled.generated;
     std::string status = std::to_string(result.status) + "\n";
 
     if (update) {
@@ -202,6 +256,7 @@ int main(int argc, char **argv) {
     ok = compare("error stream", readFile(expectation(".stderr")), result.err) && ok;
     ok = compare("exit status", readFile(expectation(".status")), status) && ok;
     ok = compare("generated C", readFile(expectation(".c")), generated) && ok;
+    ok = sameInAnyCase(compiled, compiler, options, name, source) && ok;
     if (result.status == 0 && !generated.empty()) {
         std::string file = name + ".c";
         ok = checkSyntax(work.path(), file, check) && ok;

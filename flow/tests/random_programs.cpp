@@ -12,7 +12,8 @@
 // from loops, conditions and expressions, stems and PARSE. Every program ends: loops are
 // bounded by counters that only their own loop changes, and routines call only routines written
 // after them. Numbers stay small (no value grows by more than a constant per statement run), so
-// that no result leaves the range of whole numbers.
+// that no result leaves the range of whole numbers. Every symbol, keywords among them, is spelled
+// in a case drawn from the seed: lower, upper, capitalised or mixed.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/spelling.h"
 
 namespace fs = std::filesystem;
 
@@ -477,6 +479,9 @@ std::string ProgramWriter::program() {
     return text;
 }
 
+// The program of a seed, its symbols spelled in the cases the seed draws.
+std::string programOf(uint64_t seed) { return recased(ProgramWriter(seed).program(), seed); }
+
 // ---- Running them ----
 
 struct Toolchain {
@@ -521,7 +526,7 @@ Outcome runOne(const Toolchain &tools, const fs::path &directory, const std::str
 int runSeeds(const Toolchain &tools, const fs::path &work, uint64_t first, uint64_t last) {
     int failures = 0;
     for (uint64_t seed = first; seed <= last; ++seed) {
-        std::string source = ProgramWriter(seed).program();
+        std::string source = programOf(seed);
         fs::path directory = work / ("seed" + std::to_string(seed));
         Outcome plain = runOne(tools, directory / "plain", source, false);
         Outcome optimised = runOne(tools, directory / "optimised", source, true);
@@ -546,7 +551,7 @@ int runSeeds(const Toolchain &tools, const fs::path &work, uint64_t first, uint6
 int main(int argc, char **argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "--print") {
-        std::cout << ProgramWriter(std::stoull(args[1])).program();
+        std::cout << programOf(std::stoull(args[1]));
         return 0;
     }
     if (args.size() < 4) {
