@@ -300,6 +300,9 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : NUMERIC SIMPLE expression", numericUnsupported},
     {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
     {"simplestatement : PULL templates",            [](V v) { return node(PARSE, node(UPPER), node(PULL), v[1].value.np); }},
+    // PULL and PARSE PULL without a template read a line and drop it, as the template "." does.
+    {"simplestatement : PULL",                      [](V) { return node(PARSE, node(UPPER), node(PULL), node(DOT)); }},
+    {"simplestatement : PARSE optupper PULL",       [](V v) { return node(PARSE, v[1].value.np, node(PULL), node(DOT)); }},
     {"simplestatement : UPPER uppernames",          [](V v) { return v[1].value.np; }},
     {"simplestatement : PARSE optupper VAR SIMPLE templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, tokenLeaf(SIMPLE, v[3]), v[4].value.np); }},

@@ -23,10 +23,11 @@ SYMBOL_ENTRY LINE_0 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NUL
 SYMBOL_ENTRY FIRST_4 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {43338, 0, 0.000000, "two lines dropped", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)
@@ -71,22 +72,28 @@ static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_
                                                   PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LINE_0),
                                                   PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_IGNORE,
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_3),
+                                                  PARSE_ITEM_END};
  
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&LINE_0, &constant4);
+        REXXC_Assign(&LINE_0, &constant5);
         REXXC_Assign(&C_1, &constant1);
         REXXC_Assign(&A_2, &constant0);
-        REXXC_Assign(&REST_3, &constant3);
-        REXXC_Assign(&FIRST_4, &constant5);
+        REXXC_Assign(&REST_3, &constant4);
+        REXXC_Assign(&FIRST_4, &constant6);
         REXXC_line = 2;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate0, TRUE);
         k-=1;
         REXXC_line = 3;
-        REXXC_Say(&FIRST_4, &constant2, &REST_3, NULL);
+        REXXC_Say(&FIRST_4, &constant3, &REST_3, NULL);
         REXXC_line = 4;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate1, TRUE);
         k-=1;
@@ -97,6 +104,19 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         k-=1;
         REXXC_line = 7;
         REXXC_Say(&LINE_0, NULL);
+        REXXC_line = 8;
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate3, TRUE);
+        k-=1;
+        REXXC_line = 9;
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate4, FALSE);
+        k-=1;
+        REXXC_line = 10;
+        puts("two lines dropped");
+        REXXC_line = 11;
+        REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate5, FALSE);
+        k-=1;
+        REXXC_line = 12;
+        REXXC_Say(&REST_3, NULL);
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -5,3 +5,8 @@ Pull a . c
 say a c
 PULL line
 say line
+pull
+Parse Pull
+say 'two lines dropped'
+parse pull rest
+say rest
