@@ -112,9 +112,20 @@ Token take() {
     return token;
 }
 
-const Token &peek() {
-    if (keywords.ahead.empty()) keywords.ahead.push_back(scanned());
-    return keywords.ahead.front();
+// The token `count` places after the current one, from 1.
+const Token &peek(size_t count = 1) {
+    while (keywords.ahead.size() < count) keywords.ahead.push_back(scanned());
+    return keywords.ahead[count - 1];
+}
+
+bool isKeyword(int code) { return code != SIMPLE && code != FUNCTION; }
+
+// The scanner joins a name and a string that abut it by a "||" it inserts, which stands where the
+// string does: after a keyword (say'hi') the string is the keyword's operand instead.
+void dropInsertedConcatenation() {
+    if (peek().code == CONCAT && peek(2).code == STRING && peek().where.line == peek(2).where.line &&
+        peek().where.column == peek(2).where.column)
+        keywords.ahead.pop_front();
 }
 
 [[noreturn]] void notTranslated(const Token &token, const std::string &what) {
@@ -239,8 +250,10 @@ void classify(Token &token) {
         keywords.clauseStart = true;
         return;
     }
+    bool name = token.code == SIMPLE;
     if (keywords.clauseStart) startClause(token);
     else continueClause(token);
+    if (name && isKeyword(token.code)) dropInsertedConcatenation();
     joinOwnFunction(token);
     if (token.code == LPAREN) ++keywords.depth;
     else if (token.code == RPAREN && keywords.depth > 0)

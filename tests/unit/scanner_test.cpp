@@ -308,4 +308,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "EOS CALL SIMPLE:LENGTH LPAREN STRING:ab RPAREN EOS"},
         TokenCase{"f: Procedure Expose expose", "SIMPLE:F COLON PROCEDURE EXPOSE SIMPLE:EXPOSE EOS"},
         TokenCase{"Numeric Digits digits", "NUMERIC DIGITS SIMPLE:DIGITS EOS"},
-        TokenCase{"upper a b.c;pull x", "UPPER SIMPLE:A STEM:B. SIMPLE:C EOS PULL SIMPLE:X EOS"}));
+        TokenCase{"upper a b.c;pull x", "UPPER SIMPLE:A STEM:B. SIMPLE:C EOS PULL SIMPLE:X EOS"},
+        // A string abutting a keyword is its operand, not joined to it; after a name it is joined.
+        TokenCase{"say'a';Say\"b\" c'd'", "SAY STRING:a EOS SAY STRING:b SIMPLE:C CONCAT STRING:d EOS"}));

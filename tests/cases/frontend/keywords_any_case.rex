@@ -1,5 +1,7 @@
 /* Keywords in any case, and keywords used as names */
 Say 'hi'
+say"abutting"
+SAY'a string'
 Do i = 1 To 2
   Say i
 End
