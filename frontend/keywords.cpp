@@ -70,15 +70,12 @@ const Keyword parseSources[] = {{"ARG", ARG},       {"PULL", PULL},       {"VAR"
 // Built-in functions with nodes of their own: their name and "(" are one token.
 const Keyword ownFunctions[] = {{"LENGTH", LENGTH}, {"LINES", LINES}, {"LINEIN", LINEIN}};
 
-int tokenNamed(const std::string &word, const Keyword *table, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        if (word == table[i].name) return table[i].token;
-    return 0;
-}
-
+// The token of a word in one of the tables above, or 0.
 template <size_t N>
 int tokenNamed(const std::string &word, const Keyword (&table)[N]) {
-    return tokenNamed(word, table, N);
+    for (const Keyword &keyword : table)
+        if (word == keyword.name) return keyword.token;
+    return 0;
 }
 
 std::string lowerCase(std::string text) {
