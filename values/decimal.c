@@ -297,6 +297,11 @@ static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
 
 /* The integer part of left / right, exactly, or false when it has more digits than the precision. */
 static bool integerQuotient(Exact left, Exact right, Wide *quotient) {
+    /* Zero divided by anything is zero, however small the divisor. */
+    if (left.magnitude == 0) {
+        *quotient = 0;
+        return true;
+    }
     int64_t difference = left.exponent - right.exponent;
     if (difference >= 0) {
         /* left.magnitude × 10^difference / right.magnitude: too many digits once the scaled
