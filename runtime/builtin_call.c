@@ -48,9 +48,7 @@ static const char *errorText(int error) {
 }
 
 _Noreturn void builtinError(const BuiltinCall *call, BuiltinFault fault, ...) {
-    fflush(stdout);
-    fprintf(stderr, "Error %d running \"%s\", line %d: %s\n", faults[fault].error, reportedFile(), REXXC_line,
-            errorText(faults[fault].error));
+    reportRexxError(faults[fault].error, errorText(faults[fault].error));
     fprintf(stderr, "Error %d.%d: %s%s", faults[fault].error, faults[fault].subcode, faults[fault].before, builtinName(call));
     va_list details;
     va_start(details, fault);
