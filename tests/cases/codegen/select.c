@@ -93,6 +93,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
                 {
                     break;
                 }
+                REXXC_line = 9;
+                REXXC_NoWhenMatched("end");
             }
             while (0);
         }
@@ -106,6 +108,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
                 puts("inner");
                 break;
             }
+            REXXC_line = 15;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         goto EXIT_LABEL;
