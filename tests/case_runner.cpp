@@ -26,7 +26,7 @@
 // build of a program (the sanitizers, when the runtime library was built with them).
 //
 // Every case is compiled a second time with its symbols, keywords among them, in other cases
-// (below): it must give the same C file, output and status. --print-recased prints that source.
+// (below): it must compile, and run, the same. --print-recased prints that source.
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -71,12 +71,18 @@ bool compare(const std::string &what, const std::string &expected, const std::st
     return false;
 }
 
+std::string lowerCase(std::string text) {
+    for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 // What a run of the compiled program must print and end with.
 struct RunExpectation {
     std::string out;
     std::string err;
     int status = 0;
     std::string input;
+    bool errorInAnyCase = false;  // the error stream may differ in the case of its letters
 };
 
 struct CCheck {
@@ -111,10 +117,11 @@ bool checkSyntax(const fs::path &work, const std::string &file, const CCheck &ch
 
 // Builds the program with every compiler at -O0 and -O2, whose argument orders differ, and
 // compares what each build prints.
-bool checkRuns(const fs::path &work, const std::string &file, const RunExpectation &expected, const CCheck &check) {
+bool checkRuns(const fs::path &work, const std::string &file, const RunExpectation &expected, const CCheck &check,
+               const std::vector<std::string> &levels = {"-O0", "-O2"}) {
     bool ok = true;
     for (const std::string &compiler : check.compilers) {
-        for (const char *level : {"-O0", "-O2"}) {
+        for (const std::string &level : levels) {
             std::string what = "run of the " + fs::path(compiler).filename().string() + " " + level + " build";
             std::vector<std::string> command = compileCommand(compiler, check);
             command.insert(command.end(), check.buildFlags.begin(), check.buildFlags.end());
@@ -133,7 +140,8 @@ bool checkRuns(const fs::path &work, const std::string &file, const RunExpectati
             options.timeoutSeconds = 20;
             ProcessResult run = runProcess({(work / "program").string()}, options);
             ok = compare(what, expected.out, run.out) && ok;
-            ok = compare(what + " (error stream)", expected.err, run.err) && ok;
+            auto letters = [&](const std::string &text) { return expected.errorInAnyCase ? lowerCase(text) : text; };
+            ok = compare(what + " (error stream)", letters(expected.err), letters(run.err)) && ok;
             if (run.status != expected.status) {
                 std::cerr << what << " ended with status " << run.status << ", not " << expected.status << ":\n"
                           << run.err;
@@ -147,14 +155,11 @@ bool checkRuns(const fs::path &work, const std::string &file, const RunExpectati
 // ---- The same case with its symbols in other cases ----
 //
 // A REXX symbol means the same in any case, keywords included: the source with each symbol
-// outside strings and comments spelled anew must compile to the same C file, standard output and
-// status, and to the same error stream but for the case of its letters (messages quote the source
-// as written). The spellings are seeded by the case's name, so that a failure repeats.
-
-std::string lowerCase(std::string text) {
-    for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
+// outside strings and comments spelled anew must compile to the same standard output and status,
+// and to the same error stream and C file but for the case of their letters (messages and
+// run-time reports quote the source as written). A case with an expected run is built from it
+// by the first compiler at -O0 and must print the same. The spellings are seeded by the case's
+// name, so that a failure repeats.
 
 struct Compilation {
     ProcessResult result;
@@ -175,17 +180,26 @@ Compilation compile(const fs::path &compiler, const std::vector<std::string> &op
 }
 
 bool sameInAnyCase(const Compilation &original, const fs::path &compiler, const std::vector<std::string> &options,
-                   const std::string &name, const std::string &source) {
+                   const std::string &name, const std::string &source, const RunExpectation *run, const CCheck &check) {
     TemporaryDirectory work;
     Compilation recompiled = compile(compiler, options, name, recased(source, seedOfName(name)), work.path());
     const std::string what = " with the symbols spelled anew";
     bool ok = compare("standard output" + what, original.result.out, recompiled.result.out);
     ok = compare("error stream" + what + " (letter case aside)", lowerCase(original.result.err),
                  lowerCase(recompiled.result.err)) && ok;
-    ok = compare("generated C" + what, original.generated, recompiled.generated) && ok;
+    ok = compare("generated C" + what + " (letter case aside)", lowerCase(original.generated),
+                 lowerCase(recompiled.generated)) && ok;
     if (original.result.status != recompiled.result.status) {
         std::cerr << "exit status" << what << ": " << recompiled.result.status << ", not " << original.result.status << "\n";
         ok = false;
+    }
+    if (recompiled.result.status == 0 && !recompiled.generated.empty() && run != nullptr && !check.libraries.empty() &&
+        !check.compilers.empty()) {
+        CCheck first = check;
+        first.compilers.resize(1);
+        RunExpectation anyCase = *run;
+        anyCase.errorInAnyCase = true;
+        ok = checkRuns(work.path(), name + ".c", anyCase, first, {"-O0"}) && ok;
     }
     if (!ok) std::cerr << "---- the source spelled anew ----\n" << recased(source, seedOfName(name)) << "---- end ----\n";
     return ok;
@@ -256,17 +270,17 @@ int main(int argc, char **argv) {
     ok = compare("error stream", readFile(expectation(".stderr")), result.err) && ok;
     ok = compare("exit status", readFile(expectation(".status")), status) && ok;
     ok = compare("generated C", readFile(expectation(".c")), generated) && ok;
-    ok = sameInAnyCase(compiled, compiler, options, name, source) && ok;
+    bool runExpected = false, exitExpected = false;
+    RunExpectation run;
+    run.out = readFile(expectation(".run"), &runExpected);
+    run.err = readFile(expectation(".runerr"));
+    std::string exitStatus = readFile(expectation(".exit"), &exitExpected);
+    run.status = exitExpected ? std::stoi(exitStatus) : 0;
+    run.input = readFile(expectation(".input"));
+    ok = sameInAnyCase(compiled, compiler, options, name, source, runExpected ? &run : nullptr, check) && ok;
     if (result.status == 0 && !generated.empty()) {
         std::string file = name + ".c";
         ok = checkSyntax(work.path(), file, check) && ok;
-        bool runExpected = false, exitExpected = false;
-        RunExpectation run;
-        run.out = readFile(expectation(".run"), &runExpected);
-        run.err = readFile(expectation(".runerr"));
-        std::string exitStatus = readFile(expectation(".exit"), &exitExpected);
-        run.status = exitExpected ? std::stoi(exitStatus) : 0;
-        run.input = readFile(expectation(".input"));
         if (runExpected && !check.libraries.empty()) ok = checkRuns(work.path(), file, run, check) && ok;
     }
     return ok ? 0 : 1;
