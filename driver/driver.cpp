@@ -62,11 +62,11 @@ const char *const helpText =
 [[noreturn]] void fail(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 [[noreturn]] void fail(const char *format, ...) {
+    std::fflush(stdout);
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    std::vfprintf(stderr, format, args);
     va_end(args);
-    std::fflush(stdout);
     std::exit(1);
 }
 
@@ -139,8 +139,9 @@ std::string takeSourceName(int argc, char **argv, const Options &options) {
     if (name.size() + 2 >= NAME_BUFFER_SIZE)
         fail("Source file name too long: at most %zu characters.\n", NAME_BUFFER_SIZE - 3);
     if (optind < argc) {
-        std::fputs("Extra information ignored: ", stdout);
-        while (optind < argc) std::printf("%s ", argv[optind++]);
+        std::fputs("Extra information ignored: ", stderr);
+        while (optind < argc) std::fprintf(stderr, "%s ", argv[optind++]);
+        std::fputs("\n", stderr);
     }
     if (!options.quiet) std::fputs("\n", stdout);
     return name;

@@ -60,15 +60,16 @@ protected:
 
 TEST_F(DriverTest, NoFileName) {
     ProcessResult r = run({});
-    EXPECT_EQ(r.out, banner + "No file name specified.\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, banner);
+    EXPECT_EQ(r.err, "No file name specified.\n");
     EXPECT_EQ(r.status, 1);
 }
 
 TEST_F(DriverTest, HelpAloneStillWantsAFileName) {
     for (const char *option : {"-h", "-?"}) {
         ProcessResult r = run({option});
-        EXPECT_EQ(r.out, banner + help + "No file name specified.\n") << option;
+        EXPECT_EQ(r.out, banner + help) << option;
+        EXPECT_EQ(r.err, "No file name specified.\n") << option;
         EXPECT_EQ(r.status, 1);
     }
 }
@@ -76,7 +77,8 @@ TEST_F(DriverTest, HelpAloneStillWantsAFileName) {
 TEST_F(DriverTest, HelpThenFileGoesOnCompiling) {
     source("prog.rex");
     ProcessResult r = run({"-h", "prog.rex"});
-    EXPECT_EQ(r.out, banner + help + "\n" + noClause);
+    EXPECT_EQ(r.out, banner + help + "\n");
+    EXPECT_EQ(r.err, noClause);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(generatedFiles(), std::vector<std::string>{}) << "a failed run leaves no C file";
 }
@@ -84,36 +86,41 @@ TEST_F(DriverTest, HelpThenFileGoesOnCompiling) {
 TEST_F(DriverTest, UnknownOptionIsReportedAndPrintsHelp) {
     source("prog.rex");
     ProcessResult r = run({"-x", "prog.rex"});
-    EXPECT_EQ(r.err, std::string(QUILLFEN_BINARY) + ": invalid option -- 'x'\n");
-    EXPECT_EQ(r.out, banner + help + "\n" + noClause);
+    EXPECT_EQ(r.err, std::string(QUILLFEN_BINARY) + ": invalid option -- 'x'\n" + noClause);
+    EXPECT_EQ(r.out, banner + help + "\n");
 }
 
 TEST_F(DriverTest, ExtraArgumentsAreListedAndIgnored) {
     source("a.rex");
     ProcessResult r = run({"a.rex", "b.rex", "c"});
-    EXPECT_EQ(r.out, banner + "Extra information ignored: b.rex c \n" + noClause);
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, "Extra information ignored: b.rex c \n" + noClause);
     EXPECT_EQ(generatedFiles(), std::vector<std::string>{});
     source("a.rex", "say 1\n");
     r = run({"a.rex", "b.rex", "c"});
-    EXPECT_EQ(r.out, banner + "Extra information ignored: b.rex c \n");
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, "Extra information ignored: b.rex c \n");
     EXPECT_EQ(generatedFiles(), std::vector<std::string>{"a.c"});
 }
 
 TEST_F(DriverTest, OptionsAfterTheNameArePermuted) {
     source("prog.rex");
     ProcessResult r = run({"prog.rex", "-h"});
-    EXPECT_EQ(r.out, banner + help + "\n" + noClause);
+    EXPECT_EQ(r.out, banner + help + "\n");
+    EXPECT_EQ(r.err, noClause);
 }
 
 TEST_F(DriverTest, PosixOptionOrderStopsAtTheName) {
     source("prog.rex");
     ProcessResult r = run({"prog.rex", "-h"}, {"_POSIX_OPTION_ORDER=1"});
-    EXPECT_EQ(r.out, banner + "Extra information ignored: -h \n" + noClause);
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, "Extra information ignored: -h \n" + noClause);
 }
 
 TEST_F(DriverTest, DoubleDashEndsTheOptions) {
     ProcessResult r = run({"--", "-h"});
-    EXPECT_EQ(r.out, banner + "\n" + cannotOpen("-h"));
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, cannotOpen("-h"));
     EXPECT_EQ(r.status, 1);
 }
 
@@ -123,14 +130,14 @@ TEST_F(DriverTest, CombinedOptionsBehindOneDash) {
     // -p traces the parse of the empty source: the empty program is reduced and accepted.
     const std::string trace =
         "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 28 (28), char $end (0)\n";
-    EXPECT_EQ(r.out, banner + help + "\n" + trace + noClause);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, banner + help + "\n" + trace);
+    EXPECT_EQ(r.err, noClause);
 }
 
 TEST_F(DriverTest, UnreadableSource) {
     ProcessResult r = run({"missing.rex"});
-    EXPECT_EQ(r.out, banner + "\n" + cannotOpen("missing.rex"));
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, cannotOpen("missing.rex"));
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(generatedFiles().empty());
 }
@@ -139,7 +146,8 @@ TEST_F(DriverTest, UnwritableOutput) {
     source("prog.rex");
     fs::create_directory(dir->path() / "prog.c");
     ProcessResult r = run({"prog.rex"});
-    EXPECT_EQ(r.out, banner + "\nCan't open C source file: 21\nquillfen: cannot write 'prog.c': Is a directory\n");
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, "Can't open C source file: 21\nquillfen: cannot write 'prog.c': Is a directory\n");
     EXPECT_EQ(r.status, 1);
 }
 
@@ -207,13 +215,14 @@ TEST_F(DriverTest, ScriptLineIsSkipped) {
     EXPECT_NE(readFile(dir->path() / "hash.c").find("\"#X\""), std::string::npos);
     source("only.rex", "#!");
     r = run({"-q", "only.rex"});
-    EXPECT_EQ(r.out, noClause);
+    EXPECT_EQ(r.err, noClause);
 }
 
 TEST_F(DriverTest, DirectoryAsSource) {
     fs::create_directory(dir->path() / "dir.rex");
     ProcessResult r = run({"-q", "dir.rex"});
-    EXPECT_EQ(r.out, "Can't open source file: 21\nquillfen: 'dir.rex' is a directory\n");
+    EXPECT_EQ(r.err, "Can't open source file: 21\nquillfen: 'dir.rex' is a directory\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(generatedFiles().empty());
 }
@@ -222,16 +231,46 @@ TEST_F(DriverTest, DirectoryAsSource) {
 TEST_F(DriverTest, UnreadableSourceGivesTheSystemsReason) {
     source("file.rex", "say 1\n");
     ProcessResult r = run({"-q", "file.rex/prog.rex"});
-    EXPECT_EQ(r.out, "Can't open source file: 20\nquillfen: cannot open 'file.rex/prog.rex': Not a directory\n");
+    EXPECT_EQ(r.err, "Can't open source file: 20\nquillfen: cannot open 'file.rex/prog.rex': Not a directory\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(generatedFiles(), std::vector<std::string>{});
+}
+
+// Every message goes to the error stream, in its own words; standard output holds only the
+// banner and the traces asked for.
+TEST_F(DriverTest, MessagesGoToTheErrorStream) {
+    struct Case {
+        const char *program;
+        int status;
+        const char *messages;
+    } cases[] = {
+        {"say 1\nsay (\n", 1,
+         "2: Syntax error\nprog.rex:2:6: expected an expression, not the end of the clause\nsay (\n     ^\n"
+         "SYNTAX ERROR: Line 2\n"},
+        {"say 1 ` 2\n", 0, "Scanner error: `\n"},
+        {"say 1 / 0\n", 1, "\nMath error in file prog.rex line 1\n(Division by zero in 1 / 0)\n"},
+    };
+    for (const Case &c : cases) {
+        source("prog.rex", c.program);
+        ProcessResult r = run({"-q", "prog.rex"});
+        EXPECT_EQ(r.status, c.status) << c.program;
+        EXPECT_EQ(r.err, c.messages) << c.program;
+        EXPECT_EQ(r.out, "") << c.program;
+        // With a trace asked for, the trace alone is on standard output.
+        r = run({"-qp", "prog.rex"});
+        EXPECT_EQ(r.err, c.messages) << c.program;
+        EXPECT_NE(r.out.find("state 0 (0)"), std::string::npos) << c.program;
+        for (const char *message : {"Syntax error", "SYNTAX ERROR", "Scanner error", "Math error"})
+            EXPECT_EQ(r.out.find(message), std::string::npos) << c.program << r.out;
+    }
 }
 
 TEST_F(DriverTest, EmptySourceHasNothingToCompile) {
     source("prog.rex");
     ProcessResult r = run({"prog.rex"});
-    EXPECT_EQ(r.out, banner + "\n" + noClause);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, noClause);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(readFile(dir->path() / "prog.c"), "");
 }
@@ -240,9 +279,11 @@ TEST_F(DriverTest, NameThatDoesNotFitTheBuffer) {
     std::string longest(253, 'n');
     std::string tooLong(254, 'n');
     ProcessResult fits = run({longest});
-    EXPECT_EQ(fits.out, banner + "\n" + cannotOpen(longest));
+    EXPECT_EQ(fits.out, banner + "\n");
+    EXPECT_EQ(fits.err, cannotOpen(longest));
     ProcessResult r = run({tooLong});
-    EXPECT_EQ(r.out, banner + "Source file name too long: at most 253 characters.\n");
+    EXPECT_EQ(r.out, banner);
+    EXPECT_EQ(r.err, "Source file name too long: at most 253 characters.\n");
     EXPECT_EQ(r.status, 1);
 }
 
