@@ -21,9 +21,9 @@ namespace {
 // loop of the program.
 std::vector<int> reversePostorder() {
     std::vector<int> order;
-    std::vector<char> seen(static_cast<size_t>(blockIndex) + 1, 0);
+    std::vector<char> seen(static_cast<size_t>(flow.blockIndex) + 1, 0);
     std::vector<std::pair<int, size_t>> path;  // block, and its next successor to walk
-    for (int root = 1; root <= blockIndex; ++root) {
+    for (int root = 1; root <= flow.blockIndex; ++root) {
         if (seen[root]) continue;
         seen[root] = 1;
         path.push_back({root, 0});
@@ -56,15 +56,15 @@ std::vector<int> reversePostorder() {
 // what its predecessors have still to give it, and a program without loops is solved in one
 // sweep. This ends at the same least solution that repeated sweeps over all blocks reach.
 void SolveDataFlow() {
-    if (blockIndex == 0) return;
+    if (flow.blockIndex == 0) return;
     std::vector<int> order = reversePostorder();
-    std::vector<int> rank(static_cast<size_t>(blockIndex) + 1, 0);
+    std::vector<int> rank(static_cast<size_t>(flow.blockIndex) + 1, 0);
     for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = static_cast<int>(i);
     std::priority_queue<int, std::vector<int>, std::greater<int>> pending;  // ranks
-    std::vector<char> queued(static_cast<size_t>(blockIndex) + 1, 0);
+    std::vector<char> queued(static_cast<size_t>(flow.blockIndex) + 1, 0);
     auto reach = [&](int b, DefinitionMap out) {
         BasicBlock *block = blockRecord(b);
-        DefinitionMap in = flowMaps.unite(block->in, out);
+        DefinitionMap in = flow.flowMaps.unite(block->in, out);
         if (in == block->in || sameMaps(in, block->in)) return;
         block->in = in;
         if (!queued[b]) {
@@ -72,7 +72,7 @@ void SolveDataFlow() {
             pending.push(rank[b]);
         }
     };
-    for (int b = 1; b <= blockIndex; ++b) {
+    for (int b = 1; b <= flow.blockIndex; ++b) {
         BasicBlock *block = blockRecord(b);
         block->in = nullptr;
         block->out = nullptr;

@@ -22,37 +22,19 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
+#include "values/blank.h"
+#include "values/fatal.h"
 
-FILE *yyin = nullptr;
-FILE *yyout = stdout;
-YYSTYPE yylval;
-int yylineno = 1;
-int16_t cFlag = 0;
+ScannerState scanner;
 
 namespace {
 
-constexpr int BUFFER_SIZE = 100;
+constexpr int BUFFER_SIZE = SCANNER_BUFFER_SIZE;
 constexpr int SKIPPED = -1;  // what an action returns when its text yields no token
 
-constexpr int NO_TOKEN_YET = -1;
-
-struct ScannerState {
-    char buffer[BUFFER_SIZE];                // the token's text, then the unconsumed characters
-    SourcePosition positions[BUFFER_SIZE];   // where each buffered character stands in the source
-    int filled = 0;                          // characters held in the buffer
-    int yyleng = 0;                          // length of the token's text at the front of the buffer
-    int lineEndsInMatch = 0;                 // line ends of the previous match, added to yylineno before the next
-    bool sourceEnded = false;                // yygetc reported the end of the file
-    SourcePosition reader{1, 1};             // where the next character read from the source stands
-    std::string tokenText;                   // the last token as written
-    SourcePosition tokenPosition{1, 1};      // where it starts
-    std::string quoted;                      // the text between the quotes of the string being scanned
-    int firstLongString = 0;                 // line of the first string that ran over a line end
-    int lastToken = NO_TOKEN_YET;            // the last token handed out
-};
-
-ScannerState scanner;
+// yyerror prefixes the line of the current token; a located report reads the rest of its line.
+[[maybe_unused]] const bool scannerFollowed = (followScanner(&scanner.yylineno, &scanner.yyin), true);
 
 // Only a name or a number can fill the buffer: comments and strings are read past it.
 [[noreturn]] void bufferOverflow(const char *what) {
@@ -262,7 +244,7 @@ void giveBack(int n) { scanner.yyleng -= n; }
 
 // Drops the previous token's text from the front of the buffer.
 void startMatch() {
-    yylineno += scanner.lineEndsInMatch;
+    scanner.yylineno += scanner.lineEndsInMatch;
     scanner.lineEndsInMatch = 0;
     std::memmove(scanner.buffer, scanner.buffer + scanner.yyleng, scanner.filled - scanner.yyleng);
     std::memmove(scanner.positions, scanner.positions + scanner.yyleng,
@@ -288,14 +270,14 @@ char *keepText(const char *text, int length, bool upperCase) {
 }
 
 // SIMPLE, STEM and FUNCTION values: the token's text in upper case.
-void nameValue() { yylval.string = keepText(scanner.buffer, scanner.yyleng, true); }
+void nameValue() { scanner.yylval.string = keepText(scanner.buffer, scanner.yyleng, true); }
 
 // INTEGER values. A number too large for 16 bits saturates at 32767; the grammar reads the
 // token's digits instead wherever the value does not fit.
 void integerValue() {
     long value = 0;
     for (int i = 0; i < scanner.yyleng && value <= INT16_MAX; ++i) value = value * 10 + (scanner.buffer[i] - '0');
-    yylval.number = static_cast<int16_t>(value > INT16_MAX ? INT16_MAX : value);
+    scanner.yylval.number = static_cast<int16_t>(value > INT16_MAX ? INT16_MAX : value);
 }
 
 // Two characters of the CONCAT operator in front of the unconsumed input.
@@ -334,17 +316,17 @@ int integerThenPeriod(const Rule &) {
 
 int integer(const Rule &) {
     integerValue();
-    cFlag = 0;
+    scanner.cFlag = 0;
     return INTEGER;
 }
 
 // A name, a period and a tail character: the stem of a compound variable, or, inside its tail,
 // one name of the tail.
 int compoundPart(const Rule &) {
-    if (cFlag == 0) {
+    if (scanner.cFlag == 0) {
         giveBack(1);
         nameValue();
-        cFlag = 1;
+        scanner.cFlag = 1;
         return STEM;
     }
     giveBack(2);
@@ -362,13 +344,13 @@ int nameThenString(const Rule &) {
     giveBack(1);
     nameValue();
     insertConcatenation();
-    cFlag = 0;
+    scanner.cFlag = 0;
     return SIMPLE;
 }
 
 int name(const Rule &) {
     nameValue();
-    cFlag = 0;
+    scanner.cFlag = 0;
     return SIMPLE;
 }
 
@@ -653,16 +635,18 @@ int quotedString() {
     scanner.tokenText.push_back(static_cast<char>(quote));
     int next = characterAt(0);
     if (next == '(') {
-        yylval.string = keepText(scanner.tokenText.data(), static_cast<int>(scanner.tokenText.size()), true);
+        scanner.yylval.string = keepText(scanner.tokenText.data(), static_cast<int>(scanner.tokenText.size()), true);
         return FUNCTION;
     }
-    yylval.string = keepText(scanner.quoted.data(), static_cast<int>(scanner.quoted.size()), false);
+    scanner.yylval.string = keepText(scanner.quoted.data(), static_cast<int>(scanner.quoted.size()), false);
     if (next == '"' || isNameCharacter(next)) insertConcatenation();
-    else if (next != '.') cFlag = 0;
+    else if (next != '.') scanner.cFlag = 0;
     return STRING;
 }
 
-bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\f'; }
+// Between tokens a form feed separates as a blank does (a page break in the source); inside
+// values it is no blank.
+bool isBlank(int c) { return isRexxBlank(static_cast<char>(c)) || c == '\f'; }
 
 // After a comma: the blanks and comments that follow it, and the line end after them if there
 // is one, which makes the comma a continuation. Returns whether it does.
@@ -703,7 +687,7 @@ int nextToken() {
         Match match = longestMatch();
         if (match.rule < 0) {
             // A byte from 128 to 255 starts no token: copied through and skipped.
-            std::fputc(scanner.buffer[0], yyout ? yyout : stdout);
+            std::fputc(scanner.buffer[0], scanner.yyout ? scanner.yyout : stdout);
             scanner.yyleng = 1;
             continue;
         }
@@ -727,7 +711,7 @@ int nextToken() {
 }  // namespace
 
 int yygetc() {
-    int c = getc_unlocked(yyin);  // one thread reads the source
+    int c = getc_unlocked(scanner.yyin);  // one thread reads the source
     if (c == EOF) return -1;
     if (c == '\n') ++sourceLineNumber;
     return c;
@@ -751,7 +735,7 @@ void unput(int c) {
 int yylex() {
     for (;;) {
         int token = nextToken();
-        bool afterClauseEnd = scanner.lastToken == EOS || scanner.lastToken == NO_TOKEN_YET;
+        bool afterClauseEnd = scanner.lastToken == EOS || scanner.lastToken == SCANNER_NO_TOKEN_YET;
         if (token == EOS && afterClauseEnd) continue;
         if (token == 0 && !afterClauseEnd) token = EOS;
         scanner.lastToken = token;
@@ -764,10 +748,13 @@ const char *scannerTokenText() { return scanner.tokenText.c_str(); }
 SourcePosition scannerTokenPosition() { return scanner.tokenPosition; }
 
 void resetScanner() {
+    FILE *input = scanner.yyin;
+    FILE *output = scanner.yyout;
     scanner = ScannerState{};
+    scanner.yyin = input;
+    scanner.yyout = output;
     forgetSourceLines();
-    yylineno = 1;
     sourceLineNumber = 0;
-    cFlag = 0;
-    yylval = YYSTYPE{};
 }
+
+int yywrap() { return 1; }
