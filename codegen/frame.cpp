@@ -132,8 +132,14 @@ void emitDeclarations(const std::vector<std::string> &labels) {
     emitStmt("/***** End DECLARATIONS of all variables *****************************/\n");
 }
 
+// The main program runs on the stack that REXXC_RunMain gives it, large enough for deep recursion.
 void emitMain() {
-    emitLines({{0, "int main(int argc, char **argv)"},
+    emitLines({{0, "static void runProgram(char *commandLine)"},
+               {0, "{"},
+               {1, "if (setjmp(env) == 0)"},
+               {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));"},
+               {0, "}\n"},
+               {0, "int main(int argc, char **argv)"},
                {0, "{"},
                {1, "int argNumber = 2;"},
                {1, "char *argPtr = argv[1];\n"},
@@ -156,8 +162,7 @@ void emitMain() {
                {1, "}\n"}});
     emitStmt("REXXC_file = \"%s\";", cString(sourceFileName).c_str());
     emitLines({{1, "REXXC_Initialize();"},
-               {1, "if (setjmp(env) == 0)"},
-               {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));"},
+               {1, "REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);"},
                {1, "return (0);"},
                {0, "}\n\n"}});
 }
