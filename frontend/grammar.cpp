@@ -194,6 +194,18 @@ nnode *templatesJoined(nnode *before, nnode *after) {
     return after != nullptr ? node(TLIST, joined, after) : joined;
 }
 
+// expression CONCAT expression. (x y) || z is the same text as x (y || z): the CONCAT moves into
+// the last element of a blank join on its left, so that blank joins stay at the top of the tree,
+// where SAY writes their elements one by one.
+nnode *concatenation(V v) {
+    nnode *left = v[0].value.np, *right = v[2].value.np;
+    if (left->op != ELIST) return node(CONCAT, left, right);
+    nnode *list = left;
+    while (list->right.np->op == ELIST) list = list->right.np;
+    list->right.np = node(CONCAT, list->right.np, right);
+    return left;
+}
+
 template <int16_t OP>
 nnode *binary(V v) {
     return node(OP, v[0].value.np, v[2].value.np);
@@ -344,7 +356,7 @@ const GrammarRule grammarRules[] = {
     {"expression : STRING",                         [](V v) { return tokenLeaf(STRING, v[0]); }},
     {"expression : SIMPLE",                         [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"expression : STEM compound",                  [](V v) { return variable(v[0], v[1].value.np); }},
-    {"expression : expression CONCAT expression",   binary<CONCAT>},
+    {"expression : expression CONCAT expression",   concatenation},
     {"expression : expression XOR expression",      binary<XOR>},
     {"expression : expression OR expression",       binary<OR>},
     {"expression : expression AND expression",      binary<AND>},
@@ -375,10 +387,10 @@ const GrammarRule grammarRules[] = {
     {"expression : LINES arguments RPAREN",         [](V v) { return ownFunction(LINES, "LINES", v[1].value.np); }},
     {"expression : LINEIN arguments RPAREN",        [](V v) { return ownFunction(LINEIN, "LINEIN", v[1].value.np); }},
     {"expression : LENGTH arguments RPAREN",        [](V v) { return ownFunction(LENGTH, "LENGTH", v[1].value.np); }},
-    {"expressionlist : expression %prec JUXTAPOSITION",
-                                                    first},
-    {"expressionlist : expressionlist expression %prec JUXTAPOSITION",
-                                                    [](V v) { return node(ELIST, v[0].value.np, v[1].value.np); }},
+    {"expressionlist : expression",                 first},
+    // Two terms side by side: the parser's reader puts ELIST between them where blanks stood
+    // between them, and CONCAT where they abut.
+    {"expression : expression ELIST expression",    binary<ELIST>},
     // Arguments of a call, separated by commas. An omitted argument, as in substr(s, , 3), is a
     // null operand of its PARAM node; "f()" and "call f" have no arguments at all, and "f(,)"
     // two omitted ones.
@@ -391,16 +403,18 @@ const GrammarRule grammarRules[] = {
     {"expression : PLUS expression %prec NEG",      [](V v) { return node(PLUS, zeroLeaf(), v[1].value.np); }},
 };
 
+// REXX's priorities; every level groups from the left.
 const PrecedenceLevel precedenceLevels[] = {
-    // Two expressions side by side in a list: each as long as possible.
-    {Associativity::LEFT,  "JUXTAPOSITION"},
-    // Two of these in a row without parentheses are a syntax error.
-    {Associativity::NONE,  "EQ EQEQ NEQ NEQEQ GT LT GTGT LTLT NLT NLTLT NGT NGTGT AND OR XOR"},
-    {Associativity::LEFT,  "PLUS MINUS CONCAT"},
+    {Associativity::LEFT,  "OR XOR"},
+    {Associativity::LEFT,  "AND"},
+    {Associativity::LEFT,  "EQ EQEQ NEQ NEQEQ GT LT GTGT LTLT NLT NLTLT NGT NGTGT"},
+    // Concatenation: ||, abuttal, and the blank.
+    {Associativity::LEFT,  "CONCAT ELIST"},
+    {Associativity::LEFT,  "PLUS MINUS"},
     {Associativity::LEFT,  "MULT DIV DIVINT DIVREM"},
-    // Prefix operators, which bind a following ** into their operand.
+    {Associativity::LEFT,  "MULTMULT"},
+    // Prefix operators bind tightest: -3 ** 2 is 9.
     {Associativity::RIGHT, "NOT NEG"},
-    {Associativity::RIGHT, "MULTMULT"},
 };
 
 const ShiftPreference shiftPreferences[] = {

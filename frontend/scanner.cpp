@@ -50,6 +50,7 @@ struct ScannerState {
     std::string quoted;                      // the text between the quotes of the string being scanned
     int firstLongString = 0;                 // line of the first string that ran over a line end
     int lastToken = NO_TOKEN_YET;            // the last token handed out
+    bool blankBefore = false;                // blanks stood between the last token and the one before
 };
 
 ScannerState scanner;
@@ -298,12 +299,6 @@ void integerValue() {
     yylval.number = static_cast<int16_t>(value > INT16_MAX ? INT16_MAX : value);
 }
 
-// Two characters of the CONCAT operator in front of the unconsumed input.
-void insertConcatenation() {
-    unput('|');
-    unput('|');
-}
-
 // ---- actions ---------------------------------------------------------------------------------
 
 struct Rule;
@@ -316,7 +311,12 @@ struct Rule {
     int16_t token = 0;
 };
 
-int skip(const Rule &) { return SKIPPED; }
+// Blanks, and a comma that continues the clause: the parser joins the terms around them with a
+// blank, where terms that abut are joined without one.
+int blank(const Rule &) {
+    scanner.blankBefore = true;
+    return SKIPPED;
+}
 int yield(const Rule &rule) { return rule.token; }
 
 // A name directly before "(": a function call.
@@ -357,15 +357,6 @@ int stem(const Rule &) {
     return STEM;
 }
 
-// A name abutting a string: an explicit concatenation.
-int nameThenString(const Rule &) {
-    giveBack(1);
-    nameValue();
-    insertConcatenation();
-    cFlag = 0;
-    return SIMPLE;
-}
-
 int name(const Rule &) {
     nameValue();
     cFlag = 0;
@@ -387,8 +378,8 @@ Rule literal(int order, const char *text, int16_t token) { return {order, compil
 // 20) and comments (21) have no rule here: a token that starts with a quote or "/*" is read by
 // quotedString or skipComment, which no buffer limits.
 const std::vector<Rule> rules = {
-    pattern(1, R"([ \t\f]+)", skip),
-    pattern(2, R"(,[ \t\f]*\n)", skip),
+    pattern(1, R"([ \t\f]+)", blank),
+    pattern(2, R"(,[ \t\f]*\n)", blank),
     pattern(3, R"(\n([ \t\f]*\n)*\n)", yield, EOS),
     pattern(4, R"(;)", yield, EOS),
     pattern(5, R"(\n)", yield, EOS),
@@ -436,8 +427,6 @@ const std::vector<Rule> rules = {
     pattern(54, R"({D}+)", integer),
     pattern(55, R"({N}\.[A-Za-z0-9_?!@#$"])", compoundPart),
     pattern(56, R"({N}\.)", stem),
-    pattern(57, R"({N}")", nameThenString),
-    pattern(58, R"({N}')", nameThenString),
     pattern(59, R"({N})", name),
     literal(60, ":", COLON),
     literal(61, "=", EQ),
@@ -632,9 +621,8 @@ void skipComment() {
 }
 
 // A quoted string: its text up to the next quote of the same kind, of any length, line ends
-// included. What follows decides the token: "(" makes it a function name (with its quotes);
-// a double-quoted string or a name character is joined to it by an inserted "||", a period is
-// scanned again on its own.
+// included. What follows decides the token: "(" makes it a function name (with its quotes); a
+// period is scanned again on its own.
 int quotedString() {
     SourcePosition start, at;
     int quote = takeCharacter(&start);
@@ -657,8 +645,7 @@ int quotedString() {
         return FUNCTION;
     }
     yylval.string = keepText(scanner.quoted.data(), static_cast<int>(scanner.quoted.size()), false);
-    if (next == '"' || isNameCharacter(next)) insertConcatenation();
-    else if (next != '.') cFlag = 0;
+    if (next != '.') cFlag = 0;
     return STRING;
 }
 
@@ -688,6 +675,7 @@ bool continuesAfterComma() {
 
 // The next token of the source, null clauses included; 0 at the end of the input.
 int nextToken() {
+    scanner.blankBefore = false;
     for (;;) {
         startMatch();
         if (characterAt(0) < 0 && yywrap()) {
@@ -712,7 +700,10 @@ int nextToken() {
         // A comma with comments between it and the line end continues the clause all the same.
         if (rules[match.rule].token == COMMA) {
             keepTokenText();
-            if (continuesAfterComma()) continue;
+            if (continuesAfterComma()) {
+                scanner.blankBefore = true;
+                continue;
+            }
             return COMMA;
         }
         int token = rules[match.rule].action(rules[match.rule]);
@@ -762,6 +753,8 @@ int yylex() {
 const char *scannerTokenText() { return scanner.tokenText.c_str(); }
 
 SourcePosition scannerTokenPosition() { return scanner.tokenPosition; }
+
+bool scannerBlankBefore() { return scanner.blankBefore; }
 
 void resetScanner() {
     scanner = ScannerState{};

@@ -28,6 +28,10 @@ const char *scannerTokenText();
 // Where the token yylex returned last starts in the source.
 SourcePosition scannerTokenPosition();
 
+// Whether blanks (or a continuing comma) stood between the token yylex returned last and the
+// token before it; comments alone are no blank.
+bool scannerBlankBefore();
+
 // Forgets all input and state, so that a new source can be scanned from yyin: the buffer,
 // cFlag, yylineno (back to 1) and sourceLineNumber (back to 0). Texts handed out live on.
 void resetScanner();

@@ -42,13 +42,14 @@ TEST_P(StatementTreeTest, Builds) { EXPECT_EQ(statement(GetParam().source), GetP
 
 INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
     TreeCase{"x = 1 2 3\n", "ASSIGN\n  SIMPLE X\n  ELIST\n    ELIST\n      INTEGER 1\n      INTEGER 2\n    INTEGER 3\n"},
-    TreeCase{"say 'a' b = c\n", "SAY\n  ELIST\n    STRING \"a\"\n    EQ\n      SIMPLE B\n      SIMPLE C\n"},
+    // A blank join binds tighter than a comparison.
+    TreeCase{"say 'a' b = c\n", "SAY\n  EQ\n    ELIST\n      STRING \"a\"\n      SIMPLE B\n    SIMPLE C\n"},
     TreeCase{"a.b.c = 1\n",
              "ASSIGN\n  COMPOUND\n    STEM A.\n    CLIST\n      SIMPLE B\n      SIMPLE C\n  INTEGER 1\n"},
     TreeCase{"a.1 = 2\n", "ASSIGN\n  COMPOUND\n    STEM A.\n    INTEGER 1\n  INTEGER 2\n"},
     TreeCase{"a. = 0\n", "ASSIGN\n  STEM A.\n  INTEGER 0\n"},
-    TreeCase{"a.'x'.1 = 0\n",
-             "ASSIGN\n  COMPOUND\n    STEM A.\n    CLIST\n      STRING \"x\"\n      INTEGER 1\n  INTEGER 0\n"},
+    // A string right after a stem abuts it; a name or a number right after it is its tail.
+    TreeCase{"say a.'x' a.x\n", "SAY\n  ELIST\n    CONCAT\n      STEM A.\n      STRING \"x\"\n    COMPOUND\n      STEM A.\n      SIMPLE X\n"},
     TreeCase{"nop\n", "NOP\n"},
     TreeCase{"exit\n", "EXIT\n"},
     TreeCase{"return\n", "RETURN\n  null\n"},
@@ -158,14 +159,30 @@ INSTANTIATE_TEST_SUITE_P(Expressions, ExpressionTreeTest, ::testing::Values(
     TreeCase{"(1 + 2) * 3", "MULT\n  PLUS\n    INTEGER 1\n    INTEGER 2\n  INTEGER 3\n"},
     TreeCase{"1 + 2 * 3", "PLUS\n  INTEGER 1\n  MULT\n    INTEGER 2\n    INTEGER 3\n"},
     TreeCase{"a - b - c", "MINUS\n  MINUS\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
-    TreeCase{"a || b + c", "PLUS\n  CONCAT\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
-    TreeCase{"a ** b ** c", "MULTMULT\n  SIMPLE A\n  MULTMULT\n    SIMPLE B\n    SIMPLE C\n"},
-    TreeCase{"-a ** 2", "NEG\n  MULTMULT\n    SIMPLE A\n    INTEGER 2\n"},
+    TreeCase{"a || b + c", "CONCAT\n  SIMPLE A\n  PLUS\n    SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"a ** b ** c", "MULTMULT\n  MULTMULT\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    TreeCase{"-a ** 2", "MULTMULT\n  NEG\n    SIMPLE A\n  INTEGER 2\n"},
     TreeCase{"-a * 2", "MULT\n  NEG\n    SIMPLE A\n  INTEGER 2\n"},
     TreeCase{"\\a = b", "EQ\n  NOT\n    SIMPLE A\n  SIMPLE B\n"},
     TreeCase{"a // b % c / d", "DIV\n  DIVINT\n    DIVREM\n      SIMPLE A\n      SIMPLE B\n    SIMPLE C\n  SIMPLE D\n"},
     TreeCase{"(a = 1) & (b = 2)", "AND\n  EQ\n    SIMPLE A\n    INTEGER 1\n  EQ\n    SIMPLE B\n    INTEGER 2\n"},
     TreeCase{"a + 1 = b", "EQ\n  PLUS\n    SIMPLE A\n    INTEGER 1\n  SIMPLE B\n"},
+    // Comparisons bind tighter than & and |, concatenation tighter than comparisons; every level
+    // groups from the left.
+    TreeCase{"a = 1 & b = 2", "AND\n  EQ\n    SIMPLE A\n    INTEGER 1\n  EQ\n    SIMPLE B\n    INTEGER 2\n"},
+    TreeCase{"a | b & c", "OR\n  SIMPLE A\n  AND\n    SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"a && b | c", "OR\n  XOR\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    TreeCase{"a < b = c", "EQ\n  LT\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    TreeCase{"1 = 1 2", "EQ\n  INTEGER 1\n  ELIST\n    INTEGER 1\n    INTEGER 2\n"},
+    TreeCase{"a || b c", "ELIST\n  CONCAT\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    // (a b) || c is a (b || c): the blank join stays on top.
+    TreeCase{"a b || c", "ELIST\n  SIMPLE A\n  CONCAT\n    SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"a b c'!'", "ELIST\n  ELIST\n    SIMPLE A\n    SIMPLE B\n  CONCAT\n    SIMPLE C\n    STRING \"!\"\n"},
+    // Terms without a blank between them abut, whatever they are.
+    TreeCase{"f(x)'!'", "CONCAT\n  FUNCTION\n    STRING \"F\"\n    SIMPLE X\n  STRING \"!\"\n"},
+    TreeCase{"(y)y", "CONCAT\n  SIMPLE Y\n  SIMPLE Y\n"},
+    TreeCase{"a/* c */b", "CONCAT\n  SIMPLE A\n  SIMPLE B\n"},
+    TreeCase{"a. b", "ELIST\n  STEM A.\n  SIMPLE B\n"},
     // A minus sign after an expression in a list is the operator; a blank joins two terms.
     TreeCase{"a -1", "MINUS\n  SIMPLE A\n  INTEGER 1\n"},
     TreeCase{"a (-1)", "ELIST\n  SIMPLE A\n  NEG\n    INTEGER 1\n"},
@@ -308,9 +325,7 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
         {"select\n  say 1\nend\n", "prog.rex:2:3: expected `when`, not `say`\n  say 1\n  ^\n"},
         {"parse value x y\n", "prog.rex:1:16: expected `with`, not the end of the clause\nparse value x y\n               ^\n"},
         {"if a then\nelse nop\n", "prog.rex:2:1: expected a statement, not `else`\nelse nop\n^\n"},
-        {"\tsay a = 1 | b\n",
-         "prog.rex:1:12: two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`\n"
-         "\tsay a = 1 | b\n\t          ^\n"},
+        {"\tsay a = 1 | = b\n", "prog.rex:1:14: expected an expression, not `=`\n\tsay a = 1 | = b\n\t            ^\n"},
         {"call f(1)\n", "prog.rex:1:6: expected a name, not the function call `f(`: write a blank before the `(`\n"
                         "call f(1)\n     ^\n"},
         {"say 'a\nb' )\n", "prog.rex:2:4: expected the end of the clause, not `)`\nb' )\n   ^\n"},

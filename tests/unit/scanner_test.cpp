@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The line end after a comment ends the clause, like after any other text.
         TokenCase{"x = 1 /* note */\ny = 2\n", "SIMPLE:X EQ INTEGER:1 EOS SIMPLE:Y EQ INTEGER:2 EOS"},
-        TokenCase{"say \"a\"b\n", "SAY STRING:a CONCAT SIMPLE:B EOS"},
+        TokenCase{"say \"a\"b\n", "SAY STRING:a SIMPLE:B EOS"},
         TokenCase{"'it''s'", "STRING:it STRING:s EOS"},
         TokenCase{"x = foo(1,2)\n", "SIMPLE:X EQ FUNCTION:FOO LPAREN INTEGER:1 COMMA INTEGER:2 RPAREN EOS"},
         TokenCase{"\"ab\"(", "FUNCTION:\"AB\" LPAREN EOS"},
@@ -69,14 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"call foo a, /* c */ /* d */\n b\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
         TokenCase{"a , /* c */ b\n", "SIMPLE:A COMMA SIMPLE:B EOS"},
         TokenCase{"f(a, /* x\n y */ b)\n", "FUNCTION:F LPAREN SIMPLE:A COMMA SIMPLE:B RPAREN EOS"},
-        // Abuttal of strings, names and numbers.
-        TokenCase{"\"a\"\"b\"", "STRING:a CONCAT STRING:b EOS"},
-        TokenCase{"'a'\"b\"", "STRING:a CONCAT STRING:b EOS"},
+        // Strings, names and numbers that abut are separate tokens: the parser joins them.
+        TokenCase{"\"a\"\"b\"", "STRING:a STRING:b EOS"},
+        TokenCase{"'a'\"b\"", "STRING:a STRING:b EOS"},
         TokenCase{"\"a\"'b'", "STRING:a STRING:b EOS"},
-        TokenCase{"'a'1", "STRING:a CONCAT INTEGER:1 EOS"},
-        TokenCase{"\"ff\"x", "STRING:ff CONCAT SIMPLE:X EOS"},
-        TokenCase{"ab\"c\"", "SIMPLE:AB CONCAT STRING:c EOS"},
-        TokenCase{"ab'c'", "SIMPLE:AB CONCAT STRING:c EOS"},
+        TokenCase{"'a'1", "STRING:a INTEGER:1 EOS"},
+        TokenCase{"\"ff\"x", "STRING:ff SIMPLE:X EOS"},
+        TokenCase{"ab\"c\"", "SIMPLE:AB STRING:c EOS"},
+        TokenCase{"ab'c'", "SIMPLE:AB STRING:c EOS"},
+        TokenCase{"say\"c\"", "SAY STRING:c EOS"},
         TokenCase{"\"two\nlines\"", "STRING:two\nlines EOS"},
         TokenCase{"'Mixed Case'", "STRING:Mixed Case EOS"},
         // A period after a string is scanned again as one DOT.
@@ -228,14 +229,30 @@ TEST(ScannerDeathTest, LongNameOverflowsTheTokenBuffer) {
 
 TEST(ScannerTest, StringsAndCommentsHaveNoLengthLimit) {
     std::string text(100000, 's');
-    EXPECT_EQ(scan("x = '" + text + "'x /* " + text + " */\n"), "SIMPLE:X EQ STRING:" + text + " CONCAT SIMPLE:X EOS");
+    EXPECT_EQ(scan("x = '" + text + "'y /* " + text + " */\n"), "SIMPLE:X EQ STRING:" + text + " SIMPLE:Y EOS");
     EXPECT_EQ(scan("\"" + text + "\"("), "FUNCTION:\"" + std::string(100000, 'S') + "\" LPAREN EOS");
 }
 
-TEST(ScannerDeathTest, InsertionIntoAFullBufferOverflows) {
-    // The two inserted bars need two free places after the name and the quote read after it.
-    expectScanExit(std::string(98, 'n') + "'x'", "Push-back buffer overflow");
-    EXPECT_EQ(scan(std::string(97, 'n') + "'x'"), "SIMPLE:" + std::string(97, 'N') + " CONCAT STRING:x EOS");
+TEST(ScannerTest, LongestNameBeforeAStringScans) {
+    // Nothing is inserted between a name and the string it abuts: the buffer holds the name.
+    EXPECT_EQ(scan(std::string(99, 'n') + "'x'"), "SIMPLE:" + std::string(99, 'N') + " STRING:x EOS");
+}
+
+// Each token, marked with "_" when blanks (or a continuing comma) stood before it.
+std::string blanks(const std::string &source) {
+    resetScanner();
+    std::string copy = source;
+    yyin = fmemopen(copy.data(), copy.size(), "r");
+    std::string result;
+    for (int token; (token = yylex()) != 0;) result.append(scannerBlankBefore() ? "_" : "").append(scannerTokenText()).append(" ");
+    std::fclose(yyin);
+    yyin = nullptr;
+    return result;
+}
+
+TEST(ScannerTest, KnowsWhetherBlanksStoodBeforeAToken) {
+    EXPECT_EQ(blanks("say f(x)'!' (y) \t\"!\"\n"), "say _f ( x ) '!' _( y ) _\"!\" \n ");
+    EXPECT_EQ(blanks("a/* c */b a,\n  b a,b\n"), "a b _a _b _a , b \n ");
 }
 
 // A string or comment that the source never closes is a syntax error at its start or at the end.
