@@ -78,14 +78,14 @@ bool push(int state, YYSTYPE value, const char *text, SourcePosition where, int 
 // Tokens that end a term, and tokens that start one.
 bool endsTerm(int token) {
     switch (token) {
-        case SIMPLE: case STEM: case STRING: case INTEGER: case FLOATING: case RPAREN: return true;
+        case SIMPLE: case STEM: case CLIST: case STRING: case INTEGER: case FLOATING: case DOT: case RPAREN: return true;
         default: return false;
     }
 }
 
 bool startsTerm(int token) {
     switch (token) {
-        case SIMPLE: case STEM: case STRING: case INTEGER: case FLOATING: case FUNCTION: case LPAREN: case NOT:
+        case SIMPLE: case STEM: case STRING: case INTEGER: case FLOATING: case DOT: case FUNCTION: case LPAREN: case NOT:
         case LINES: case LINEIN: case LENGTH:
             return true;
         default: return false;
@@ -96,12 +96,10 @@ bool wouldShift(int token);
 
 // The operator between two terms that stand side by side in an expression: ELIST (joined with a
 // blank) when blanks stood between them, CONCAT when they abut; 0 where the parser takes the
-// second one otherwise (the next name of a template or of a tail, the arguments after CALL's
-// name). A stem followed directly by a name or a number is a compound, not two terms.
+// second one otherwise (the next target or pattern of a template, the arguments after CALL's
+// name).
 int joinBefore(int token, bool blankBefore) {
     if (!endsTerm(parser.previousToken) || !startsTerm(token)) return 0;
-    bool tail = parser.previousToken == STEM && (token == SIMPLE || token == INTEGER);
-    if (tail && !blankBefore) return 0;
     int join = blankBefore ? ELIST : CONCAT;
     return wouldShift(join) ? join : 0;
 }

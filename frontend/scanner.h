@@ -8,10 +8,8 @@
 #include "frontend/tree.h"
 
 extern FILE *yyin;        // the source, opened by the driver
-extern FILE *yyout;       // where bytes that start no token are copied (standard output)
 extern YYSTYPE yylval;    // value of the last INTEGER, STRING, SIMPLE, STEM or FUNCTION token
 extern int yylineno;      // line on which the current token starts, from 1
-extern int16_t cFlag;     // 1 while inside the tail of a compound variable
 
 // The next token code, or 0 at the end of the input. Null clauses yield no token.
 int yylex();
@@ -33,5 +31,5 @@ SourcePosition scannerTokenPosition();
 bool scannerBlankBefore();
 
 // Forgets all input and state, so that a new source can be scanned from yyin: the buffer,
-// cFlag, yylineno (back to 1) and sourceLineNumber (back to 0). Texts handed out live on.
+// yylineno (back to 1) and sourceLineNumber (back to 0). Texts handed out live on.
 void resetScanner();

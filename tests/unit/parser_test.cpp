@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Expressions, ExpressionTreeTest, ::testing::Values(
     TreeCase{"a (-1)", "ELIST\n  SIMPLE A\n  NEG\n    INTEGER 1\n"},
     TreeCase{"a \\b", "ELIST\n  SIMPLE A\n  NOT\n    SIMPLE B\n"},
     TreeCase{"1 2 + 3", "ELIST\n  INTEGER 1\n  PLUS\n    INTEGER 2\n    INTEGER 3\n"},
-    TreeCase{"\"a\"b", "CONCAT\n  STRING \"a\"\n  SIMPLE B\n"},
+    TreeCase{"\"a\"c", "CONCAT\n  STRING \"a\"\n  SIMPLE C\n"},
     TreeCase{"a >> (b \\== c)", "GTGT\n  SIMPLE A\n  NEQEQ\n    SIMPLE B\n    SIMPLE C\n"},
     TreeCase{"foo(a b, c)", "FUNCTION\n  STRING \"FOO\"\n  PARAM\n    ELIST\n      SIMPLE A\n      SIMPLE B\n    SIMPLE C\n"},
     TreeCase{"'f'(1)", "FUNCTION\n  STRING \"'F'\"\n  INTEGER 1\n"},
@@ -331,6 +331,19 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
         {"say 'a\nb' )\n", "prog.rex:2:4: expected the end of the clause, not `)`\nb' )\n   ^\n"},
         {"/* a header\n   over /* three */\n   lines */\nsay 1 /* and\n one */\nx = = 2\n",
          "prog.rex:6:5: expected an expression, not `=`\nx = = 2\n    ^\n"},
+        // A malformed hexadecimal or binary string is reported at its opening quote.
+        {"say 'a' '4 1'x\n", "prog.rex:1:9: invalid hexadecimal string: blanks may stand only between groups of two digits\n"
+                              "say 'a' '4 1'x\n        ^\n"},
+        {"say ' 41'x\n", "prog.rex:1:5: invalid hexadecimal string: blanks may stand only between groups of two digits\n"
+                          "say ' 41'x\n    ^\n"},
+        {"say \"g1\"X\n", "prog.rex:1:5: invalid hexadecimal string: only 0-9, a-f, A-F and blanks may stand in it, not `g`\n"
+                          "say \"g1\"X\n    ^\n"},
+        {"say '0100 001'b\n", "prog.rex:1:5: invalid binary string: blanks may stand only between groups of four digits\n"
+                              "say '0100 001'b\n    ^\n"},
+        {"say 'a'b\n", "prog.rex:1:5: invalid binary string: only 0, 1 and blanks may stand in it, not `a`\nsay 'a'b\n    ^\n"},
+        // Columns count characters: the two bytes of an accented letter take one column.
+        {"say '\xc3\xa9\xc3\xa9'\t+\n", "prog.rex:1:11: expected an expression, not the end of the clause\n"
+                                        "say '\xc3\xa9\xc3\xa9'\t+\n        \t ^\n"},
         {"say x 'two\nlines' + \n", "prog.rex:2:10: expected an expression, not the end of the clause\nlines' + \n         ^\n"},
     };
     for (const LocatedErrorCase &c : cases) {
