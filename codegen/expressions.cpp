@@ -10,7 +10,7 @@
 #include "model/builtin_names.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
-#include "optimize/node_values.h"
+#include "model/node_values.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ std::string withoutQuotes(const char *name) {
 
 bool isLabel(const nnode *name) {
     bool named = name->op == STRING || name->op == SIMPLE || name->op == STEM;
-    return named && find_symbol(labelTable, name->left.string) != nullptr;
+    return named && find_symbol(symbols.labelTable, name->left.string) != nullptr;
 }
 
 std::string inputCall(nnode *node, const char *fromStandardIn, const char *fromFile) {
@@ -269,7 +269,7 @@ bool hasEffects(const nnode *node) {
 
 int constantNumber(const nnode *node) {
     SYMBOL_ENTRY *value = NodeToValue(node);
-    symbol *entry = find_symbol(constantTable, value->v.string);
+    symbol *entry = find_symbol(programScan.constantTable, value->v.string);
     if (entry == nullptr) internalError(Fault::MissingConstant, value->v.string);
     FreeValue(value);
     return entry != nullptr ? entry->value : -1;

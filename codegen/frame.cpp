@@ -13,7 +13,7 @@
 #include "frontend/tree_print.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
-#include "optimize/node_values.h"
+#include "model/node_values.h"
 #include "optimize/peep.h"
 #include "optimize/typed_variables.h"
 #include "values/fatal.h"
@@ -37,7 +37,7 @@ void emitLines(std::initializer_list<FrameLine> lines) {
 
 std::vector<std::string> labelNames() {
     std::vector<std::string> names;
-    walk_symbol_table(labelTable, [&](const symbol &label) { names.push_back(label.name); });
+    walk_symbol_table(symbols.labelTable, [&](const symbol &label) { names.push_back(label.name); });
     return names;
 }
 
@@ -75,8 +75,8 @@ std::string floatingInitialiser(const SYMBOL_VALUE &v) {
 
 void emitConstants() {
     int number = 0;
-    walk_symbol_table(constantTable, [&](symbol &entry) {
-        const nnode *literal = nodeTable[entry.value];
+    walk_symbol_table(programScan.constantTable, [&](symbol &entry) {
+        const nnode *literal = programScan.nodeTable[entry.value];
         SYMBOL_ENTRY *value = NodeToValue(literal);
         const SYMBOL_VALUE &v = value->v;
         unsigned hash = literal->op == STRING ? (v.hash << 1) & 0xFFFFu : v.hash;
@@ -103,8 +103,8 @@ void collectTailElements(const nnode *node, std::vector<std::string> &elements) 
 }
 
 void emitCompounds() {
-    for (int m = 0; m < compoundIndex; ++m) {
-        nnode *tail = nodeTable[compoundTable[m]];
+    for (int m = 0; m < programScan.compoundIndex; ++m) {
+        nnode *tail = programScan.nodeTable[programScan.compoundTable[m]];
         std::vector<std::string> elements;
         collectTailElements(tail, elements);
         if (elements.empty()) internalError(Fault::EmptyTail, m);
@@ -122,11 +122,11 @@ void emitDeclarations(const std::vector<std::string> &labels) {
     emitStmt("/***** Begin DECLARATIONS of all variables ***************************/");
     emitStmt("jmp_buf env;");
     emitLabelArray(labels);
-    walk_symbol_table(sTable, [](const symbol &variable) {
+    walk_symbol_table(symbols.sTable, [](const symbol &variable) {
         emitStmt("SYMBOL_ENTRY %s = {\"%s\", %s, 0, NULL};", mangle(variable.name).c_str(), cString(variable.name).c_str(),
                  ENTRY_INITIALISER);
     });
-    walk_symbol_table(stemTable, [](const symbol &stem) { emitStmt("RexxStemType %s;", mangleStem(stem.name).c_str()); });
+    walk_symbol_table(symbols.stemTable, [](const symbol &stem) { emitStmt("RexxStemType %s;", mangleStem(stem.name).c_str()); });
     emitConstants();
     emitCompounds();
     emitStmt("/***** End DECLARATIONS of all variables *****************************/\n");
@@ -138,7 +138,7 @@ void emitMain() {
                {1, "int argNumber = 2;"},
                {1, "char *argPtr = argv[1];\n"},
                {1, "/***** Begin INITIALIZATION of all variables *********************/"}});
-    walk_symbol_table(stemTable, [](const symbol &stem) {
+    walk_symbol_table(symbols.stemTable, [](const symbol &stem) {
         std::string name = mangleStem(stem.name);
         emitStmt("%s.name.v.string = \"%s\";", name.c_str(), cString(stem.name).c_str());
         emitStmt("%s.name.v.string_ok = TRUE;", name.c_str());
@@ -247,8 +247,8 @@ void beginSegment() {
 // The typed variables that the program names (every one of them has a record).
 std::set<std::string> typedVariables() {
     std::set<std::string> named;
-    for (const std::string &name : FindTypedVariables(progNode))
-        if (find_symbol(sTable, name.c_str()) != nullptr) named.insert(name);
+    for (const std::string &name : FindTypedVariables(parseTree.progNode))
+        if (find_symbol(symbols.sTable, name.c_str()) != nullptr) named.insert(name);
     return named;
 }
 
@@ -306,7 +306,7 @@ void endSegment(const OpenSegment &segment, bool another) {
         const std::string &label = codegen.segmentLabels[i];
         segmentPlan.labelSegment.emplace(label, number);
         bool opening = i == 0 && segment.opensAtLabel;
-        if (!opening && find_symbol(labelTable, label.c_str()) != nullptr) entries.push_back(label);
+        if (!opening && find_symbol(symbols.labelTable, label.c_str()) != nullptr) entries.push_back(label);
     }
     bool afterBody = codegen.afterLabel;
     int lineAfterBody = codegen.knownLine;
@@ -401,7 +401,7 @@ void emitTop() {
 
 void emitProgram(nnode *program) {
     emitActivation();
-    forCount = 0;
+    optimizer.forCount = 0;
     beginSegment();
     emitLines({{1, " "}, {1, "MAIN_PROGRAM_LABEL:\n"}});
     codegen.indentLevel = 2;

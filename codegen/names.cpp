@@ -5,7 +5,7 @@
 #include <string>
 
 #include "codegen/codegen.h"
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 #include "model/stable.h"
 
 namespace {
@@ -82,12 +82,12 @@ const char *faultFormat(Fault fault) {
 }  // namespace
 
 std::string mangle(const char *name) {
-    return format("%s_%d", identifierOf(name).c_str(), numbered(sTable, name, "variable"));
+    return format("%s_%d", identifierOf(name).c_str(), numbered(symbols.sTable, name, "variable"));
 }
 
 std::string mangleStem(const char *name) {
     std::string withoutPeriod(name, std::strlen(name) - (*name != '\0' ? 1 : 0));
-    return format("%s_%d_S", identifierOf(withoutPeriod.c_str()).c_str(), numbered(stemTable, name, "stem"));
+    return format("%s_%d_S", identifierOf(withoutPeriod.c_str()).c_str(), numbered(symbols.stemTable, name, "stem"));
 }
 
 // A label that would take one of the frame's names gets a lower-case prefix, which no other

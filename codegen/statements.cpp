@@ -29,7 +29,7 @@ void translateSay(nnode *node) {
 // The C name of a special variable that the program reads somewhere, or "" when it reads none:
 // then nothing needs to set it.
 std::string specialVariable(const char *name) {
-    return find_symbol(sTable, name) != nullptr ? mangle(name) : std::string();
+    return find_symbol(symbols.sTable, name) != nullptr ? mangle(name) : std::string();
 }
 
 // RC takes the command's exit status when the program reads RC.
@@ -152,9 +152,9 @@ void translateLabel(nnode *node) {
 // One exposed name. A name that the program uses nowhere else has no C name, and sharing it
 // could change nothing.
 void exposeName(const nnode *name) {
-    if (name->op == SIMPLE && find_symbol(sTable, name->left.variable) != nullptr)
+    if (name->op == SIMPLE && find_symbol(symbols.sTable, name->left.variable) != nullptr)
         emitStmt("REXXC_Expose(&%s);", mangle(name->left.variable).c_str());
-    else if (name->op == STEM && find_symbol(stemTable, name->left.variable) != nullptr)
+    else if (name->op == STEM && find_symbol(symbols.stemTable, name->left.variable) != nullptr)
         emitStmt("REXXC_ExposeStem(&%s);", mangleStem(name->left.variable).c_str());
 }
 
@@ -185,7 +185,7 @@ void translateCall(nnode *node) {
     nnode *name = node->left.np;
     bool named = name->op == STRING || name->op == SIMPLE || name->op == STEM;
     std::string call;
-    if (named && find_symbol(labelTable, name->left.string) != nullptr)
+    if (named && find_symbol(symbols.labelTable, name->left.string) != nullptr)
         call = format("REXXC_Function(%s_L, NULL, %s)", labelName(name->left.string).c_str(), arguments.c_str());
     else if (name->op == STRING)
         call = format("REXXC_Function(UNKNOWN, \"%s\", %s)", cString(name->left.string).c_str(), arguments.c_str());

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "codegen/codegen.h"
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 #include "flow/flow.h"
 #include "frontend/parser.h"
 #include "frontend/scanner.h"
@@ -99,7 +99,7 @@ Options readOptions(int argc, char **argv) {
     while ((letter = getopt(argc, argv, optionString)) != -1) {
         switch (letter) {
             case 'o': options.optimize = 1; break;
-            case 'p': yydebug = 1; break;
+            case 'p': parser.yydebug = 1; break;
             case 'b': fDumpBasicBlockInformation = 1; break;
             case 'g': fDebugCPropagation = 1; break;
             case 'z': fDebugPeepholeOptimizer = 1; break;
@@ -125,8 +125,8 @@ std::string takeSourceName(int argc, char **argv) {
 }
 
 void openFiles(const std::string &name) {
-    yyin = std::fopen(name.c_str(), "r");
-    if (yyin == nullptr) fail("Can't open source file: %d\n", errno);
+    scanner.yyin = std::fopen(name.c_str(), "r");
+    if (scanner.yyin == nullptr) fail("Can't open source file: %d\n", errno);
     sourceFile = std::fopen(outputFileName(name).c_str(), "w");
     if (sourceFile == nullptr) fail("Can't open C source file: %d\n", errno);
     // The C file is written a line at a time; a large buffer makes that few writes.
@@ -138,20 +138,13 @@ void openFiles(const std::string &name) {
 void runPasses(int optimize) {
     int16_t firstPass = 1;
     int16_t changed;
-    FindPrecisionStatements(progNode);
+    FindPrecisionStatements(parseTree.progNode);
     do {
         changed = 0;
-        if (!firstPass) {
-            free_symbol_table(labelTable);
-            free_symbol_table(sTable);
-            free_symbol_table(stemTable);
-        }
-        labelTable = new_symbol_table();
-        sTable = new_symbol_table();
-        stemTable = new_symbol_table();
+        NewSymbolTables();
         InitializeChainTables();
         // Without -o nothing reads the blocks and their sets: they are not built.
-        progNode = BuildBasicBlocks(progNode, firstPass, optimize == 1);
+        parseTree.progNode = BuildBasicBlocks(parseTree.progNode, firstPass, optimize == 1);
         firstPass = 0;
         if (optimize == 1) {
             SolveDataFlow();
@@ -160,9 +153,9 @@ void runPasses(int optimize) {
             BuildUDChains();
             changed = CPropagation();
         }
-        peepChanged = 0;
-        changed |= peep(0, progNode);
-        NumberUnvisitedVariables(progNode);
+        optimizer.peepChanged = 0;
+        changed |= peep(0, parseTree.progNode);
+        NumberUnvisitedVariables(parseTree.progNode);
         if (optimize == 1) {
             FreeDUChains();
             FreeUDChains();
@@ -182,7 +175,7 @@ Options options;
 void readProgram(int argc, char **argv) {
     scope = 0;
     std::printf("%s\n", banner);
-    yydebug = 0;
+    parser.yydebug = 0;
     options = readOptions(argc, argv);
     std::string name = takeSourceName(argc, argv);
     sourceFileName = strdup(name.c_str());
@@ -190,8 +183,8 @@ void readProgram(int argc, char **argv) {
 
     int abandoned = yyparse();
     if (abandoned) fail("Parse abandoned: nothing to compile.\n");
-    if (progNode == nullptr) fail("No clause in the source: nothing to compile.\n");
-    if (nestingDepth(progNode) > MAX_NESTING_DEPTH)
+    if (parseTree.progNode == nullptr) fail("No clause in the source: nothing to compile.\n");
+    if (nestingDepth(parseTree.progNode) > MAX_NESTING_DEPTH)
         fail("Program nested too deeply: its statements and expressions nest more than %d levels.\n",
              MAX_NESTING_DEPTH);
 }
@@ -200,17 +193,17 @@ void translateProgram() {
     // A large program propagates every safe use in a pass and links its calls by routine; a small
     // one keeps the graph and the pass-by-pass traces that are easy to follow.
     bool large = sourceLineNumber >= ALL_USES_PER_PASS_LINES;
-    propagationsPerPass = large ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
-    callGraph = large ? CallGraph::BY_ROUTINE : CallGraph::EVERY_LABEL;
+    flow.propagationsPerPass = large ? PropagationsPerPass::ALL : PropagationsPerPass::ONE;
+    flow.callGraph = large ? CallGraph::BY_ROUTINE : CallGraph::EVERY_LABEL;
     runPasses(options.optimize);
 
     emitTop();
-    emitProgram(progNode);
+    emitProgram(parseTree.progNode);
     emitBottom();
     // freeall follows only expression operands and IF branches; the end of the run releases
     // every node once, so that no part of the tree outlives it.
-    releaseTree(progNode);
-    std::fclose(yyin);
+    releaseTree(parseTree.progNode);
+    std::fclose(scanner.yyin);
     std::fclose(sourceFile);
     std::free(sourceFileName);
     sourceFileName = nullptr;

@@ -10,23 +10,15 @@
 #include <string>
 #include <unordered_map>
 
-#include "flow/chains.h"
 #include "frontend/tree_print.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
-#include "optimize/node_values.h"
+#include "model/node_values.h"
 #include "values/fatal.h"
-
-std::vector<BasicBlock *> blockTable;
-int blockIndex = 0;
-std::vector<int> blockStack{0};
-int blockStackTop = 0;
-FlowPassFacts flowPass;
-CallGraph callGraph = CallGraph::EVERY_LABEL;
 
 namespace {
 
-bool isStatementBlock(int block) { return block > 0 && block <= blockIndex; }
+bool isStatementBlock(int block) { return block > 0 && block <= flow.blockIndex; }
 
 // Adds the edge source -> destination once; never an edge of a block to itself or to block 0.
 void addEdge(int source, int destination) {
@@ -61,7 +53,7 @@ void linkToItself(int block) {
 void addToGen(int block, const nnode *definition) { blockRecord(block)->generated.push_back(definitionId(definition)); }
 
 bool hasValidIndex(const nnode *node) {
-    return node->index >= 0 && node->index < nodeIndex && nodeTable[node->index] == node;
+    return node->index >= 0 && node->index < programScan.nodeIndex && programScan.nodeTable[node->index] == node;
 }
 
 // ---- Calls ----
@@ -72,17 +64,17 @@ bool hasValidIndex(const nnode *node) {
 // the code generator translates it.)
 int namedLabel(const nnode *call) {
     const nnode *name = call->left.np;
-    if (name == nullptr || labelTable == nullptr) return 0;
+    if (name == nullptr || symbols.labelTable == nullptr) return 0;
     bool named = name->op == STRING ||
-                 (callGraph == CallGraph::BY_ROUTINE && (name->op == SIMPLE || name->op == STEM));
+                 (flow.callGraph == CallGraph::BY_ROUTINE && (name->op == SIMPLE || name->op == STEM));
     if (!named) return 0;
-    symbol *label = find_symbol(labelTable, name->left.string);
+    symbol *label = find_symbol(symbols.labelTable, name->left.string);
     return label != nullptr ? label->value : 0;
 }
 
 std::vector<int> callTargets(const nnode *call) {
     if (int label = namedLabel(call)) return {label};
-    return labelPlaceTable;
+    return programScan.labelPlaceTable;
 }
 
 // Blocks whose label is followed by a PROCEDURE that exposes no simple variable: a call that
@@ -108,7 +100,7 @@ std::unordered_set<int> closedProcedureBlocks(nnode *root) {
 // the caller's variables come back as they were before the call.
 void findProcedureOnlyReturns(nnode *root) {
     std::unordered_set<int> closed = closedProcedureBlocks(root);
-    flowPass.procedureOnlyReturn.assign(static_cast<size_t>(blockIndex) + 2, 0);
+    flow.flowPass.procedureOnlyReturn.assign(static_cast<size_t>(flow.blockIndex) + 2, 0);
     std::vector<nnode *> pending{root};
     while (!pending.empty()) {
         nnode *node = pending.back();
@@ -119,7 +111,7 @@ void findProcedureOnlyReturns(nnode *root) {
             bool onlyProcedures = !targets.empty() &&
                                   std::all_of(targets.begin(), targets.end(), [&](int t) { return closed.count(t); });
             int follow = node->block + 1;
-            if (onlyProcedures && isStatementBlock(follow)) flowPass.procedureOnlyReturn[follow] = 1;
+            if (onlyProcedures && isStatementBlock(follow)) flow.flowPass.procedureOnlyReturn[follow] = 1;
         }
         for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
     }
@@ -131,7 +123,7 @@ void findProcedureOnlyReturns(nnode *root) {
 void linkCall(const nnode *call) {
     for (int target : callTargets(call)) addEdge(call->block, target);
     LinkBlock(call->block, call->block + 1);
-    if (callGraph == CallGraph::BY_ROUTINE) routineLinks.calls.push_back({namedLabel(call), call->block + 1});
+    if (flow.callGraph == CallGraph::BY_ROUTINE) routineLinks.calls.push_back({namedLabel(call), call->block + 1});
 }
 
 // The blocks after calls that a RETURN may come back to, in call order; found once per pass, so
@@ -140,12 +132,12 @@ std::vector<int> returnPlaces;
 
 void findReturnPlaces() {
     returnPlaces.clear();
-    for (const CallPlace &place : callTable)
-        if (!flowPass.procedureOnlyReturn[place.nextBlock]) returnPlaces.push_back(place.nextBlock);
+    for (const CallPlace &place : programScan.callTable)
+        if (!flow.flowPass.procedureOnlyReturn[place.nextBlock]) returnPlaces.push_back(place.nextBlock);
 }
 
 void linkReturn(int block) {
-    if (callGraph == CallGraph::BY_ROUTINE) {
+    if (flow.callGraph == CallGraph::BY_ROUTINE) {
         routineLinks.returns.push_back(block);
         return;
     }
@@ -183,13 +175,13 @@ bool addRoutines(RoutinesOfBlock &to, const RoutinesOfBlock &from) {
 }
 
 std::vector<RoutinesOfBlock> routinesOfBlocks(const std::vector<int> &entered) {
-    std::vector<RoutinesOfBlock> routines(static_cast<size_t>(blockIndex) + 1);
+    std::vector<RoutinesOfBlock> routines(static_cast<size_t>(flow.blockIndex) + 1);
     std::deque<int> pending;
     for (int label : entered) {
         routines[label].labels.push_back(label);
         pending.push_back(label);
     }
-    std::vector<char> queued(static_cast<size_t>(blockIndex) + 1, 0);
+    std::vector<char> queued(static_cast<size_t>(flow.blockIndex) + 1, 0);
     for (int label : entered) queued[label] = 1;
     while (!pending.empty()) {
         int b = pending.front();
@@ -207,17 +199,17 @@ std::vector<RoutinesOfBlock> routinesOfBlocks(const std::vector<int> &entered) {
 // Links each RETURN to the blocks after the calls that may have entered its routine. A RETURN
 // that no called label reaches ends the main program and leads nowhere.
 void linkReturnsByRoutine() {
-    std::vector<std::vector<int>> nextByLabel(static_cast<size_t>(blockIndex) + 1);
+    std::vector<std::vector<int>> nextByLabel(static_cast<size_t>(flow.blockIndex) + 1);
     std::vector<int> nextOfAnyLabel, entered;
     for (const RoutineCall &call : routineLinks.calls) {
-        if (!isStatementBlock(call.next) || flowPass.procedureOnlyReturn[call.next]) continue;
+        if (!isStatementBlock(call.next) || flow.flowPass.procedureOnlyReturn[call.next]) continue;
         if (call.label == 0) nextOfAnyLabel.push_back(call.next);
         else nextByLabel[call.label].push_back(call.next);
     }
-    for (int label = 1; label <= blockIndex; ++label)
+    for (int label = 1; label <= flow.blockIndex; ++label)
         if (!nextByLabel[label].empty()) entered.push_back(label);
     if (!nextOfAnyLabel.empty()) {
-        entered = labelPlaceTable;
+        entered = programScan.labelPlaceTable;
         std::sort(entered.begin(), entered.end());
         entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
     }
@@ -239,7 +231,7 @@ void linkReturnsByRoutine() {
 void defineMentions(int block, NodeListItem *item) {
     for (nnode *simple : item->facts->mentions) {
         if (!hasValidIndex(simple)) {
-            flowPass.unsound = true;
+            flow.flowPass.unsound = true;
             continue;
         }
         if (AddDefinitionAt(simple, block, item)) addToGen(block, simple);
@@ -254,14 +246,14 @@ NodeListItem *addItem(int block, nnode *node) {
     analyseItem(node, *item->facts);
     for (const nnode *call : item->facts->calls) linkCall(call);
     if (item->facts->opaque) defineMentions(block, item);
-    if (node->op == PROCEDURE) flowPass.procedures.push_back({block, item});
+    if (node->op == PROCEDURE) flow.flowPass.procedures.push_back({block, item});
     return item;
 }
 
 void addDefinitionItem(int block, nnode *definition) {
     NodeListItem *item = addItem(block, definition);
     if (item == nullptr || !hasValidIndex(definition)) {
-        flowPass.unsound = true;
+        flow.flowPass.unsound = true;
         return;
     }
     AddDefinitionAt(definition, block, item);
@@ -331,9 +323,9 @@ int popLinking(int destination) {
 // Links every pending exit down to (not including) the first marker, without popping it. A loop
 // whose body is its own first block comes back to it through an edge to itself.
 void linkPending(int destination, bool loopsBack) {
-    for (int i = blockStackTop; i > 0 && blockStack[i] != 0; --i) {
-        if (loopsBack && blockStack[i] == destination) linkToItself(destination);
-        else LinkBlock(blockStack[i], destination);
+    for (int i = flow.blockStackTop; i > 0 && flow.blockStack[i] != 0; --i) {
+        if (loopsBack && flow.blockStack[i] == destination) linkToItself(destination);
+        else LinkBlock(flow.blockStack[i], destination);
     }
 }
 
@@ -406,7 +398,7 @@ void buildLoopJump(nnode *node) {
         (node->op == LEAVE ? loop->leaves : loop->iterates).push_back(node->block);
         return;
     }
-    flowPass.unsound = true;  // no loop to act on: the graph would miss its edges
+    flow.flowPass.unsound = true;  // no loop to act on: the graph would miss its edges
 }
 
 // A LEAVE leads to whatever follows the loop, an ITERATE to where the next iteration begins.
@@ -448,8 +440,8 @@ void buildRepetitor(nnode *repetitor, LoopBlocks &loop) {
     if (by == nullptr) return;
     loop.step = by->block;
     loop.stepExit = afterCalls(by->right.np, by->block);
-    flowPass.controlVariables.insert(by->left.np);
-    if (to != nullptr) flowPass.controlVariables.insert(to->left.np);
+    flow.flowPass.controlVariables.insert(by->left.np);
+    if (to != nullptr) flow.flowPass.controlVariables.insert(to->left.np);
     addDefinitionItem(loop.stepExit, by);
 }
 
@@ -649,17 +641,17 @@ PassVariables passVariables;
 
 void numberVariables() {
     passVariables = PassVariables{};
-    for (int d = 0; d < definitionCount; ++d) {
-        auto [place, isNew] = passVariables.numbers.try_emplace(definedVariable(duTable[d]->node),
+    for (int d = 0; d < flow.definitionCount; ++d) {
+        auto [place, isNew] = passVariables.numbers.try_emplace(definedVariable(flow.duTable[d]->node),
                                                                static_cast<unsigned>(passVariables.ownNames.size()));
         if (isNew) passVariables.ownNames.emplace_back();
         passVariables.ofDefinition.push_back(place->second);
-        if (isOwnNameAssignment(duTable[d]->node)) passVariables.ownNames[place->second].push_back(d);
+        if (isOwnNameAssignment(flow.duTable[d]->node)) passVariables.ownNames[place->second].push_back(d);
     }
     for (unsigned v = 0; v < passVariables.ownNames.size(); ++v)
         if (!passVariables.ownNames[v].empty())
             passVariables.ownNameMap =
-                flowMaps.assign(passVariables.ownNameMap, v, flowMaps.list(passVariables.ownNames[v]));
+                flow.flowMaps.assign(passVariables.ownNameMap, v, flow.flowMaps.list(passVariables.ownNames[v]));
 }
 
 unsigned variableOf(int definition) { return passVariables.ofDefinition[static_cast<size_t>(definition)]; }
@@ -692,7 +684,7 @@ std::vector<int> keepAfterSetter(int b, BlockEffect &effect, unsigned w, const N
     std::vector<int> kept, gen;
     for (int d : effect.gen) {
         if (variableOf(d) != w) gen.push_back(d);
-        else if (duTable[d]->block == b && before.count(duTable[d]->item) == 0) kept.push_back(d), gen.push_back(d);
+        else if (flow.duTable[d]->block == b && before.count(flow.duTable[d]->item) == 0) kept.push_back(d), gen.push_back(d);
         else effect.removedByImplicit.push_back(d);
     }
     effect.gen = std::move(gen);
@@ -724,7 +716,7 @@ void findEffect(int b) {
             definitions = std::move(both);
         }
     for (auto &[w, kept] : implicitEnds) ends[w] = std::move(kept);
-    for (auto &[v, definitions] : ends) effect.ends.push_back({v, flowMaps.list(std::move(definitions))});
+    for (auto &[v, definitions] : ends) effect.ends.push_back({v, flow.flowMaps.list(std::move(definitions))});
 }
 
 // ---- The dump ----
@@ -752,15 +744,15 @@ struct GenFacts {
 
 GenFacts genFacts() {
     GenFacts facts;
-    facts.before.resize(static_cast<size_t>(blockIndex) + 1);
-    facts.count.assign(static_cast<size_t>(definitionCount), 0);
+    facts.before.resize(static_cast<size_t>(flow.blockIndex) + 1);
+    facts.count.assign(static_cast<size_t>(flow.definitionCount), 0);
     facts.ofVariable.resize(passVariables.ownNames.size());
-    for (int b = 1; b <= blockIndex; ++b) {
+    for (int b = 1; b <= flow.blockIndex; ++b) {
         const BlockEffect &effect = blockRecord(b)->effect;
         facts.before[b] = generatedAll(effect, &effect.removedByImplicit);
         for (int d : facts.before[b]) ++facts.count[d];
     }
-    for (int d = 0; d < definitionCount; ++d)
+    for (int d = 0; d < flow.definitionCount; ++d)
         if (facts.count[d] > 0) facts.ofVariable[variableOf(d)].push_back(d);
     return facts;
 }
@@ -769,7 +761,7 @@ GenFacts genFacts() {
 // definition of a variable a PROCEDURE makes new, and those a setter of RESULT or RC ends.
 std::vector<int> killed(int b, const GenFacts &facts) {
     const BlockEffect &effect = blockRecord(b)->effect;
-    std::vector<char> in(static_cast<size_t>(definitionCount), 0);
+    std::vector<char> in(static_cast<size_t>(flow.definitionCount), 0);
     std::vector<char> doneVariable(passVariables.ownNames.size(), 0);
     for (int d : facts.before[b])
         if (!doneVariable[variableOf(d)]) {
@@ -778,20 +770,20 @@ std::vector<int> killed(int b, const GenFacts &facts) {
         }
     for (int d : facts.before[b])
         if (facts.count[d] == 1) in[d] = 0;
-    for (int d = 0; d < definitionCount; ++d) {
+    for (int d = 0; d < flow.definitionCount; ++d) {
         unsigned v = variableOf(d);
         if (effect.startsProcedure && !listed(effect.exposed, v)) in[d] = 1;
         if (listed(effect.implicit, v) && !std::binary_search(effect.gen.begin(), effect.gen.end(), d)) in[d] = 1;
     }
     std::vector<int> kill;
-    for (int d = 0; d < definitionCount; ++d)
+    for (int d = 0; d < flow.definitionCount; ++d)
         if (in[d]) kill.push_back(d);
     return kill;
 }
 
 void dumpElements(const std::vector<int> &definitions) {
     std::vector<int> indexes;
-    for (int d : definitions) indexes.push_back(duTable[d]->node->index);
+    for (int d : definitions) indexes.push_back(flow.duTable[d]->node->index);
     std::sort(indexes.begin(), indexes.end());
     for (int index : indexes) std::printf("%d ", index);
 }
@@ -807,27 +799,25 @@ void releaseList(NodeListItem *item) {
 
 }  // namespace
 
-DefinitionMaps flowMaps;
-
-BasicBlock *blockRecord(int block) { return isStatementBlock(block) ? blockTable[block - 1] : nullptr; }
+BasicBlock *blockRecord(int block) { return isStatementBlock(block) ? flow.blockTable[block - 1] : nullptr; }
 
 int AddNewBlock(int) {
-    BasicBlock *block = new BasicBlock{blockIndex, nullptr, nullptr, nullptr, nullptr, {}, {}, {}, {}};
-    if (static_cast<size_t>(blockIndex) < blockTable.size()) blockTable[blockIndex] = block;
-    else blockTable.push_back(block);
-    return ++blockIndex;
+    BasicBlock *block = new BasicBlock{flow.blockIndex, nullptr, nullptr, nullptr, nullptr, {}, {}, {}, {}};
+    if (static_cast<size_t>(flow.blockIndex) < flow.blockTable.size()) flow.blockTable[flow.blockIndex] = block;
+    else flow.blockTable.push_back(block);
+    return ++flow.blockIndex;
 }
 
 void LinkBlock(int source, int destination) {
     addEdge(source, destination);
-    if (callGraph == CallGraph::BY_ROUTINE && isStatementBlock(source) && isStatementBlock(destination))
+    if (flow.callGraph == CallGraph::BY_ROUTINE && isStatementBlock(source) && isStatementBlock(destination))
         routineLinks.localSuccessors[source].push_back(destination);
 }
 
 NodeListItem *AddNodeToBlock(int block, nnode *node) {
     BasicBlock *record = blockRecord(block);
     if (record == nullptr) {
-        flowPass.unsound = true;
+        flow.flowPass.unsound = true;
         return nullptr;
     }
     NodeListItem *item = new NodeListItem;
@@ -840,38 +830,38 @@ NodeListItem *AddNodeToBlock(int block, nnode *node) {
 }
 
 void PushBlock(int block) {
-    ++blockStackTop;
-    if (static_cast<size_t>(blockStackTop) < blockStack.size()) blockStack[blockStackTop] = block;
-    else blockStack.push_back(block);
+    ++flow.blockStackTop;
+    if (static_cast<size_t>(flow.blockStackTop) < flow.blockStack.size()) flow.blockStack[flow.blockStackTop] = block;
+    else flow.blockStack.push_back(block);
 }
 
 int PopBlock() {
-    if (blockStackTop == 0) return 0;
-    return blockStack[blockStackTop--];
+    if (flow.blockStackTop == 0) return 0;
+    return flow.blockStack[flow.blockStackTop--];
 }
 
 void ExtractZero() {
-    int marker = blockStackTop;
-    while (marker > 0 && blockStack[marker] != 0) --marker;
+    int marker = flow.blockStackTop;
+    while (marker > 0 && flow.blockStack[marker] != 0) --marker;
     if (marker == 0) return;
-    for (int i = marker; i < blockStackTop; ++i) blockStack[i] = blockStack[i + 1];
-    --blockStackTop;
+    for (int i = marker; i < flow.blockStackTop; ++i) flow.blockStack[i] = flow.blockStack[i + 1];
+    --flow.blockStackTop;
 }
 
 void buildBlocks(nnode *node) {
     findProcedureOnlyReturns(node);
     findReturnPlaces();
     routineLinks = RoutineLinks{};
-    if (callGraph == CallGraph::BY_ROUTINE) routineLinks.localSuccessors.resize(static_cast<size_t>(blockIndex) + 1);
+    if (flow.callGraph == CallGraph::BY_ROUTINE) routineLinks.localSuccessors.resize(static_cast<size_t>(flow.blockIndex) + 1);
     build(node);
-    if (callGraph == CallGraph::BY_ROUTINE) linkReturnsByRoutine();
+    if (flow.callGraph == CallGraph::BY_ROUTINE) linkReturnsByRoutine();
     routineLinks = RoutineLinks{};
 }
 
 void TweakGenSets() {
-    flowMaps.clear();
+    flow.flowMaps.clear();
     numberVariables();
-    for (int b = 1; b <= blockIndex; ++b) {
+    for (int b = 1; b <= flow.blockIndex; ++b) {
         BasicBlock *block = blockRecord(b);
         BlockEffect &effect = block->effect;
         // Made afresh for each block: a table that one long block made large would cost its size
@@ -901,7 +891,7 @@ void TweakGenSets() {
 }
 
 void MakeKillSets() {
-    for (int b = 1; b <= blockIndex; ++b) findEffect(b);
+    for (int b = 1; b <= flow.blockIndex; ++b) findEffect(b);
 }
 
 int variableNumber(const char *name) {
@@ -914,9 +904,9 @@ DefinitionMap blockExit(const BasicBlock &block, DefinitionMap in) {
     DefinitionMap out = in;
     if (effect.startsProcedure) {
         out = passVariables.ownNameMap;
-        for (unsigned v : effect.exposed) out = flowMaps.assign(out, v, definitionsOf(in, v));
+        for (unsigned v : effect.exposed) out = flow.flowMaps.assign(out, v, definitionsOf(in, v));
     }
-    for (const auto &[v, definitions] : effect.ends) out = flowMaps.assign(out, v, definitions);
+    for (const auto &[v, definitions] : effect.ends) out = flow.flowMaps.assign(out, v, definitions);
     return out;
 }
 
@@ -930,16 +920,16 @@ void FreeAllBasicBlocks() {
 namespace {
 
 void releaseBlocks() {
-    for (int b = 0; b < blockIndex; ++b) {
-        releaseList(blockTable[b]->nodes);
-        delete blockTable[b];
-        blockTable[b] = nullptr;
+    for (int b = 0; b < flow.blockIndex; ++b) {
+        releaseList(flow.blockTable[b]->nodes);
+        delete flow.blockTable[b];
+        flow.blockTable[b] = nullptr;
     }
-    blockIndex = 0;
-    blockStackTop = 0;
-    flowPass = FlowPassFacts{};
+    flow.blockIndex = 0;
+    flow.blockStackTop = 0;
+    flow.flowPass = FlowPassFacts{};
     passVariables = PassVariables{};
-    flowMaps.clear();
+    flow.flowMaps.clear();
 }
 
 // A fatal error ends the run in the middle of a pass; the blocks go before the table that holds

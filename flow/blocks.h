@@ -6,21 +6,9 @@
 #include <vector>
 
 #include "flow/defmap.h"
+#include "flow/state.h"
 #include "flow/uses.h"
 #include "frontend/tree.h"
-
-// One item of a block's node list or of a chain. Block lists leave `flag` unset and own the
-// facts of their item; chain items record where a use was found and what may replace it.
-struct NodeListItem {
-    nnode *node = nullptr;
-    int16_t flag = 0;
-    NodeListItem *previous = nullptr;
-    NodeListItem *next = nullptr;
-    ItemFacts *facts = nullptr;      // block lists: what the item uses and defines
-    int block = 0;                   // chains: the block whose list held the use
-    NodeListItem *site = nullptr;    // chains: the block-list item that held the use
-    int16_t context = USE_ANY_VALUE; // chains: what a constant may replace the use with
-};
 
 // What a block does to the variables that reach it: the definitions it makes that hold at its
 // end, and the variables whose earlier definitions end in it. Definitions are positions in
@@ -52,44 +40,10 @@ struct BasicBlock {
     std::vector<int> successors;
 };
 
-// The maps of the pass's blocks.
-extern DefinitionMaps flowMaps;
-
 // The number of a variable that has a definition in this pass, or -1.
 int variableNumber(const char *name);
 // What holds at a block's exit, given what reaches its entry.
 DefinitionMap blockExit(const BasicBlock &block, DefinitionMap in);
-
-// Block n is at position n - 1; blockIndex blocks exist in this pass.
-extern std::vector<BasicBlock *> blockTable;
-extern int blockIndex;
-
-// The pending exits: blocks whose control falls through to whatever statement comes next, with
-// 0 as the marker between nested statement lists. Position 0 is never written and reads 0.
-extern std::vector<int> blockStack;
-extern int blockStackTop;
-
-// How calls and returns are linked. EVERY_LABEL: a call whose name is not a literal text enters
-// every label, and every RETURN leads back to every call; the graph of a small program stays as
-// its traces show it. BY_ROUTINE: a call by a plain name that is a label enters that label only,
-// and a RETURN leads back only to the calls that may have entered its routine (a label from which
-// control reaches the RETURN without a call or a return in between), so that the graph of a large
-// program grows with its calls and routines, not with their product.
-enum class CallGraph { EVERY_LABEL, BY_ROUTINE };
-extern CallGraph callGraph;
-
-// What block building learnt about the pass beyond the graph itself.
-struct ProcedureEntry {
-    int block;                  // the label's block, which begins with the PROCEDURE
-    NodeListItem *item;         // the PROCEDURE's item there
-};
-struct FlowPassFacts {
-    std::vector<ProcedureEntry> procedures;
-    std::vector<char> procedureOnlyReturn;  // by block number: follows a call that only enters procedures
-    std::unordered_set<const nnode *> controlVariables;  // control variables of DO loops
-    bool unsound = false;       // the graph cannot describe the program: nothing is propagated
-};
-extern FlowPassFacts flowPass;
 
 // Creates block blockIndex + 1 and returns the new count. Its sets come with buildBlocks; the
 // capacity the scan passes (numNodes) bounds the node indexes, not the definitions.

@@ -9,11 +9,6 @@
 
 #include "optimize/debug_trace.h"
 
-std::vector<DefinitionEntry *> duTable;
-int definitionCount = 0;
-std::vector<UseEntry *> udTable;
-int useCount = 0;
-
 namespace {
 
 // One use as the search found it: the node, its flag and context, and where it stood.
@@ -24,30 +19,6 @@ struct FoundUse {
     int block;
     NodeListItem *site;
 };
-
-// The chain tables' indexes, so that no lookup rescans a table.
-struct ChainIndexes {
-    std::unordered_map<const nnode *, int> definitions;           // definition node -> duTable position
-    std::unordered_map<const nnode *, int> uses;                  // use node -> udTable position
-};
-ChainIndexes indexes;
-
-void releaseChainTables();
-
-// A fatal error ends the run in the middle of a pass; the entries go before their tables.
-struct ReleaseChainsAtExit {
-    ~ReleaseChainsAtExit() { releaseChainTables(); }
-} releaseChainsAtExit;
-
-NodeListItem *newHead() { return new NodeListItem; }
-
-void releaseChain(NodeListItem *head) {
-    while (head != nullptr) {
-        NodeListItem *next = head->next;
-        delete head;
-        head = next;
-    }
-}
 
 void traceUse(const char *variable, const FoundUse &use) {
     Debug(TRACE_DU_CHAINS, 2, "%s used in %d (%s)", variable, use.node->index,
@@ -60,12 +31,12 @@ void traceUse(const char *variable, const FoundUse &use) {
 // and from the head of every block whose in set holds it, until the variable is redefined.
 class UseFinder {
 public:
-    UseFinder() : afterDefinition(duTable.size()), fromBlockHead(duTable.size()) {
-        for (int b = 1; b <= blockIndex; ++b)
+    UseFinder() : afterDefinition(flow.duTable.size()), fromBlockHead(flow.duTable.size()) {
+        for (int b = 1; b <= flow.blockIndex; ++b)
             for (NodeListItem *item = blockRecord(b)->nodes; item != nullptr; item = item->next)
                 item->facts->starting.clear();
-        for (size_t d = 0; d < duTable.size(); ++d) {
-            const DefinitionEntry *entry = duTable[d];
+        for (size_t d = 0; d < flow.duTable.size(); ++d) {
+            const DefinitionEntry *entry = flow.duTable[d];
             if (entry->item != nullptr) entry->item->facts->starting.push_back(static_cast<int>(d));
             for (NodeListItem *restart : entry->restarts) restart->facts->starting.push_back(static_cast<int>(d));
             if (isOwnNameAssignment(entry->node))
@@ -125,7 +96,7 @@ void UseFinder::walkBlock(int b) {
         for (const char *variable : facts.defines)
             if (auto place = live.find(variable); place != live.end()) place->second.clear();
         for (int d : facts.starting)
-            if (auto place = live.find(definedVariable(duTable[d]->node)); place != live.end())
+            if (auto place = live.find(definedVariable(flow.duTable[d]->node)); place != live.end())
                 place->second.push_back({d, true});
     }
 }
@@ -136,12 +107,12 @@ void UseFinder::traceFound(const std::vector<FoundUse> &found, int block) const 
 }
 
 void UseFinder::traceDefinition(int d) const {
-    const DefinitionEntry *entry = duTable[d];
+    const DefinitionEntry *entry = flow.duTable[d];
     Debug(TRACE_DU_CHAINS, 0, "Looking for uses of %s (defined in %d)", definedVariable(entry->node),
           entry->node->index);
     std::vector<int> own{entry->block};
     if (isOwnNameAssignment(entry->node))
-        for (const ProcedureEntry &procedure : flowPass.procedures)
+        for (const ProcedureEntry &procedure : flow.flowPass.procedures)
             if (!namesContain(procedure.item->facts->exposed, definedVariable(entry->node)))
                 own.push_back(procedure.block);
     std::sort(own.begin(), own.end());
@@ -151,7 +122,7 @@ void UseFinder::traceDefinition(int d) const {
         traceFound(afterDefinition[d], b);
     }
     unsigned v = static_cast<unsigned>(variableNumber(definedVariable(entry->node)));
-    for (int b = 1; b <= blockIndex; ++b) {
+    for (int b = 1; b <= flow.blockIndex; ++b) {
         const std::vector<int> *reaching = definitionsOf(blockRecord(b)->in, v);
         if (reaching == nullptr || !std::binary_search(reaching->begin(), reaching->end(), d)) continue;
         Debug(TRACE_DU_CHAINS, 1, "Block %d", b);
@@ -160,7 +131,7 @@ void UseFinder::traceDefinition(int d) const {
 }
 
 NodeListItem *UseFinder::chainOf(int d) const {
-    NodeListItem *head = newHead(), *last = head;
+    NodeListItem *head = new NodeListItem, *last = head;
     for (const auto *found : {&afterDefinition[d], &fromBlockHead[d]})
         for (const FoundUse &use : *found) {
             NodeListItem *item = appendToChain(last, use.node, use.flag);
@@ -181,54 +152,15 @@ NodeListItem *findItem(int block, const nnode *node) {
 
 }  // namespace
 
-NodeListItem *appendToChain(NodeListItem *chain, nnode *node, int16_t flag) {
-    NodeListItem *last = chain;
-    while (last->next != nullptr) last = last->next;
-    NodeListItem *item = new NodeListItem;
-    item->node = node;
-    item->flag = flag;
-    item->previous = last;
-    last->next = item;
-    return item;
-}
-
-void InitializeChainTables() {
-    FreeDUChains();
-    FreeUDChains();
-}
-
 void AddDefinition(nnode *definition) { AddDefinitionAt(definition, definition->block, findItem(definition->block, definition)); }
-
-int AddDefinitionAt(nnode *definition, int block, NodeListItem *item) {
-    auto [place, isNew] = indexes.definitions.try_emplace(definition, definitionCount);
-    if (!isNew) {
-        if (item != nullptr && item != duTable[place->second]->item) duTable[place->second]->restarts.push_back(item);
-        return 0;
-    }
-    duTable.push_back(new DefinitionEntry{definition, newHead(), block, item, false, {}});
-    ++definitionCount;
-    return 1;
-}
-
-int AddUse(nnode *use, int16_t flag) {
-    if (!indexes.uses.try_emplace(use, useCount).second) return 0;
-    udTable.push_back(new UseEntry{use, flag, newHead(), {}});
-    ++useCount;
-    return 1;
-}
-
-int definitionId(const nnode *definition) {
-    auto place = indexes.definitions.find(definition);
-    return place == indexes.definitions.end() ? -1 : place->second;
-}
 
 void BuildDUChains() {
     UseFinder finder;
-    for (int b = 1; b <= blockIndex; ++b) finder.walkBlock(b);
-    for (size_t d = 0; d < duTable.size(); ++d) {
+    for (int b = 1; b <= flow.blockIndex; ++b) finder.walkBlock(b);
+    for (size_t d = 0; d < flow.duTable.size(); ++d) {
         if (fDebugDUChains) finder.traceDefinition(static_cast<int>(d));
-        releaseChain(duTable[d]->uses);
-        duTable[d]->uses = finder.chainOf(static_cast<int>(d));
+        releaseChain(flow.duTable[d]->uses);
+        flow.duTable[d]->uses = finder.chainOf(static_cast<int>(d));
     }
 }
 
@@ -237,50 +169,21 @@ void BuildDUChains() {
 // one whose chain holds the use. The trace lists each entry as it stands at the end.
 void BuildUDChains() {
     std::vector<NodeListItem *> lastOf;  // by udTable position: the chain's last item, where the next goes
-    for (size_t d = 0; d < duTable.size(); ++d)
-        for (const NodeListItem *item = duTable[d]->uses->next; item != nullptr; item = item->next) {
+    for (size_t d = 0; d < flow.duTable.size(); ++d)
+        for (const NodeListItem *item = flow.duTable[d]->uses->next; item != nullptr; item = item->next) {
             AddUse(item->node, item->flag);
-            int position = indexes.uses[item->node];
-            UseEntry *use = udTable[position];
+            int position = usePosition(item->node);
+            UseEntry *use = flow.udTable[position];
             if (!use->definitionIds.empty() && use->definitionIds.back() == static_cast<int>(d)) continue;
             use->definitionIds.push_back(static_cast<int>(d));
             if (static_cast<size_t>(position) >= lastOf.size()) lastOf.resize(static_cast<size_t>(position) + 1, nullptr);
             lastOf[position] = appendToChain(lastOf[position] != nullptr ? lastOf[position] : use->definitions,
-                                             duTable[d]->node, 0);
+                                             flow.duTable[d]->node, 0);
         }
     if (!fDebugDUChains) return;
-    for (const UseEntry *use : udTable) {
+    for (const UseEntry *use : flow.udTable) {
         const char *variable = use->node->left.variable;
         Debug(TRACE_DU_CHAINS, 0, "Looking for definitions of %s (used in %d)", variable, use->node->index);
-        for (int d : use->definitionIds) Debug(TRACE_DU_CHAINS, 1, "%s defined in %d", variable, duTable[d]->node->index);
+        for (int d : use->definitionIds) Debug(TRACE_DU_CHAINS, 1, "%s defined in %d", variable, flow.duTable[d]->node->index);
     }
-}
-
-void FreeDUChains() {
-    for (DefinitionEntry *entry : duTable) {
-        releaseChain(entry->uses);
-        delete entry;
-    }
-    duTable.clear();
-    definitionCount = 0;
-    indexes.definitions.clear();
-}
-
-namespace {
-
-void releaseChainTables() {
-    FreeDUChains();
-    FreeUDChains();
-}
-
-}  // namespace
-
-void FreeUDChains() {
-    for (UseEntry *entry : udTable) {
-        releaseChain(entry->definitions);
-        delete entry;
-    }
-    udTable.clear();
-    useCount = 0;
-    indexes.uses.clear();
 }

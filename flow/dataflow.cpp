@@ -13,10 +13,10 @@
 // block is revisited only when something new arrives, instead of once per sweep for as many
 // sweeps as the longest path has blocks.
 void SolveDataFlow() {
-    if (blockIndex == 0) return;
+    if (flow.blockIndex == 0) return;
     std::deque<int> pending;
-    std::vector<char> queued(static_cast<size_t>(blockIndex) + 1, 1);
-    for (int b = 1; b <= blockIndex; ++b) {
+    std::vector<char> queued(static_cast<size_t>(flow.blockIndex) + 1, 1);
+    for (int b = 1; b <= flow.blockIndex; ++b) {
         BasicBlock *block = blockRecord(b);
         block->in = nullptr;
         block->out = blockExit(*block, nullptr);
@@ -28,7 +28,7 @@ void SolveDataFlow() {
         queued[b] = 0;
         BasicBlock *block = blockRecord(b);
         DefinitionMap in = nullptr;
-        for (int p : block->predecessors) in = flowMaps.unite(in, blockRecord(p)->out);
+        for (int p : block->predecessors) in = flow.flowMaps.unite(in, blockRecord(p)->out);
         block->in = in;
         DefinitionMap next = blockExit(*block, in);
         if (sameMaps(next, block->out)) continue;

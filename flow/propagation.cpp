@@ -14,7 +14,6 @@
 #include "optimize/peep.h"
 #include "values/decimal.h"
 
-PropagationsPerPass propagationsPerPass = PropagationsPerPass::ONE;
 
 namespace {
 
@@ -158,9 +157,9 @@ using UseSites = std::unordered_map<const nnode *, std::vector<NodeListItem *>>;
 
 UseSites sitesOfSingleDefinitionUses() {
     UseSites sites;
-    for (const UseEntry *use : udTable)
+    for (const UseEntry *use : flow.udTable)
         if (use->definitionIds.size() == 1) sites[use->node];
-    for (const DefinitionEntry *entry : duTable)
+    for (const DefinitionEntry *entry : flow.duTable)
         for (NodeListItem *item = entry->uses->next; item != nullptr; item = item->next)
             if (auto place = sites.find(item->node); place != sites.end()) place->second.push_back(item);
     return sites;
@@ -199,7 +198,7 @@ void replaceUse(nnode *use, const nnode *value) {
 // back, say, flowing out through the RETURN to the use after the CALL).
 std::unordered_set<std::string_view> implicitlySetVariables() {
     std::unordered_set<std::string_view> names;
-    for (int b = 1; b <= blockIndex; ++b)
+    for (int b = 1; b <= flow.blockIndex; ++b)
         for (const NodeListItem *item = blockRecord(b)->nodes; item != nullptr; item = item->next)
             for (const char *variable : item->facts->implicitDefines) names.insert(variable);
     return names;
@@ -210,8 +209,8 @@ bool canPropagate(const UseEntry &use, const std::vector<NodeListItem *> &sites,
                   const std::unordered_set<std::string_view> &implicitlySet) {
     if (use.flag == 0 || use.definitionIds.size() != 1 || use.node->op != SIMPLE) return false;
     if (implicitlySet.count(use.node->left.variable)) return false;
-    if (flowPass.controlVariables.count(use.node)) return false;  // shared by the loop's TO and BY
-    const DefinitionEntry &definition = *duTable[use.definitionIds[0]];
+    if (flow.flowPass.controlVariables.count(use.node)) return false;  // shared by the loop's TO and BY
+    const DefinitionEntry &definition = *flow.duTable[use.definitionIds[0]];
     const nnode *assignment = definition.node, *value = assignment->right.np;
     if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || !isValueLeaf(value)) return false;
     if (value->op == SIMPLE && std::strcmp(value->left.variable, use.node->left.variable) == 0) return false;
@@ -236,7 +235,7 @@ bool isFoldingOperator(int op) {
 class ValueFolding {
 public:
     ValueFolding() {
-        for (DefinitionEntry *entry : duTable) {
+        for (DefinitionEntry *entry : flow.duTable) {
             const nnode *assignment = entry->node;
             if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || isValueLeaf(assignment->right.np))
                 continue;
@@ -288,11 +287,11 @@ bool propagateUses(PropagationsPerPass howMany) {
     std::unordered_set<const nnode *> keptSources, changed;
     bool propagated = false;
     const std::vector<NodeListItem *> none;
-    for (const UseEntry *use : udTable) {
+    for (const UseEntry *use : flow.udTable) {
         auto place = sites.find(use->node);
         const std::vector<NodeListItem *> &ofUse = place != sites.end() ? place->second : none;
         if (keptSources.count(use->node) || !canPropagate(*use, ofUse, copies, implicitlySet)) continue;
-        DefinitionEntry &definition = *duTable[use->definitionIds[0]];
+        DefinitionEntry &definition = *flow.duTable[use->definitionIds[0]];
         const nnode *value = definition.node->right.np;
         if (value->op == SIMPLE && changed.count(value)) continue;
         Debug(TRACE_C_PROPAGATION, 0, "Propagating %s assignment: %d ==> %d", use->node->left.variable, value->index,
@@ -313,7 +312,7 @@ bool propagateUses(PropagationsPerPass howMany) {
 // assignments whose value has an effect or may fail.
 bool removeUselessAssignments() {
     bool removed = false;
-    for (DefinitionEntry *entry : duTable) {
+    for (DefinitionEntry *entry : flow.duTable) {
         nnode *assignment = entry->node;
         if (entry->handled || entry->uses->next != nullptr) continue;
         if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || !isRemovableValue(assignment->right.np))
@@ -334,8 +333,8 @@ bool removeUselessAssignments() {
 }  // namespace
 
 int16_t CPropagation() {
-    if (flowPass.unsound || blockIndex == 0) return 0;
-    bool propagated = propagateUses(propagationsPerPass);
+    if (flow.flowPass.unsound || flow.blockIndex == 0) return 0;
+    bool propagated = propagateUses(flow.propagationsPerPass);
     bool removed = removeUselessAssignments();
     return propagated || removed ? 1 : 0;
 }

@@ -3,12 +3,6 @@
 
 #include <cstdint>
 
-// How many uses one pass propagates. One at a time keeps the trace of a small program readable
-// pass by pass; a large program propagates every use that is safe in the pass, so that it needs
-// a few passes instead of one per use.
-enum class PropagationsPerPass { ONE, ALL };
-extern PropagationsPerPass propagationsPerPass;
-
 // Programs of at least this many lines propagate every safe use in a pass.
 constexpr int ALL_USES_PER_PASS_LINES = 500;
 

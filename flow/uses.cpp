@@ -107,7 +107,7 @@ void ItemSearch::searchCall(nnode *n) {
     nnode *name = n->left.np;
     if (n->op == CALL && name != nullptr) {
         if (name->op == SIMPLE) {
-            if (labelTable == nullptr || find_symbol(labelTable, name->left.variable) == nullptr)
+            if (symbols.labelTable == nullptr || find_symbol(symbols.labelTable, name->left.variable) == nullptr)
                 use(name, 0, USE_NO_CONSTANT);
         } else {
             search(name, 0, USE_NO_CONSTANT);

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "frontend/parser.h"
+#include "diagnostics/diagnostics.h"
 #include "frontend/tree_print.h"
 
 const char *const versionString = "QUILLFEN 2.0 18 May 1992";
@@ -247,7 +246,7 @@ nnode *binary(V v) {
 const GrammarRule grammarRules[] = {
     // Program and statement lists.
     {"program :",                                   nothing},
-    {"program : statementlist",                     [](V v) { progNode = node(SLIST, v[0].value.np, node(EXIT)); return nothing(v); }},
+    {"program : statementlist",                     [](V v) { parseTree.progNode = node(SLIST, v[0].value.np, node(EXIT)); return nothing(v); }},
     {"statementlist : statement",                   first},
     {"statementlist : statementlist statement",     [](V v) { return node(SLIST, v[0].value.np, v[1].value.np); }},
     {"statementlist : error",                       stopAtSyntaxError},

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 #include "frontend/tree.h"
 
 // One entry of the parser's stack: a state, the value of the symbol that brought the parser
@@ -52,6 +52,9 @@ extern const PrecedenceLevel precedenceLevels[];  // from the loosest binding to
 extern const int precedenceLevelCount;
 extern const ShiftPreference shiftPreferences[];
 extern const int shiftPreferenceCount;
+
+// What PARSE VERSION gives.
+extern const char *const versionString;
 
 // Turns the chain of TO, BY and FOR clauses of a controlled DO (the last written at the top) into
 // one TOBYFOR node, with the control variable's leaf in the TO and BY nodes and BY 1 supplied

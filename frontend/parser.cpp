@@ -13,37 +13,23 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 #include "frontend/grammar.h"
 #include "frontend/parse_tables.h"
 #include "frontend/scanner.h"
 #include "frontend/tree_print.h"
 
-int yydebug = 0;
-
-namespace {
-
-constexpr int NO_TOKEN = -1;
-constexpr int ERROR_COLUMN = 1;  // the error token, code 256
-
-struct ParserState {
-    std::vector<ParserStackEntry> stack;  // grows with the nesting of the program; [0, top] in use
-    int top = -1;
-    int lookahead = NO_TOKEN;
-    SourcePosition lookaheadAt;  // where the look-ahead token starts
-    YYSTYPE lookaheadValue{};    // its value and its text as written
-    std::string lookaheadText;
-    bool recovering = false;     // the error token was shifted: a further error discards tokens
-    int previousToken = 0;       // the last token the scanner gave
-    bool pending = false;        // a join was put before the scanner's last token, which waits
-};
-
 // Never destroyed: a syntax error ends the process from inside the parse, and the nodes on the
 // stack must stay reachable until then.
 ParserState &parser = *new ParserState;
 
+namespace {
+
+constexpr int NO_TOKEN = PARSER_NO_TOKEN;
+constexpr int ERROR_COLUMN = 1;  // the error token, code 256
+
 // Callers test tracing() first where the arguments cost something to make (token names).
-bool tracing() { return yydebug == 1; }
+bool tracing() { return parser.yydebug == 1; }
 
 void trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -109,7 +95,7 @@ void readToken() {
         parser.pending = false;
         parser.lookahead = parser.previousToken;
         parser.lookaheadAt = scannerTokenPosition();
-        parser.lookaheadValue = yylval;
+        parser.lookaheadValue = scanner.yylval;
         parser.lookaheadText = scannerTokenText();
     } else {
         int token = yylex();
@@ -119,7 +105,7 @@ void readToken() {
         parser.pending = join != 0;
         parser.lookahead = join != 0 ? join : token;
         parser.lookaheadAt = scannerTokenPosition();
-        parser.lookaheadValue = join != 0 ? YYSTYPE{} : yylval;
+        parser.lookaheadValue = join != 0 ? YYSTYPE{} : scanner.yylval;
         parser.lookaheadText = join != 0 ? "" : scannerTokenText();
     }
     if (tracing()) trace("read %s (%d)\n", yyptok(parser.lookahead), parser.lookahead);
@@ -152,7 +138,7 @@ int reduce(int rule) {
     // An empty production starts where the next token does. The nodes the action makes belong
     // to the line where the production starts.
     SourcePosition where = length > 0 ? parser.stack[parser.top - length + 1].where : parser.lookaheadAt;
-    nodeLine = where.line;
+    parseTree.nodeLine = where.line;
     YYSTYPE value{};
     value.np = grammarRules[rule - 1].action(&parser.stack[parser.top - length + 1]);
     parser.top -= length;
@@ -334,7 +320,7 @@ int yyparse() {
         int action = actionFor(state);
         int abandoned = 0;
         if (action == PARSE_ACCEPT) {
-            nodeLine = 0;  // nodes the passes add stand for no clause of the source
+            parseTree.nodeLine = 0;  // nodes the passes add stand for no clause of the source
             return 0;
         }
         if (action == PARSE_ERROR) abandoned = recover();
@@ -356,11 +342,11 @@ const char *yyptok(int token) {
 
 nnode *parseForTest(const std::string &source) {
     resetScanner();
-    progNode = nullptr;
+    parseTree.progNode = nullptr;
     std::string text = source;
-    yyin = fmemopen(text.data(), text.size(), "r");
+    scanner.yyin = fmemopen(text.data(), text.size(), "r");
     int abandoned = yyparse();
-    std::fclose(yyin);
-    yyin = nullptr;
-    return abandoned ? nullptr : progNode;
+    std::fclose(scanner.yyin);
+    scanner.yyin = nullptr;
+    return abandoned ? nullptr : parseTree.progNode;
 }

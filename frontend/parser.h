@@ -2,11 +2,29 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "diagnostics/diagnostics.h"
+#include "frontend/grammar.h"
 #include "frontend/tree.h"
 
-extern int yydebug;                 // 1: print the parser trace on standard output
-extern const char *const versionString;
+constexpr int PARSER_NO_TOKEN = -1;
+
+// What the parser keeps: the trace switch, and the stack and look-ahead of the parse.
+struct ParserState {
+    int yydebug = 0;                      // 1: print the parser trace on standard output
+    std::vector<ParserStackEntry> stack;  // grows with the nesting of the program; [0, top] in use
+    int top = -1;
+    int lookahead = PARSER_NO_TOKEN;
+    SourcePosition lookaheadAt;  // where the look-ahead token starts
+    YYSTYPE lookaheadValue{};    // its value and its text as written
+    std::string lookaheadText;
+    bool recovering = false;     // the error token was shifted: a further error discards tokens
+    int previousToken = 0;       // the last token the scanner gave
+    bool pending = false;        // a join was put before the scanner's last token, which waits
+};
+extern ParserState &parser;
+
 
 // Parses the whole input and leaves the tree in progNode (null for a source without clauses).
 // Returns 0 when the input was accepted and 1 when the parse was abandoned. A syntax error ends

@@ -26,40 +26,21 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 #include "frontend/grammar.h"
+#include "values/blank.h"
+#include "values/fatal.h"
 
-FILE *yyin = nullptr;
-YYSTYPE yylval;
-int yylineno = 1;
+ScannerState scanner;
 
 namespace {
 
-constexpr int BUFFER_SIZE = 100;
+constexpr int BUFFER_SIZE = SCANNER_BUFFER_SIZE;
 constexpr int SKIPPED = -1;  // what an action returns when its text yields no token
 
-constexpr int NO_TOKEN_YET = -1;
+// yyerror prefixes the line of the current token; a located report reads the rest of its line.
+[[maybe_unused]] const bool scannerFollowed = (followScanner(&scanner.yylineno, &scanner.yyin), true);
 
-struct ScannerState {
-    char buffer[BUFFER_SIZE];                // the token's text, then the unconsumed characters
-    SourcePosition positions[BUFFER_SIZE];   // where each buffered character stands in the source
-    int filled = 0;                          // characters held in the buffer
-    int yyleng = 0;                          // length of the token's text at the front of the buffer
-    int lineEndsInMatch = 0;                 // line ends of the previous match, added to yylineno before the next
-    bool sourceEnded = false;                // yygetc reported the end of the file
-    SourcePosition reader{1, 1};             // where the next character read from the source stands
-    std::string tokenText;                   // the last token as written
-    SourcePosition tokenPosition{1, 1};      // where it starts
-    std::string quoted;                      // the text between the quotes of the string being scanned
-    int firstLongString = 0;                 // line of the first string that ran over a line end
-    int lastToken = NO_TOKEN_YET;            // the last token handed out
-    bool blankBefore = false;                // blanks stood between the last token and the one before
-    bool tailMayFollow = false;              // the last token was a stem: its tail is scanned next
-    bool sourceStarted = false;              // the byte order mark and the #! line are behind
-    std::string pending;                     // bytes read ahead at the start of the source, in order
-};
-
-ScannerState scanner;
 
 // Only a name or a number can fill the buffer: comments and strings are read past it.
 [[noreturn]] void bufferOverflow(const char *what) {
@@ -238,7 +219,7 @@ int sourceByte() {
     }
     int next = yygetc();
     if (next == '\n') return next;
-    if (next >= 0) std::ungetc(next, yyin);  // read again from the source, as a located report does
+    if (next >= 0) std::ungetc(next, scanner.yyin);  // read again from the source, as a located report does
     return c;
 }
 
@@ -320,7 +301,7 @@ void giveBack(int n) { scanner.yyleng -= n; }
 
 // Drops the previous token's text from the front of the buffer.
 void startMatch() {
-    yylineno += scanner.lineEndsInMatch;
+    scanner.yylineno += scanner.lineEndsInMatch;
     scanner.lineEndsInMatch = 0;
     std::memmove(scanner.buffer, scanner.buffer + scanner.yyleng, scanner.filled - scanner.yyleng);
     std::memmove(scanner.positions, scanner.positions + scanner.yyleng,
@@ -346,14 +327,14 @@ char *keepText(const char *text, int length, bool upperCase) {
 }
 
 // SIMPLE, STEM and FUNCTION values: the token's text in upper case.
-void nameValue() { yylval.string = keepText(scanner.buffer, scanner.yyleng, true); }
+void nameValue() { scanner.yylval.string = keepText(scanner.buffer, scanner.yyleng, true); }
 
 // INTEGER values. A number too large for 16 bits saturates at 32767; the grammar reads the
 // token's digits instead wherever the value does not fit.
 void integerValue() {
     long value = 0;
     for (int i = 0; i < scanner.yyleng && value <= INT16_MAX; ++i) value = value * 10 + (scanner.buffer[i] - '0');
-    yylval.number = static_cast<int16_t>(value > INT16_MAX ? INT16_MAX : value);
+    scanner.yylval.number = static_cast<int16_t>(value > INT16_MAX ? INT16_MAX : value);
 }
 
 // ---- actions ---------------------------------------------------------------------------------
@@ -708,10 +689,10 @@ int quotedString() {
     }
     if (next == '(') {
         std::string name = std::string(1, static_cast<char>(quote)) + scanner.quoted + static_cast<char>(quote);
-        yylval.string = keepText(name.data(), static_cast<int>(name.size()), true);
+        scanner.yylval.string = keepText(name.data(), static_cast<int>(name.size()), true);
         return FUNCTION;
     }
-    yylval.string = keepText(scanner.quoted.data(), static_cast<int>(scanner.quoted.size()), false);
+    scanner.yylval.string = keepText(scanner.quoted.data(), static_cast<int>(scanner.quoted.size()), false);
     return STRING;
 }
 
@@ -811,7 +792,9 @@ int tail() {
     syntaxErrorAt(scanner.positions[0], "invalid character in the program: " + shown + "('" + hex + "'x)");
 }
 
-bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\f'; }
+// Between tokens a form feed separates as a blank does (a page break in the source); inside
+// values it is no blank.
+bool isBlank(int c) { return isRexxBlank(static_cast<char>(c)) || c == '\f'; }
 
 // After a comma: the blanks and comments that follow it, and the line end after them if there
 // is one, which makes the comma a continuation. Returns whether it does.
@@ -904,7 +887,7 @@ int nextToken() {
 }  // namespace
 
 int yygetc() {
-    int c = getc_unlocked(yyin);  // one thread reads the source
+    int c = getc_unlocked(scanner.yyin);  // one thread reads the source
     if (c == EOF) return -1;
     if (c == '\n') ++sourceLineNumber;
     return c;
@@ -928,7 +911,7 @@ void unput(int c) {
 int yylex() {
     for (;;) {
         int token = nextToken();
-        bool afterClauseEnd = scanner.lastToken == EOS || scanner.lastToken == NO_TOKEN_YET;
+        bool afterClauseEnd = scanner.lastToken == EOS || scanner.lastToken == SCANNER_NO_TOKEN_YET;
         if (token == EOS && afterClauseEnd) continue;
         if (token == 0 && !afterClauseEnd) token = EOS;
         scanner.lastToken = token;
@@ -943,9 +926,11 @@ SourcePosition scannerTokenPosition() { return scanner.tokenPosition; }
 bool scannerBlankBefore() { return scanner.blankBefore; }
 
 void resetScanner() {
+    FILE *input = scanner.yyin;
     scanner = ScannerState{};
+    scanner.yyin = input;
     forgetSourceLines();
-    yylineno = 1;
     sourceLineNumber = 0;
-    yylval = YYSTYPE{};
 }
+
+int yywrap() { return 1; }

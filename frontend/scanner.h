@@ -3,13 +3,39 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 #include "frontend/tree.h"
 
-extern FILE *yyin;        // the source, opened by the driver
-extern YYSTYPE yylval;    // value of the last INTEGER, STRING, SIMPLE, STEM or FUNCTION token
-extern int yylineno;      // line on which the current token starts, from 1
+// The buffer holds a name or a number whole: at most SCANNER_BUFFER_SIZE - 1 characters.
+constexpr int SCANNER_BUFFER_SIZE = 100;
+constexpr int SCANNER_NO_TOKEN_YET = -1;
+
+// Everything the scanner keeps between tokens. resetScanner starts it again, keeping the files.
+struct ScannerState {
+    FILE *yyin = nullptr;      // the source, opened by the driver
+    YYSTYPE yylval{};          // value of the last INTEGER, STRING, SIMPLE, STEM or FUNCTION token
+    int yylineno = 1;          // line on which the current token starts, from 1
+
+    char buffer[SCANNER_BUFFER_SIZE];               // the token's text, then the unconsumed characters
+    SourcePosition positions[SCANNER_BUFFER_SIZE];  // where each buffered character stands in the source
+    int filled = 0;                          // characters held in the buffer
+    int yyleng = 0;                          // length of the token's text at the front of the buffer
+    int lineEndsInMatch = 0;                 // line ends of the previous match, added to yylineno before the next
+    bool sourceEnded = false;                // yygetc reported the end of the file
+    SourcePosition reader{1, 1};             // where the next character read from the source stands
+    std::string tokenText;                   // the last token as written
+    SourcePosition tokenPosition{1, 1};      // where it starts
+    std::string quoted;                      // the text between the quotes of the string being scanned
+    int firstLongString = 0;                 // line of the first string that ran over a line end
+    int lastToken = SCANNER_NO_TOKEN_YET;    // the last token handed out
+    bool blankBefore = false;                // blanks stood between the last token and the one before
+    bool tailMayFollow = false;              // the last token was a stem: its tail is scanned next
+    bool sourceStarted = false;              // the byte order mark and the #! line are behind
+    std::string pending;                     // bytes read ahead at the start of the source, in order
+};
+extern ScannerState scanner;
 
 // The next token code, or 0 at the end of the input. Null clauses yield no token.
 int yylex();
@@ -33,3 +59,6 @@ bool scannerBlankBefore();
 // Forgets all input and state, so that a new source can be scanned from yyin: the buffer,
 // yylineno (back to 1) and sourceLineNumber (back to 0). Texts handed out live on.
 void resetScanner();
+
+// The scanner's end-of-input hook: there is never a further input, so always 1.
+int yywrap();

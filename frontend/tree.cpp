@@ -7,11 +7,9 @@
 #include <new>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 
-nnode *progNode = nullptr;
-int numNodes = 0;
-int nodeLine = 0;
+ParseTree parseTree;
 
 namespace {
 
@@ -62,8 +60,8 @@ nnode *nalloc() {
         yyerror("Out of memory");
         std::exit(1);
     }
-    ++numNodes;
-    node->line = nodeLine;
+    ++parseTree.numNodes;
+    node->line = parseTree.nodeLine;
     return node;
 }
 

@@ -54,16 +54,17 @@ struct nnode {
     int line;
 };
 
-// The root of the program's tree (set by the parser, replaced by every pass).
-extern nnode *progNode;
-
-// Node records ever allocated, plus 4 for every initialising statement the first pass adds: the
-// capacity of the flow analysis' bit sets. Never decreases.
-extern int numNodes;
-
-// The line every node made from now on records: the parser sets it before each production's
-// action, and sets it back to 0 when the parse ends.
-extern int nodeLine;
+// What the tree keeps for the whole run.
+struct ParseTree {
+    nnode *progNode = nullptr;  // the root (set by the parser, replaced by every pass)
+    // Node records ever allocated, plus 4 for every initialising statement the first pass adds:
+    // the capacity of the flow analysis' bit sets. Never decreases.
+    int numNodes = 0;
+    // The line every node made from now on records: the parser sets it before each production's
+    // action, and sets it back to 0 when the parse ends.
+    int nodeLine = 0;
+};
+extern ParseTree parseTree;
 
 // A new node record, cleared, with `line` = nodeLine. Out of memory ends the run with status 1 after "Out of memory".
 nnode *nalloc();

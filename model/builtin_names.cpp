@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frontend/tree_print.h"
-#include "runtime/builtins.h"
+#include "values/builtins.h"
 
 namespace {
 

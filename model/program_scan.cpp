@@ -3,32 +3,13 @@
 
 #include <cstring>
 
-#include "flow/flow.h"
 #include "model/builtin_names.h"
-#include "optimize/node_values.h"
-#include "optimize/peep.h"
+#include "model/node_values.h"
 #include "values/values.h"
 
-int currentBlock = 1;
-std::vector<nnode *> nodeTable;
-int nodeIndex = 0;
-symbol_table *constantTable = nullptr;
-std::vector<int> compoundTable;
-int compoundIndex = 0;
-std::vector<int> labelPlaceTable;
-int labelIndex = 0;
-std::vector<CallPlace> callTable;
-int callIndex = 0;
-int maxParseTemplates = 0;
+ProgramScanTables programScan;
 
 namespace {
-
-// The scan's own state within one pass.
-struct ScanState {
-    nnode *root = nullptr;       // the tree being scanned; the initialisation step replaces it
-    int tempParseTemplates = 0;  // template count of the PARSE being scanned
-};
-ScanState scan;
 
 // ---- Initialising assignments (first pass only) ----
 
@@ -43,11 +24,11 @@ nnode *nameLeaf(int16_t op, const char *name) {
 // the start.
 void prependInitialisation(const char *name) {
     nnode *assign = triple(ASSIGN, nameLeaf(SIMPLE, name), nameLeaf(STRING, name), nullptr);
-    nnode *statement = triple(SLIST, assign, scan.root, nullptr);
+    nnode *statement = triple(SLIST, assign, programScan.root, nullptr);
     assign->block = statement->block = 1;
     // numNodes runs 4 ahead per initialising statement; it only bounds the flow analysis' sets.
-    numNodes += 4;
-    scan.root = statement;
+    parseTree.numNodes += 4;
+    programScan.root = statement;
 }
 
 // Node kinds whose children the initialisation step does not look into: leaves, function calls
@@ -84,12 +65,11 @@ void CreateInitNodes(nnode *node, symbol_table *seen) {
 // ---- The walk ----
 
 void beginBlock() {
-    ++currentBlock;
-    AddNewBlock(numNodes);
+    ++programScan.currentBlock;
 }
 
 void number(nnode *node) {
-    node->block = currentBlock;
+    node->block = programScan.currentBlock;
     AddToNodeTable(node);
 }
 
@@ -114,7 +94,7 @@ void markStatementList(nnode *list) {
     while (list != nullptr && list->op == SLIST) {
         std::vector<nnode *> spine;
         for (nnode *s = list; s != nullptr && s->op == SLIST; s = s->left.np) {
-            s->block = currentBlock;
+            s->block = programScan.currentBlock;
             spine.push_back(s);
         }
         markBlocks(spine.back()->left.np);
@@ -138,7 +118,7 @@ void markStatementList(nnode *list) {
 void markWhenList(nnode *list) {
     std::vector<nnode *> spine;
     for (; list != nullptr && list->op == SLIST; list = list->left.np) {
-        list->block = currentBlock;
+        list->block = programScan.currentBlock;
         spine.push_back(list);
     }
     markBlocks(list);
@@ -183,10 +163,10 @@ void markDo(nnode *node) {
 
 void markLabel(nnode *node) {
     beginBlock();
-    node->block = currentBlock;
-    new_symbol(labelTable, node->left.string, currentBlock);  // a repeated label keeps its first block
-    labelPlaceTable.push_back(currentBlock);
-    ++labelIndex;
+    node->block = programScan.currentBlock;
+    new_symbol(symbols.labelTable, node->left.string, programScan.currentBlock);  // a repeated label keeps its first block
+    programScan.labelPlaceTable.push_back(programScan.currentBlock);
+    ++programScan.labelIndex;
     markBlocks(node->right.np);
 }
 
@@ -195,8 +175,8 @@ void markCall(nnode *node) {
     markBlocks(node->right.np);
     number(node);
     markBlocks(node->left.np);
-    callTable.push_back({currentBlock, currentBlock + 1});
-    ++callIndex;
+    programScan.callTable.push_back({programScan.currentBlock, programScan.currentBlock + 1});
+    ++programScan.callIndex;
     beginBlock();
 }
 
@@ -204,22 +184,22 @@ void markCall(nnode *node) {
 void markReturn(nnode *node) {
     markBlocks(node->left.np);
     beginBlock();
-    node->block = currentBlock;
+    node->block = programScan.currentBlock;
 }
 
 void markParse(nnode *node) {
     number(node);
     markBlocks(node->right.np);
-    scan.tempParseTemplates = 1;
+    programScan.tempParseTemplates = 1;
     markBlocks(node->third.np);
-    if (scan.tempParseTemplates > maxParseTemplates) maxParseTemplates = scan.tempParseTemplates;
+    if (programScan.tempParseTemplates > programScan.maxParseTemplates) programScan.maxParseTemplates = programScan.tempParseTemplates;
 }
 
 // Literals are filed under their value's text, so the integer 5 and the text 5 share a constant.
 void markLiteral(nnode *node) {
     number(node);
     SYMBOL_ENTRY *value = NodeToValue(node);
-    new_symbol(constantTable, getString(value), node->index);
+    new_symbol(programScan.constantTable, getString(value), node->index);
     FreeValue(value);
 }
 
@@ -227,8 +207,8 @@ void markCompound(nnode *node) {
     number(node);
     markBlocks(node->left.np);
     markBlocks(node->right.np);
-    compoundTable.push_back(node->right.np->index);
-    ++compoundIndex;
+    programScan.compoundTable.push_back(node->right.np->index);
+    ++programScan.compoundIndex;
 }
 
 // Children first, then the node.
@@ -277,7 +257,7 @@ void markBlocks(nnode *node) {
         case RETURN: markReturn(node); break;
         case PARSE: markParse(node); break;
         case TLIST:
-            ++scan.tempParseTemplates;
+            ++programScan.tempParseTemplates;
             number(node);
             markBlocks(node->left.np);
             markBlocks(node->right.np);
@@ -307,10 +287,10 @@ void markBlocks(nnode *node) {
 }  // namespace
 
 void AddToNodeTable(nnode *node) {
-    node->index = nodeIndex;
-    if (static_cast<size_t>(nodeIndex) < nodeTable.size()) nodeTable[nodeIndex] = node;
-    else nodeTable.push_back(node);
-    ++nodeIndex;
+    node->index = programScan.nodeIndex;
+    if (static_cast<size_t>(programScan.nodeIndex) < programScan.nodeTable.size()) programScan.nodeTable[programScan.nodeIndex] = node;
+    else programScan.nodeTable.push_back(node);
+    ++programScan.nodeIndex;
 }
 
 void RepointNodeTable(nnode *first, nnode *second) {
@@ -318,43 +298,33 @@ void RepointNodeTable(nnode *first, nnode *second) {
     // `first`; an index that was not given in this pass matches neither and is left alone.
     auto repoint = [](nnode *holder, nnode *formerHolder) {
         int i = holder->index;
-        if (i >= 0 && i < nodeIndex && nodeTable[i] == formerHolder) nodeTable[i] = holder;
+        if (i >= 0 && i < programScan.nodeIndex && programScan.nodeTable[i] == formerHolder) programScan.nodeTable[i] = holder;
     };
     repoint(first, second);
     repoint(second, first);
 }
 
-nnode *BuildBasicBlocks(nnode *root, int firstPass, bool flowGraph) {
-    scan.root = root;
+nnode *ScanProgram(nnode *root, int firstPass) {
+    programScan.root = root;
     if (firstPass) {
-        ResolveBuiltinCalls(scan.root);
+        ResolveBuiltinCalls(programScan.root);
         symbol_table *seen = new_symbol_table();
-        CreateInitNodes(scan.root, seen);
+        CreateInitNodes(programScan.root, seen);
         free_symbol_table(seen);
     }
-    if (constantTable != nullptr) free_symbol_table(constantTable);
-    AddNewBlock(numNodes);
-    constantTable = new_symbol_table();
-    compoundTable.clear();
-    compoundIndex = 0;
-    markBlocks(scan.root);
-    if (flowGraph) {
-        PushBlock(0);
-        buildBlocks(scan.root);
-        TweakGenSets();
-        MakeKillSets();
-    }
-    forCount = 0;
-    return scan.root;
+    if (programScan.constantTable != nullptr) free_symbol_table(programScan.constantTable);
+    programScan.constantTable = new_symbol_table();
+    programScan.compoundTable.clear();
+    programScan.compoundIndex = 0;
+    markBlocks(programScan.root);
+    return programScan.root;
 }
 
-void FreeBlocks() {
-    FreeAllBasicBlocks();
-    blockStackTop = 0;
-    currentBlock = 1;
-    nodeIndex = 0;
-    callTable.clear();
-    callIndex = 0;
-    labelPlaceTable.clear();
-    labelIndex = 0;
+void EndProgramScan() {
+    programScan.currentBlock = 1;
+    programScan.nodeIndex = 0;
+    programScan.callTable.clear();
+    programScan.callIndex = 0;
+    programScan.labelPlaceTable.clear();
+    programScan.labelIndex = 0;
 }

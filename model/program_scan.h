@@ -13,27 +13,32 @@ struct CallPlace {
 };
 
 // The scan's tables, rebuilt in every pass. They grow with the program; none has a fixed capacity.
-extern int currentBlock;                 // block being filled; 1 when a pass starts
-extern std::vector<nnode *> nodeTable;   // entry i is the node whose index is i
-extern int nodeIndex;                    // entries of nodeTable filled in this pass
-extern symbol_table *constantTable;      // a literal's text -> index of its first node this pass
-extern std::vector<int> compoundTable;   // entry k: index of the tail of the k-th COMPOUND met
-extern int compoundIndex;                // entries of compoundTable
-extern std::vector<int> labelPlaceTable; // block of every label occurrence, in scan order
-extern int labelIndex;                   // entries of labelPlaceTable
-extern std::vector<CallPlace> callTable; // every CALL and FUNCTION, in scan order
-extern int callIndex;                    // entries of callTable
-extern int maxParseTemplates;            // largest template count of any PARSE; never reset
+struct ProgramScanTables {
+    int currentBlock = 1;                 // block being filled; 1 when a pass starts
+    std::vector<nnode *> nodeTable;       // entry i is the node whose index is i
+    int nodeIndex = 0;                    // entries of nodeTable filled in this pass
+    symbol_table *constantTable = nullptr;  // a literal's text -> index of its first node this pass
+    std::vector<int> compoundTable;       // entry k: index of the tail of the k-th COMPOUND met
+    int compoundIndex = 0;                // entries of compoundTable
+    std::vector<int> labelPlaceTable;     // block of every label occurrence, in scan order
+    int labelIndex = 0;                   // entries of labelPlaceTable
+    std::vector<CallPlace> callTable;     // every CALL and FUNCTION, in scan order
+    int callIndex = 0;                    // entries of callTable
+    int maxParseTemplates = 0;            // largest template count of any PARSE; never reset
+    nnode *root = nullptr;                // the tree being scanned; the initialisation step replaces it
+    int tempParseTemplates = 0;           // template count of the PARSE being scanned
+};
+extern ProgramScanTables programScan;
 
-// One pass's scan of the tree; firstPass 1 also puts the variables' initialising assignments in
-// front of the program. With flowGraph the pass also builds the basic blocks with their gen and
-// kill sets, which only the optimising passes read. Returns the (possibly new) root.
-nnode *BuildBasicBlocks(nnode *root, int firstPass, bool flowGraph = true);
+// One pass's scan of the tree: numbers its blocks (programScan.currentBlock of them at the end)
+// and nodes and fills the tables. firstPass 1 also resolves the calls of built-in functions and
+// puts the variables' initialising assignments in front of the program. Returns the (possibly
+// new) root.
+nnode *ScanProgram(nnode *root, int firstPass);
 
-// Releases the pass's blocks and resets the per-pass counters. nodeTable keeps its entries and
-// constantTable, compoundTable and maxParseTemplates stay: the code generator reads them after
-// the last pass.
-void FreeBlocks();
+// Resets the per-pass counters. nodeTable keeps its entries and constantTable, compoundTable and
+// maxParseTemplates stay: the code generator reads them after the last pass.
+void EndProgramScan();
 
 // Gives the node the next index and enters it at that position of nodeTable.
 void AddToNodeTable(nnode *node);

@@ -6,9 +6,7 @@
 
 #include "values/fatal.h"
 
-symbol_table *labelTable = nullptr;
-symbol_table *sTable = nullptr;
-symbol_table *stemTable = nullptr;
+SymbolTables symbols;
 
 namespace {
 
@@ -99,4 +97,11 @@ symbol *new_symbol(symbol_table *table, const char *name, int value) {
     indexSlot(table, copy, hash) = symbol_index_slot{hash, entry};
     ++table->indexed;
     return entry;
+}
+
+void NewSymbolTables() {
+    for (symbol_table **table : {&symbols.labelTable, &symbols.sTable, &symbols.stemTable})
+        if (*table != nullptr) free_symbol_table(*table);
+    for (symbol_table **table : {&symbols.labelTable, &symbols.sTable, &symbols.stemTable})
+        *table = new_symbol_table();
 }

@@ -29,10 +29,18 @@ struct symbol_table {
     size_t indexed = 0;  // entries in the index
 };
 
-// The label, simple-variable and stem tables of the program, rebuilt in every pass.
-extern symbol_table *labelTable;
-extern symbol_table *sTable;
-extern symbol_table *stemTable;
+// The label, simple-variable and stem tables of the program, rebuilt in every pass; those of
+// the last pass stay for the code generator.
+struct SymbolTables {
+    symbol_table *labelTable = nullptr;
+    symbol_table *sTable = nullptr;
+    symbol_table *stemTable = nullptr;
+};
+extern SymbolTables symbols;
+
+// Releases the three tables a pass left (labels, variables, stems, in this order), if any, and
+// creates them empty in the same order: the start of every pass.
+void NewSymbolTables();
 
 // A new empty table. Exhausted memory ends the run with an "Out of memory" report, status 1.
 symbol_table *new_symbol_table();

@@ -10,12 +10,9 @@
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
-#include "optimize/node_values.h"
+#include "model/node_values.h"
 
-int16_t peepChanged = 0;
-int sCount = 0;
-int stemCount = 0;
-int forCount = 0;
+OptimizerState optimizer;
 
 namespace {
 
@@ -67,7 +64,7 @@ const FoldingOperator *findFoldingOperator(int op) {
 
 // Whether the operator folds in this program: with a NUMERIC statement the precision is known
 // only at run time, so arithmetic and numeric comparisons are left to the program.
-bool folds(const FoldingOperator &folding) { return !folding.numeric || !programSetsPrecision; }
+bool folds(const FoldingOperator &folding) { return !folding.numeric || !optimizer.programSetsPrecision; }
 
 bool isAssociative(int op) {
     const FoldingOperator *folding = findFoldingOperator(op);
@@ -99,14 +96,14 @@ bool numberName(symbol_table *table, int &counter, const char *name) {
 }
 
 void peepSimple(int indentation, nnode *node) {
-    if (numberName(sTable, sCount, node->left.variable))
+    if (numberName(symbols.sTable, optimizer.sCount, node->left.variable))
         Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "SIMPLE %s (new)", node->left.variable);
     else
         Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "SIMPLE %s", node->left.variable);
 }
 
 void peepStem(int indentation, nnode *node) {
-    if (numberName(stemTable, stemCount, node->left.variable))
+    if (numberName(symbols.stemTable, optimizer.stemCount, node->left.variable))
         Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "STEM %s (new)", node->left.variable);
     else
         Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "STEM %s", node->left.variable);
@@ -149,7 +146,7 @@ void foldText(int indentation, nnode *node, const char *foldingLine, bool withBl
     node->left.string = text;
     node->right.np = nullptr;
     node->third.np = nullptr;
-    peepChanged = 1;
+    optimizer.peepChanged = 1;
 }
 
 void peepText(int indentation, nnode *node, const char *name, const char *leftLine, const char *rightLine,
@@ -175,7 +172,7 @@ void peepPrefix(int indentation, nnode *node, const char *name, SYMBOL_ENTRY *(*
     FreeValue(operand);
     freeall(node->left.np);
     becomeValue(node, &result);
-    peepChanged = 1;
+    optimizer.peepChanged = 1;
 }
 
 // ---- Constant conditions ----
@@ -204,7 +201,7 @@ void peepIf(int indentation, nnode *node) {
         return;
     }
     trace(indentation, "IF - eliminating constant conditional");
-    peepChanged = 1;
+    optimizer.peepChanged = 1;
     int truth = literalBoolean(condition);
     // Dead branches are released whole: no other node refers into them.
     releaseTree(condition);
@@ -232,7 +229,7 @@ void peepLoopCondition(int indentation, nnode *node, const char *expressionLine,
     peep(indentation + 1, node->left.np);
     if (!isCompileTimeLiteral(node->left.np)) return;
     trace(indentation, eliminatingLine);
-    peepChanged = 1;
+    optimizer.peepChanged = 1;
     int truth = literalBoolean(node->left.np);
     releaseTree(node->left.np);
     node->left.np = nullptr;
@@ -320,7 +317,7 @@ void peepRepetitor(int indentation, nnode *node) {
     if (count != nullptr) {
         trace(indentation, "FOR - expression");
         peep(indentation + 1, count->right.np);
-        ++forCount;
+        ++optimizer.forCount;
     }
 }
 
@@ -374,7 +371,7 @@ int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold
         freeall(left);
         freeall(right);
         becomeValue(node, &result);
-        peepChanged = 1;
+        optimizer.peepChanged = 1;
     } else if (commutative == 1 && isCompileTimeLiteral(right)) {
         // The literal goes left; if the other operand applies the same operator, this literal
         // and that operator's right operand trade places, so that two literals meet below; only
@@ -387,11 +384,11 @@ int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold
             peep(indentation + 1, node);
         }
     }
-    return peepChanged;
+    return optimizer.peepChanged;
 }
 
 int16_t peep(int indentation, nnode *node) {
-    if (node == nullptr) return peepChanged;
+    if (node == nullptr) return optimizer.peepChanged;
     switch (node->op) {
         case SLIST: peepStatementList(indentation, node); break;
         case CLIST:
@@ -425,7 +422,7 @@ int16_t peep(int indentation, nnode *node) {
         case STRING: Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "STRING: \"%s\"", node->left.string); break;
         case NOT: peepPrefix(indentation, node, "NOT", REXXC_Not); break;
         case NEG:
-            if (programSetsPrecision) peepOne(indentation, node, "NEG - operand");
+            if (optimizer.programSetsPrecision) peepOne(indentation, node, "NEG - operand");
             else peepPrefix(indentation, node, "NEG", REXXC_Negate);
             break;
         case NUMERIC: peepOne(indentation, node, "NUMERIC - expression"); break;
@@ -439,19 +436,18 @@ int16_t peep(int indentation, nnode *node) {
                 Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "Unknown node type %d", node->op);  // children not visited
             break;
     }
-    return peepChanged;
+    return optimizer.peepChanged;
 }
 
-bool programSetsPrecision = false;
 
 void FindPrecisionStatements(nnode *root) {
-    programSetsPrecision = false;
+    optimizer.programSetsPrecision = false;
     std::vector<nnode *> pending{root};
     while (!pending.empty()) {
         nnode *node = pending.back();
         pending.pop_back();
         if (node == nullptr) continue;
-        if (node->op == NUMERIC) programSetsPrecision = true;
+        if (node->op == NUMERIC) optimizer.programSetsPrecision = true;
         pushChildren(pending, node);
     }
 }
@@ -462,8 +458,8 @@ void NumberUnvisitedVariables(nnode *root) {
         nnode *node = pending.back();
         pending.pop_back();
         if (node == nullptr) continue;
-        if (node->op == SIMPLE) numberName(sTable, sCount, node->left.variable);
-        else if (node->op == STEM) numberName(stemTable, stemCount, node->left.variable);
+        if (node->op == SIMPLE) numberName(symbols.sTable, optimizer.sCount, node->left.variable);
+        else if (node->op == STEM) numberName(symbols.stemTable, optimizer.stemCount, node->left.variable);
         pushChildren(pending, node);
     }
 }

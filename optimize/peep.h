@@ -6,16 +6,21 @@
 #include "frontend/tree.h"
 #include "values/values.h"
 
-// Set when the optimizer changes the tree; the driver clears it before every call of peep.
-extern int16_t peepChanged;
-
-// Numbers given so far to simple variables and to stems. Never reset: every pass gives each
-// variable a fresh, larger number, and the last pass's numbers name them in the generated C.
-extern int sCount;
-extern int stemCount;
-
-// FOR clauses met by this pass's walk; the program scan sets it to 0 at the start of a pass.
-extern int forCount;
+// What the peephole optimizer keeps across its calls.
+struct OptimizerState {
+    // Set when the optimizer changes the tree; the driver clears it before every call of peep.
+    int16_t peepChanged = 0;
+    // Numbers given so far to simple variables and to stems. Never reset: every pass gives each
+    // variable a fresh, larger number, and the last pass's numbers name them in the generated C.
+    int sCount = 0;
+    int stemCount = 0;
+    // FOR clauses met by this pass's walk; set to 0 when a pass's blocks are built.
+    int forCount = 0;
+    // Whether the program has a NUMERIC statement: then arithmetic and numeric comparisons are
+    // not folded, since their results depend on a precision known only at run time.
+    bool programSetsPrecision = false;
+};
+extern OptimizerState optimizer;
 
 // Visits the subtree at node (indentation only indents the trace) and returns peepChanged.
 int16_t peep(int indentation, nnode *node);
@@ -28,10 +33,6 @@ using BinaryOperatorFunction = SYMBOL_ENTRY *(*)(SYMBOL_ENTRY *, SYMBOL_ENTRY *,
 // application of the same operator. `name` is what the trace prints. Returns peepChanged.
 int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold, int indentation,
                            nnode *node, int commutative);
-
-// Whether the program has a NUMERIC statement: then arithmetic and numeric comparisons are not
-// folded, since their results depend on a precision known only at run time.
-extern bool programSetsPrecision;
 
 // Sets programSetsPrecision from the tree; the driver runs it once, before the first pass.
 void FindPrecisionStatements(nnode *root);

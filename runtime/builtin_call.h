@@ -1,5 +1,6 @@
 /* What the built-in functions share: their call record, argument readers, results and the one
-   report of a bad call. Only the runtime's builtins_*.c files include this. */
+   report of a bad call (all in builtin_call.c), and the functions themselves. Only the runtime's
+   builtin_call.c and builtins*.c files include this. */
 #ifndef QUILLFEN_RUNTIME_BUILTIN_CALL_H
 #define QUILLFEN_RUNTIME_BUILTIN_CALL_H
 
@@ -8,6 +9,7 @@
 
 #include "runtime/internal.h"
 #include "values/decimal.h"
+#include "values/number.h"
 
 /* One call of a built-in function: its number, its arguments (argv[0] is argument 1; an omitted
    argument is a null pointer) and the value slot that receives the result. */
@@ -58,6 +60,8 @@ char padArgument(const BuiltinCall *call, int n, char fallback);
    omitted). */
 char optionArgument(const BuiltinCall *call, int n, const char *letters, char fallback);
 
+/* The value of a hexadecimal (base 16) or binary (base 2) digit; -1 for any other character. */
+int digitValue(char c, int base);
 /* Whether the text is a hexadecimal (base 16) or binary (base 2) string: digits in groups of two
    or four, the first group possibly shorter, with blanks between the groups. */
 bool isPackedDigits(const char *text, int base);
@@ -74,29 +78,16 @@ void resultWhole(const BuiltinCall *call, long number);
 /* A buffer of the core, reused by every call, for building a result text. */
 RexxBuffer builtinScratch(void);
 
-/* ---- REXX numbers in text ---- */
+/* ---- REXX numbers (read by readRexxNumber of values/number.h) ---- */
 
-/* A number as REXX reads it: the sign, the significant digits without leading zeros (none for
-   zero) and the power of ten of the last one. Only the digits of the precision (REXXC_Digits)
-   are kept, the rest rounded as arithmetic rounds. */
-typedef struct RexxNumber {
-    bool negative;
-    bool inexact;                   /* a digit that is not 0 was rounded away */
-    int length;                     /* digits kept */
-    char digits[REXXC_MAX_DIGITS];  /* '0' to '9', not terminated */
-    long exponent;
-} RexxNumber;
-
-/* Reads a REXX number (blanks around it, a sign, digits with one period, an exponent); false when
-   the text is no number. The value is rounded to the precision. */
-bool readRexxNumber(const char *text, RexxNumber *number);
 /* The number argument n, rounded; anything else is reported as NOT_A_NUMBER. */
 RexxNumber numberArgument(const BuiltinCall *call, int n);
-/* Makes the result the number in REXX's form (as number + 0 would print). */
+/* Makes the result the number in REXX's form (as number + 0 would print); in builtins_numeric.c,
+   beside the printing of numbers. */
 void resultNumber(const BuiltinCall *call, const RexxNumber *number);
 
-/* ---- Built-in functions, one per name of the list, in builtins_text.c, builtins_numeric.c and
-   builtins_streams.c ---- */
+/* ---- Built-in functions, one per name of the list, in builtins_text.c, builtins_numeric.c,
+   builtins_time.c and builtins_streams.c ---- */
 #define REXXC_DECLARE_BUILTIN(name, fewest, most) void builtin##name(const BuiltinCall *call);
 REXXC_BUILTIN_FUNCTIONS(REXXC_DECLARE_BUILTIN)
 #undef REXXC_DECLARE_BUILTIN

@@ -1,6 +1,5 @@
-/* Built-in functions on numbers: REXX numbers read from text with the precision's significant
-   digits, the functions that round, compare and format them, the conversions between whole
-   numbers and characters or hexadecimal digits, DATATYPE and RANDOM. */
+/* Built-in functions on numbers: the functions that round, compare and format REXX numbers, the
+   conversions between whole numbers and characters or hexadecimal digits, DATATYPE and RANDOM. */
 #include <ctype.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -9,103 +8,6 @@
 #include <time.h>
 
 #include "runtime/builtin_call.h"
-
-/* ---- Reading numbers ---- */
-
-/* Keeps the digits of the precision and the first one beyond; rounds on that at the end. */
-typedef struct DigitCollector {
-    RexxNumber number;
-    char next;      /* the first digit not kept, or 0 */
-    long dropped;   /* digits not kept */
-    long fraction;  /* digits seen after the period */
-} DigitCollector;
-
-static void collectDigit(DigitCollector *collector, char digit, bool afterPoint) {
-    RexxNumber *number = &collector->number;
-    if (afterPoint) ++collector->fraction;
-    if (number->length == 0 && digit == '0') return; /* a leading zero */
-    if (number->length < REXXC_Digits) number->digits[number->length++] = digit;
-    else {
-        if (collector->dropped == 0) collector->next = digit;
-        ++collector->dropped;
-        number->inexact = number->inexact || digit != '0';
-    }
-}
-
-/* Adds one unit in the last place kept when the first digit dropped is 5 or more. All nines
-   become 1000...: the same length and one more power of ten. */
-static void roundUp(RexxNumber *number, char next) {
-    if (next < '5') return;
-    if (number->length == 0) {
-        number->digits[0] = '1';
-        number->length = 1;
-        return;
-    }
-    int i = number->length - 1;
-    while (i >= 0 && number->digits[i] == '9') number->digits[i--] = '0';
-    if (i >= 0) {
-        ++number->digits[i];
-        return;
-    }
-    number->digits[0] = '1';
-    ++number->exponent;
-}
-
-static const char *skipRexxBlanks(const char *c) {
-    while (isRexxBlank(*c)) ++c;
-    return c;
-}
-
-/* The exponent after "E": a sign and at least one digit. */
-static const char *readExponent(const char *c, long *exponent) {
-    bool negative = *c == '-';
-    if (*c == '+' || *c == '-') ++c;
-    if (!isdigit((unsigned char)*c)) return NULL;
-    long value = 0;
-    for (; isdigit((unsigned char)*c); ++c)
-        if (value < 1000000000L) value = value * 10 + (*c - '0');
-    *exponent = negative ? -value : value;
-    return c;
-}
-
-bool readRexxNumber(const char *text, RexxNumber *number) {
-    DigitCollector collector = {{false, false, 0, {0}, 0}, 0, 0, 0};
-    const char *c = skipRexxBlanks(text);
-    if (*c == '+' || *c == '-') {
-        collector.number.negative = *c == '-';
-        c = skipRexxBlanks(c + 1);
-    }
-    bool point = false, anyDigit = false;
-    for (; isdigit((unsigned char)*c) || (*c == '.' && !point); ++c) {
-        if (*c == '.') point = true;
-        else {
-            collectDigit(&collector, *c, point);
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit) return false;
-    long exponent = 0;
-    if (*c == 'e' || *c == 'E') {
-        c = readExponent(c + 1, &exponent);
-        if (c == NULL) return false;
-    }
-    if (*skipRexxBlanks(c) != '\0') return false;
-    *number = collector.number;
-    number->exponent = collector.dropped - collector.fraction + exponent;
-    roundUp(number, collector.next);
-    if (number->length == 0) {
-        number->negative = false;
-        number->exponent = 0;
-    }
-    return true;
-}
-
-RexxNumber numberArgument(const BuiltinCall *call, int n) {
-    const char *text = textArgument(call, n, "");
-    RexxNumber number;
-    if (!readRexxNumber(text, &number)) builtinError(call, NOT_A_NUMBER, n, text);
-    return number;
-}
 
 /* ---- Printing numbers ---- */
 
@@ -172,7 +74,7 @@ static RexxNumber roundToDecimals(RexxNumber number, long decimals) {
     if (keep < 0) return (RexxNumber){false, true, 0, {0}, 0};
     memcpy(rounded.digits, number.digits, (size_t)keep);
     rounded.length = (int)keep;
-    roundUp(&rounded, number.digits[keep]);
+    roundRexxNumber(&rounded, number.digits[keep]);
     if (rounded.length == 0) rounded.negative = false;
     return rounded;
 }

@@ -433,38 +433,6 @@ void builtinC2X(const BuiltinCall *call) {
     finishText(call, &builder);
 }
 
-static int digitValue(char c, int base) {
-    int value = isdigit((unsigned char)c) ? c - '0' : isxdigit((unsigned char)c) ? toupper((unsigned char)c) - 'A' + 10 : -1;
-    return value < base ? value : -1;
-}
-
-bool isPackedDigits(const char *text, int base) {
-    size_t group = base == 16 ? 2 : 4, length = strlen(text), run = 0, total = 0;
-    if (length > 0 && (isRexxBlank(text[0]) || isRexxBlank(text[length - 1]))) return false;
-    for (size_t i = 0; i < length; ++i) {
-        if (isRexxBlank(text[i])) {
-            /* a group after the first must be whole */
-            if (run == 0 || (total != run && run % group != 0)) return false;
-            run = 0;
-            continue;
-        }
-        if (digitValue(text[i], base) < 0) return false;
-        ++run;
-        ++total;
-    }
-    return run == 0 || total == run || run % group == 0;
-}
-
-const char *digitsArgument(const BuiltinCall *call, int base, size_t *count) {
-    const char *text = textArgument(call, 1, "");
-    if (!isPackedDigits(text, base)) builtinError(call, base == 16 ? NOT_HEXADECIMAL : NOT_BINARY, 1, text);
-    TextBuilder digits = startText();
-    for (const char *c = text; *c != '\0'; ++c)
-        if (!isRexxBlank(*c)) appendBytes(&digits, c, 1);
-    *count = digits.length;
-    return digits.buffer->text;
-}
-
 /* Hexadecimal digits into characters, two to a character, with a leading 0 when they are odd in
    number. The digits are read out of the scratch buffer before the result is built there. */
 static void hexToCharacters(const BuiltinCall *call, const char *hex, size_t count) {

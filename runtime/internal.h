@@ -8,7 +8,9 @@
 #include <string.h>
 #include <stdio.h>
 
+#include "runtime/failure.h"
 #include "runtime/quillfen.h"
+#include "values/blank.h"
 
 /* A call's arguments: count records up to the last argument given, each holding a copy of the
    argument's value (scope level -1, no name); an omitted argument's record holds no view. The
@@ -73,31 +75,6 @@ static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
 /* Hands the output of an external routine up: the runtime keeps the block until the next one. */
 char *handUpResult(char *owned);
 
-/* The ways a running program can fail in the runtime itself; their messages are in program.c. */
-typedef enum RuntimeFailure {
-    NO_VALUE_SLOT,   /* constBuf exhausted */
-    NO_TEXT_BUFFER,  /* exprBuf exhausted */
-    NO_STACK,        /* the C stack exhausted */
-    NO_MEMORY,       /* the heap exhausted */
-    NO_RESULT        /* a routine without a result used as a function */
-} RuntimeFailure;
-
-/* Ends the program with the failure's framed report on the error stream and status 1. */
-_Noreturn void runtimeFailure(RuntimeFailure failure);
-
-/* The failure's message and error category, as runtimeFailure reports them. */
-const char *failureMessage(RuntimeFailure failure);
-int16_t failureCategory(RuntimeFailure failure);
-
-/* The program file that fatal reports name: the REXX source (REXXC_file), or the program's own
-   name when no source was given. */
-const char *reportedFile(void);
-
-/* The opening of every fatal report, up to the line number: a line end, the category's name and
-   " error in file ", the program file, " line ". Like snprintf, returns the length it needed.
-   The stack guard prepares it in advance, since it can only write once the stack is gone. */
-int formatReportHead(int16_t category, char *head, size_t size);
-
 /* The slot, after making sure it lies in constBuf (REXXC_CheckSlot inside the runtime). */
 static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
     uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
@@ -114,7 +91,5 @@ bool readLine(FILE *file, RexxBuffer buffer, size_t *length);
 
 /* Points exprBuf at its buffers; part of REXXC_Initialize. */
 void initializeSlots(void);
-
-static inline bool isRexxBlank(char c) { return c == ' ' || c == '\t'; }
 
 #endif

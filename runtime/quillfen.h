@@ -4,7 +4,7 @@
 
 #include <stddef.h>
 
-#include "builtins.h"
+#include "values/builtins.h"
 #include "values/values.h"
 #include "values/views.h"
 
@@ -150,7 +150,7 @@ void REXXC_EndScope(void);
 SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args);
 
 /* ---- Built-in functions ----
-   The function numbered as in builtins.h, with its argc arguments (argv[0] is the first; an
+   The function numbered as in values/builtins.h, with its argc arguments (argv[0] is the first; an
    omitted argument is a null pointer, argv may be null when argc is 0). The result is a value in
    the next value slot. A bad call ends the program with REXX's report on the error stream. */
 SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);

@@ -1,5 +1,6 @@
 /* REXX decimal numbers: exact decimal arithmetic on 64-bit coefficients, rounded to the precision. */
 #include "values/decimal.h"
+#include "values/blank.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -104,11 +105,10 @@ RexxDecimal REXXC_RoundDecimal(RexxDecimal number) {
 
 /* ---- Reading ---- */
 
-static bool isBlank(char c) { return c == ' ' || c == '\t'; }
 static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 static const char *skipBlanks(const char *text) {
-    while (isBlank(*text)) ++text;
+    while (isRexxBlank(*text)) ++text;
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include "values/values.h"
 #include "values/views.h"
 #include "values/decimal.h"
+#include "values/blank.h"
 
 #include <math.h>
 #include <stdbool.h>
@@ -41,10 +42,8 @@ static const char *textOf(const SYMBOL_ENTRY *entry) {
     return entry->v.string != NULL ? entry->v.string : "";
 }
 
-static bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 static const char *skipBlanks(const char *text) {
-    while (isBlank(*text)) ++text;
+    while (isRexxBlank(*text)) ++text;
     return text;
 }
 
@@ -600,7 +599,7 @@ static int16_t textBoolean(SYMBOL_ENTRY *entry) {
     for (const char *c = skipBlanks(text); *c != '\0'; ++c) {
         if (*c == '0' || *c == '1') {
             value->number = (int16_t)(*c - '0');
-        } else if (isBlank(*c)) {
+        } else if (isRexxBlank(*c)) {
             if (*skipBlanks(c) == '\0') break;
             REXXC_FatalError(1, REXXC_ERR_MATH, "%s is not valid for boolean operations", text);
             return 0;

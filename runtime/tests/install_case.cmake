@@ -10,7 +10,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
 if(NOT install_status EQUAL 0)
   message(FATAL_ERROR "installing into ${PREFIX} failed:\n${install_errors}")
 endif()
-foreach(installed bin/quillfen include/quillfen/quillfen.h include/quillfen/values/values.h include/quillfen/values/fatal.h)
+foreach(installed bin/quillfen include/quillfen/quillfen.h include/quillfen/values/values.h include/quillfen/values/fatal.h
+                  include/quillfen/values/builtins.h)
   if(NOT EXISTS ${PREFIX}/${installed})
     message(FATAL_ERROR "${installed} was not installed")
   endif()

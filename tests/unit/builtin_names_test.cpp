@@ -8,7 +8,7 @@
 
 #include "frontend/parser.h"
 #include "frontend/tree_print.h"
-#include "runtime/builtins.h"
+#include "values/builtins.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "flow/blocks.h"
 #include "frontend/parser.h"
+#include "flow/flow.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "tests/unit/tree_notation.h"
@@ -19,17 +20,17 @@ protected:
 
     void TearDown() override {
         FreeBlocks();
-        free_symbol_table(labelTable);
-        free_symbol_table(sTable);
-        free_symbol_table(stemTable);
-        callGraph = CallGraph::EVERY_LABEL;
+        free_symbol_table(symbols.labelTable);
+        free_symbol_table(symbols.sTable);
+        free_symbol_table(symbols.stemTable);
+        flow.callGraph = CallGraph::EVERY_LABEL;
     }
 
     void build(const std::string &source, CallGraph how) {
-        callGraph = how;
-        labelTable = new_symbol_table();
-        sTable = new_symbol_table();
-        stemTable = new_symbol_table();
+        flow.callGraph = how;
+        symbols.labelTable = new_symbol_table();
+        symbols.sTable = new_symbol_table();
+        symbols.stemTable = new_symbol_table();
         root = BuildBasicBlocks(parseForTest(source), 1, true);
     }
 
@@ -41,8 +42,8 @@ protected:
             if (node->op != RETURN || n-- != 0) continue;
             for (int s : blockRecord(node->block)->successors) {
                 int found = -1;
-                for (size_t c = 0; c < callTable.size(); ++c)
-                    if (callTable[c].nextBlock == s) found = static_cast<int>(c);
+                for (size_t c = 0; c < programScan.callTable.size(); ++c)
+                    if (programScan.callTable[c].nextBlock == s) found = static_cast<int>(c);
                 calls.push_back(found);
             }
         }

@@ -141,22 +141,22 @@ class NamesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetCodegen();
-        sTable = new_symbol_table();
-        stemTable = new_symbol_table();
+        symbols.sTable = new_symbol_table();
+        symbols.stemTable = new_symbol_table();
     }
     void TearDown() override {
-        free_symbol_table(sTable);
-        free_symbol_table(stemTable);
-        sTable = stemTable = nullptr;
+        free_symbol_table(symbols.sTable);
+        free_symbol_table(symbols.stemTable);
+        symbols.sTable = symbols.stemTable = nullptr;
         resetCodegen();
     }
 };
 
 TEST_F(NamesTest, VariablesAndStemsAreNamedByTheirNumbers) {
-    new_symbol(sTable, "COUNT", 12);
-    new_symbol(sTable, "WHAT?", 3);
-    new_symbol(stemTable, "B.", 0);
-    new_symbol(stemTable, "?X.", 41);
+    new_symbol(symbols.sTable, "COUNT", 12);
+    new_symbol(symbols.sTable, "WHAT?", 3);
+    new_symbol(symbols.stemTable, "B.", 0);
+    new_symbol(symbols.stemTable, "?X.", 41);
     EXPECT_EQ(mangle("COUNT"), "COUNT_12");
     EXPECT_EQ(mangle("WHAT?"), "WHATq_3");
     char stem[] = "B.";
@@ -179,7 +179,7 @@ class LoopDirectionTest : public NamesTest {
 protected:
     std::string loopTest(int16_t step) {
         sourceFile = std::tmpfile();
-        new_symbol(sTable, "I", 0);
+        new_symbol(symbols.sTable, "I", 0);
         char name[] = "I";
         YYSTYPE cell{};
         cell.variable = name;

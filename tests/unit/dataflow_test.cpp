@@ -26,7 +26,7 @@ protected:
     }
     // The block ends the variable's earlier definitions and makes these (none: it only ends them).
     void defines(int block, unsigned variable, std::vector<int> definitions) {
-        blockRecord(block)->effect.ends.push_back({variable, flowMaps.list(std::move(definitions))});
+        blockRecord(block)->effect.ends.push_back({variable, flow.flowMaps.list(std::move(definitions))});
     }
     std::vector<int> in(int block) { return members(blockRecord(block)->in); }
     std::vector<int> out(int block) { return members(blockRecord(block)->out); }
@@ -129,13 +129,13 @@ TEST_F(DataFlowTest, ExtractZeroJoinsThePendingExits) {
     PushBlock(5);
     PushBlock(6);
     ExtractZero();
-    EXPECT_EQ(blockStackTop, 4);
+    EXPECT_EQ(flow.blockStackTop, 4);
     EXPECT_EQ(PopBlock(), 6);
     EXPECT_EQ(PopBlock(), 5);
     EXPECT_EQ(PopBlock(), 3);
     EXPECT_EQ(PopBlock(), 0);
     EXPECT_EQ(PopBlock(), 0);  // an empty stack reads 0 and stays empty
-    EXPECT_EQ(blockStackTop, 0);
+    EXPECT_EQ(flow.blockStackTop, 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Diagnostics: the layout and channel of fatal reports and of yyerror.
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "frontend/scanner.h"
+#include "values/fatal.h"
 
 namespace {
 
@@ -49,13 +50,13 @@ TEST(DiagnosticsTest, CategoryNames) {
 }
 
 TEST(DiagnosticsTest, YyerrorPrefixesTheLineNumber) {
-    int saved = yylineno;
+    int saved = scanner.yylineno;
     testing::internal::CaptureStderr();
-    yylineno = 7;
+    scanner.yylineno = 7;
     yyerror("%s", "Syntax error");
-    yylineno = 0;
+    scanner.yylineno = 0;
     yyerror("Out of memory!");
-    yylineno = saved;
+    scanner.yylineno = saved;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "7: Syntax error\nOut of memory!\n");
 }
 

@@ -125,7 +125,7 @@ Outcome parseInChild(const std::string &source, bool trace, const std::string &e
         int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(devNull, 1);
         dup2(err, 2);
-        yydebug = trace ? 1 : 0;
+        parser.yydebug = trace ? 1 : 0;
         if (nnode *tree = parseForTest(source)) releaseTree(tree);
         std::exit(0);
     }

@@ -1,6 +1,6 @@
 // Node and value helpers: literal nodes as values and back, heap texts, node exchange and the
 // trace printer.
-#include "optimize/node_values.h"
+#include "model/node_values.h"
 
 #include <gtest/gtest.h>
 
@@ -177,12 +177,12 @@ TEST(NodeValuesTest, ValueToNodeWithoutAViewReportsAndKeepsTheNode) {
     nnode target = node(PLUS);
     target.left.np = &left;
     target.right.np = &right;
-    int savedLine = yylineno;
-    yylineno = 0;
+    int savedLine = scanner.yylineno;
+    scanner.yylineno = 0;
     testing::internal::CaptureStderr();
     ValueToNode(&target, &empty);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Value block has invalid value!\n");
-    yylineno = savedLine;
+    scanner.yylineno = savedLine;
     EXPECT_EQ(target.op, PLUS);
     EXPECT_EQ(target.left.np, &left);
 }

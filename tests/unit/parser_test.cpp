@@ -1,6 +1,7 @@
 // Parser: the tree that every kind of statement and expression builds, the precedences, the DO
 // clause collapse, and the trace's tokens, parsed from sources held in memory.
 #include "frontend/parser.h"
+#include "values/fatal.h"
 
 #include <gtest/gtest.h>
 

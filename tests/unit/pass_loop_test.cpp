@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "frontend/parser.h"
+#include "flow/flow.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
-#include "optimize/node_values.h"
+#include "model/node_values.h"
 #include "optimize/peep.h"
 #include "tests/unit/tree_notation.h"
 
@@ -34,12 +35,12 @@ protected:
         passes = 0;
         do {
             dropTables();
-            labelTable = new_symbol_table();
-            sTable = new_symbol_table();
-            stemTable = new_symbol_table();
+            symbols.labelTable = new_symbol_table();
+            symbols.sTable = new_symbol_table();
+            symbols.stemTable = new_symbol_table();
             root = BuildBasicBlocks(root, firstPass);
             firstPass = 0;
-            peepChanged = 0;
+            optimizer.peepChanged = 0;
             changed = peep(0, root);
             NumberUnvisitedVariables(root);
             FreeBlocks();
@@ -61,11 +62,11 @@ protected:
 
 private:
     void dropTables() {
-        if (sTable == nullptr) return;
-        free_symbol_table(labelTable);
-        free_symbol_table(sTable);
-        free_symbol_table(stemTable);
-        labelTable = sTable = stemTable = nullptr;
+        if (symbols.sTable == nullptr) return;
+        free_symbol_table(symbols.labelTable);
+        free_symbol_table(symbols.sTable);
+        free_symbol_table(symbols.stemTable);
+        symbols.labelTable = symbols.sTable = symbols.stemTable = nullptr;
     }
 };
 
@@ -109,16 +110,16 @@ TEST_F(PassLoopTest, InitialisingAssignmentsComeInReverseOrderOfFirstUse) {
 // What the code generator needs of every node: a number for each variable and stem, a constant
 // for each literal, a compound number for each compound tail.
 void expectEverythingNamed(nnode *root) {
-    std::vector<int> tails(compoundTable.begin(), compoundTable.begin() + compoundIndex);
+    std::vector<int> tails(programScan.compoundTable.begin(), programScan.compoundTable.begin() + programScan.compoundIndex);
     for (nnode *node : tree_notation::preorder(root)) {
         switch (node->op) {
-            case SIMPLE: EXPECT_NE(find_symbol(sTable, node->left.variable), nullptr) << node->left.variable; break;
-            case STEM: EXPECT_NE(find_symbol(stemTable, node->left.variable), nullptr) << node->left.variable; break;
+            case SIMPLE: EXPECT_NE(find_symbol(symbols.sTable, node->left.variable), nullptr) << node->left.variable; break;
+            case STEM: EXPECT_NE(find_symbol(symbols.stemTable, node->left.variable), nullptr) << node->left.variable; break;
             case INTEGER: case FLOATING: case STRING: {
                 SYMBOL_ENTRY *value = NodeToValue(node);
-                symbol *constant = find_symbol(constantTable, getString(value));
+                symbol *constant = find_symbol(programScan.constantTable, getString(value));
                 ASSERT_NE(constant, nullptr) << getString(value);
-                SYMBOL_ENTRY *filed = NodeToValue(nodeTable[constant->value]);
+                SYMBOL_ENTRY *filed = NodeToValue(programScan.nodeTable[constant->value]);
                 EXPECT_STREQ(getString(filed), getString(value)) << "the constant's node carries it";
                 FreeValue(filed);
                 FreeValue(value);
@@ -126,7 +127,7 @@ void expectEverythingNamed(nnode *root) {
             }
             case COMPOUND: {
                 bool filed = false;
-                for (int tail : tails) filed = filed || nodeTable[tail] == node->right.np;
+                for (int tail : tails) filed = filed || programScan.nodeTable[tail] == node->right.np;
                 EXPECT_TRUE(filed) << "compound " << node->left.np->left.variable;
                 break;
             }
@@ -151,22 +152,22 @@ TEST_F(PassLoopTest, SelectMinusCallAndReturnLeaveNothingUnnamed) {
     ASSERT_NE(root, nullptr);
     expectEverythingNamed(root);
     for (const char *name : {"N", "J", "M", "W", "I", "Q", "R", "P", "E", "SUB"})
-        EXPECT_NE(find_symbol(sTable, name), nullptr) << name;
-    for (const char *stem : {"K.", "S.", "T."}) EXPECT_NE(find_symbol(stemTable, stem), nullptr) << stem;
+        EXPECT_NE(find_symbol(symbols.sTable, name), nullptr) << name;
+    for (const char *stem : {"K.", "S.", "T."}) EXPECT_NE(find_symbol(symbols.stemTable, stem), nullptr) << stem;
     for (const char *constant : {"10", "1", "2", "one", "two", "many", "7", "3", "4", "x", "6", "5", "9"})
-        EXPECT_NE(find_symbol(constantTable, constant), nullptr) << constant;
+        EXPECT_NE(find_symbol(programScan.constantTable, constant), nullptr) << constant;
 }
 
 TEST_F(PassLoopTest, NumbersOfTheLastPassAreFreshAndDistinct) {
-    int before = sCount;
+    int before = optimizer.sCount;
     compile("a = 1 + 2\nsay a b\n");
     EXPECT_EQ(passes, 2);
     // Two passes, two variables each: the last pass numbered A and B after the first pass's two.
-    int a = find_symbol(sTable, "A")->value, b = find_symbol(sTable, "B")->value;
+    int a = find_symbol(symbols.sTable, "A")->value, b = find_symbol(symbols.sTable, "B")->value;
     EXPECT_GE(a, before + 2);
     EXPECT_GE(b, before + 2);
     EXPECT_NE(a, b);
-    EXPECT_EQ(sCount, before + 4);
+    EXPECT_EQ(optimizer.sCount, before + 4);
 }
 
 }  // namespace

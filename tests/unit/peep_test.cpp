@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/flow.h"
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "optimize/debug_trace.h"
@@ -34,12 +35,12 @@ protected:
     // the numbering of what the walk left out. Returns the walk's change flag.
     int pass(nnode *&root) {
         dropTables();
-        labelTable = new_symbol_table();
-        sTable = new_symbol_table();
-        stemTable = new_symbol_table();
+        symbols.labelTable = new_symbol_table();
+        symbols.sTable = new_symbol_table();
+        symbols.stemTable = new_symbol_table();
         tablesMade = true;
         root = BuildBasicBlocks(root, 0);
-        peepChanged = 0;
+        optimizer.peepChanged = 0;
         int changed = peep(0, root);
         NumberUnvisitedVariables(root);
         FreeBlocks();
@@ -64,9 +65,9 @@ private:
     bool tablesMade = false;
     void dropTables() {
         if (!tablesMade) return;
-        free_symbol_table(labelTable);
-        free_symbol_table(sTable);
-        free_symbol_table(stemTable);
+        free_symbol_table(symbols.labelTable);
+        free_symbol_table(symbols.sTable);
+        free_symbol_table(symbols.stemTable);
         tablesMade = false;
     }
 };
@@ -164,12 +165,12 @@ TEST_F(PeepTest, NopLeftByAConstantIfGoesInTheNextPass) {
 TEST_F(PeepTest, EveryPassGivesVariablesNewLargerNumbers) {
     nnode *root = buildTree("SLIST(SLIST(ASSIGN(SIMPLE A, SIMPLE B), ASSIGN(STEM S., SIMPLE A)), EXIT)");
     pass(root);
-    int a = numberOf(sTable, "A"), b = numberOf(sTable, "B"), s = numberOf(stemTable, "S.");
+    int a = numberOf(symbols.sTable, "A"), b = numberOf(symbols.sTable, "B"), s = numberOf(symbols.stemTable, "S.");
     EXPECT_EQ(b, a + 1);  // numbered in the order the walk meets them
     pass(root);
-    EXPECT_EQ(numberOf(sTable, "A"), a + 2);
-    EXPECT_EQ(numberOf(sTable, "B"), b + 2);
-    EXPECT_EQ(numberOf(stemTable, "S."), s + 1);
+    EXPECT_EQ(numberOf(symbols.sTable, "A"), a + 2);
+    EXPECT_EQ(numberOf(symbols.sTable, "B"), b + 2);
+    EXPECT_EQ(numberOf(symbols.stemTable, "S."), s + 1);
 }
 
 // Variables below nodes the walk does not enter get their numbers after the walk, in tree order.
@@ -178,32 +179,32 @@ TEST_F(PeepTest, VariablesTheWalkSkipsAreNumberedAfterIt) {
         "SLIST(SLIST(SLIST(SLIST(CALL(SIMPLE SUB, PARAM(SIMPLE P, MINUS(SIMPLE M, INTEGER 1))), "
         "SELECT(WHEN(EQ(SIMPLE W, INTEGER 1), SAY(STEM T.)), ASSIGN(SIMPLE O, INTEGER 2))), "
         "LABEL SUB(PROCEDURE(XLIST(SIMPLE E, STEM F.)))), RETURN(SIMPLE R)), EXIT)");
-    int first = sCount, firstStem = stemCount;
+    int first = optimizer.sCount, firstStem = optimizer.stemCount;
     pass(root);
-    EXPECT_EQ(numberOf(sTable, "SUB"), first);  // the walk visits the CALL's name
+    EXPECT_EQ(numberOf(symbols.sTable, "SUB"), first);  // the walk visits the CALL's name
     const char *skipped[] = {"P", "M", "W", "O", "E", "R"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(numberOf(sTable, skipped[i]), first + 1 + i) << skipped[i];
-    EXPECT_EQ(numberOf(stemTable, "T."), firstStem);
-    EXPECT_EQ(numberOf(stemTable, "F."), firstStem + 1);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(numberOf(symbols.sTable, skipped[i]), first + 1 + i) << skipped[i];
+    EXPECT_EQ(numberOf(symbols.stemTable, "T."), firstStem);
+    EXPECT_EQ(numberOf(symbols.stemTable, "F."), firstStem + 1);
 }
 
 TEST_F(PeepTest, SwappedOperandsKeepNodeTableInStep) {
     nnode *root = buildTree("SLIST(SAY(ELIST(PLUS(PLUS(SIMPLE N, SIMPLE M), INTEGER 1), EQ(SIMPLE A, STRING \"x\"))), EXIT)");
-    labelTable = new_symbol_table();
-    sTable = new_symbol_table();
-    stemTable = new_symbol_table();
+    symbols.labelTable = new_symbol_table();
+    symbols.sTable = new_symbol_table();
+    symbols.stemTable = new_symbol_table();
     root = BuildBasicBlocks(root, 0);
-    peepChanged = 0;
+    optimizer.peepChanged = 0;
     peep(0, root);
     EXPECT_EQ(formatTree(root),
               "SLIST(SAY(ELIST(PLUS(SIMPLE M, PLUS(INTEGER 1, SIMPLE N)), EQ(STRING \"x\", SIMPLE A))), EXIT)");
-    for (int i = 0; i < nodeIndex; ++i) EXPECT_EQ(nodeTable[i]->index, i);
-    EXPECT_EQ(formatTree(nodeTable[find_symbol(constantTable, "1")->value]), "INTEGER 1");
-    EXPECT_EQ(formatTree(nodeTable[find_symbol(constantTable, "x")->value]), "STRING \"x\"");
+    for (int i = 0; i < programScan.nodeIndex; ++i) EXPECT_EQ(programScan.nodeTable[i]->index, i);
+    EXPECT_EQ(formatTree(programScan.nodeTable[find_symbol(programScan.constantTable, "1")->value]), "INTEGER 1");
+    EXPECT_EQ(formatTree(programScan.nodeTable[find_symbol(programScan.constantTable, "x")->value]), "STRING \"x\"");
     FreeBlocks();
-    free_symbol_table(labelTable);
-    free_symbol_table(sTable);
-    free_symbol_table(stemTable);
+    free_symbol_table(symbols.labelTable);
+    free_symbol_table(symbols.sTable);
+    free_symbol_table(symbols.stemTable);
 }
 
 TEST_F(PeepTest, ForClausesAreCounted) {
@@ -211,7 +212,7 @@ TEST_F(PeepTest, ForClausesAreCounted) {
         "SLIST(SLIST(DO(TOBYFOR(-, BY(SIMPLE I, INTEGER 1), FOR(-, INTEGER 3)), -, SAY(SIMPLE I)), "
         "DO(TOBYFOR(-, BY(SIMPLE J, INTEGER 1), FOR(-, SIMPLE N)), -, DO(TOBYFOR(-, BY(SIMPLE K, INTEGER 1)), -, NOP))), EXIT)");
     pass(root);
-    EXPECT_EQ(forCount, 2);
+    EXPECT_EQ(optimizer.forCount, 2);
 }
 
 struct TraceCase {

@@ -1,4 +1,5 @@
 // Program scan: initialising assignments, block and node numbering, and the tables it fills.
+#include "flow/flow.h"
 #include "model/program_scan.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ nnode *find(nnode *root, const std::string &text, int occurrence = 1) {
 }
 
 int constantIndex(const char *text) {
-    symbol *entry = find_symbol(constantTable, text);
+    symbol *entry = find_symbol(programScan.constantTable, text);
     return entry ? entry->value : -1;
 }
 
@@ -33,16 +34,16 @@ class ProgramScanTest : public ::testing::Test {
 protected:
     tree_notation::TreesLiveOn treesLiveOn;
     void SetUp() override {
-        labelTable = new_symbol_table();
-        sTable = new_symbol_table();
-        stemTable = new_symbol_table();
-        maxParseTemplates = 0;
+        symbols.labelTable = new_symbol_table();
+        symbols.sTable = new_symbol_table();
+        symbols.stemTable = new_symbol_table();
+        programScan.maxParseTemplates = 0;
     }
     void TearDown() override {
         FreeBlocks();
-        free_symbol_table(labelTable);
-        free_symbol_table(sTable);
-        free_symbol_table(stemTable);
+        free_symbol_table(symbols.labelTable);
+        free_symbol_table(symbols.sTable);
+        free_symbol_table(symbols.stemTable);
     }
     // One scan of the tree written as text, as a later pass (no initialising assignments).
     nnode *scan(const std::string &tree, int firstPass = 0) { return BuildBasicBlocks(buildTree(tree), firstPass); }
@@ -59,9 +60,9 @@ TEST_F(ProgramScanTest, FirstPassInitialisesVariablesInReverseOrderOfFirstUse) {
 
 TEST_F(ProgramScanTest, InitialisationCountsEightNodesPerStatementAndCopiesTheName) {
     nnode *program = buildTree("SLIST(SAY(SIMPLE N), EXIT)");
-    int before = numNodes;
+    int before = parseTree.numNodes;
     nnode *root = BuildBasicBlocks(program, 1);
-    EXPECT_EQ(numNodes - before, 8);
+    EXPECT_EQ(parseTree.numNodes - before, 8);
     char *name = program->left.np->left.np->left.variable;
     EXPECT_NE(root->left.np->left.np->left.variable, name);
     EXPECT_NE(root->left.np->right.np->left.string, name);
@@ -80,16 +81,16 @@ TEST_F(ProgramScanTest, ConstantIsEnteredOnceWithItsFirstNode) {
     nnode *root = scan("SLIST(SLIST(ASSIGN(SIMPLE A, INTEGER 5), ASSIGN(SIMPLE B, STRING \"5\")), EXIT)");
     nnode *first = find(root, "INTEGER 5");
     EXPECT_EQ(constantIndex("5"), first->index);
-    EXPECT_EQ(nodeTable[first->index], first);
+    EXPECT_EQ(programScan.nodeTable[first->index], first);
 }
 
 TEST_F(ProgramScanTest, EveryNumberedNodeSitsAtItsIndex) {
     nnode *root = scan(
         "SLIST(SLIST(ASSIGN(SIMPLE A, PLUS(SIMPLE B, INTEGER 1)), IF(EQ(SIMPLE A, INTEGER 2), SAY(SIMPLE A))), EXIT)");
-    ASSERT_EQ(nodeIndex, 12);  // B, 1, PLUS, ASSIGN, A, IF, A, 2, EQ, A, SAY, EXIT
-    for (int i = 0; i < nodeIndex; ++i) {
-        EXPECT_EQ(nodeTable[i]->index, i);
-        EXPECT_NE(nodeTable[i]->op, SLIST);  // statement lists get a block but no index
+    ASSERT_EQ(programScan.nodeIndex, 12);  // B, 1, PLUS, ASSIGN, A, IF, A, 2, EQ, A, SAY, EXIT
+    for (int i = 0; i < programScan.nodeIndex; ++i) {
+        EXPECT_EQ(programScan.nodeTable[i]->index, i);
+        EXPECT_NE(programScan.nodeTable[i]->op, SLIST);  // statement lists get a block but no index
     }
     // Operands before their operator, the value before the assignment's target.
     EXPECT_EQ(find(root, "SIMPLE B")->index, 0);
@@ -99,18 +100,18 @@ TEST_F(ProgramScanTest, EveryNumberedNodeSitsAtItsIndex) {
 
 TEST_F(ProgramScanTest, RepeatedLabelKeepsItsFirstBlock) {
     scan("SLIST(SLIST(SLIST(LABEL L(SAY(INTEGER 1)), SAY(INTEGER 2)), LABEL L(SAY(INTEGER 3))), EXIT)");
-    EXPECT_EQ(find_symbol(labelTable, "L")->value, 2);
-    EXPECT_EQ(labelIndex, 2);
-    EXPECT_EQ(labelPlaceTable, (std::vector<int>{2, 3}));
+    EXPECT_EQ(find_symbol(symbols.labelTable, "L")->value, 2);
+    EXPECT_EQ(programScan.labelIndex, 2);
+    EXPECT_EQ(programScan.labelPlaceTable, (std::vector<int>{2, 3}));
 }
 
 TEST_F(ProgramScanTest, CallEndsItsBlock) {
     nnode *root = scan(
         "SLIST(SLIST(SLIST(IF(SIMPLE C, SAY(INTEGER 1)), CALL(SIMPLE SUB)), SAY(INTEGER 2)), EXIT)");
     EXPECT_EQ(find(root, "CALL(SIMPLE SUB)")->block, 3);
-    ASSERT_EQ(callIndex, 1);
-    EXPECT_EQ(callTable[0].callBlock, 3);
-    EXPECT_EQ(callTable[0].nextBlock, 4);
+    ASSERT_EQ(programScan.callIndex, 1);
+    EXPECT_EQ(programScan.callTable[0].callBlock, 3);
+    EXPECT_EQ(programScan.callTable[0].nextBlock, 4);
     EXPECT_EQ(find(root, "SAY(INTEGER 2)")->block, 4);
 }
 
@@ -122,7 +123,7 @@ TEST_F(ProgramScanTest, IfElseBlocks) {
     EXPECT_EQ(find(root, "INTEGER 1")->block, 2);
     EXPECT_EQ(find(root, "INTEGER 2")->block, 3);
     EXPECT_EQ(find(root, "INTEGER 3")->block, 4);
-    EXPECT_EQ(currentBlock, 4);
+    EXPECT_EQ(programScan.currentBlock, 4);
 }
 
 // do i = 1 to 10 by 2 while x; say i; end; return i
@@ -150,19 +151,19 @@ TEST_F(ProgramScanTest, ParseTemplatesCountAndNeverShrink) {
     const char *big = "SLIST(PARSE(-, PULL, TLIST(TLIST(TLIST(TARGET(SIMPLE A), TARGET(SIMPLE B)), TARGET(SIMPLE C)), "
                       "TARGET(SIMPLE D))), EXIT)";
     scan(big);
-    EXPECT_EQ(maxParseTemplates, 4);
+    EXPECT_EQ(programScan.maxParseTemplates, 4);
     FreeBlocks();
     scan("SLIST(PARSE(-, ARG, TARGET(SIMPLE A)), EXIT)");
-    EXPECT_EQ(maxParseTemplates, 4);
+    EXPECT_EQ(programScan.maxParseTemplates, 4);
 }
 
 TEST_F(ProgramScanTest, CompoundTailsInScanOrder) {
     nnode *root = scan(
         "SLIST(SLIST(ASSIGN(COMPOUND(STEM A., SIMPLE I), INTEGER 1), SAY(COMPOUND(STEM B., CLIST(SIMPLE J, INTEGER 2)))), "
         "EXIT)");
-    ASSERT_EQ(compoundIndex, 2);
-    EXPECT_EQ(nodeTable[compoundTable[0]], find(root, "SIMPLE I"));
-    EXPECT_EQ(nodeTable[compoundTable[1]], find(root, "CLIST(SIMPLE J, INTEGER 2)"));
+    ASSERT_EQ(programScan.compoundIndex, 2);
+    EXPECT_EQ(programScan.nodeTable[programScan.compoundTable[0]], find(root, "SIMPLE I"));
+    EXPECT_EQ(programScan.nodeTable[programScan.compoundTable[1]], find(root, "CLIST(SIMPLE J, INTEGER 2)"));
 }
 
 // The scan enters SELECT, WHEN and every arithmetic operator, so their literals are constants
@@ -174,7 +175,7 @@ TEST_F(ProgramScanTest, SelectAndArithmeticOperandsAreEntered) {
          "DIVREM(INTEGER 6, COMPOUND(STEM S., SIMPLE K)))), INTEGER 7)))), EXIT)");
     for (const char *text : {"1", "2", "3", "4", "5", "6", "7", "one", "two", "other"})
         EXPECT_GE(constantIndex(text), 0) << text;
-    EXPECT_EQ(compoundIndex, 1);
+    EXPECT_EQ(programScan.compoundIndex, 1);
 }
 
 // A SELECT is numbered like IF A THEN ... ELSE IF B THEN ... ELSE ...
@@ -196,25 +197,25 @@ TEST_F(ProgramScanTest, SelectBlocksMatchAnIfChain) {
 
 TEST_F(ProgramScanTest, FreeBlocksResetsThePassButKeepsWhatCodeGenerationReads) {
     nnode *root = scan("SLIST(SLIST(CALL(SIMPLE S, SIMPLE A), LABEL S(SAY(COMPOUND(STEM X., INTEGER 1)))), EXIT)");
-    nnode *first = nodeTable[0];
+    nnode *first = programScan.nodeTable[0];
     FreeBlocks();
-    EXPECT_EQ(currentBlock, 1);
-    EXPECT_EQ(nodeIndex, 0);
-    EXPECT_EQ(callIndex, 0);
-    EXPECT_EQ(labelIndex, 0);
-    EXPECT_EQ(nodeTable[0], first);
-    EXPECT_EQ(compoundIndex, 1);
+    EXPECT_EQ(programScan.currentBlock, 1);
+    EXPECT_EQ(programScan.nodeIndex, 0);
+    EXPECT_EQ(programScan.callIndex, 0);
+    EXPECT_EQ(programScan.labelIndex, 0);
+    EXPECT_EQ(programScan.nodeTable[0], first);
+    EXPECT_EQ(programScan.compoundIndex, 1);
     EXPECT_GE(constantIndex("1"), 0);
     // The next pass numbers from the start again.
     BuildBasicBlocks(root, 0);
-    EXPECT_EQ(nodeTable[0], first);
-    EXPECT_EQ(currentBlock, 3);
+    EXPECT_EQ(programScan.nodeTable[0], first);
+    EXPECT_EQ(programScan.currentBlock, 3);
 }
 
 TEST_F(ProgramScanTest, ForCountStartsEveryPassAtZero) {
-    forCount = 5;
+    optimizer.forCount = 5;
     scan("SLIST(SAY(INTEGER 1), EXIT)");
-    EXPECT_EQ(forCount, 0);
+    EXPECT_EQ(optimizer.forCount, 0);
 }
 
 // Long programs are deep chains of statement lists; tables grow past any fixed size.
@@ -229,15 +230,15 @@ TEST_F(ProgramScanTest, TwentyThousandStatementsAndFiveThousandVariables) {
         list = list ? triple(SLIST, list, statement, nullptr) : statement;
     }
     nnode *root = BuildBasicBlocks(triple(SLIST, list, triple(EXIT, nullptr, nullptr, nullptr), nullptr), 1);
-    EXPECT_EQ(nodeIndex, 5000 * 3 + 20000 * 3 + 1);
-    for (int i = 0; i < nodeIndex; ++i) ASSERT_EQ(nodeTable[i]->index, i);
-    int firstNumber = sCount;
-    peepChanged = 0;
+    EXPECT_EQ(programScan.nodeIndex, 5000 * 3 + 20000 * 3 + 1);
+    for (int i = 0; i < programScan.nodeIndex; ++i) ASSERT_EQ(programScan.nodeTable[i]->index, i);
+    int firstNumber = optimizer.sCount;
+    optimizer.peepChanged = 0;
     EXPECT_EQ(peep(0, root), 0);
     // The variable met last in the program is initialised first, so it is numbered first.
-    EXPECT_EQ(find_symbol(sTable, "V4999")->value, firstNumber);
-    EXPECT_EQ(find_symbol(sTable, "V0")->value, firstNumber + 4999);
-    EXPECT_EQ(sCount, firstNumber + 5000);
+    EXPECT_EQ(find_symbol(symbols.sTable, "V4999")->value, firstNumber);
+    EXPECT_EQ(find_symbol(symbols.sTable, "V0")->value, firstNumber + 4999);
+    EXPECT_EQ(optimizer.sCount, firstNumber + 5000);
 }
 
 }  // namespace

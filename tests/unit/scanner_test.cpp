@@ -1,22 +1,23 @@
 // Scanner: tokens, values, clause ends, abuttal, line counters and the buffer limits, scanned
 // from sources held in memory.
 #include "frontend/scanner.h"
+#include "values/fatal.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 #include "tests/support/process.h"
 
 namespace {
 
 std::string describe(int token) {
     std::string text = operatorName(token) ? operatorName(token) : std::to_string(token);
-    if (token == INTEGER) text.append(":").append(std::to_string(yylval.number));
+    if (token == INTEGER) text.append(":").append(std::to_string(scanner.yylval.number));
     if (token == STRING || token == SIMPLE || token == STEM || token == FUNCTION || token == CLIST || token == FLOATING)
-        text.append(":").append(yylval.string);
+        text.append(":").append(scanner.yylval.string);
     return text;
 }
 
@@ -25,15 +26,15 @@ std::string describe(int token) {
 std::string scan(const std::string &source, bool withLines = false) {
     resetScanner();
     std::string copy = source;
-    yyin = fmemopen(copy.data(), copy.size(), "r");
+    scanner.yyin = fmemopen(copy.data(), copy.size(), "r");
     std::string result;
     for (int token; (token = yylex()) != 0;) {
         if (!result.empty()) result += ' ';
         result += describe(token);
-        if (withLines) result.append("@").append(std::to_string(yylineno));
+        if (withLines) result.append("@").append(std::to_string(scanner.yylineno));
     }
-    std::fclose(yyin);
-    yyin = nullptr;
+    std::fclose(scanner.yyin);
+    scanner.yyin = nullptr;
     return result;
 }
 
@@ -69,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"'ab'(", "FUNCTION:'AB' LPAREN EOS"},
         TokenCase{"call foo a,\n b\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
         TokenCase{"call foo a ,  \t\n b", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
+        // A form feed (a page break) separates as a blank does, also between a comma and the line end.
+        TokenCase{"call foo a,\f\t\n b\fc\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B SIMPLE:C EOS"},
         TokenCase{"a , b", "SIMPLE:A COMMA SIMPLE:B EOS"},
         // Comments between a comma and the line end leave it a continuation.
         TokenCase{"call foo a, /* c */ /* d */\n b\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
@@ -215,38 +218,38 @@ TEST(ScannerTest, LineNumberIsTheLineWhereTheTokenStarts) {
 TEST(ScannerTest, SourceLineNumberCountsLineEndsReadAhead) {
     resetScanner();
     std::string source = "a\n\n\n";
-    yyin = fmemopen(source.data(), source.size(), "r");
+    scanner.yyin = fmemopen(source.data(), source.size(), "r");
     EXPECT_EQ(yylex(), SIMPLE);
     EXPECT_EQ(sourceLineNumber, 1);  // the line end after the name was read to end it
     EXPECT_EQ(yylex(), EOS);
     EXPECT_EQ(sourceLineNumber, 1);  // nothing after the clause end is read yet
-    EXPECT_EQ(yylineno, 1);
+    EXPECT_EQ(scanner.yylineno, 1);
     EXPECT_EQ(yylex(), 0);
-    EXPECT_EQ(yylineno, 4);
-    std::fclose(yyin);
+    EXPECT_EQ(scanner.yylineno, 4);
+    std::fclose(scanner.yyin);
 }
 
 TEST(ScannerTest, TokenTextIsKeptAsWritten) {
     resetScanner();
     std::string source = "0050 abc";
-    yyin = fmemopen(source.data(), source.size(), "r");
+    scanner.yyin = fmemopen(source.data(), source.size(), "r");
     EXPECT_EQ(yylex(), INTEGER);
     EXPECT_STREQ(scannerTokenText(), "0050");
     EXPECT_EQ(yylex(), SIMPLE);
     EXPECT_STREQ(scannerTokenText(), "abc");
-    std::fclose(yyin);
+    std::fclose(scanner.yyin);
 }
 
 TEST(ScannerTest, InsertedCharactersAreScannedFirst) {
     resetScanner();
     std::string source = "b c";
-    yyin = fmemopen(source.data(), source.size(), "r");
+    scanner.yyin = fmemopen(source.data(), source.size(), "r");
     EXPECT_EQ(yylex(), SIMPLE);
     unput('=');
     EXPECT_EQ(yylex(), EQ);
     EXPECT_EQ(yylex(), SIMPLE);
-    EXPECT_STREQ(yylval.string, "C");
-    std::fclose(yyin);
+    EXPECT_STREQ(scanner.yylval.string, "C");
+    std::fclose(scanner.yyin);
 }
 
 // The buffer limits end the process: checked in a child. The report names where the long
@@ -280,11 +283,11 @@ TEST(ScannerTest, LongestNameBeforeAStringScans) {
 std::string blanks(const std::string &source) {
     resetScanner();
     std::string copy = source;
-    yyin = fmemopen(copy.data(), copy.size(), "r");
+    scanner.yyin = fmemopen(copy.data(), copy.size(), "r");
     std::string result;
     for (int token; (token = yylex()) != 0;) result.append(scannerBlankBefore() ? "_" : "").append(scannerTokenText()).append(" ");
-    std::fclose(yyin);
-    yyin = nullptr;
+    std::fclose(scanner.yyin);
+    scanner.yyin = nullptr;
     return result;
 }
 

@@ -74,16 +74,16 @@ TEST_F(FreeallTest, OtherNodesReleaseOnlyThemselves) {
 }
 
 TEST(TreeTest, EveryAllocationRaisesNumNodes) {
-    int before = numNodes;
+    int before = parseTree.numNodes;
     nnode *node = nalloc();
-    EXPECT_EQ(numNodes, before + 1);
+    EXPECT_EQ(parseTree.numNodes, before + 1);
     releaseNode(node);
     nnode *made = triple(SLIST, nullptr, nullptr, nullptr);
     nnode *leafNode = integerLeaf(7);
-    EXPECT_EQ(numNodes, before + 3);
+    EXPECT_EQ(parseTree.numNodes, before + 3);
     releaseNode(made);
     releaseNode(leafNode);
-    EXPECT_EQ(numNodes, before + 3);
+    EXPECT_EQ(parseTree.numNodes, before + 3);
 }
 
 TEST(TreeTest, LeafTakesTheCellsTextOver) {

@@ -1,5 +1,5 @@
-// Value library: number recognition, text and numeric views, booleans, assignment, scoping, the
-// name hash, and the fatal reports of the conversions.
+// Value library: blanks, number recognition, text and numeric views, booleans, assignment,
+// scoping, the name hash, and the fatal reports of the conversions.
 #include "values/values.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/process.h"
+#include "values/blank.h"
 
 namespace {
 
@@ -63,6 +64,22 @@ protected:
         return "\nMath error in file prog.rex line 3\n(" + detail + ")\n";
     }
 };
+
+// ---- Blanks ----
+
+// The one blank of words, numbers and templates: the space and the tab, no other control character
+// and no byte of the upper half.
+TEST(BlankTest, OnlyTheSpaceAndTheTabAreBlanks) {
+    const struct {
+        char c;
+        bool blank;
+    } cases[] = {{' ', true},   {'\t', true},  {'\f', false}, {'\n', false},  {'\v', false},
+                 {'\r', false}, {'\0', false}, {'a', false},  {'\xA0', false}, {'\xFF', false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c.c)));
+        EXPECT_EQ(isRexxBlank(c.c), c.blank);
+    }
+}
 
 // ---- Number recognition ----
 

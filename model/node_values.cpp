@@ -1,5 +1,5 @@
 // Node and value helpers: literal nodes as value records and back, and new heap texts.
-#include "optimize/node_values.h"
+#include "model/node_values.h"
 
 #include <cstdarg>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // Diagnostics: fatal value reports, yyerror and located reports.
-#include "driver/diagnostics.h"
+#include "diagnostics/diagnostics.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "frontend/scanner.h"
-
+// The value library declares these in values/fatal.h and leaves their definition to the program
+// that links it: here, the compiler. The declarations there and the definitions here must agree.
 extern "C" {
 
-const char *const rexxErrorList[6] = {"System", "Out of memory", "Math", "Logic function", "Comparison", "Parse"};
+extern const char *const rexxErrorList[6] = {"System", "Out of memory", "Math", "Logic function", "Comparison", "Parse"};
 
 int sourceLineNumber = 0;
 int16_t wasFatalError = 0;
@@ -39,6 +40,14 @@ void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ..
 }  // extern "C"
 
 namespace {
+
+// The scanner's line counter and input, once it has handed them over. Constant-initialised, so
+// the scanner may hand them over while the program's statics are being built.
+struct FollowedScanner {
+    const int *tokenLine = nullptr;
+    FILE *const *input = nullptr;
+};
+constinit FollowedScanner followed;
 
 // What the diagnostics keep across the run: the source as read, and the C file to remove if the
 // run fails.
@@ -73,8 +82,9 @@ std::string caretLine(const std::string &text, int column) {
 // The scanner reads no further than it needs: a located report reads the rest of the last line
 // it began, so that the whole line shows.
 void completeLastLine(int line) {
-    if (line != static_cast<int>(diagnostics.lines.size()) || yyin == nullptr) return;
-    for (int c; (c = std::fgetc(yyin)) != EOF && c != '\n';) diagnostics.lines.back() += static_cast<char>(c);
+    FILE *input = followed.input != nullptr ? *followed.input : nullptr;
+    if (line != static_cast<int>(diagnostics.lines.size()) || input == nullptr) return;
+    for (int c; (c = std::fgetc(input)) != EOF && c != '\n';) diagnostics.lines.back() += static_cast<char>(c);
 }
 
 void removeOutputFile() {
@@ -83,10 +93,15 @@ void removeOutputFile() {
 
 }  // namespace
 
+void followScanner(const int *tokenLine, FILE *const *input) {
+    followed.tokenLine = tokenLine;
+    followed.input = input;
+}
+
 void yyerror(const char *format, ...) {
     va_list args;
     va_start(args, format);
-    lineMessage(yylineno, format, args);
+    lineMessage(followed.tokenLine != nullptr ? *followed.tokenLine : 0, format, args);
     va_end(args);
 }
 
@@ -148,5 +163,3 @@ void removeOutputFileOnFailure(const std::string &path) {
 }
 
 void keepOutputFile() { diagnostics.outputFile.clear(); }
-
-int yywrap() { return 1; }

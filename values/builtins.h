@@ -1,6 +1,6 @@
 /* The built-in functions: one list that the compiler and the runtime both read. */
-#ifndef QUILLFEN_BUILTINS_H
-#define QUILLFEN_BUILTINS_H
+#ifndef QUILLFEN_VALUES_BUILTINS_H
+#define QUILLFEN_VALUES_BUILTINS_H
 
 /* Each entry: the function's REXX name, then the fewest and the most arguments it takes
    (REXXC_ANY_NUMBER: no limit). The compiler turns a call of one of these names that is no

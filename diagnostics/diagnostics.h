@@ -1,21 +1,27 @@
-// Diagnostics: the two reporting channels of the compiler.
+// Diagnostics: the two reporting channels of the compiler, and the source lines they show.
 //
-// Fatal value errors go through REXXC_FatalError (values/fatal.h): a framed report on standard
+// This is the base of the compiler: every stage reports through it, and it includes nothing of
+// the project. Fatal value errors go through REXXC_FatalError, which the value library declares
+// (values/fatal.h) and this module defines for the compiler: a framed report on standard
 // output that ends the run. Front-end and internal errors go through yyerror: one line on the
 // error stream, prefixed with the scanner's line number, after which the caller decides. A
 // located report adds, after those lines, the file, line and column of the fault, what was
 // expected there, and the source line with a caret under the column.
 #pragma once
 
+#include <cstdio>
 #include <string>
-
-#include "values/fatal.h"
 
 // A place in the source: line and column, both from 1 (0 when unknown).
 struct SourcePosition {
     int line = 0;
     int column = 0;
 };
+
+// The scanner hands over its counter of the line on which the current token starts (yyerror's
+// prefix) and the place of its input file (a located report reads the rest of the last line
+// from it). Until then yyerror prints no line and a report reads nothing further.
+void followScanner(const int *tokenLine, FILE *const *input);
 
 // Writes "LINE: " (when the scanner's line counter is not 0), the formatted message and a newline
 // to the error stream, and returns.
@@ -49,6 +55,3 @@ void forgetSourceLines();
 // failed compilation never leaves a C file behind.
 void removeOutputFileOnFailure(const std::string &path);
 void keepOutputFile();
-
-// The scanner's end-of-input hook: there is never a further input, so always 1.
-int yywrap();

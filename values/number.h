@@ -1,0 +1,36 @@
+/* REXX numbers read from text as digit strings of the precision, for the built-in functions. */
+#ifndef QUILLFEN_VALUES_NUMBER_H
+#define QUILLFEN_VALUES_NUMBER_H
+
+#include <stdbool.h>
+
+#include "values/decimal.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A number as REXX reads it: the sign, the significant digits without leading zeros (none for
+   zero) and the power of ten of the last one. Only the digits of the precision (REXXC_Digits)
+   are kept, the rest rounded as arithmetic rounds. */
+typedef struct RexxNumber {
+    bool negative;
+    bool inexact;                   /* a digit that is not 0 was rounded away */
+    int length;                     /* digits kept */
+    char digits[REXXC_MAX_DIGITS];  /* '0' to '9', not terminated */
+    long exponent;
+} RexxNumber;
+
+/* Reads a REXX number (blanks around it, a sign, digits with one period, an exponent); false when
+   the text is no number. The value is rounded to the precision. */
+bool readRexxNumber(const char *text, RexxNumber *number);
+
+/* Rounds a number whose digits were cut short: adds one unit in the last place kept when next,
+   the first digit dropped, is 5 or more. */
+void roundRexxNumber(RexxNumber *number, char next);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
