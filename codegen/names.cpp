@@ -14,9 +14,8 @@ namespace {
 constexpr size_t DEFINE_COLUMN = 28;
 
 // REXX names reach the generator in upper case, so a lower-case letter cannot collide with
-// anything a REXX name becomes: each name character that C does not allow becomes its own one.
-// A label may hold periods and start with a digit (2circ:), which an "n" before it keeps from
-// starting the identifier.
+// anything a REXX name becomes: each name character that C does not allow becomes its own one,
+// and a name that starts with a digit (a label such as 2CIRC) gets an r in front.
 std::string identifierOf(const char *name) {
     std::string identifier = name;
     for (char &c : identifier) {
@@ -30,7 +29,7 @@ std::string identifierOf(const char *name) {
             default: break;
         }
     }
-    if (!identifier.empty() && identifier[0] >= '0' && identifier[0] <= '9') identifier.insert(0, "n");
+    if (!identifier.empty() && identifier[0] >= '0' && identifier[0] <= '9') identifier.insert(0, 1, 'r');
     return identifier;
 }
 

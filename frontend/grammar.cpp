@@ -44,17 +44,46 @@ bool isIntegerForm(const std::string &digits) {
     return digits.size() < 5 || (digits.size() == 5 && digits <= "32767");
 }
 
-// A number in an expression, a compound tail or a template: an INTEGER leaf when its digits are
-// those of a 16-bit integer, else a STRING leaf with the digits as written, so that a long number
-// keeps its exact value and 007 stays 007 (v.01 is not v.1).
-nnode *number(const ParserStackEntry &token) {
-    return isIntegerForm(token.text) ? tokenLeaf(INTEGER, token) : textLeaf(token.text.c_str());
+// A whole number in an expression, a compound tail or a template: an INTEGER leaf when its
+// digits are those of a 16-bit integer, else a STRING leaf with the digits as written, so that a
+// long number keeps its exact value and 007 stays 007 (v.01 is not v.1).
+nnode *number(const std::string &digits) {
+    if (!isIntegerForm(digits)) return textLeaf(digits.c_str());
+    YYSTYPE *cell = new YYSTYPE;
+    cell->number = static_cast<int16_t>(std::stoi(digits));
+    return leaf(INTEGER, cell);
 }
 
-// INTEGER DOT INTEGER: the decimal number with every digit of the fraction. The leaf keeps the
-// text as written in its `right` slot, so that the number prints as the source wrote it.
-nnode *decimal(const ParserStackEntry &whole, const ParserStackEntry &fraction) {
-    std::string written = whole.text + "." + fraction.text;
+nnode *number(const ParserStackEntry &token) { return number(token.text); }
+
+// One part of a compound's tail: a name, a whole number, or a constant text (1B, or the empty
+// part between two periods in a..b).
+nnode *tailPart(const std::string &part) {
+    if (!part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return number(part);
+    if (part.empty() || (part[0] >= '0' && part[0] <= '9')) return textLeaf(part.c_str());
+    YYSTYPE *cell = new YYSTYPE;
+    cell->string = newLeafText(part.data(), static_cast<unsigned>(part.size()));
+    return leaf(SIMPLE, cell);
+}
+
+// compound : CLIST. The tail as the scanner read it after the stem, taken apart at its periods:
+// one part alone, or a CLIST chain of the parts that grows to the left.
+nnode *tailParts(V v) {
+    std::string tail = v[0].value.string;
+    nnode *parts = nullptr;
+    for (size_t start = 0;;) {
+        size_t end = tail.find('.', start);
+        nnode *part = tailPart(tail.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        parts = parts == nullptr ? part : node(CLIST, parts, part);
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// A number with a fraction (1.5): the decimal number with every digit of the fraction. The leaf
+// keeps the text as written in its `right` slot, so that the number prints as the source wrote it.
+nnode *decimal(const std::string &written) {
     YYSTYPE *cell = new YYSTYPE;
     cell->floating = std::strtold(written.c_str(), nullptr);
     nnode *literal = leaf(FLOATING, cell);
@@ -227,6 +256,18 @@ nnode *templatesJoined(nnode *before, nnode *after) {
     return after != nullptr ? node(TLIST, joined, after) : joined;
 }
 
+// expression CONCAT expression. (x y) || z is the same text as x (y || z): the CONCAT moves into
+// the last element of a blank join on its left, so that blank joins stay at the top of the tree,
+// where SAY writes their elements one by one.
+nnode *concatenation(V v) {
+    nnode *left = v[0].value.np, *right = v[2].value.np;
+    if (left->op != ELIST) return node(CONCAT, left, right);
+    nnode *list = left;
+    while (list->right.np->op == ELIST) list = list->right.np;
+    list->right.np = node(CONCAT, list->right.np, right);
+    return left;
+}
+
 template <int16_t OP>
 nnode *binary(V v) {
     return node(OP, v[0].value.np, v[2].value.np);
@@ -377,22 +418,19 @@ const GrammarRule grammarRules[] = {
     {"name : STEM compound",                        [](V v) { return variable(v[0], v[1].value.np); }},
     {"var : SIMPLE",                                [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"var : STEM compound",                         [](V v) { return variable(v[0], v[1].value.np); }},
+    // The scanner gives a compound's tail as one CLIST token right after its stem.
     {"compound :",                                  nothing},
-    {"compound : morecompound",                     first},
-    {"morecompound : bit",                          first},
-    {"morecompound : morecompound DOT bit",         [](V v) { return node(CLIST, v[0].value.np, v[2].value.np); }},
-    {"bit : INTEGER",                               [](V v) { return number(v[0]); }},
-    {"bit : STRING",                                [](V v) { return tokenLeaf(STRING, v[0]); }},
-    {"bit : SIMPLE",                                [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
+    {"compound : CLIST",                            tailParts},
 
     // Expressions.
     {"expression : INTEGER",                        [](V v) { return number(v[0]); }},
-    {"expression : FLOATING",                       [](V v) { return tokenLeaf(FLOATING, v[0]); }},
-    {"expression : INTEGER DOT INTEGER",            [](V v) { return decimal(v[0], v[2]); }},
+    {"expression : FLOATING",                       [](V v) { return decimal(v[0].text); }},
+    // A period alone is a constant symbol: the text ".".
+    {"expression : DOT",                            [](V) { return textLeaf("."); }},
     {"expression : STRING",                         [](V v) { return tokenLeaf(STRING, v[0]); }},
     {"expression : SIMPLE",                         [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"expression : STEM compound",                  [](V v) { return variable(v[0], v[1].value.np); }},
-    {"expression : expression CONCAT expression",   binary<CONCAT>},
+    {"expression : expression CONCAT expression",   concatenation},
     {"expression : expression XOR expression",      binary<XOR>},
     {"expression : expression OR expression",       binary<OR>},
     {"expression : expression AND expression",      binary<AND>},
@@ -423,10 +461,10 @@ const GrammarRule grammarRules[] = {
     {"expression : LINES arguments RPAREN",         [](V v) { return ownFunction(LINES, "LINES", v[1].value.np); }},
     {"expression : LINEIN arguments RPAREN",        [](V v) { return ownFunction(LINEIN, "LINEIN", v[1].value.np); }},
     {"expression : LENGTH arguments RPAREN",        [](V v) { return ownFunction(LENGTH, "LENGTH", v[1].value.np); }},
-    {"expressionlist : expression %prec JUXTAPOSITION",
-                                                    first},
-    {"expressionlist : expressionlist expression %prec JUXTAPOSITION",
-                                                    [](V v) { return node(ELIST, v[0].value.np, v[1].value.np); }},
+    {"expressionlist : expression",                 first},
+    // Two terms side by side: the parser's reader puts ELIST between them where blanks stood
+    // between them, and CONCAT where they abut.
+    {"expression : expression ELIST expression",    binary<ELIST>},
     // Arguments of a call, separated by commas. An omitted argument, as in substr(s, , 3), is a
     // null operand of its PARAM node; "f()" and "call f" have no arguments at all, and "f(,)"
     // two omitted ones.
@@ -439,16 +477,18 @@ const GrammarRule grammarRules[] = {
     {"expression : PLUS expression %prec NEG",      [](V v) { return node(PLUS, zeroLeaf(), v[1].value.np); }},
 };
 
+// REXX's priorities; every level groups from the left.
 const PrecedenceLevel precedenceLevels[] = {
-    // Two expressions side by side in a list: each as long as possible.
-    {Associativity::LEFT,  "JUXTAPOSITION"},
-    // Two of these in a row without parentheses are a syntax error.
-    {Associativity::NONE,  "EQ EQEQ NEQ NEQEQ GT LT GTGT LTLT NLT NLTLT NGT NGTGT AND OR XOR"},
-    {Associativity::LEFT,  "PLUS MINUS CONCAT"},
+    {Associativity::LEFT,  "OR XOR"},
+    {Associativity::LEFT,  "AND"},
+    {Associativity::LEFT,  "EQ EQEQ NEQ NEQEQ GT LT GTGT LTLT NLT NLTLT NGT NGTGT"},
+    // Concatenation: ||, abuttal, and the blank.
+    {Associativity::LEFT,  "CONCAT ELIST"},
+    {Associativity::LEFT,  "PLUS MINUS"},
     {Associativity::LEFT,  "MULT DIV DIVINT DIVREM"},
-    // Prefix operators, which bind a following ** into their operand.
+    {Associativity::LEFT,  "MULTMULT"},
+    // Prefix operators bind tightest: -3 ** 2 is 9.
     {Associativity::RIGHT, "NOT NEG"},
-    {Associativity::RIGHT, "MULTMULT"},
 };
 
 const ShiftPreference shiftPreferences[] = {
@@ -458,13 +498,6 @@ const ShiftPreference shiftPreferences[] = {
     // loop, not a comparison.
     {"expression : SIMPLE",            "EQ"},
     {"expression : STEM compound",     "EQ"},
-    // A stem followed by a name, number or string takes it as its tail: the scanner delivers
-    // a.b and a. b alike.
-    {"compound :",                     "SIMPLE"},
-    {"compound :",                     "INTEGER"},
-    {"compound :",                     "STRING"},
-    // A period after a tail continues the tail.
-    {"compound : morecompound",        "DOT"},
 };
 // clang-format on
 

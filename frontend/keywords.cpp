@@ -22,7 +22,8 @@ struct Token {
     YYSTYPE value{};
     std::string text;
     SourcePosition where;
-    int line = 1;  // the scanner's yylineno after it read the token
+    int line = 1;              // the scanner's yylineno after it read the token
+    bool blankBefore = false;  // blanks stood between it and the token before
 };
 
 // Where PARSE stands: before its source keyword, in the expression of PARSE VALUE, or after the
@@ -98,6 +99,7 @@ Token scanned() {
     token.value = scanner.yylval;
     token.text = scannedTokenText();
     token.where = scannedTokenPosition();
+    token.blankBefore = scannedBlankBefore();
     token.line = scanner.yylineno;
     return token;
 }
@@ -109,20 +111,9 @@ Token take() {
     return token;
 }
 
-// The token `count` places after the current one, from 1.
-const Token &peek(size_t count = 1) {
-    while (keywords.ahead.size() < count) keywords.ahead.push_back(scanned());
-    return keywords.ahead[count - 1];
-}
-
-bool isKeyword(int code) { return code != SIMPLE && code != FUNCTION; }
-
-// The scanner joins a name and a string that abut it by a "||" it inserts, which stands where the
-// string does: after a keyword (say'hi') the string is the keyword's operand instead.
-void dropInsertedConcatenation() {
-    if (peek().code == CONCAT && peek(2).code == STRING && peek().where.line == peek(2).where.line &&
-        peek().where.column == peek(2).where.column)
-        keywords.ahead.pop_front();
+const Token &peek() {
+    if (keywords.ahead.empty()) keywords.ahead.push_back(scanned());
+    return keywords.ahead.front();
 }
 
 [[noreturn]] void notTranslated(const Token &token, const std::string &what) {
@@ -247,10 +238,8 @@ void classify(Token &token) {
         keywords.clauseStart = true;
         return;
     }
-    bool name = token.code == SIMPLE;
     if (keywords.clauseStart) startClause(token);
     else continueClause(token);
-    if (name && isKeyword(token.code)) dropInsertedConcatenation();
     joinOwnFunction(token);
     if (token.code == LPAREN) ++keywords.depth;
     else if (token.code == RPAREN && keywords.depth > 0)
@@ -271,5 +260,7 @@ int yylex() {
 const char *scannerTokenText() { return keywords.current.text.c_str(); }
 
 SourcePosition scannerTokenPosition() { return keywords.current.where; }
+
+bool scannerBlankBefore() { return keywords.current.blankBefore; }
 
 void resetKeywords() { keywords = KeywordState{}; }

@@ -9,13 +9,15 @@
 #include <string>
 
 #include "diagnostics/diagnostics.h"
+#include "tests/support/process.h"
 
 namespace {
 
 std::string describe(int token) {
     std::string text = operatorName(token) ? operatorName(token) : std::to_string(token);
     if (token == INTEGER) text.append(":").append(std::to_string(scanner.yylval.number));
-    if (token == STRING || token == SIMPLE || token == STEM || token == FUNCTION) text.append(":").append(scanner.yylval.string);
+    if (token == STRING || token == SIMPLE || token == STEM || token == FUNCTION || token == CLIST || token == FLOATING)
+        text.append(":").append(scanner.yylval.string);
     return text;
 }
 
@@ -58,8 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The line end after a comment ends the clause, like after any other text.
         TokenCase{"x = 1 /* note */\ny = 2\n", "SIMPLE:X EQ INTEGER:1 EOS SIMPLE:Y EQ INTEGER:2 EOS"},
-        TokenCase{"say \"a\"b\n", "SAY STRING:a CONCAT SIMPLE:B EOS"},
-        TokenCase{"'it''s'", "STRING:it STRING:s EOS"},
+        TokenCase{"say \"a\"c\n", "SAY STRING:a SIMPLE:C EOS"},
+        // A doubled quote stands for one quote.
+        TokenCase{"'it''s'", "STRING:it's EOS"},
+        TokenCase{"\"say \"\"hi\"\"\"", "STRING:say \"hi\" EOS"},
+        TokenCase{"'''' \"'\"'\"'", "STRING:' STRING:' STRING:\" EOS"},
         TokenCase{"x = foo(1,2)\n", "SIMPLE:X EQ FUNCTION:FOO LPAREN INTEGER:1 COMMA INTEGER:2 RPAREN EOS"},
         TokenCase{"\"ab\"(", "FUNCTION:\"AB\" LPAREN EOS"},
         TokenCase{"'ab'(", "FUNCTION:'AB' LPAREN EOS"},
@@ -72,14 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"call foo a, /* c */ /* d */\n b\n", "CALL SIMPLE:FOO SIMPLE:A SIMPLE:B EOS"},
         TokenCase{"a , /* c */ b\n", "SIMPLE:A COMMA SIMPLE:B EOS"},
         TokenCase{"f(a, /* x\n y */ b)\n", "FUNCTION:F LPAREN SIMPLE:A COMMA SIMPLE:B RPAREN EOS"},
-        // Abuttal of strings, names and numbers.
-        TokenCase{"\"a\"\"b\"", "STRING:a CONCAT STRING:b EOS"},
-        TokenCase{"'a'\"b\"", "STRING:a CONCAT STRING:b EOS"},
+        // Strings, names and numbers that abut are separate tokens: the parser joins them.
+        TokenCase{"\"a\"\"c\"", "STRING:a\"c EOS"},
+        TokenCase{"'a'\"b\"", "STRING:a STRING:b EOS"},
         TokenCase{"\"a\"'b'", "STRING:a STRING:b EOS"},
-        TokenCase{"'a'1", "STRING:a CONCAT INTEGER:1 EOS"},
-        TokenCase{"\"ff\"x", "STRING:ff CONCAT SIMPLE:X EOS"},
-        TokenCase{"ab\"c\"", "SIMPLE:AB CONCAT STRING:c EOS"},
-        TokenCase{"ab'c'", "SIMPLE:AB CONCAT STRING:c EOS"},
+        TokenCase{"'a'1", "STRING:a INTEGER:1 EOS"},
+        TokenCase{"\"ff\"y", "STRING:ff SIMPLE:Y EOS"},
+        // Hexadecimal and binary strings: an X or B after the quote that no symbol character
+        // follows; blanks may stand between groups of digits.
+        TokenCase{"'41 42'x '4142'X '1 42'x \"141  42\"x ''x", "STRING:AB STRING:AB STRING:\x01" "B STRING:\x01" "AB STRING: EOS"},
+        TokenCase{"'0100 0001'b '1 0100 0001'B '101'b", "STRING:A STRING:\x01" "A STRING:\x05 EOS"},
+        TokenCase{"'41'xy '41'x.y '41'x'42'x '41'x(", "STRING:41 SIMPLE:XY STRING:41 STEM:X. CLIST:Y STRING:A STRING:B FUNCTION:'A' LPAREN EOS"},
+        TokenCase{"ab\"c\"", "SIMPLE:AB STRING:c EOS"},
+        TokenCase{"ab'c'", "SIMPLE:AB STRING:c EOS"},
+        TokenCase{"say\"c\"", "SAY STRING:c EOS"},
         TokenCase{"\"two\nlines\"", "STRING:two\nlines EOS"},
         TokenCase{"'Mixed Case'", "STRING:Mixed Case EOS"},
         // A period after a string is scanned again as one DOT.
@@ -100,18 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"x = linein( LINES( Length(", "SIMPLE:X EQ LINEIN LINES LENGTH EOS"},
         TokenCase{"lines (x) length (x)", "SIMPLE:LINES LPAREN SIMPLE:X RPAREN SIMPLE:LENGTH LPAREN SIMPLE:X RPAREN EOS"},
         TokenCase{"'LINEIN'( say(1)", "FUNCTION:'LINEIN' LPAREN FUNCTION:SAY LPAREN INTEGER:1 RPAREN EOS"},
-        // Numbers: a period after digits is given back; values keep 16 bits where they fit.
-        TokenCase{"1.5", "INTEGER:1 DOT INTEGER:5 EOS"},
-        TokenCase{"1.05 007", "INTEGER:1 DOT INTEGER:5 INTEGER:7 EOS"},
+        // Constant symbols: whole numbers keep 16 bits where they fit, numbers with a fraction
+        // are FLOATING, every other one is the text of the symbol in upper case; a period
+        // alone is DOT. Before ":" a constant symbol names a label, and one that starts with a
+        // period names a function before "(".
+        TokenCase{"1.5", "FLOATING:1.5 EOS"},
+        TokenCase{"1.05 007", "FLOATING:1.05 INTEGER:7 EOS"},
         TokenCase{"32767 32768 40000 65536", "INTEGER:32767 INTEGER:32767 INTEGER:32767 INTEGER:32767 EOS"},
-        TokenCase{"1e5", "INTEGER:1 SIMPLE:E5 EOS"},
-        // Compound variables.
-        TokenCase{"a.b.c", "STEM:A. SIMPLE:B DOT SIMPLE:C EOS"},
-        TokenCase{"a.1 a.", "STEM:A. INTEGER:1 STEM:A. EOS"},
-        TokenCase{"a.1.2", "STEM:A. INTEGER:1 DOT INTEGER:2 EOS"},
-        TokenCase{"a.b.c.d x.y", "STEM:A. SIMPLE:B DOT SIMPLE:C DOT SIMPLE:D STEM:X. SIMPLE:Y EOS"},
-        TokenCase{"a.'x'.b", "STEM:A. STRING:x DOT SIMPLE:B EOS"},
-        TokenCase{"a.b.c.", "STEM:A. SIMPLE:B DOT STEM:C. EOS"},
+        TokenCase{"1e5 .5 5. 2.5E-1 1E+6 1e+ 1e3+1 12e-1-1",
+                  "STRING:1E5 STRING:.5 STRING:5. STRING:2.5E-1 STRING:1E+6 STRING:1E PLUS STRING:1E3 PLUS INTEGER:1 "
+                  "STRING:12E-1 MINUS INTEGER:1 EOS"},
+        TokenCase{"43b0421 127.0.0.1 1.2.3 . .abc 1x+2", "STRING:43B0421 STRING:127.0.0.1 STRING:1.2.3 DOT STRING:.ABC STRING:1X PLUS INTEGER:2 EOS"},
+        TokenCase{"2circ: .sq: .sq(4) 5(", "SIMPLE:2CIRC COLON SIMPLE:.SQ COLON FUNCTION:.SQ LPAREN INTEGER:4 RPAREN INTEGER:5 LPAREN EOS"},
+        // Compound variables: the tail is one token right after the stem.
+        TokenCase{"a.b.c", "STEM:A. CLIST:B.C EOS"},
+        TokenCase{"a.1 a.", "STEM:A. CLIST:1 STEM:A. EOS"},
+        TokenCase{"a.1.2", "STEM:A. CLIST:1.2 EOS"},
+        TokenCase{"a.b.c.d x.y", "STEM:A. CLIST:B.C.D STEM:X. CLIST:Y EOS"},
+        TokenCase{"a.'x'.b", "STEM:A. STRING:x STRING:.B EOS"},
+        TokenCase{"a.b.c.", "STEM:A. CLIST:B.C. EOS"},
         // Operators, longest first.
         TokenCase{": = ( ) ** * / + - % // == \\== \\= > < >> <<",
                   "COLON EQ LPAREN RPAREN MULTMULT MULT DIV PLUS MINUS DIVINT DIVREM EQEQ NEQEQ NEQ GT LT GTGT LTLT EOS"},
@@ -144,33 +162,52 @@ TEST(ScannerTest, LinesOfBlanksAreNullClauses) {
     EXPECT_EQ(scan("a\n\n   \n\n   b\n"), "SIMPLE:A EOS SIMPLE:B EOS");
 }
 
-TEST(ScannerTest, CharactersThatStartNoTokenAreReportedAndSkipped) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    std::string tokens = scan("a ` b\r\n~");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Scanner error: `\nScanner error: \r\nScanner error: ~\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(tokens, "SIMPLE:A SIMPLE:B EOS");
+// A character that starts no token is a syntax error at its place, whose column counts
+// characters; nothing of it reaches standard output.
+void expectInvalidCharacter(const std::string &source, const std::string &report) {
+    static char name[] = "prog.rex";
+    ProcessResult r = runInChild([&] {
+        sourceFileName = name;
+        scan(source);
+    });
+    EXPECT_EQ(r.status, 1) << source;
+    EXPECT_EQ(r.err, report + "SYNTAX ERROR: Line 1\n") << source;
+    EXPECT_EQ(r.out, "") << source;
+}
+
+TEST(ScannerTest, CharactersThatStartNoTokenAreSyntaxErrors) {
+    expectInvalidCharacter("a ` b\n", "1: Syntax error\nprog.rex:1:3: invalid character in the program: `\x60` ('60'x)\na ` b\n  ^\n");
+    expectInvalidCharacter("x = '\xc3\xa9' ~\n", "1: Syntax error\nprog.rex:1:9: invalid character in the program: `~` ('7E'x)\nx = '\xc3\xa9' ~\n        ^\n");
+    expectInvalidCharacter("ab\xe9" "cd\n", "1: Syntax error\nprog.rex:1:3: invalid character in the program: ('E9'x)\nab\xe9" "cd\n  ^\n");
+    expectInvalidCharacter("a \xc3\xa9\n", "1: Syntax error\nprog.rex:1:3: invalid character in the program: `\xc3\xa9` ('C3A9'x)\na \xc3\xa9\n  ^\n");
+    expectInvalidCharacter("a\rb\n", "1: Syntax error\nprog.rex:1:2: invalid character in the program: ('0D'x)\na\rb\n ^\n");
+}
+
+TEST(ScannerTest, LinesEndInCrLfAndMayStartWithAMarkOrAnInterpreterLine) {
+    EXPECT_EQ(scan("a\r\nb\r\n", true), "SIMPLE:A@1 EOS@1 SIMPLE:B@2 EOS@2");
+    EXPECT_EQ(scan("\xEF\xBB\xBFsay 1"), "SAY INTEGER:1 EOS");
+    EXPECT_EQ(scan("#!/usr/bin/env rexx\nsay 1", true), "SAY@2 INTEGER:1@2 EOS@2");
+    EXPECT_EQ(scan("\xEF\xBB\xBF#! rexx\r\nsay 1", true), "SAY@2 INTEGER:1@2 EOS@2");
+    EXPECT_EQ(scan("#a = 1"), "SIMPLE:#A EQ INTEGER:1 EOS");
+    EXPECT_EQ(scan("x = 1 -- a comment 'with a quote\ny = 2 - -1 --\n'--'"),
+              "SIMPLE:X EQ INTEGER:1 EOS SIMPLE:Y EQ INTEGER:2 MINUS MINUS INTEGER:1 EOS STRING:-- EOS");
+    std::string indent(1000, ' ');
+    EXPECT_EQ(scan(indent + "a" + indent + "=\t" + indent + "1," + indent + "\n" + indent + "\n\n" + indent + "b"),
+              "SIMPLE:A EQ INTEGER:1 EOS SIMPLE:B EOS");
 }
 
 TEST(ScannerTest, NameCharactersIncludeTheMarksOfRexx) {
-    EXPECT_EQ(scan("#a sum$ @list. !x.y$ a.#\n"), "SIMPLE:#A SIMPLE:SUM$ STEM:@LIST. STEM:!X. SIMPLE:Y$ STEM:A. SIMPLE:# EOS");
+    EXPECT_EQ(scan("#a sum$ @list. !x.y$ a.#\n"), "SIMPLE:#A SIMPLE:SUM$ STEM:@LIST. STEM:!X. CLIST:Y$ STEM:A. CLIST:# EOS");
 }
 
-TEST(ScannerTest, EightBitBytesEndTokensAndAreCopiedThrough) {
-    testing::internal::CaptureStdout();
-    std::string tokens = scan("ab\xe9" "cd '\xff' /* \xe9 */");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\xe9");
-    EXPECT_EQ(tokens, "SIMPLE:AB SIMPLE:CD STRING:\xff EOS");
+TEST(ScannerTest, EightBitBytesStandInStringsAndComments) {
+    EXPECT_EQ(scan("ab '\xff' /* \xe9 */"), "SIMPLE:AB STRING:\xff EOS");
 }
 
-TEST(ScannerTest, CompoundFlagFollowsTheTail) {
-    scan("a.b");
-    EXPECT_EQ(scanner.cFlag, 0);  // the last name of the tail clears it
-    scan("a.b.");
-    EXPECT_EQ(scanner.cFlag, 1);  // a period ends the source while the tail is open
-    scan("a.1");
-    EXPECT_EQ(scanner.cFlag, 0);
+TEST(ScannerTest, TailFollowsItsStemDirectly) {
+    EXPECT_EQ(scan("a.b a.b.c a.1 a. b a.'x' @.. z..x a.1b.$\n"),
+              "STEM:A. CLIST:B STEM:A. CLIST:B.C STEM:A. CLIST:1 STEM:A. SIMPLE:B STEM:A. STRING:x STEM:@. CLIST:. "
+              "STEM:Z. CLIST:.X STEM:A. CLIST:1B.$ EOS");
 }
 
 TEST(ScannerTest, LineNumberIsTheLineWhereTheTokenStarts) {
@@ -189,7 +226,7 @@ TEST(ScannerTest, SourceLineNumberCountsLineEndsReadAhead) {
     EXPECT_EQ(scanToken(), SIMPLE);
     EXPECT_EQ(sourceLineNumber, 1);  // the line end after the name was read to end it
     EXPECT_EQ(scanToken(), EOS);
-    EXPECT_EQ(sourceLineNumber, 3);
+    EXPECT_EQ(sourceLineNumber, 1);  // nothing after the clause end is read yet
     EXPECT_EQ(scanner.yylineno, 1);
     EXPECT_EQ(scanToken(), 0);
     EXPECT_EQ(scanner.yylineno, 4);
@@ -238,14 +275,30 @@ TEST(ScannerDeathTest, LongNameOverflowsTheTokenBuffer) {
 
 TEST(ScannerTest, StringsAndCommentsHaveNoLengthLimit) {
     std::string text(100000, 's');
-    EXPECT_EQ(scan("x = '" + text + "'x /* " + text + " */\n"), "SIMPLE:X EQ STRING:" + text + " CONCAT SIMPLE:X EOS");
+    EXPECT_EQ(scan("x = '" + text + "'y /* " + text + " */\n"), "SIMPLE:X EQ STRING:" + text + " SIMPLE:Y EOS");
     EXPECT_EQ(scan("\"" + text + "\"("), "FUNCTION:\"" + std::string(100000, 'S') + "\" LPAREN EOS");
 }
 
-TEST(ScannerDeathTest, InsertionIntoAFullBufferOverflows) {
-    // The two inserted bars need two free places after the name and the quote read after it.
-    expectScanExit(std::string(98, 'n') + "'x'", "Push-back buffer overflow");
-    EXPECT_EQ(scan(std::string(97, 'n') + "'x'"), "SIMPLE:" + std::string(97, 'N') + " CONCAT STRING:x EOS");
+TEST(ScannerTest, LongestNameBeforeAStringScans) {
+    // Nothing is inserted between a name and the string it abuts: the buffer holds the name.
+    EXPECT_EQ(scan(std::string(99, 'n') + "'x'"), "SIMPLE:" + std::string(99, 'N') + " STRING:x EOS");
+}
+
+// Each token, marked with "_" when blanks (or a continuing comma) stood before it.
+std::string blanks(const std::string &source) {
+    resetScanner();
+    std::string copy = source;
+    scanner.yyin = fmemopen(copy.data(), copy.size(), "r");
+    std::string result;
+    for (int token; (token = yylex()) != 0;) result.append(scannerBlankBefore() ? "_" : "").append(scannerTokenText()).append(" ");
+    std::fclose(scanner.yyin);
+    scanner.yyin = nullptr;
+    return result;
+}
+
+TEST(ScannerTest, KnowsWhetherBlanksStoodBeforeAToken) {
+    EXPECT_EQ(blanks("say f(x)'!' (y) \t\"!\"\n"), "say _f ( x ) '!' _( y ) _\"!\" \n ");
+    EXPECT_EQ(blanks("a/* c */b a,\n  b a,b\n"), "a b _a _b _a , b \n ");
 }
 
 // A string or comment that the source never closes is a syntax error at its start or at the end.
@@ -313,6 +366,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "EOS CALL SIMPLE:LENGTH LPAREN STRING:ab RPAREN EOS"},
         TokenCase{"f: Procedure Expose expose", "SIMPLE:F COLON PROCEDURE EXPOSE SIMPLE:EXPOSE EOS"},
         TokenCase{"Numeric Digits digits", "NUMERIC DIGITS SIMPLE:DIGITS EOS"},
-        TokenCase{"upper a b.c;pull x", "UPPER SIMPLE:A STEM:B. SIMPLE:C EOS PULL SIMPLE:X EOS"},
-        // A string abutting a keyword is its operand, not joined to it; after a name it is joined.
-        TokenCase{"say'a';Say\"b\" c'd'", "SAY STRING:a EOS SAY STRING:b SIMPLE:C CONCAT STRING:d EOS"}));
+        TokenCase{"upper a b.c;pull x", "UPPER SIMPLE:A STEM:B. CLIST:C EOS PULL SIMPLE:X EOS"},
+        // A string abutting a keyword is its operand.
+        TokenCase{"say'a';Say\"b\" c'd'", "SAY STRING:a EOS SAY STRING:b SIMPLE:C STRING:d EOS"}));

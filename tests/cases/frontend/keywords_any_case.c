@@ -11,7 +11,7 @@
 #include "quillfen.h"
 
 #define MAIN_PROGRAM_L      0
-#define n2CIRC_L            1
+#define r2CIRC_L            1
 #define F_L                 2
 #define pSQ_L               3
 #define DOTp_L              4
@@ -308,7 +308,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
      
-    n2CIRC_LABEL:
+    r2CIRC_LABEL:
 
         REXXC_line = 34;
         puts("circ");
@@ -373,7 +373,7 @@ static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
 
 static const int labelSegment[] = {
     0,  /* MAIN_PROGRAM_L */
-    2,  /* n2CIRC_L */
+    2,  /* r2CIRC_L */
     4,  /* F_L */
     3,  /* pSQ_L */
     1,  /* DOTp_L */
