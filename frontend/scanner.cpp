@@ -700,6 +700,17 @@ void symbolLength() {
     scanner.yyleng = length;
 }
 
+bool isBlank(int c);
+
+// Whether the symbol at the front of the buffer starts its clause and "=" follows it (after
+// blanks that the buffer holds): the clause would assign to it.
+bool startsAssignment() {
+    if (scanner.lastToken != EOS && scanner.lastToken != SCANNER_NO_TOKEN_YET) return false;
+    int at = scanner.yyleng;
+    while (at + 1 < BUFFER_SIZE && isBlank(characterAt(at))) ++at;
+    return characterAt(at) == '=';
+}
+
 // A symbol that starts with a digit or a period: a constant symbol. Whole numbers are INTEGER
 // tokens and numbers with a fraction (1.5) FLOATING ones, as written; every other number (.5,
 // 5., 1e3) and every other constant symbol (1.2.3, 43b0421, .abc) is a STRING of its text in
@@ -711,6 +722,10 @@ int constantSymbol() {
     symbolLength();
     std::string text(scanner.buffer, scanner.yyleng);
     int next = characterAt(scanner.yyleng);
+    if (startsAssignment())
+        syntaxErrorAt(scanner.tokenPosition, inBackticks(text) +
+                                                 " is a constant symbol and cannot be assigned: a variable's name starts "
+                                                 "with neither a digit nor a period");
     if (text == ".") return DOT;
     if (next == ':' || (next == '(' && text[0] == '.')) {
         nameValue();

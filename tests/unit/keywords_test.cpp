@@ -85,16 +85,21 @@ bool holdsCommand(const nnode *root) {
     return false;
 }
 
-TEST(KeywordTest, NoInstructionKeywordInAnySpellingIsACommand) {
+// Parses the program in a child, which prints "parsed", or "command" when the tree holds one.
+ProcessResult parsedInChild(const std::string &program) {
     static char name[] = "prog.rex";
+    return runInChild([&] {
+        sourceFileName = name;
+        nnode *root = parseForTest(program);
+        std::printf("%s", root == nullptr ? "no tree" : holdsCommand(root) ? "command" : "parsed");
+    });
+}
+
+TEST(KeywordTest, NoInstructionKeywordInAnySpellingIsACommand) {
     for (const InstructionCase &c : instructions) {
         for (Spelling spelling : {Spelling::LOWER, Spelling::CAPITALISED, Spelling::UPPER}) {
             std::string program = spelled(c.program, spelling);
-            ProcessResult r = runInChild([&] {
-                sourceFileName = name;
-                nnode *root = parseForTest(program);
-                std::printf("%s", root == nullptr ? "no tree" : holdsCommand(root) ? "command" : "parsed");
-            });
+            ProcessResult r = parsedInChild(program);
             if (c.translated) {
                 EXPECT_EQ(r.status, 0) << program << r.err;
                 EXPECT_EQ(r.out, "parsed") << program;
@@ -107,14 +112,14 @@ TEST(KeywordTest, NoInstructionKeywordInAnySpellingIsACommand) {
     }
 }
 
-// The same words are names where no instruction expects them.
+// The same words are names where no instruction expects them: assigned, labels, and operands.
 TEST(KeywordTest, InstructionKeywordsAreNamesInAssignmentsAndLabels) {
     for (const InstructionCase &c : instructions) {
         std::string word = c.keyword;
-        nnode *root = parseForTest(word + " = 1\n" + word + ": say " + word + "\n");
-        ASSERT_NE(root, nullptr) << word;
-        EXPECT_FALSE(holdsCommand(root)) << word;
-        releaseTree(root);
+        std::string program = word + " = 1\n" + word + ": say " + word + "\n";
+        ProcessResult r = parsedInChild(program);
+        EXPECT_EQ(r.status, 0) << program << r.err;
+        EXPECT_EQ(r.out, "parsed") << program;
     }
 }
 

@@ -341,6 +341,11 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
         {"say 'a\nb' )\n", "prog.rex:2:4: expected the end of the clause, not `)`\nb' )\n   ^\n"},
         {"/* a header\n   over /* three */\n   lines */\nsay 1 /* and\n one */\nx = = 2\n",
          "prog.rex:6:5: expected the end of the clause, not `=`\nx = = 2\n    ^\n"},  // x = assigns the empty text
+        // A clause that would assign to a constant symbol.
+        {"x = 1\n  5 = 3\n", "prog.rex:2:3: `5` is a constant symbol and cannot be assigned: a variable's name starts with "
+                             "neither a digit nor a period\n  5 = 3\n  ^\n"},
+        {".x == 1\n", "prog.rex:1:1: `.x` is a constant symbol and cannot be assigned: a variable's name starts with "
+                      "neither a digit nor a period\n.x == 1\n^\n"},
         // A malformed hexadecimal or binary string is reported at its opening quote.
         {"say 'a' '4 1'x\n", "prog.rex:1:9: invalid hexadecimal string: blanks may stand only between groups of two digits\n"
                               "say 'a' '4 1'x\n        ^\n"},
