@@ -77,6 +77,12 @@ SYMBOL_ENTRY constant54 = {NULL, {43124, 0, 0.000000, "BITAND", 0, 0, 1, 1, 1, 0
 SYMBOL_ENTRY constant55 = {NULL, {22488, 0, 0.000000, "abcdef ghi", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -95,8 +101,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "bits_ranges.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

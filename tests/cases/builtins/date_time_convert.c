@@ -82,6 +82,12 @@ SYMBOL_ENTRY constant61 = {NULL, {27312, 0, 0.000000, "23:59:59", 0, 0, 1, 1, 1,
 SYMBOL_ENTRY constant62 = {NULL, {63740, 0, 0.000000, "01/01/", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -100,8 +106,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "date_time_convert.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

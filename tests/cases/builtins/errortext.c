@@ -43,6 +43,12 @@ SYMBOL_ENTRY constant22 = {NULL, {1015, 102, 0.000000, "102", 1, 0, 1, 1, 0, 0, 
 SYMBOL_ENTRY constant23 = {NULL, {55, 0, 6.09999999999999999991L, "6.1", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -61,8 +67,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "errortext.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -23,6 +23,12 @@ SYMBOL_ENTRY constant3 = {NULL, {33802, 0, 0.000000, "24:00:00", 0, 0, 1, 1, 1, 
 SYMBOL_ENTRY constant4 = {NULL, {27312, 0, 0.000000, "23:59:59", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -41,8 +47,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "time_not_in_format.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 
