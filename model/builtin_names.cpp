@@ -42,19 +42,6 @@ nnode *textLeaf(int16_t op, const std::string &text) {
     return leaf(op, cell);
 }
 
-// Every node of the tree, parents before children. The walk keeps its own stack.
-std::vector<nnode *> allNodes(nnode *root) {
-    std::vector<nnode *> nodes, pending{root};
-    while (!pending.empty()) {
-        nnode *node = pending.back();
-        pending.pop_back();
-        if (node == nullptr) continue;
-        nodes.push_back(node);
-        for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
-    }
-    return nodes;
-}
-
 // CALL(name, args) becomes ASSIGN(SIMPLE RESULT, FUNCTION(STRING name, args)).
 void assignResult(nnode *call) {
     nnode *name = call->left.np;

@@ -78,6 +78,9 @@ void REXXC_InitializeProgram(const char *programName);
    returns when it has returned. */
 void REXXC_RunMain(void (*program)(char *commandLine), char *commandLine);
 void REXXC_Initialize(void);
+/* Hands the runtime the program's source lines, for SOURCELINE; a program that never reads them
+   does not carry them. */
+void REXXC_SourceLines(const char *const *lines, int count);
 
 /* 0-based position of name in the NULL-terminated label array, or -1 when it is no label. */
 int REXXC_LabelIndex(const char *name, char **labels);
