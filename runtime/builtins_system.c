@@ -64,3 +64,6 @@ void builtinADDRESS(const BuiltinCall *call) { resultString(call, "SYSTEM"); }
 
 /* TRACE(): the trace setting. A compiled program traces nothing: it is N, the normal setting. */
 void builtinTRACE(const BuiltinCall *call) { resultString(call, "N"); }
+
+/* QUEUED(): the number of lines in the data queue. */
+void builtinQUEUED(const BuiltinCall *call) { resultWhole(call, REXXC_Queued()); }
