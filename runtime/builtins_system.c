@@ -1,4 +1,5 @@
-/* ERRORTEXT and USERID: the texts of REXX's errors, and the user running the program. */
+/* What a program learns of itself and its surroundings: the texts of REXX's errors, its own
+   source lines, the user running it, its command environment and its trace setting. */
 #define _DEFAULT_SOURCE /* getpwuid */
 
 #include <pwd.h>
@@ -34,3 +35,35 @@ void builtinUSERID(const BuiltinCall *call) {
     const struct passwd *user = getpwuid(geteuid());
     resultString(call, user != NULL && user->pw_name != NULL ? user->pw_name : "");
 }
+
+/* The program's source lines, when it reads them: the generated program hands them over at its
+   start. */
+static struct {
+    const char *const *lines;
+    int count;
+} source;
+
+void REXXC_SourceLines(const char *const *lines, int count) {
+    source.lines = lines;
+    source.count = count;
+}
+
+/* SOURCELINE(): the number of lines of the program; SOURCELINE(n): line n. */
+void builtinSOURCELINE(const BuiltinCall *call) {
+    if (!argumentGiven(call, 1)) {
+        resultWhole(call, source.count);
+        return;
+    }
+    long line = wholeArgument(call, 1, POSITIVE, 1);
+    if (line > source.count) builtinError(call, BEYOND_LAST_LINE, textArgument(call, 1, ""), source.count);
+    resultString(call, source.lines[line - 1]);
+}
+
+/* ADDRESS(): the environment commands go to. Commands run in the system's shell. */
+void builtinADDRESS(const BuiltinCall *call) { resultString(call, "SYSTEM"); }
+
+/* TRACE(): the trace setting. A compiled program traces nothing: it is N, the normal setting. */
+void builtinTRACE(const BuiltinCall *call) { resultString(call, "N"); }
+
+/* QUEUED(): the number of lines in the data queue. */
+void builtinQUEUED(const BuiltinCall *call) { resultWhole(call, REXXC_Queued()); }

@@ -187,7 +187,6 @@ static const struct {
     {40, 921, "[<bif> argument <argnumber>, stream positioning mode \"<value>\"; incompatible with stream open mode]"},
     {40, 922, "[<bif> argument <argnumber>, too few sub-commands; minimum expected is <value>; found <value>]"},
     {40, 923, "[<bif> argument <argnumber>, too many sub-commands; maximum expected is <value>; found <value>]"},
-    {40, 924, "[<bif> argument <argnumber>, invalid positional specification; expecting one of \"<value>\"; found \"<value>\"]"},
     {40, 930, "[RXQUEUE, function TIMEOUT, expecting a whole number between 0 and <value>; found \"<value>\"]"},
     {40, 980, "Unexpected input, either unknown type or illegal data: <location>"},
     {40, 981, "Number out of the allowed range: <location>"},

@@ -78,6 +78,9 @@ void REXXC_InitializeProgram(const char *programName);
    returns when it has returned. */
 void REXXC_RunMain(void (*program)(char *commandLine), char *commandLine);
 void REXXC_Initialize(void);
+/* Hands the runtime the program's source lines, for SOURCELINE; a program that never reads them
+   does not carry them. */
+void REXXC_SourceLines(const char *const *lines, int count);
 
 /* 0-based position of name in the NULL-terminated label array, or -1 when it is no label. */
 int REXXC_LabelIndex(const char *name, char **labels);
@@ -180,6 +183,12 @@ void REXXC_NumericDigits(const char *value);
    returned live until the next line is read. LINES answers "1" while lines are left, else "0". */
 char *REXXC_Pull(RexxBuffer buffer);
 char *REXXC_StandardIn(void);
+
+/* The data queue: PUSH puts a line in front of the others, QUEUE after them; PULL takes the first
+   line before it reads standard input. REXXC_Queued is the number of lines in it. */
+void REXXC_Push(const char *text);
+void REXXC_Queue(const char *text);
+long REXXC_Queued(void);
 char *REXXC_LineIn(const char *name);
 char *REXXC_LinesStdIn(void);
 char *REXXC_Lines(const char *name);
