@@ -82,7 +82,8 @@ struct RunExpectation {
     std::string err;
     int status = 0;
     std::string input;
-    bool errorInAnyCase = false;  // the error stream may differ in the case of its letters
+    bool errorInAnyCase = false;   // the error stream may differ in the case of its letters
+    bool outputInAnyCase = false;  // and so may the standard output
 };
 
 struct CCheck {
@@ -139,7 +140,8 @@ bool checkRuns(const fs::path &work, const std::string &file, const RunExpectati
             options.input = expected.input;
             options.timeoutSeconds = 20;
             ProcessResult run = runProcess({(work / "program").string()}, options);
-            ok = compare(what, expected.out, run.out) && ok;
+            auto output = [&](const std::string &text) { return expected.outputInAnyCase ? lowerCase(text) : text; };
+            ok = compare(what, output(expected.out), output(run.out)) && ok;
             auto letters = [&](const std::string &text) { return expected.errorInAnyCase ? lowerCase(text) : text; };
             ok = compare(what + " (error stream)", letters(expected.err), letters(run.err)) && ok;
             if (run.status != expected.status) {
@@ -158,7 +160,8 @@ bool checkRuns(const fs::path &work, const std::string &file, const RunExpectati
 // outside strings and comments spelled anew must compile to the same standard output and status,
 // and to the same error stream and C file but for the case of their letters (messages and
 // run-time reports quote the source as written). A case with an expected run is built from it
-// by the first compiler at -O0 and must print the same. The spellings are seeded by the case's
+// by the first compiler at -O0 and must print the same (in any case if it calls SOURCELINE, which
+// prints the source as spelled). The spellings are seeded by the case's
 // name, so that a failure repeats.
 
 struct Compilation {
@@ -199,6 +202,8 @@ bool sameInAnyCase(const Compilation &original, const fs::path &compiler, const 
         first.compilers.resize(1);
         RunExpectation anyCase = *run;
         anyCase.errorInAnyCase = true;
+        // A program that reads its own lines prints them as they are spelled.
+        anyCase.outputInAnyCase = lowerCase(source).find("sourceline") != std::string::npos;
         ok = checkRuns(work.path(), name + ".c", anyCase, first, {"-O0"}) && ok;
     }
     if (!ok) std::cerr << "---- the source spelled anew ----\n" << recased(source, seedOfName(name)) << "---- end ----\n";
