@@ -48,9 +48,9 @@ void PrintTo(const TokenCase &c, std::ostream *out) { *out << c.source; }
 class TokenTest : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(TokenTest, Scans) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     std::string tokens = scan(GetParam().source);
-    std::string printed = testing::internal::GetCapturedStdout();
+    std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(tokens, GetParam().tokens) << "source: " << GetParam().source;
     EXPECT_EQ(printed, "");
 }
@@ -169,8 +169,8 @@ void expectInvalidCharacter(const std::string &source, const std::string &report
         scan(source);
     });
     EXPECT_EQ(r.status, 1) << source;
-    EXPECT_EQ(r.err, report) << source;
-    EXPECT_EQ(r.out, "SYNTAX ERROR: Line 1\n") << source;
+    EXPECT_EQ(r.err, report + "SYNTAX ERROR: Line 1\n") << source;
+    EXPECT_EQ(r.out, "") << source;
 }
 
 TEST(ScannerTest, CharactersThatStartNoTokenAreSyntaxErrors) {
@@ -306,12 +306,15 @@ void expectUnterminated(const std::string &source, const std::string &messages) 
 
 TEST(ScannerDeathTest, UnterminatedStringsAndCommentsAreSyntaxErrors) {
     expectUnterminated("say 1\nsay 'abc\nx = 1\n",
-                       "2: Syntax error\nprog.rex:2:5: unterminated string that starts here\nsay 'abc\n    \\^\n");
+                       "2: Syntax error\nprog.rex:2:5: unterminated string that starts here\nsay 'abc\n    \\^\n"
+                       "SYNTAX ERROR: Line 2\n");
     expectUnterminated("say 'one\nsay 'two'\n",
                        "2: Syntax error\nprog.rex:2:9: unterminated string that starts here; the string that starts "
-                       "on line 1 runs over a line end: is its closing quote missing\\?\nsay 'two'\n        \\^\n");
+                       "on line 1 runs over a line end: is its closing quote missing\\?\nsay 'two'\n        \\^\n"
+                       "SYNTAX ERROR: Line 2\n");
     expectUnterminated("x = 1\n/* a /* b */\nc\n",
-                       "3: Syntax error\nprog.rex:3:2: unterminated comment that starts on line 2\nc\n \\^\n");
+                       "3: Syntax error\nprog.rex:3:2: unterminated comment that starts on line 2\nc\n \\^\n"
+                       "SYNTAX ERROR: Line 3\n");
 }
 
 }  // namespace
