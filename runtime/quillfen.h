@@ -178,10 +178,14 @@ char *REXXC_Lines(const char *name);
 /* ---- Stems and compound variables ---- */
 
 /* An element's value and the generation of its stem's elements in which it was last set: one of
-   an older generation is unset (the stem was set since) and is refreshed by the runtime. */
+   an older generation is unset (the stem was set since) and is refreshed by the runtime. The
+   runtime's hash table keeps its own fields in the room the value's alignment leaves after the
+   generation, so that an element of ten million costs no more than it must. */
 typedef struct RexxStemElement {
     SYMBOL_ENTRY value;
     unsigned generation;
+    uint32_t hash;                 /* the runtime's: the hash of the element's name */
+    struct RexxStemElement *next;  /* the runtime's: the next element of its hash chain */
 } RexxStemElement;
 
 /* The elements of one procedure depth whose tail is the decimal form of a whole number from 0 up

@@ -7,14 +7,25 @@
 #include "values/views.h"
 
 /* One compound variable. Its record lives until the procedure depth that made it ends, so a
-   pointer that an expression holds stays valid while the expression runs. */
+   pointer that an expression holds stays valid while the expression runs. The hash chain and the
+   name's hash are in shown, in the room after its generation. */
 typedef struct StemElement {
     RexxStemElement shown; /* first: the number index points at it */
-    struct StemElement *next; /* hash chain */
-    uint32_t hash;
-    size_t nameLength;
+    uint32_t nameLength;
     char name[]; /* the derived name: the stem's name followed by the tail, such as A.1 */
 } StemElement;
+
+/* The elements of a depth are cut from blocks of their frame and go all at once with it: no
+   allocation of its own for each, and no allocator's header beside each. A block's elements start
+   after its header, at the elements' alignment. */
+typedef struct ElementBlock {
+    struct ElementBlock *older;
+    size_t used, size; /* bytes of the block, header included */
+} ElementBlock;
+
+/* The first block of a frame is small, for the stems of a procedure that hold a few elements;
+   each next one doubles, up to the largest. */
+enum { FIRST_BLOCK_BYTES = 2048, LARGEST_BLOCK_BYTES = 1 << 20 };
 
 /* The elements at one procedure depth. Setting the stem ("a. = v") starts a new generation:
    every older element is unset from then on and is refreshed when next read. Every element is
@@ -25,8 +36,10 @@ typedef struct StemFrame {
     RexxStemNumbers numbers; /* its level and generation are the frame's */
     struct StemFrame *saved; /* the elements at the next shallower depth */
     bool hasDefault; /* the stem's own value is the value of every unset element */
-    size_t count, bucketCount;
-    StemElement **buckets;
+    size_t count, bucketCount; /* bucketCount is a power of two */
+    RexxStemElement **buckets;
+    size_t unindexedNumbers; /* elements with a number tail that only the hash table knows */
+    ElementBlock *blocks;    /* the newest first */
 } StemFrame;
 
 struct RexxStemTable {
@@ -66,12 +79,12 @@ static StemFrame *newFrame(int16_t level, StemFrame *saved) {
 }
 
 static void freeFrame(StemFrame *frame) {
-    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
-        for (StemElement *element = frame->buckets[bucket], *next; element != NULL; element = next) {
-            next = element->next;
-            free(element->shown.value.v.string);
-            free(element);
-        }
+    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket)
+        for (RexxStemElement *element = frame->buckets[bucket]; element != NULL; element = element->next)
+            free(element->value.v.string);
+    for (ElementBlock *block = frame->blocks, *older; block != NULL; block = older) {
+        older = block->older;
+        free(block);
     }
     free(frame->buckets);
     free(frame->numbers.elements);
@@ -173,23 +186,28 @@ static const char *tailText(SYMBOL_ENTRY **tail, size_t *length) {
     return tailBuffer.text;
 }
 
+/* The bucket of a hash among a power of two of them. */
+static inline size_t bucketOf(uint32_t hash, size_t bucketCount) { return hash & (bucketCount - 1); }
+
 static StemElement *findElement(const StemFrame *frame, size_t stemNameLength, const char *tail, size_t length, uint32_t hash) {
-    for (StemElement *element = frame->buckets[hash % frame->bucketCount]; element != NULL; element = element->next)
-        if (element->hash == hash && element->nameLength == stemNameLength + length &&
+    for (RexxStemElement *shown = frame->buckets[bucketOf(hash, frame->bucketCount)]; shown != NULL; shown = shown->next) {
+        StemElement *element = (StemElement *)shown; /* shown is its first member */
+        if (shown->hash == hash && element->nameLength == stemNameLength + length &&
             memcmp(element->name + stemNameLength, tail, length) == 0)
             return element;
+    }
     return NULL;
 }
 
 /* Doubles the buckets once there are more elements than buckets, so chains stay short. */
 static void growBuckets(StemFrame *frame) {
     size_t bucketCount = frame->bucketCount * 2;
-    StemElement **buckets = allocateOrFail(bucketCount * sizeof *buckets);
+    RexxStemElement **buckets = allocateOrFail(bucketCount * sizeof *buckets);
     for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
-        for (StemElement *element = frame->buckets[bucket], *next; element != NULL; element = next) {
+        for (RexxStemElement *element = frame->buckets[bucket], *next; element != NULL; element = next) {
             next = element->next;
-            element->next = buckets[element->hash % bucketCount];
-            buckets[element->hash % bucketCount] = element;
+            element->next = buckets[bucketOf(element->hash, bucketCount)];
+            buckets[bucketOf(element->hash, bucketCount)] = element;
         }
     }
     free(frame->buckets);
@@ -220,7 +238,8 @@ static long long elementNumber(const StemElement *element, size_t stemNameLength
 }
 
 /* The index grows to take number when number lies near the elements there are, so that it stays
-   dense; the elements of the new range that only the hash table knew are indexed at once. */
+   dense; the elements of the new range that only the hash table knew are indexed at once (when
+   there are any: a stem filled from 1 up has none, and growing its index reads no element). */
 static bool growNumbers(StemFrame *frame, size_t number, size_t stemNameLength) {
     RexxStemNumbers *numbers = &frame->numbers;
     if (number > 2 * frame->count + 64) return false;
@@ -232,10 +251,13 @@ static bool growNumbers(StemFrame *frame, size_t number, size_t stemNameLength) 
     size_t oldSize = numbers->size;
     numbers->elements = elements;
     numbers->size = size;
-    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
-        for (StemElement *element = frame->buckets[bucket]; element != NULL; element = element->next) {
-            long long found = elementNumber(element, stemNameLength);
-            if (found >= 0 && (size_t)found >= oldSize && (size_t)found < size) elements[found] = &element->shown;
+    for (size_t bucket = 0; bucket < frame->bucketCount && frame->unindexedNumbers > 0; ++bucket) {
+        for (RexxStemElement *shown = frame->buckets[bucket]; shown != NULL; shown = shown->next) {
+            long long found = elementNumber((StemElement *)shown, stemNameLength);
+            if (found >= 0 && (size_t)found >= oldSize && (size_t)found < size) {
+                elements[found] = shown;
+                --frame->unindexedNumbers;
+            }
         }
     }
     return true;
@@ -246,6 +268,8 @@ static void indexByNumber(StemFrame *frame, StemElement *element, size_t stemNam
     if (number < 0) return;
     if ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number, stemNameLength))
         frame->numbers.elements[number] = &element->shown;
+    else
+        ++frame->unindexedNumbers;
 }
 
 /* A tail of one value whose text is, or would be built as, the decimal form of its current integer
@@ -258,20 +282,45 @@ static long long numberOfTail(SYMBOL_ENTRY **tail) {
     return part->v.number;
 }
 
+/* Room for an element of size bytes (a multiple of the elements' alignment) in the frame's newest
+   block, or in a new one twice as large (or as large as the element needs). */
+static void *elementRoom(StemFrame *frame, size_t size) {
+    enum { ALIGNMENT = _Alignof(StemElement) };
+    const size_t header = (sizeof(ElementBlock) + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
+    ElementBlock *block = frame->blocks;
+    if (block == NULL || block->size - block->used < size) {
+        size_t blockSize = block == NULL ? FIRST_BLOCK_BYTES : block->size * 2;
+        if (blockSize > LARGEST_BLOCK_BYTES) blockSize = LARGEST_BLOCK_BYTES;
+        if (blockSize - header < size) blockSize = header + size;
+        block = allocateOrFail(blockSize);
+        block->older = frame->blocks;
+        block->size = blockSize;
+        block->used = header;
+        frame->blocks = block;
+    }
+    void *room = (char *)block + block->used;
+    block->used += size;
+    return room;
+}
+
 /* A new element without a value yet; the caller gives it one. */
 static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length, uint32_t hash) {
     if (frame->count >= frame->bucketCount) growBuckets(frame);
     size_t nameLength = table->stemNameLength + length;
-    StemElement *element = allocateOrFail(sizeof *element + nameLength + 1);
+    if (nameLength >= UINT32_MAX) runtimeFailure(NO_MEMORY);
+    const size_t alignment = _Alignof(StemElement);
+    size_t size = (offsetof(StemElement, name) + nameLength + 1 + alignment - 1) / alignment * alignment;
+    StemElement *element = elementRoom(frame, size);
     memcpy(element->name, table->stemName, table->stemNameLength);
     memcpy(element->name + table->stemNameLength, tail, length);
     element->name[nameLength] = '\0';
-    element->nameLength = nameLength;
-    element->hash = hash;
+    element->nameLength = (uint32_t)nameLength;
     element->shown.value = unscopedValue();
     element->shown.value.symbolName = element->name;
-    element->next = frame->buckets[hash % frame->bucketCount];
-    frame->buckets[hash % frame->bucketCount] = element;
+    element->shown.generation = 0;
+    element->shown.hash = hash;
+    element->shown.next = frame->buckets[bucketOf(hash, frame->bucketCount)];
+    frame->buckets[bucketOf(hash, frame->bucketCount)] = &element->shown;
     ++frame->count;
     indexByNumber(frame, element, table->stemNameLength);
     return element;
@@ -317,6 +366,16 @@ void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
 void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
     bool added;
     RexxStemElement *shown = lookUp(stem, tail, &added);
+    if (added) {
+        /* Nothing reads a new element before this value: without its name for the time of the
+           assignment, it gets no text of its name first (a block that every element would keep). */
+        const char *name = shown->value.symbolName;
+        shown->value.symbolName = NULL;
+        REXXC_Assign(&shown->value, value);
+        shown->value.symbolName = name;
+        shown->generation = stem->numbers->generation;
+        return;
+    }
     REXXC_Assign(&shown->value, value);
     shown->generation = stem->numbers->generation;
 }
