@@ -28,15 +28,18 @@ typedef struct ElementBlock {
 enum { FIRST_BLOCK_BYTES = 2048, LARGEST_BLOCK_BYTES = 1 << 20 };
 
 /* The elements at one procedure depth. Setting the stem ("a. = v") starts a new generation:
-   every older element is unset from then on and is refreshed when next read. Every element is
-   in the hash table; those with a number tail are in the number index as well, while the index
-   stays dense (it grows only to numbers near the count of elements, so "a.1000000000 = 1" makes
-   no huge array: such an element is found through the hash table alone). */
+   every older element is unset from then on and is refreshed when next read. An element whose
+   tail is a number within the number index is there and nowhere else; every other element is in
+   the hash table. The index stays dense (it grows only to numbers near the count of elements, so
+   "a.1000000000 = 1" makes no huge array: such an element is in the hash table until the index
+   reaches its number, and then moves to the index). */
 typedef struct StemFrame {
     RexxStemNumbers numbers; /* its level and generation are the frame's */
     struct StemFrame *saved; /* the elements at the next shallower depth */
     bool hasDefault; /* the stem's own value is the value of every unset element */
-    size_t count, bucketCount; /* bucketCount is a power of two */
+    size_t count;       /* of all elements */
+    size_t hashed;      /* of those in the hash table */
+    size_t bucketCount; /* a power of two */
     RexxStemElement **buckets;
     size_t unindexedNumbers; /* elements with a number tail that only the hash table knows */
     ElementBlock *blocks;    /* the newest first */
@@ -82,6 +85,8 @@ static void freeFrame(StemFrame *frame) {
     for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket)
         for (RexxStemElement *element = frame->buckets[bucket]; element != NULL; element = element->next)
             free(element->value.v.string);
+    for (size_t number = 0; number < frame->numbers.size; ++number)
+        if (frame->numbers.elements[number] != NULL) free(frame->numbers.elements[number]->value.v.string);
     for (ElementBlock *block = frame->blocks, *older; block != NULL; block = older) {
         older = block->older;
         free(block);
@@ -199,7 +204,7 @@ static StemElement *findElement(const StemFrame *frame, size_t stemNameLength, c
     return NULL;
 }
 
-/* Doubles the buckets once there are more elements than buckets, so chains stay short. */
+/* Doubles the buckets once there are more elements in them than buckets, so chains stay short. */
 static void growBuckets(StemFrame *frame) {
     size_t bucketCount = frame->bucketCount * 2;
     RexxStemElement **buckets = allocateOrFail(bucketCount * sizeof *buckets);
@@ -252,24 +257,27 @@ static bool growNumbers(StemFrame *frame, size_t number, size_t stemNameLength) 
     numbers->elements = elements;
     numbers->size = size;
     for (size_t bucket = 0; bucket < frame->bucketCount && frame->unindexedNumbers > 0; ++bucket) {
-        for (RexxStemElement *shown = frame->buckets[bucket]; shown != NULL; shown = shown->next) {
+        for (RexxStemElement **link = &frame->buckets[bucket]; *link != NULL;) {
+            RexxStemElement *shown = *link;
             long long found = elementNumber((StemElement *)shown, stemNameLength);
             if (found >= 0 && (size_t)found >= oldSize && (size_t)found < size) {
                 elements[found] = shown;
+                *link = shown->next;
+                --frame->hashed;
                 --frame->unindexedNumbers;
+            } else {
+                link = &shown->next;
             }
         }
     }
     return true;
 }
 
-static void indexByNumber(StemFrame *frame, StemElement *element, size_t stemNameLength) {
-    long long number = elementNumber(element, stemNameLength);
-    if (number < 0) return;
-    if ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number, stemNameLength))
-        frame->numbers.elements[number] = &element->shown;
-    else
-        ++frame->unindexedNumbers;
+/* Whether the number index takes the element whose tail is number (-1 for no number): it holds
+   the number, or grows to hold it. */
+static bool indexTakes(StemFrame *frame, long long number, size_t stemNameLength) {
+    return number >= 0 &&
+           ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number, stemNameLength));
 }
 
 /* A tail of one value whose text is, or would be built as, the decimal form of its current integer
@@ -303,9 +311,10 @@ static void *elementRoom(StemFrame *frame, size_t size) {
     return room;
 }
 
-/* A new element without a value yet; the caller gives it one. */
-static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length, uint32_t hash) {
-    if (frame->count >= frame->bucketCount) growBuckets(frame);
+/* A new element without a value yet, in the number index when it takes the tail's number, else in
+   the hash table; the caller gives it a value. */
+static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length,
+                               long long number, uint32_t hash) {
     size_t nameLength = table->stemNameLength + length;
     if (nameLength >= UINT32_MAX) runtimeFailure(NO_MEMORY);
     const size_t alignment = _Alignof(StemElement);
@@ -319,10 +328,16 @@ static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *tab
     element->shown.value.symbolName = element->name;
     element->shown.generation = 0;
     element->shown.hash = hash;
+    ++frame->count;
+    if (indexTakes(frame, number, table->stemNameLength)) {
+        frame->numbers.elements[number] = &element->shown;
+        return element;
+    }
+    if (number >= 0) ++frame->unindexedNumbers;
+    if (frame->hashed >= frame->bucketCount) growBuckets(frame);
     element->shown.next = frame->buckets[bucketOf(hash, frame->bucketCount)];
     frame->buckets[bucketOf(hash, frame->bucketCount)] = &element->shown;
-    ++frame->count;
-    indexByNumber(frame, element, table->stemNameLength);
+    ++frame->hashed;
     return element;
 }
 
@@ -336,11 +351,17 @@ static RexxStemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool *ad
     const struct RexxStemTable *table = stem->table;
     size_t length;
     const char *text = tailText(tail, &length);
+    if (number < 0) number = tailNumber(text, length);
     uint32_t hash = continueHash(table->stemNameHash, text, length);
-    StemElement *element = findElement(frame, table->stemNameLength, text, length, hash);
-    if (element != NULL) return &element->shown;
+    if (number >= 0 && (size_t)number < frame->numbers.size) {
+        /* A number within the index has its element there or nowhere. */
+        if (frame->numbers.elements[number] != NULL) return frame->numbers.elements[number];
+    } else {
+        StemElement *element = findElement(frame, table->stemNameLength, text, length, hash);
+        if (element != NULL) return &element->shown;
+    }
     *added = true;
-    return &addElement(frame, table, text, length, hash)->shown;
+    return &addElement(frame, table, text, length, number, hash)->shown;
 }
 
 /* An unset element's value: the stem's value when one was set, else the element's own name. */
