@@ -167,9 +167,9 @@ bool isDirectory(const std::string &name) {
 
 // Whether the name is that of the open file (the source, which writing the C file would destroy).
 bool namesFile(const std::string &name, FILE *file) {
-    struct stat named, open;
-    return stat(name.c_str(), &named) == 0 && fstat(fileno(file), &open) == 0 && named.st_dev == open.st_dev &&
-           named.st_ino == open.st_ino;
+    struct stat named, opened;
+    return stat(name.c_str(), &named) == 0 && fstat(fileno(file), &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
 }
 
 bool isRegularFile(FILE *file) {
