@@ -149,6 +149,11 @@ std::string sourceLine(int line) {
     return text;
 }
 
+int sourceLineCount() {
+    int count = static_cast<int>(diagnostics.lines.size());
+    return count > 1 && diagnostics.lines.back().empty() ? count - 1 : count;
+}
+
 void forgetSourceLines() { diagnostics.lines.assign(1, std::string()); }
 
 void removeOutputFileOnFailure(const std::string &path) {

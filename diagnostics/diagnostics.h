@@ -48,6 +48,8 @@ void reportSyntaxError(SourcePosition where, const std::string &expected);
 void keepSourceCharacter(int c);
 // The text of a source line read so far (without its line end), or "" for a line not read.
 std::string sourceLine(int line);
+// The number of source lines read so far; a line end at the very end begins no further line.
+int sourceLineCount();
 // Forgets the source lines kept so far.
 void forgetSourceLines();
 

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
              "      null\n    null\n    NOP\n"},
     TreeCase{"select\nwhen a = 1 then say 'one';\nwhen a = 2\nthen\nsay 'two';\nend\n",
              "SELECT\n  SLIST\n    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 1\n      SAY\n        STRING \"one\"\n"
-             "    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 2\n      SAY\n        STRING \"two\"\n  null\n"},
+             "    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 2\n      SAY\n        STRING \"two\"\n  null\n"
+             "  STRING \"end\"\n"},
     TreeCase{"select; when a then nop;; otherwise\nsay 1; say 2\nend\n",
              "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  SLIST\n    SAY\n      INTEGER 1\n    SAY\n      INTEGER 2\n"},
     TreeCase{"parse upper var line first rest\n",
@@ -120,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
     TreeCase{"say\n", "SAY\n  STRING \"\"\n"},
     TreeCase{"select\n  when a then say 1\n  when b then\n    say 2;\nend\n",
              "SELECT\n  SLIST\n    WHEN\n      SIMPLE A\n      SAY\n        INTEGER 1\n    WHEN\n      SIMPLE B\n      SAY\n"
-             "        INTEGER 2\n  null\n"},
+             "        INTEGER 2\n  null\n  STRING \"end\"\n"},
+    // Without OTHERWISE the END clause is kept as written, from END to its clause end.
+    TreeCase{"select; when a then nop;   end  ;\n", "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  null\n  STRING \"end\"\n"},
+    TreeCase{"select; when a then nop\n  end /* x */\n", "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  null\n  STRING \"end /* x */\"\n"},
+    TreeCase{"do 2\n select; when a then nop\n end\nend\n",
+             "DO\n  INTEGER 2\n  null\n  SELECT\n    WHEN\n      SIMPLE A\n      NOP\n    null\n    STRING \"   end\"\n"},
     TreeCase{"select; when a then nop; otherwise end\n", "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  NOP\n"},
     TreeCase{"select; when a then nop\notherwise\n  say 1\n  say 2\nend\n",
              "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  SLIST\n    SAY\n      INTEGER 1\n    SAY\n      INTEGER 2\n"},
