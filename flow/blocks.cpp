@@ -602,8 +602,19 @@ void buildAssign(nnode *node) {
     PushBlock(node->block);
 }
 
+// The EXIT after the program's last clause: a routine that runs on to it returns from there to
+// its caller, as from a RETURN. Without labels, no routine runs.
+void buildProgramEnd(nnode *node) {
+    addItem(node->block, node);
+    if (!programScan.labelPlaceTable.empty()) linkReturn(node->block);
+}
+
 void build(nnode *node) {
     if (node == nullptr) return;
+    if (node == parseTree.programEnd && node->op == EXIT) {
+        buildProgramEnd(node);
+        return;
+    }
     switch (node->op) {
         case SLIST: buildList(node); break;
         case IF: buildIf(node); break;
