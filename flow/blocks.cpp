@@ -487,6 +487,10 @@ void buildDo(nnode *node) {
         bodyEntry = loop.previous;
     }
     int head = loop.firstTest != 0 ? loop.firstTest : bodyEntry;
+    // Without a body and a test at the top, the next iteration begins with the UNTIL test: the
+    // header's block also holds what runs once before the loop (the control variable's start).
+    bool untilTest = condition != nullptr && condition->op == UNTIL;
+    if (body == nullptr && loop.firstTest == 0 && untilTest) head = conditionEntry(condition);
     int next = condition != nullptr && condition->op == UNTIL ? conditionEntry(condition)
                : loop.step != 0                               ? loop.step
                                                               : head;
