@@ -44,6 +44,18 @@ nnode *child(const nnode *n, int slot) {
     return slot == 0 ? n->left.np : slot == 1 ? n->right.np : n->third.np;
 }
 
+std::vector<nnode *> allNodes(nnode *root) {
+    std::vector<nnode *> nodes, pending{root};
+    while (!pending.empty()) {
+        nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        nodes.push_back(node);
+        for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
+    }
+    return nodes;
+}
+
 int childCount(const nnode *n) {
     if (n->op == LABEL) return 1;
     if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written

@@ -297,7 +297,8 @@ TEST(ParserTest, StackGrowsWithTheNesting) {
 }
 
 // Every syntax error says where it is and what was expected there, from the parser's tables,
-// after the line the error stream has always shown; standard output names the same line.
+// after the line "N: Syntax error", and "SYNTAX ERROR: Line N" names the same line last, all on the
+// error stream.
 struct LocatedErrorCase {
     const char *source;
     const char *report;  // the error stream after "LINE: Syntax error"
@@ -334,8 +335,8 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
         size_t colon = r.err.find(": Syntax error\n");
         ASSERT_NE(colon, std::string::npos) << r.err;
         std::string line = r.err.substr(0, colon);
-        EXPECT_EQ(r.err.substr(colon + 15), c.report) << c.source;
-        EXPECT_EQ(r.out, "SYNTAX ERROR: Line " + line + "\n") << c.source;
+        EXPECT_EQ(r.err.substr(colon + 15), c.report + ("SYNTAX ERROR: Line " + line + "\n")) << c.source;
+        EXPECT_EQ(r.out, "") << c.source;
         EXPECT_NE(std::string(c.report).find("prog.rex:" + line + ":"), std::string::npos) << "one line on both channels";
     }
 }

@@ -395,8 +395,8 @@ TEST_F(PeepTest, ConstantsThatCannotBeEvaluatedEndTheCompilation) {
             pass(root);
         });
         EXPECT_EQ(result.status, 1) << c.tree;
-        EXPECT_EQ(result.out, c.report) << c.tree;
-        EXPECT_EQ(result.err, "") << c.tree;
+        EXPECT_EQ(result.err, c.report) << c.tree;
+        EXPECT_EQ(result.out, "") << c.tree;
     }
 }
 
