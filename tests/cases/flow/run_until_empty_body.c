@@ -37,6 +37,12 @@ SYMBOL_ENTRY constant8 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0, 0
 SYMBOL_ENTRY constant9 = {NULL, {46442, 0, 0.000000, "LIMIT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -55,8 +61,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "run_until_empty_body.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 
