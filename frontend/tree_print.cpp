@@ -14,7 +14,7 @@ int childSlots(int op) {
     switch (op) {
         case IF: case DO: case TOBYFOR: case PARSE:
             return 3;
-        case SLIST: case ELIST: case CLIST: case XLIST: case TLIST: case ASSIGN: case CALL: case SELECT:
+        case SLIST: case ELIST: case CLIST: case XLIST: case TLIST: case ASSIGN: case CALL:
         case WHEN: case TO: case BY: case FOR: case FUNCTION: case PARAM: case COMPOUND:
             return 2;
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
@@ -47,6 +47,7 @@ nnode *child(const nnode *n, int slot) {
 int childCount(const nnode *n) {
     if (n->op == LABEL) return 1;
     if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written
+    if (n->op == SELECT) return n->third.np != nullptr ? 3 : 2;  // without OTHERWISE, its END clause
     if (n->op < FIRST_OPERATOR_CODE || n->op > LAST_OPERATOR_CODE) return 0;
     return slotTable.slots[n->op - FIRST_OPERATOR_CODE];
 }

@@ -42,6 +42,11 @@ int formatReportHead(int16_t category, char *head, size_t size) {
     return snprintf(head, size, "\n%s error in file %s line ", categoryName(category), reportedFile());
 }
 
+void reportRexxError(int error, const char *text) {
+    fflush(stdout);
+    fprintf(stderr, "Error %d running \"%s\", line %d: %s\n", error, reportedFile(), REXXC_line, text);
+}
+
 void REXXC_FatalErrorArg(int16_t exitCode, int16_t category, const char *format, va_list args) {
     char head[512];
     formatReportHead(category, head, sizeof head);

@@ -49,6 +49,13 @@ _Noreturn void REXXC_Exit(const char *value) {
     exit((int)((unsigned long)whole & 255u));
 }
 
+_Noreturn void REXXC_NoWhenMatched(const char *clause) {
+    fflush(stdout);
+    fprintf(stderr, "%6d +++ %s\n", REXXC_line, clause);
+    reportRexxError(7, "WHEN or OTHERWISE expected");
+    exit(1);
+}
+
 void REXXC_NumericDigits(const char *value) {
     long whole = 0;
     if (value == NULL || !wholeIntegerOf(value, &whole) || whole < 5 || !REXXC_SetDigits(whole))

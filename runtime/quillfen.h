@@ -164,6 +164,11 @@ SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
    any other text gives status 0. */
 _Noreturn void REXXC_Exit(const char *value);
 
+/* Ends the program at a SELECT whose WHEN conditions all failed and which has no OTHERWISE, with
+   REXX's report of error 7: the END clause as written, with its line (REXXC_line), then the error,
+   on the error stream; status 1. */
+_Noreturn void REXXC_NoWhenMatched(const char *clause);
+
 /* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 5 to
    18 (REXXC_MIN_DIGITS: the fast paths take whole numbers of up to five digits as exact at every
    precision); any other text ends the

@@ -122,6 +122,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
                 break;
             }
+            REXXC_line = 9;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         do

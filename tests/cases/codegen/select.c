@@ -98,6 +98,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
                 {
                     break;
                 }
+                REXXC_line = 9;
+                REXXC_NoWhenMatched("end");
             }
             while (0);
         }
@@ -111,6 +113,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
                 puts("inner");
                 break;
             }
+            REXXC_line = 15;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         goto EXIT_LABEL;

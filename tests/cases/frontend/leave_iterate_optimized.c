@@ -592,6 +592,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
                 loopIndex--;
                 break;
             }
+            REXXC_line = 69;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         REXXC_line = 70;

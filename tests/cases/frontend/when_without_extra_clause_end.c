@@ -83,6 +83,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
                 REXXC_Say(&constant1, NULL);
                 break;
             }
+            REXXC_line = 4;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         goto EXIT_LABEL;
