@@ -540,7 +540,7 @@ void builtinJUSTIFY(const BuiltinCall *call) {
     size_t wider = gaps > 0 ? spare % gaps : 0, firstWider = (gaps - wider) / 2;
     TextBuilder builder = startText();
     for (size_t n = 1; n <= words && builder.length < length; ++n) {
-        size_t start, size;
+        size_t start = 0, size = 0;
         findWord(text, (long)n, &start, &size);
         appendBytes(&builder, text + start, size);
         if (n == words) break;

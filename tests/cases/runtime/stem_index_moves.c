@@ -331,6 +331,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 27;
         REXXC_SetCompound(&B_1_S, &constant12, compound20);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
         return (SEGMENT_RETURNS);
