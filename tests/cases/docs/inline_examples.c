@@ -473,6 +473,8 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 55;
         puts("circ");
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 
