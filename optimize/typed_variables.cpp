@@ -57,9 +57,11 @@ void surveyNode(const nnode *node, Survey &survey) {
             if (node->left.np == nullptr || node->left.np->op != SIMPLE) break;
             const char *variable = node->left.np->left.variable;
             survey.controlVariables.insert(variable);
+            // Any other step is added to the variable as an assignment of it would be: the variable
+            // stays whole while the step is typed arithmetic of whole literals and typed variables.
             const nnode *step = node->right.np;
             bool wholeStep = isWholeLiteral(step, nullptr) || (step->op == NEG && isWholeLiteral(step->left.np, nullptr));
-            if (!wholeStep) survey.excluded.insert(variable);
+            if (!wholeStep) survey.assignments.emplace_back(variable, step);
             break;
         }
         // Template items and exposed names are read and set by name; tails of several parts are
