@@ -20,6 +20,9 @@ constexpr long long WHOLE_LIMIT = 1000000000LL;
 // assignments read. A program with a NUMERIC statement has none: the precision could change.
 std::set<std::string> FindTypedVariables(const nnode *program);
 
+// Adds the name of every simple variable below root (root included) to names.
+void collectSimpleNames(const nnode *root, std::set<std::string> &names);
+
 // True for a literal that is a whole number below WHOLE_LIMIT written as its digits (an optional
 // minus sign, no leading zero); its value is stored through value when that is not null.
 bool isWholeLiteral(const nnode *node, long long *value);

@@ -67,6 +67,10 @@ const char *textArgument(const BuiltinCall *call, int n, const char *fallback) {
     return argumentGiven(call, n) ? getString(call->argv[n - 1]) : fallback;
 }
 
+size_t argumentLength(const BuiltinCall *call, int n, const char *text) {
+    return argumentGiven(call, n) ? textLengthOf(call->argv[n - 1], text) : strlen(text);
+}
+
 long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
     if (!argumentGiven(call, n)) return fallback;
     const char *text = getString(call->argv[n - 1]);

@@ -53,6 +53,9 @@ const char *builtinName(const BuiltinCall *call);
 bool argumentGiven(const BuiltinCall *call, int n);
 /* The text of the argument, or the fallback when it was omitted. */
 const char *textArgument(const BuiltinCall *call, int n, const char *fallback);
+/* The length of text, which textArgument(call, n, ...) returned: known without measuring when the
+   argument's record keeps it, as the texts the runtime builds do. */
+size_t argumentLength(const BuiltinCall *call, int n, const char *text);
 
 typedef enum WholeRange { ANY_WHOLE, NONNEGATIVE, POSITIVE } WholeRange;
 /* A whole number in the range (the fallback when omitted); anything else is reported. */

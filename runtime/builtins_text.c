@@ -85,14 +85,14 @@ static long findText(const char *haystack, size_t haystackLength, const char *ne
 void builtinPOS(const BuiltinCall *call) {
     const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
     long start = wholeArgument(call, 3, POSITIVE, 1);
-    size_t length = strlen(haystack);
+    size_t length = argumentLength(call, 2, haystack);
     long found = (size_t)start - 1 <= length ? findText(haystack, length, needle, (size_t)start - 1) : -1;
     resultWhole(call, found + 1);
 }
 
 void builtinLASTPOS(const BuiltinCall *call) {
     const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
-    size_t needleLength = strlen(needle), haystackLength = strlen(haystack);
+    size_t needleLength = argumentLength(call, 1, needle), haystackLength = argumentLength(call, 2, haystack);
     long start = wholeArgument(call, 3, POSITIVE, (long)haystackLength);
     long found = 0;
     if (needleLength != 0 && needleLength <= haystackLength) {
@@ -105,7 +105,7 @@ void builtinLASTPOS(const BuiltinCall *call) {
 
 void builtinCOUNTSTR(const BuiltinCall *call) {
     const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
-    size_t length = strlen(haystack), needleLength = strlen(needle);
+    size_t length = argumentLength(call, 2, haystack), needleLength = argumentLength(call, 1, needle);
     long count = 0;
     for (long at = findText(haystack, length, needle, 0); at >= 0; at = findText(haystack, length, needle, (size_t)at + needleLength))
         ++count;
@@ -115,11 +115,11 @@ void builtinCOUNTSTR(const BuiltinCall *call) {
 void builtinCHANGESTR(const BuiltinCall *call) {
     const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
     const char *replacement = textArgument(call, 3, "");
-    size_t length = strlen(haystack), needleLength = strlen(needle), from = 0;
+    size_t length = argumentLength(call, 2, haystack), needleLength = argumentLength(call, 1, needle), from = 0;
     TextBuilder builder = startText();
     for (long at = findText(haystack, length, needle, 0); at >= 0; at = findText(haystack, length, needle, from)) {
         appendBytes(&builder, haystack + from, (size_t)at - from);
-        appendBytes(&builder, replacement, strlen(replacement));
+        appendBytes(&builder, replacement, argumentLength(call, 3, replacement));
         from = (size_t)at + needleLength;
     }
     appendBytes(&builder, haystack + from, length - from);
@@ -128,16 +128,16 @@ void builtinCHANGESTR(const BuiltinCall *call) {
 
 void builtinABBREV(const BuiltinCall *call) {
     const char *information = textArgument(call, 1, ""), *abbreviation = textArgument(call, 2, "");
-    size_t length = strlen(abbreviation);
+    size_t length = argumentLength(call, 2, abbreviation);
     long shortest = wholeArgument(call, 3, NONNEGATIVE, (long)length);
-    bool prefix = length <= strlen(information) && memcmp(information, abbreviation, length) == 0;
+    bool prefix = length <= argumentLength(call, 1, information) && memcmp(information, abbreviation, length) == 0;
     resultWhole(call, prefix && (long)length >= shortest);
 }
 
 void builtinCOMPARE(const BuiltinCall *call) {
     const char *first = textArgument(call, 1, ""), *second = textArgument(call, 2, "");
     char pad = padArgument(call, 3, ' ');
-    size_t firstLength = strlen(first), secondLength = strlen(second);
+    size_t firstLength = argumentLength(call, 1, first), secondLength = argumentLength(call, 2, second);
     size_t longest = firstLength > secondLength ? firstLength : secondLength;
     long position = 0;
     for (size_t i = 0; i < longest && position == 0; ++i) {
@@ -153,10 +153,10 @@ void builtinVERIFY(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, ""), *reference = textArgument(call, 2, "");
     char option = optionArgument(call, 3, "MN", 'N');
     long start = wholeArgument(call, 4, POSITIVE, 1);
-    size_t length = strlen(text);
+    size_t length = argumentLength(call, 1, text);
     long position = 0;
     for (size_t i = (size_t)start - 1; i < length && position == 0; ++i) {
-        bool inReference = memchr(reference, text[i], strlen(reference)) != NULL;
+        bool inReference = memchr(reference, text[i], argumentLength(call, 2, reference)) != NULL;
         if (inReference == (option == 'M')) position = (long)i + 1;
     }
     resultWhole(call, position);
@@ -164,7 +164,7 @@ void builtinVERIFY(const BuiltinCall *call) {
 
 /* ---- Pieces of texts ---- */
 
-void builtinLENGTH(const BuiltinCall *call) { resultWhole(call, (long)strlen(textArgument(call, 1, ""))); }
+void builtinLENGTH(const BuiltinCall *call) { resultWhole(call, (long)argumentLength(call, 1, textArgument(call, 1, ""))); }
 
 /* The piece [start, start + count) of the text, padded where it lies beyond the text's end. */
 static void appendPiece(TextBuilder *builder, const char *text, size_t length, size_t start, size_t count, char pad) {
@@ -175,7 +175,7 @@ static void appendPiece(TextBuilder *builder, const char *text, size_t length, s
 
 void builtinSUBSTR(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length = argumentLength(call, 1, text);
     size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
     size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
     char pad = padArgument(call, 4, ' ');
@@ -189,13 +189,13 @@ void builtinLEFT(const BuiltinCall *call) {
     size_t count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
     TextBuilder builder = startText();
-    appendPiece(&builder, text, strlen(text), 0, count, pad);
+    appendPiece(&builder, text, argumentLength(call, 1, text), 0, count, pad);
     finishText(call, &builder);
 }
 
 void builtinRIGHT(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text), count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
+    size_t length = argumentLength(call, 1, text), count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
     TextBuilder builder = startText();
     if (count > length) appendRepeated(&builder, pad, count - length);
@@ -207,7 +207,7 @@ void builtinRIGHT(const BuiltinCall *call) {
    than at its start, and so does the padding. */
 static void centre(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text), count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
+    size_t length = argumentLength(call, 1, text), count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
     TextBuilder builder = startText();
     if (count >= length) {
@@ -227,7 +227,7 @@ void builtinCENTRE(const BuiltinCall *call) { centre(call); }
 void builtinCOPIES(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, "");
     long count = wholeArgument(call, 2, NONNEGATIVE, 0);
-    size_t length = strlen(text);
+    size_t length = argumentLength(call, 1, text);
     TextBuilder builder = startText();
     for (long i = 0; i < count && length > 0; ++i) appendBytes(&builder, text, length);
     finishText(call, &builder);
@@ -235,7 +235,7 @@ void builtinCOPIES(const BuiltinCall *call) {
 
 void builtinREVERSE(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length = argumentLength(call, 1, text);
     TextBuilder builder = startText();
     for (size_t i = length; i-- > 0;) appendBytes(&builder, text + i, 1);
     finishText(call, &builder);
@@ -243,7 +243,7 @@ void builtinREVERSE(const BuiltinCall *call) {
 
 void builtinDELSTR(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length = argumentLength(call, 1, text);
     size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
     size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
     TextBuilder builder = startText();
@@ -256,7 +256,7 @@ void builtinDELSTR(const BuiltinCall *call) {
    characters (the target padded up to there). OVERLAY replaces what it covers. */
 static void placeText(const BuiltinCall *call, bool replace) {
     const char *inserted = textArgument(call, 1, ""), *target = textArgument(call, 2, "");
-    size_t insertedLength = strlen(inserted), targetLength = strlen(target);
+    size_t insertedLength = argumentLength(call, 1, inserted), targetLength = argumentLength(call, 2, target);
     size_t start = replace ? (size_t)wholeArgument(call, 3, POSITIVE, 1) - 1 : (size_t)wholeArgument(call, 3, NONNEGATIVE, 0);
     size_t count = (size_t)wholeArgument(call, 4, NONNEGATIVE, (long)insertedLength);
     char pad = padArgument(call, 5, ' ');
@@ -275,7 +275,7 @@ void builtinSTRIP(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, "");
     char option = optionArgument(call, 2, "LTB", 'B');
     char removed = padArgument(call, 3, ' ');
-    size_t start = 0, end = strlen(text);
+    size_t start = 0, end = argumentLength(call, 1, text);
     if (option != 'T')
         while (start < end && text[start] == removed) ++start;
     if (option != 'L')
@@ -286,7 +286,7 @@ void builtinSTRIP(const BuiltinCall *call) {
 /* UPPER and LOWER change the letters of the piece [start, start + length) only. */
 static void changeCase(const BuiltinCall *call, int (*convert)(int)) {
     const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length = argumentLength(call, 1, text);
     size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
     size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
     padArgument(call, 4, ' ');
@@ -305,7 +305,7 @@ void builtinLOWER(const BuiltinCall *call) { changeCase(call, tolower); }
    table, or the pad beyond its end. */
 void builtinTRANSLATE(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length = argumentLength(call, 1, text);
     TextBuilder builder = startText();
     appendBytes(&builder, text, length);
     char *out = builder.buffer->text;
@@ -317,7 +317,7 @@ void builtinTRANSLATE(const BuiltinCall *call) {
     const char *output = textArgument(call, 2, "");
     const char *input = textArgument(call, 3, NULL);
     char pad = padArgument(call, 4, ' ');
-    size_t outputLength = strlen(output);
+    size_t outputLength = argumentLength(call, 2, output);
     for (size_t i = 0; i < length; ++i) {
         unsigned char c = (unsigned char)text[i];
         long place = c;
@@ -379,7 +379,7 @@ void builtinSUBWORD(const BuiltinCall *call) {
 void builtinDELWORD(const BuiltinCall *call) {
     const char *text = textArgument(call, 1, "");
     long n = wholeArgument(call, 2, POSITIVE, 1), count = wholeArgument(call, 3, NONNEGATIVE, -1);
-    size_t from, to, length = strlen(text);
+    size_t from, to, length = argumentLength(call, 1, text);
     wordRange(text, n, count, &from, &to);
     while (to < length && isBlankByte(text[to])) ++to;
     TextBuilder builder = startText();
@@ -499,7 +499,7 @@ void builtinXRANGE(const BuiltinCall *call) {
    it; without a pad the rest of the longer text is kept as it is. */
 static void combineBits(const BuiltinCall *call, char (*combine)(char, char)) {
     const char *first = textArgument(call, 1, ""), *second = textArgument(call, 2, "");
-    size_t firstLength = strlen(first), secondLength = strlen(second);
+    size_t firstLength = argumentLength(call, 1, first), secondLength = argumentLength(call, 2, second);
     bool padded = argumentGiven(call, 3);
     char pad = padArgument(call, 3, ' ');
     const char *longer = firstLength >= secondLength ? first : second;

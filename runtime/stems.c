@@ -428,8 +428,7 @@ static bool isPlainWhole(const SYMBOL_ENTRY *value) {
     return tailNumber(text, strlen(text)) == number;
 }
 
-/* The element takes the value, in the current generation. */
-static void setElement(RexxStemType *stem, RexxStemElement *shown, SYMBOL_ENTRY *value) {
+void REXXC_SetElementValue(RexxStemType *stem, RexxStemElement *shown, SYMBOL_ENTRY *value) {
     if (isPlainWhole(value)) REXXC_NumberResult(&shown->value, value->v.number);
     else REXXC_Assign(&shown->value, value);
     shown->generation = stem->numbers->generation;
@@ -453,11 +452,11 @@ void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **t
            assignment, it gets no text of its name first (a block that every element would keep). */
         const char *name = shown->value.symbolName;
         shown->value.symbolName = NULL;
-        setElement(stem, shown, value);
+        REXXC_SetElementValue(stem, shown, value);
         shown->value.symbolName = name;
         return;
     }
-    setElement(stem, shown, value);
+    REXXC_SetElementValue(stem, shown, value);
 }
 
 /* An unset element of a stem with a value reads as that value, the stem's own record: it is made
@@ -510,7 +509,7 @@ void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number
     if (indexTakes(frame, number, stem->table->stemNameLength)) {
         RexxStemElement *shown = frame->numbers.elements[number];
         if (shown == NULL) shown = addNumbered(frame, (size_t)number);
-        setElement(stem, shown, value);
+        REXXC_SetElementValue(stem, shown, value);
         return;
     }
     char text[24];

@@ -293,9 +293,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 11;
-        REXXC_Assign(&LINE_16, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_16, REXXC_EvalElement(&FLAG_4_S, I_17_s, I_17_w, compound1), NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_16, "1", REXXC_EvalElement(&FLAG_4_S, I_17_s, I_17_w, compound1), NULL);
         REXXC_line = 10;
         if (REXXC_TYPED_READY(I_17, I_17_w, I_17_s) && REXXC_FitsWhole(typed0 = I_17_w + 1))
             I_17_w = typed0, I_17_s = 1;
@@ -400,9 +398,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 34;
-        REXXC_Assign(&LINE_16, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_16, REXXC_EvalElement(&A_5_S, I_17_s, I_17_w, compound24), NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_16, "1", REXXC_EvalElement(&A_5_S, I_17_s, I_17_w, compound24), NULL);
         REXXC_line = 33;
         if (REXXC_TYPED_READY(I_17, I_17_w, I_17_s) && REXXC_FitsWhole(typed0 = I_17_w + 1))
             I_17_w = typed0, I_17_s = 1;
@@ -547,9 +543,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_16, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_16, REXXC_Current(&I_17, I_17_s, I_17_w), NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_16, "1", REXXC_Current(&I_17, I_17_s, I_17_w), NULL);
 
     IF_END_4_LABEL:
 

@@ -159,9 +159,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             K_5_s = 0;
         }
         REXXC_line = 8;
-        REXXC_Assign(&LINE_4, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_4, REXXC_Current(&I_3, I_3_s, I_3_w), NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_4, "1", REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 6;
         if (loopStepIsWhole1 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole1))
             I_3_w = typed0, I_3_s = 1;
@@ -201,9 +199,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 14;
-        REXXC_Assign(&LINE_4, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_4, REXXC_Current(&I_3, I_3_s, I_3_w), NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_4, "1", REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 13;
         if (loopStepIsWhole2 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole2))
             I_3_w = typed0, I_3_s = 1;
@@ -243,9 +239,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 20;
-        REXXC_Assign(&LINE_4, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_4, REXXC_Current(&I_3, I_3_s, I_3_w), NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_4, "1", REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 19;
         if (loopStepIsWhole3 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole3))
             I_3_w = typed0, I_3_s = 1;
@@ -294,9 +288,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             N_0_s = 0;
         }
         REXXC_line = 27;
-        REXXC_Assign(&LINE_4, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_4, REXXC_Current(&I_3, I_3_s, I_3_w), NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_4, "1", REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 25;
         if (loopStepIsWhole4 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole4))
             I_3_w = typed0, I_3_s = 1;
