@@ -43,12 +43,13 @@ command -v regina >/dev/null || fail "regina is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The CPU time (user + system) of one run of the command and its peak memory in megabytes ("-"
-# without GNU time); its output goes to $2.
+# The CPU time (user + system) of one run of the command and its peak memory in megabytes, with
+# one decimal so that the share of two small programs' memory means something ("-" without GNU
+# time); its output goes to $2.
 run_measured() {
     if [ -x /usr/bin/time ]; then
         /usr/bin/time -f '%U %S %M' -o "$work/measure" sh -c "$1" <"$work/input" >"$2"
-        awk '{ printf "%s %.0f\n", $1 + $2, $3 / 1024 }' "$work/measure"
+        awk '{ printf "%s %.1f\n", $1 + $2, $3 / 1024 }' "$work/measure"
     else
         { TIMEFORMAT='%3U %3S'; time sh -c "$1" <"$work/input" >"$2"; } 2>&1 | awk '{ print $1 + $2, "-" }'
     fi
