@@ -214,6 +214,16 @@ SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...) {
     return slot;
 }
 
+void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY *first, ...) {
+    va_list values;
+    va_start(values, first);
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++blanks) {
+        if (*blanks == '1') REXXC_AppendText(variable, " ", 1);
+        REXXC_Append(variable, value);
+    }
+    va_end(values);
+}
+
 /* The texts of a line's values and their lengths, measured once; lines of more values than this
    measure the rest again when they copy them. */
 enum { MEASURED_TEXTS = 16 };
