@@ -196,9 +196,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         (REXXC_Assign)(&MIXED_4, &constant20);
         REXXC_line = 15;
-        (REXXC_Assign)(&MIXED_4, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Join(&MIXED_4, &constant21), REXXC_Join(&constant22, REXXC_Join(&MIXED_4, &constant17)), &constant6, NULL))));
+        (REXXC_Assign)(&MIXED_4, REXXC_BlankJoin(REXXC_Join(&MIXED_4, &constant21), REXXC_Join(&constant22, REXXC_Join(&MIXED_4, &constant17)), &constant6, NULL));
         j-=4;
-        k-=1;
         REXXC_line = 16;
         REXXC_Say(&MIXED_4, NULL);
         REXXC_line = 18;
@@ -209,9 +208,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         REXXC_Say(&OUT_7, NULL);
         REXXC_line = 21;
-        (REXXC_Assign)(&OUT_7, CS(M(REXXC_CreateArgLine(exprBuf[k], &OUT_7, &constant27, &OUT_7, NULL))));
+        (REXXC_Assign)(&OUT_7, REXXC_BlankJoin(&OUT_7, &constant27, &OUT_7, NULL));
         j-=1;
-        k-=1;
         REXXC_line = 22;
         REXXC_Say(&OUT_7, NULL);
         REXXC_line = 24;
