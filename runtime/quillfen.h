@@ -60,10 +60,9 @@ void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value);
    up to the terminating NULL, none of them the variable itself; blanks has a character for each,
    '1' where a blank comes before it. */
 void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY *first, ...);
-/* The texts of the values up to the terminating NULL, one blank between them. */
-char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...);
-/* The same joined texts as a value, built straight into the next value slot: terms side by side
-   with blanks between them. Every byte of each text is kept, '00'x included. */
+/* The texts of the values up to the terminating NULL, one blank between them, as a value built
+   straight into the next value slot: terms side by side with blanks between them. Every byte of
+   each text is kept, '00'x included. */
 SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...);
 
 /* The values' texts up to the terminating NULL, one blank between them, then a newline. */
