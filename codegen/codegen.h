@@ -66,6 +66,9 @@ struct CodegenState {
     // path alone, and reads by their records the variables whose shadows the segment has not used.
     bool runsOnce = false;
     bool keepsSource = false;  // the program calls SOURCELINE: the C file carries its lines
+    // A PROCEDURE exposes the names a variable holds (`expose (list)`): the C file carries the
+    // table of the program's variables and stems by name.
+    bool exposesByName = false;
     // The typed variables whose shadows the segment's statements so far have used.
     std::set<std::string> shadowedInSegment;
     // The C names of their states, each with the variable's place in typedVariables, and their

@@ -136,6 +136,24 @@ void emitSourceLines() {
     emitStmt("    NULL};");
 }
 
+// Every variable and stem of the program by its name, sorted by the bytes of the names, for a
+// PROCEDURE that exposes the names a variable holds: a name that is not here is named nowhere in
+// the program, and nothing could see it shared.
+void emitExposables() {
+    std::vector<std::pair<std::string, std::string>> entries;  // name, initialiser
+    walk_symbol_table(symbols.sTable, [&](const symbol &variable) {
+        entries.emplace_back(variable.name, format("&%s, NULL", mangle(variable.name).c_str()));
+    });
+    walk_symbol_table(symbols.stemTable, [&](const symbol &stem) {
+        entries.emplace_back(stem.name, format("NULL, &%s", mangleStem(stem.name).c_str()));
+    });
+    std::sort(entries.begin(), entries.end());
+    emitStmt("static const RexxExposable exposables[] = {");
+    for (const auto &[name, initialiser] : entries)
+        emitStmt("    {\"%s\", %s},", cString(name.c_str()).c_str(), initialiser.c_str());
+    emitStmt("    {NULL, NULL, NULL}};");
+}
+
 void emitDeclarations(const std::vector<std::string> &labels) {
     emitStmt("/***** Begin DECLARATIONS of all variables ***************************/");
     emitStmt("jmp_buf env;");
@@ -148,6 +166,7 @@ void emitDeclarations(const std::vector<std::string> &labels) {
     emitConstants();
     emitCompounds();
     if (codegen.keepsSource) emitSourceLines();
+    if (codegen.exposesByName) emitExposables();
     emitStmt("/***** End DECLARATIONS of all variables *****************************/\n");
 }
 
@@ -436,6 +455,7 @@ void emitTop() {
     std::vector<std::string> labels = labelNames();
     codegen.indentLevel = 0;
     codegen.keepsSource = callsBuiltin(REXXC_BUILTIN_SOURCELINE);
+    codegen.exposesByName = exposesByName(parseTree.progNode);
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();

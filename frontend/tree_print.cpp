@@ -20,7 +20,7 @@ int childSlots(int op) {
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
         case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
         case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
-        case LEAVE: case ITERATE: case NUMERIC:
+        case LEAVE: case ITERATE: case NUMERIC: case EXPOSE:
             return 1;
         default:
             return 0;
@@ -159,3 +159,9 @@ std::vector<const nnode *> leftChainParts(const nnode *chain, int op) {
 std::vector<const nnode *> exposedNames(const nnode *procedure) { return leftChainParts(procedure->left.np, XLIST); }
 
 std::vector<const nnode *> tailParts(const nnode *tail) { return leftChainParts(tail, CLIST); }
+
+bool exposesByName(nnode *root) {
+    for (const nnode *node : allNodes(root))
+        if (node->op == EXPOSE) return true;
+    return false;
+}

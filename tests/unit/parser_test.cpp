@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
     TreeCase{"foo: procedure expose a b. c.1\n",
              "LABEL FOO\n  PROCEDURE\n    XLIST\n      XLIST\n        SIMPLE A\n        STEM B.\n"
              "      COMPOUND\n        STEM C.\n        INTEGER 1\n"},
+    TreeCase{"foo: procedure expose (list) b\n",
+             "LABEL FOO\n  PROCEDURE\n    XLIST\n      EXPOSE\n        SIMPLE LIST\n      SIMPLE B\n"},
     TreeCase{"a: b: nop\n", "LABEL A\n  LABEL B\n    NOP\n"},
     TreeCase{"if a then say 1\n", "IF\n  SIMPLE A\n  SAY\n    INTEGER 1\n  null\n"},
     TreeCase{"if a\nthen\nsay 1\nelse\nsay 2\n", "IF\n  SIMPLE A\n  SAY\n    INTEGER 1\n  SAY\n    INTEGER 2\n"},
