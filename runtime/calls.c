@@ -258,6 +258,18 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
     }
 }
 
+SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option) {
+    const char *text = REXXC_Arg(arguments, number, option);
+    SYMBOL_ENTRY *value = number != NULL ? argumentValue(arguments, argumentNumber(number)) : NULL;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    /* The argument's own text is measured by its record: it may hold '00'x. */
+    bool own = value != NULL && value->v.string_ok && value->v.string == text;
+    setOwnedText(slot, text, own ? textLengthOf(value, text) : strlen(text));
+    return slot;
+}
+
 /* ---- RESULT and RC ---- */
 
 void REXXC_SetResult(SYMBOL_ENTRY *result, SYMBOL_ENTRY *returned) {

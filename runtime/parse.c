@@ -52,16 +52,28 @@ static size_t clampPosition(long position, size_t length) {
 
 /* A string pattern found after the last break ends the segment where it begins; one that is not
    found (or is empty) matches at the end of the source. */
-static Segment breakAtPattern(ParseState *state, const char *pattern) {
+static Segment breakAtPattern(ParseState *state, SYMBOL_ENTRY *operand) {
+    const char *pattern = getString(operand);
+    size_t length = REXXC_TextLength(operand);
     Segment segment = {state->breakEnd, state->length};
-    const char *found = *pattern != '\0' ? strstr(state->text + state->breakEnd, pattern) : NULL;
+    const char *found = NULL;
+    /* Over the lengths: the source and the pattern may hold '00'x. */
+    for (size_t at = state->breakEnd; length > 0 && at + length <= state->length; ++at) {
+        const char *first = memchr(state->text + at, pattern[0], state->length - length + 1 - at);
+        if (first == NULL) break;
+        at = (size_t)(first - state->text);
+        if (memcmp(first, pattern, length) == 0) {
+            found = first;
+            break;
+        }
+    }
     if (found == NULL) {
         state->breakStart = state->breakEnd = state->length;
         return segment;
     }
     segment.end = (size_t)(found - state->text);
     state->breakStart = segment.end;
-    state->breakEnd = segment.end + strlen(pattern);
+    state->breakEnd = segment.end + length;
     return segment;
 }
 
@@ -80,7 +92,7 @@ static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
     size_t base = state->breakStart;
     long offset = (long)base;
     switch (slot->kind) {
-        case REXXC_PARSE_PATTERN: return breakAtPattern(state, getString(operandOf(slot)));
+        case REXXC_PARSE_PATTERN: return breakAtPattern(state, operandOf(slot));
         case REXXC_PARSE_POSITION:
             return breakAtPosition(state, state->breakEnd, clampPosition(wholeNumber(operandOf(slot)) - 1, state->length));
         case REXXC_PARSE_RELATIVE_PLUS:

@@ -127,6 +127,8 @@ RexxArguments *REXXC_CommandLine(char *text);
 char *REXXC_ArgLine(RexxArguments *arguments);
 char *REXXC_ArgText(RexxArguments *arguments, int number);
 char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
+/* REXXC_Arg's answer in the next value slot, an argument's text with all its bytes. */
+SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
 
 /* PARSE [UPPER] ARG of a template that is one variable: the variable takes argument number (from
    1), or with number 0 the line, exactly as that PARSE would set it. When the argument is one

@@ -409,7 +409,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     F_LABEL:
 
         REXXC_line = 52;
-        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(REXXC_ArgValue(args, NULL, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -428,8 +428,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     FOO_LABEL:
 
         REXXC_line = 53;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant16, NULL));
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant16, NULL);
         REXXC_Say(&constant13, hold[0], hold[1], NULL);
         j-=2;
         goto RETURN_LABEL;
@@ -446,7 +446,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     pSQ_LABEL:
 
         REXXC_line = 54;
-        activation->returnValue = REXXC_Return(REXXC_PowerVN(CS(REXXC_Arg(args, &constant16, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_PowerVN(REXXC_ArgValue(args, &constant16, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

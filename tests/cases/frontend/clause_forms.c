@@ -213,9 +213,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     SHOW_LABEL:
 
         REXXC_line = 19;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant3, NULL));
-        hold[2] = CS(REXXC_Arg(args, &constant4, NULL));
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant3, NULL);
+        hold[2] = REXXC_ArgValue(args, &constant4, NULL);
         REXXC_Say(&constant7, hold[0], hold[1], hold[2], NULL);
         j-=3;
         goto RETURN_LABEL;

@@ -299,16 +299,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, FALSE, &A_11);
         REXXC_ParseArgument(args, 2, FALSE, &B_10);
         REXXC_line = 18;
-        hold[0] = CS(REXXC_Arg(args, &constant10, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant11, NULL));
+        hold[0] = REXXC_ArgValue(args, &constant10, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant11, NULL);
         REXXC_Say(&A_11, &constant7, &B_10, &constant7, hold[0], &constant7, hold[1], NULL);
         j-=2;
         REXXC_line = 19;
         REXXC_ParseArgument(args, 1, TRUE, &A_11);
         REXXC_ParseArgument(args, 2, TRUE, &B_10);
         REXXC_line = 20;
-        hold[0] = CS(REXXC_Arg(args, &constant10, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant11, NULL));
+        hold[0] = REXXC_ArgValue(args, &constant10, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant11, NULL);
         REXXC_Say(&A_11, &constant7, &B_10, &constant7, hold[0], &constant7, hold[1], NULL);
         j-=2;
         goto RETURN_LABEL;
@@ -511,7 +511,7 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
     TWICE_LABEL:
 
         REXXC_line = 41;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant10, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(REXXC_ArgValue(args, &constant10, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -567,7 +567,7 @@ static int segment11(int fn, RexxArguments *args, Activation *activation, int en
     COUNT_LABEL:
 
         REXXC_line = 46;
-        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(REXXC_ArgValue(args, NULL, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -592,8 +592,8 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 2, FALSE, &B_10);
         REXXC_ParseArgument(args, 3, FALSE, &C_4);
         REXXC_line = 49;
-        hold[0] = REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22), CS(REXXC_Arg(args, &constant11, &constant30)));
-        hold[1] = CS(REXXC_Arg(args, &constant12, &constant27));
+        hold[0] = REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22), REXXC_ArgValue(args, &constant11, &constant30));
+        hold[1] = REXXC_ArgValue(args, &constant12, &constant27);
         activation->returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
         j-=10;
         if (fn == MAIN_PROGRAM_L)
@@ -618,9 +618,9 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 1, FALSE, &FIRST_3);
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_2);
         REXXC_line = 52;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant12, NULL));
-        hold[2] = CS(REXXC_Arg(args, &constant13, NULL));
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant12, NULL);
+        hold[2] = REXXC_ArgValue(args, &constant13, NULL);
         REXXC_Say(&FIRST_3, &SECOND_2, hold[0], hold[1], hold[2], NULL);
         j-=3;
         goto RETURN_LABEL;

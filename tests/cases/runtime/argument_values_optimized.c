@@ -281,16 +281,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, FALSE, &A_40);
         REXXC_ParseArgument(args, 2, FALSE, &B_39);
         REXXC_line = 18;
-        hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant10, NULL));
+        hold[0] = REXXC_ArgValue(args, &constant9, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant10, NULL);
         REXXC_Say(&A_40, &constant6, &B_39, &constant6, hold[0], &constant6, hold[1], NULL);
         j-=2;
         REXXC_line = 19;
         REXXC_ParseArgument(args, 1, TRUE, &A_40);
         REXXC_ParseArgument(args, 2, TRUE, &B_39);
         REXXC_line = 20;
-        hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant10, NULL));
+        hold[0] = REXXC_ArgValue(args, &constant9, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant10, NULL);
         REXXC_Say(&A_40, &constant6, &B_39, &constant6, hold[0], &constant6, hold[1], NULL);
         j-=2;
         goto RETURN_LABEL;
@@ -493,7 +493,7 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
     TWICE_LABEL:
 
         REXXC_line = 41;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant9, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(REXXC_ArgValue(args, &constant9, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -549,7 +549,7 @@ static int segment11(int fn, RexxArguments *args, Activation *activation, int en
     COUNT_LABEL:
 
         REXXC_line = 46;
-        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(REXXC_ArgValue(args, NULL, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -574,8 +574,8 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 2, FALSE, &B_39);
         REXXC_ParseArgument(args, 3, FALSE, &C_36);
         REXXC_line = 49;
-        hold[0] = REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant15, &A_40), &constant41), &B_39), &constant41), &C_36), &constant21), CS(REXXC_Arg(args, &constant10, &constant29)));
-        hold[1] = CS(REXXC_Arg(args, &constant11, &constant26));
+        hold[0] = REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant15, &A_40), &constant41), &B_39), &constant41), &C_36), &constant21), REXXC_ArgValue(args, &constant10, &constant29));
+        hold[1] = REXXC_ArgValue(args, &constant11, &constant26);
         activation->returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
         j-=10;
         if (fn == MAIN_PROGRAM_L)
@@ -600,9 +600,9 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 1, FALSE, &FIRST_35);
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_34);
         REXXC_line = 52;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant11, NULL));
-        hold[2] = CS(REXXC_Arg(args, &constant12, NULL));
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant11, NULL);
+        hold[2] = REXXC_ArgValue(args, &constant12, NULL);
         REXXC_Say(&FIRST_35, &SECOND_34, hold[0], hold[1], hold[2], NULL);
         j-=3;
         goto RETURN_LABEL;

@@ -167,7 +167,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate5, FALSE);
         REXXC_ParseArgument(args, 4, FALSE, &FOURTH_1);
         REXXC_line = 12;
-        REXXC_Say(REXXC_Join(&constant20, &SECOND_2), REXXC_Join(REXXC_Join(&constant23, &FOURTH_1), &constant2), CS(REXXC_Arg(args, NULL, NULL)), NULL);
+        REXXC_Say(REXXC_Join(&constant20, &SECOND_2), REXXC_Join(REXXC_Join(&constant23, &FOURTH_1), &constant2), REXXC_ArgValue(args, NULL, NULL), NULL);
         j-=4;
         goto RETURN_LABEL;
         return (2);
