@@ -67,8 +67,15 @@ std::string parsedText(const ParseInProgress &parse) {
         case PULL:
             ++codegen.kcounter;
             return "M(REXXC_Pull(exprBuf[k]))";
-        default: return format("getString(%s)", singleValue(source).c_str());
+        default: return singleValue(source);
     }
+}
+
+// Whether the text parsed is a record's (PARSE VAR, PARSE VALUE of an expression, PARSE LINEIN):
+// REXXC_ParseValue reads all its bytes.
+bool parsesRecord(const ParseInProgress &parse) {
+    int op = parse.node->right.np->op;
+    return parse.part == 0 && op != ARG && op != STRING && op != PULL;
 }
 
 // The variable that the list being written sets by itself, or null.
@@ -105,7 +112,8 @@ void finishTemplateList(const ParseInProgress &parse) {
         writeTemplateTable(table, codegen.templateSlots);
     }
     codegen.templateSlots.clear();
-    emitLine(format("REXXC_Parse(%s, %s, %s);", parsedText(parse).c_str(), table.c_str(), upper));
+    emitLine(format("REXXC_Parse%s(%s, %s, %s);", parsesRecord(parse) ? "Value" : "", parsedText(parse).c_str(),
+                    table.c_str(), upper));
     emitBookkeeping();
 }
 

@@ -157,9 +157,9 @@ char *REXXC_ArgText(RexxArguments *arguments, int number) {
     return value != NULL ? getString(value) : "";
 }
 
-static bool hasLowerCase(const char *text) {
-    for (; *text != '\0'; ++text)
-        if (islower((unsigned char)*text)) return true;
+static bool hasLowerCase(const char *text, size_t length) {
+    for (size_t at = 0; at < length; ++at)
+        if (islower((unsigned char)text[at])) return true;
     return false;
 }
 
@@ -185,12 +185,13 @@ void REXXC_ParseArgument(RexxArguments *arguments, int number, int upper, SYMBOL
     SYMBOL_ENTRY *value = number > 0 ? argumentValue(arguments, number)
                           : arguments != NULL && arguments->count == 1 ? &arguments->values[0]
                                                                         : NULL;
-    if (value != NULL && !(upper && value->v.string_ok && hasLowerCase(value->v.string))) {
+    if (value != NULL && !(upper && value->v.string_ok && hasLowerCase(value->v.string, textLengthOf(value, value->v.string)))) {
         setValue(variable, value);
         return;
     }
     RexxParseArgType slots[] = {{REXXC_PARSE_ASSIGN, variable, NULL, NULL}, {REXXC_PARSE_NULL, NULL, NULL, NULL}};
-    REXXC_Parse(number > 0 ? REXXC_ArgText(arguments, number) : REXXC_ArgLine(arguments), slots, upper);
+    if (value != NULL) REXXC_ParseValue(value, slots, upper);
+    else REXXC_Parse(number > 0 ? "" : REXXC_ArgLine(arguments), slots, upper);
 }
 
 /* ---- Results ---- */

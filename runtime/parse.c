@@ -165,9 +165,9 @@ static void assignAllWords(const RexxParseArgType *targets, ParseState *state) {
     assignPiece(targets, state, (size_t)(position - text), state->length);
 }
 
-static bool hasLowerCase(const char *text) {
-    for (; *text != '\0'; ++text)
-        if (islower((unsigned char)*text)) return true;
+static bool hasLowerCase(const char *text, size_t length) {
+    for (size_t at = 0; at < length; ++at)
+        if (islower((unsigned char)text[at])) return true;
     return false;
 }
 
@@ -175,8 +175,6 @@ static bool hasLowerCase(const char *text) {
 typedef struct TemplateFacts {
     bool inPlace;       /* the source may be read where it lies */
     bool targetsOnly;   /* no pattern or position: words, the last target the rest */
-    bool lengthKnown;   /* a target holds the source as its own text, with its length */
-    size_t length;
 } TemplateFacts;
 
 /* The source is read where it lies unless a target could change it while it is still read: a
@@ -185,9 +183,9 @@ typedef struct TemplateFacts {
    target (their pieces are terminated in place); or an upper-cased parse of a text with
    lower-case letters (a text without them is its own upper-case form). Sources are the whole
    texts of their records or buffers, so a variable holds the source exactly when its text is
-   the same block, and then its record knows the length (parse var rest word rest). */
-static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *slots, int upper) {
-    TemplateFacts facts = {!upper || !hasLowerCase(text), true, false, 0};
+   the same block. */
+static TemplateFacts examineTemplate(const char *text, size_t length, const RexxParseArgType *slots, int upper) {
+    TemplateFacts facts = {!upper || !hasLowerCase(text, length), true};
     for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
         if (!isTarget(slot)) facts.targetsOnly = false;
         if (slot->kind != REXXC_PARSE_ASSIGN) continue;
@@ -196,24 +194,20 @@ static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *s
             facts.inPlace = false;
         } else if (target->v.string == text) {
             if (slot[1].kind != REXXC_PARSE_NULL) facts.inPlace = false;
-            if (target->v.string_ok && target->v.capacity != 0) {
-                facts.lengthKnown = true;
-                facts.length = target->v.length;
-            }
         }
     }
     return facts;
 }
 
-void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper) {
-    if (text == NULL) text = "";
-    TemplateFacts facts = examineTemplate(text, slots, upper);
-    ParseState state = {text, facts.lengthKnown ? facts.length : strlen(text), 0, 0};
+/* The text of length bytes, which a terminator follows. */
+static void parseText(const char *text, size_t length, const RexxParseArgType *slots, int upper) {
+    TemplateFacts facts = examineTemplate(text, length, slots, upper);
+    ParseState state = {text, length, 0, 0};
     if (!facts.inPlace) {
         char *copy = reserveText(&sourceBuffer, state.length);
         memcpy(copy, text, state.length + 1);
         if (upper)
-            for (char *c = copy; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
+            for (size_t at = 0; at < state.length; ++at) copy[at] = (char)toupper((unsigned char)copy[at]);
         state.text = copy;
     }
     if (facts.targetsOnly) {
@@ -228,4 +222,23 @@ void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper) {
         assignWords(&slots[first], index - first, &state, segment);
         if (slots[index].kind == REXXC_PARSE_NULL) break;
     }
+}
+
+void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper) {
+    if (text == NULL) text = "";
+    /* A target that holds the very text knows its length (parse var rest word rest), which is
+       then not measured again. */
+    for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
+        const SYMBOL_ENTRY *target = slot->kind == REXXC_PARSE_ASSIGN ? slot->value : NULL;
+        if (target != NULL && target->v.string == text && target->v.string_ok && target->v.capacity != 0) {
+            parseText(text, target->v.length, slots, upper);
+            return;
+        }
+    }
+    parseText(text, strlen(text), slots, upper);
+}
+
+void REXXC_ParseValue(SYMBOL_ENTRY *source, const RexxParseArgType *slots, int upper) {
+    const char *text = getString(source);
+    parseText(text, REXXC_TextLength(source), slots, upper);
 }

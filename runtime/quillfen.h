@@ -310,6 +310,8 @@ typedef struct RexxParseArgType {
 /* Splits the text (null counts as empty, upper-cased first when upper is set) by the template
    slots up to the REXXC_PARSE_NULL slot, as REXX PARSE does. */
 void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper);
+/* REXXC_Parse of the record's text, all its bytes ('00'x included). */
+void REXXC_ParseValue(SYMBOL_ENTRY *source, const RexxParseArgType *slots, int upper);
 
 /* ---- Arithmetic and comparison ---- */
 

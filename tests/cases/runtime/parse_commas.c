@@ -137,7 +137,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 6;
         REXXC_Assign(&S_7, &constant3);
         REXXC_line = 7;
-        REXXC_Parse(getString(&S_7), parseTemplate2, FALSE);
+        REXXC_ParseValue(&S_7, parseTemplate2, FALSE);
         REXXC_Parse("", parseTemplate3, FALSE);
         REXXC_line = 8;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant11, &P_6), &constant12), REXXC_Join(REXXC_Join(&constant11, &Q_5), &constant12), REXXC_Join(REXXC_Join(&constant11, &R_4), &constant12), NULL);
