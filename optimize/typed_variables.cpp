@@ -62,10 +62,11 @@ void surveyNode(const nnode *node, Survey &survey) {
             if (!wholeStep) survey.excluded.insert(variable);
             break;
         }
-        // Template items and exposed names are read and set by name; tails of several parts are
+        // Template items, exposed and dropped names are read and set by name; tails of several parts are
         // read through the compound's array of records.
         case PARSE: collectNames(node->third.np, survey.excluded); break;
         case PROCEDURE: collectNames(node->left.np, survey.excluded); break;
+        case DROP: collectNames(node->left.np, survey.excluded); break;
         case CLIST: collectNames(node, survey.excluded); break;
         default: break;
     }

@@ -328,3 +328,18 @@ SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
     if (added || shown->generation != frame->numbers.generation) makeUnset(stem, frame, shown);
     return &shown->value;
 }
+
+void REXXC_DropStem(RexxStemType *stem) {
+    StemFrame *frame = currentFrame(stem);
+    setString(&stem->name, stem->table->stemName);
+    frame->hasDefault = false;
+    ++frame->numbers.generation;
+}
+
+void REXXC_DropCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    bool added;
+    RexxStemElement *shown = lookUp(stem, tail, &added);
+    const StemElement *element = (const StemElement *)shown; /* shown is its first member */
+    setOwnedText(&shown->value, element->name, element->nameLength);
+    shown->generation = stem->numbers->generation;
+}
