@@ -245,6 +245,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 34;
         REXXC_Say(&constant16, &TOTAL_2, NULL);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -221,6 +221,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 18;
         REXXC_Say(&M_1, REXXC_Current(&N_3, N_3_s, N_3_w), NULL);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         if (I_2_s) REXXC_SetWhole(&I_2, I_2_w);
         if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);

@@ -292,6 +292,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 42;
         REXXC_Say(&ONE_1, &TWO_0, NULL);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 
