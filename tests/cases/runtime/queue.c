@@ -16,22 +16,22 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY FROM_INPUT_2 = {"FROM_INPUT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY A_5 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_4 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY M_6 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY W_7 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Y_9 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Z_8 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY PAST_END_0 = {"PAST_END", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY REST_1 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY ITEM_3 = {"ITEM", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FROM_INPUT_12 = {"FROM_INPUT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_15 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_14 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY M_16 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_17 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_19 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Z_18 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY PAST_END_10 = {"PAST_END", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY REST_11 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY ITEM_13 = {"ITEM", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {556, 0, 0.000000, "QUEUED", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51268, 0, 0.000000, "FROM_INPUT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {12926, 0, 0.000000, "xy z", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant6 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant7 = {NULL, {17374, 0, 0.000000, "Mixed Case", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant8 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
@@ -46,12 +46,10 @@ SYMBOL_ENTRY constant16 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}
 SYMBOL_ENTRY constant17 = {NULL, {40724, 0, 0.000000, "PAST_END", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant18 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant19 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {240, 0, 0.000000, "y", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {246, 0, 0.000000, "z", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {63258, 0, 0.000000, "first", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {11288, 0, 0.000000, "ITEM", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {9018, 0, 0.000000, "REST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {63258, 0, 0.000000, "first", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {30604, 0, 0.000000, "1 2 3", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {11288, 0, 0.000000, "ITEM", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -92,49 +90,49 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Y_9),
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Y_19),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Z_8),
+static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, Z_18),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_7),
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_17),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, M_6),
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, M_16),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, M_6),
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, M_16),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_5),
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_15),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_5),
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_15),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, ITEM_3),
+static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, ITEM_13),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FROM_INPUT_2),
+static const RexxParseArgType parseTemplate8[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FROM_INPUT_12),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_1),
+static const RexxParseArgType parseTemplate9[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST_11),
                                                   PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, PAST_END_0),
+static const RexxParseArgType parseTemplate10[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, PAST_END_10),
                                                    PARSE_ITEM_END};
  
 static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    long long I_4_w = 0;
-    int I_4_s = 0;
+    long long I_14_w = 0;
+    int I_14_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
-        (REXXC_Assign)(&PAST_END_0, &constant17);
-        (REXXC_Assign)(&REST_1, &constant23);
-        (REXXC_Assign)(&FROM_INPUT_2, &constant2);
-        (REXXC_Assign)(&ITEM_3, &constant25);
-        (REXXC_Assign)(&I_4, &constant10);
-        (REXXC_Assign)(&A_5, &constant8);
-        (REXXC_Assign)(&M_6, &constant11);
-        (REXXC_Assign)(&W_7, &constant12);
-        (REXXC_Assign)(&Z_8, &constant14);
-        (REXXC_Assign)(&Y_9, &constant13);
+        (REXXC_Assign)(&PAST_END_10, &constant17);
+        (REXXC_Assign)(&REST_11, &constant20);
+        (REXXC_Assign)(&FROM_INPUT_12, &constant2);
+        (REXXC_Assign)(&ITEM_13, &constant23);
+        (REXXC_Assign)(&I_14, &constant10);
+        (REXXC_Assign)(&A_15, &constant8);
+        (REXXC_Assign)(&M_16, &constant11);
+        (REXXC_Assign)(&W_17, &constant12);
+        (REXXC_Assign)(&Z_18, &constant14);
+        (REXXC_Assign)(&Y_19, &constant13);
         REXXC_line = 2;
         REXXC_Push("a");
         REXXC_Queue("b");
@@ -145,7 +143,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate0, TRUE);
         k-=1;
         REXXC_line = 5;
-        REXXC_Say(&Y_9, NULL);
+        REXXC_Say(&Y_19, NULL);
         REXXC_line = 6;
         REXXC_Push("");
         REXXC_line = 7;
@@ -157,63 +155,59 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate1, FALSE);
         k-=1;
         REXXC_line = 10;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &Z_8), &constant16), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &Z_18), &constant16), NULL);
         j-=2;
         REXXC_line = 11;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate2, TRUE);
         k-=1;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_7), &constant16), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_17), &constant16), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
         j-=3;
         REXXC_line = 12;
         REXXC_Queue("Mixed Case");
         REXXC_line = 13;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate3, FALSE);
         k-=1;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &M_6), &constant16), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &M_16), &constant16), NULL);
         j-=2;
         REXXC_line = 14;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate4, FALSE);
         k-=1;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &M_6), &constant16), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &M_16), &constant16), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
         j-=3;
         REXXC_line = 15;
-        REXXC_Push((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant4, &constant5, &constant6, NULL)))));
-        j-=1;
-        k-=1;
+        REXXC_Push("1 2 3");
         REXXC_line = 16;
-        REXXC_Queue((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Join(&constant20, &constant21), &constant22, NULL)))));
-        j-=2;
-        k-=1;
+        REXXC_Queue("xy z");
         REXXC_line = 17;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate5, TRUE);
         k-=1;
-        REXXC_Say(&A_5, NULL);
+        REXXC_Say(&A_15, NULL);
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate6, TRUE);
         k-=1;
-        REXXC_Say(&A_5, NULL);
+        REXXC_Say(&A_15, NULL);
         REXXC_line = 18;
-        (REXXC_Assign)(&I_4, &constant4);
+        (REXXC_Assign)(&I_14, &constant5);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 18;
-        if ((REXXC_TYPED_READY(I_4, I_4_w, I_4_s) ? I_4_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_4, I_4_s, I_4_w), 3)))
+        if ((REXXC_TYPED_READY(I_14, I_14_w, I_14_s) ? I_14_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_14, I_14_s, I_14_w), 3)))
         {
             goto DO_1_BOTTOM;
         }
         else
         {
         }
-        REXXC_Queue(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant9, REXXC_Current(&I_4, I_4_s, I_4_w), NULL)))));
+        REXXC_Queue(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant9, REXXC_Current(&I_14, I_14_s, I_14_w), NULL)))));
         j-=1;
         k-=1;
-        if (REXXC_TYPED_READY(I_4, I_4_w, I_4_s) && REXXC_FitsWhole(typed0 = I_4_w + 1))
-            I_4_w = typed0, I_4_s = 1;
+        if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 1))
+            I_14_w = typed0, I_14_s = 1;
         else
         {
-            REXXC_IncrementN(REXXC_Current(&I_4, I_4_s, I_4_w), 1);
-            I_4_s = 0;
+            REXXC_IncrementN(REXXC_Current(&I_14, I_14_s, I_14_w), 1);
+            I_14_s = 0;
         }
         goto DO_1_TOP;
 
@@ -240,7 +234,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate7, FALSE);
         k-=1;
         REXXC_line = 22;
-        REXXC_Say(&ITEM_3, NULL);
+        REXXC_Say(&ITEM_13, NULL);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -250,22 +244,22 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate8, TRUE);
         k-=1;
         REXXC_line = 25;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &FROM_INPUT_2), &constant16), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &FROM_INPUT_12), &constant16), NULL);
         j-=2;
         REXXC_line = 26;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate9, FALSE);
         k-=1;
         REXXC_line = 27;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &REST_1), &constant16), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &REST_11), &constant16), NULL);
         j-=2;
         REXXC_line = 28;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate10, TRUE);
         k-=1;
         REXXC_line = 29;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &PAST_END_0), &constant16), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &PAST_END_10), &constant16), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
         j-=3;
         goto EXIT_LABEL;
-        if (I_4_s) REXXC_SetWhole(&I_4, I_4_w);
+        if (I_14_s) REXXC_SetWhole(&I_14, I_14_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

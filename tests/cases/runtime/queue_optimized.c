@@ -28,9 +28,9 @@ SYMBOL_ENTRY REST_18 = {"REST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NU
 SYMBOL_ENTRY ITEM_16 = {"ITEM", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {556, 0, 0.000000, "QUEUED", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {12926, 0, 0.000000, "xy z", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant5 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant6 = {NULL, {17374, 0, 0.000000, "Mixed Case", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant7 = {NULL, {14680, 0, 0.000000, "item", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
@@ -38,10 +38,8 @@ SYMBOL_ENTRY constant8 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0},
 SYMBOL_ENTRY constant9 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant10 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant11 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {240, 0, 0.000000, "y", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {246, 0, 0.000000, "z", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {63258, 0, 0.000000, "first", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {63258, 0, 0.000000, "first", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {30604, 0, 0.000000, "1 2 3", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -157,13 +155,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant8, &M_13), &constant9), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
         j-=3;
         REXXC_line = 15;
-        REXXC_Push((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant3, &constant4, &constant5, NULL)))));
-        j-=1;
-        k-=1;
+        REXXC_Push("1 2 3");
         REXXC_line = 16;
-        REXXC_Queue((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Join(&constant12, &constant13), &constant14, NULL)))));
-        j-=2;
-        k-=1;
+        REXXC_Queue("xy z");
         REXXC_line = 17;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate5, TRUE);
         k-=1;
@@ -172,7 +166,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         k-=1;
         REXXC_Say(&A_14, NULL);
         REXXC_line = 18;
-        (REXXC_Assign)(&I_15, &constant3);
+        (REXXC_Assign)(&I_15, &constant4);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
