@@ -335,6 +335,7 @@ nnode *traceSetting(V v) {
                                       inBackticks(text));
     if ((letter != 'O' && letter != 'N') || first != 0)
         reportAt(v[0].where, "warning: `trace %s` is accepted, but a compiled program writes no trace", text.c_str());
+    releaseTree(setting);
     return node(TRACE, textLeaf(text.c_str()));
 }
 
