@@ -550,6 +550,9 @@ const GrammarRule grammarRules[] = {
     // DROP names: variables, stems and compounds, and (name) for the names a variable holds,
     // which VAR marks.
     {"simplestatement : DROP dropnames",            [](V v) { return node(DROP, v[1].value.np); }},
+    {"simplestatement : DROP",                      [](V v) -> nnode * {
+                                                        syntaxErrorAt(v[0].where, "`drop` names nothing: write the variables to drop after it");
+                                                    }},
     {"dropnames : dropname",                        first},
     {"dropnames : dropnames dropname",              [](V v) { return node(XLIST, v[0].value.np, v[1].value.np); }},
     {"dropname : var",                              first},

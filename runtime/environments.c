@@ -56,7 +56,7 @@ const char *REXXC_Environment(void) { return environments.current; }
 static bool refusedCommand(const char *environment) {
     if (isKnownEnvironment(environment)) return false;
     fflush(stdout);
-    fprintf(stderr, "Command not run in file %s line %d: the environment %s is not known\n",
+    fprintf(stderr, "Command not run in file %s line %d: the environment \"%s\" is not known\n",
             REXXC_file != NULL ? REXXC_file : "(unknown)", REXXC_line, environment);
     return true;
 }

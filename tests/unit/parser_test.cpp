@@ -389,6 +389,7 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
                                         "say '\xc3\xa9\xc3\xa9'\t+\n        \t ^\n"},
         {"say x 'two\nlines' + \n", "prog.rex:2:10: expected an expression, not the end of the clause\nlines' + \n         ^\n"},
         // The instructions that name variables, environments and settings.
+        {"say 1; drop\n", "prog.rex:1:8: `drop` names nothing: write the variables to drop after it\nsay 1; drop\n       ^\n"},
         {"drop x, y\n", "prog.rex:1:7: expected the end of the clause, not `,`\ndrop x, y\n      ^\n"},
         {"drop (a b)\n", "prog.rex:1:9: expected `)`, not `b`\ndrop (a b)\n        ^\n"},
         {"address system 'ls' with bogus stem s.\n",
