@@ -158,9 +158,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 32;
         REXXC_Address("SYSTEM");
         REXXC_line = 33;
-        REXXC_SetRc(&RC_1, REXXC_System(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant6, REXXC_Builtin(REXXC_BUILTIN_ADDRESS, 0, NULL), NULL))))));
+        REXXC_SetRc(&RC_1, REXXC_System(getString(REXXC_BlankJoin(&constant6, REXXC_Builtin(REXXC_BUILTIN_ADDRESS, 0, NULL), NULL))));
         j-=2;
-        k-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

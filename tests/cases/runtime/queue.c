@@ -199,9 +199,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Queue(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant9, REXXC_Current(&I_14, I_14_s, I_14_w), NULL)))));
+        REXXC_Queue(getString(REXXC_BlankJoin(&constant9, REXXC_Current(&I_14, I_14_s, I_14_w), NULL)));
         j-=1;
-        k-=1;
         if (REXXC_TYPED_READY(I_14, I_14_w, I_14_s) && REXXC_FitsWhole(typed0 = I_14_w + 1))
             I_14_w = typed0, I_14_s = 1;
         else

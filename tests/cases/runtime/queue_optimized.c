@@ -179,9 +179,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Queue(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant7, REXXC_Current(&I_15, I_15_s, I_15_w), NULL)))));
+        REXXC_Queue(getString(REXXC_BlankJoin(&constant7, REXXC_Current(&I_15, I_15_s, I_15_w), NULL)));
         j-=1;
-        k-=1;
         if (REXXC_TYPED_READY(I_15, I_15_w, I_15_s) && REXXC_FitsWhole(typed0 = I_15_w + 1))
             I_15_w = typed0, I_15_s = 1;
         else
