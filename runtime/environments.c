@@ -3,6 +3,7 @@
 #define _POSIX_C_SOURCE 200809L /* fork, dup2 and the wait status macros */
 
 #include <ctype.h>
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -125,7 +126,7 @@ static int runWithStreams(const char *command, FILE *input, FILE *output, FILE *
     }
     int status;
     while (waitpid(child, &status, 0) < 0)
-        ;
+        if (errno != EINTR) return -1;
     return status;
 }
 
