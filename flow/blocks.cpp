@@ -246,6 +246,7 @@ NodeListItem *addItem(int block, nnode *node) {
     analyseItem(node, *item->facts);
     for (const nnode *call : item->facts->calls) linkCall(call);
     if (item->facts->opaque) defineMentions(block, item);
+    if (item->facts->dropsByName) flow.flowPass.unsound = true;  // the graph cannot say which variables go
     if (node->op == PROCEDURE) flow.flowPass.procedures.push_back({block, item});
     return item;
 }
