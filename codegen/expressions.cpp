@@ -98,7 +98,7 @@ std::vector<std::string> orderedTexts(const std::vector<nnode *> &operands, Text
             texts[i] = hold(text(operand));
         } else {
             ++codegen.jcounter;
-            texts[i] = hold(format("CS(getString(%s))", text(operand).c_str()));
+            texts[i] = hold(format("REXXC_Held(%s)", text(operand).c_str()));
         }
     }
     if (forward)

@@ -195,7 +195,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&AGAIN_2, REXXC_Builtin(REXXC_BUILTIN_RANDOM, 3, (SYMBOL_ENTRY *[]){&constant5, &constant39, &constant14}));
         j-=1;
         REXXC_line = 12;
-        hold[0] = CS((getString)(REXXC_Equal(&FIRST_3, &AGAIN_2, &constBuf[j++])));
+        hold[0] = REXXC_Held(REXXC_Equal(&FIRST_3, &AGAIN_2, &constBuf[j++]));
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_RANDOM, 2, (SYMBOL_ENTRY *[]){&constant10, &constant10});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_RANDOM, 3, (SYMBOL_ENTRY *[]){&constant4, &constant4, &constant7});
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_RANDOM, 0, NULL);

@@ -117,7 +117,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 7;
         REXXC_Say(&RESULT_1, NULL);
         REXXC_line = 8;
-        hold[0] = CS(getString(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant7})));
+        hold[0] = REXXC_Held(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant7}));
         hold[1] = REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
         REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21)))), NULL);
         j-=4;

@@ -130,7 +130,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         REXXC_line = 7;
         if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
-        hold[0] = CS(getString(REXXC_Current(&I_1, I_1_s, I_1_w)));
+        hold[0] = REXXC_Held(REXXC_Current(&I_1, I_1_s, I_1_w));
         hold[1] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_1, I_1_s, I_1_w)))));
         REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Join(&S_2, REXXC_Current(&I_1, I_1_s, I_1_w)))))), NULL);
         j-=4;

@@ -148,25 +148,25 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=3;
         REXXC_line = 4;
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
-        hold[0] = CS((getString)((REXXC_AddNV)(0, &N_9, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_AddNV)(0, &N_9, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_Say(hold[0], &constant2, hold[1], &constant2, &N_9, NULL);
         j-=3;
         REXXC_line = 5;
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
-        hold[0] = CS((getString)(&N_9));
+        hold[0] = REXXC_Held(&N_9);
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_MAX, 3, (SYMBOL_ENTRY *[]){hold[0], hold[1], &N_9});
-        hold[3] = CS((getString)((REXXC_AddVN)(&N_9, 0, &constBuf[j++])));
+        hold[3] = REXXC_Held((REXXC_AddVN)(&N_9, 0, &constBuf[j++]));
         hold[4] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         hold[5] = REXXC_Builtin(REXXC_BUILTIN_MIN, 3, (SYMBOL_ENTRY *[]){hold[3], hold[4], (REXXC_MultiplyVN)(&N_9, 1, &constBuf[j++])});
-        hold[6] = CS((getString)(&N_9));
+        hold[6] = REXXC_Held(&N_9);
         hold[7] = (REXXC_SubtractVN)(REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), 4, &constBuf[j++]);
         REXXC_Say(hold[2], hold[5], REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){hold[6], hold[7], &N_9}), NULL);
         j-=12;
         REXXC_line = 6;
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
-        hold[0] = CS((getString)((REXXC_MultiplyNV)(1, &N_9, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_MultiplyNV)(1, &N_9, &constBuf[j++]));
         hold[1] = REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), &constBuf[j++]);
         (REXXC_Assign)(&X_8, REXXC_Add(hold[1], &N_9, &constBuf[j++]));
         j-=5;
@@ -174,7 +174,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant21, &X_8, NULL);
         REXXC_line = 8;
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
-        hold[0] = CS((getString)(&N_9));
+        hold[0] = REXXC_Held(&N_9);
         if (!(REXXC_Equal_)(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL))))
         {
             j-=2;
@@ -213,14 +213,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 10;
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
-        hold[0] = CS((getString)(REXXC_Join(&N_9, &constant3)));
+        hold[0] = REXXC_Held(REXXC_Join(&N_9, &constant3));
         hold[1] = REXXC_Join(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)));
         hold[2] = REXXC_Join(hold[1], &constant3);
         REXXC_Say(REXXC_Join(hold[2], &N_9), NULL);
         j-=6;
         REXXC_line = 11;
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
-        hold[0] = CS((getString)((REXXC_AddVN)(&N_9, 0, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_AddVN)(&N_9, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_Parse((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], &constant2, hold[1], &N_9, NULL)))), parseTemplate0, FALSE);
         j-=4;
@@ -229,11 +229,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant1, &A_7, &B_6, &C_5, NULL);
         REXXC_line = 13;
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
-        hold[0] = CS((getString)((REXXC_AddVN)(&N_9, 0, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_AddVN)(&N_9, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         hold[2] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, hold[0], hold[1], &N_9))));
         hold[3] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        hold[4] = CS((getString)(&N_9));
+        hold[4] = REXXC_Held(&N_9);
         REXXC_Say(hold[2], REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, hold[3], hold[4], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)))))), NULL);
         j-=8;
         k-=2;
@@ -293,8 +293,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         REXXC_line = 18;
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
-        hold[0] = CS(getString(&I_1));
-        hold[1] = CS(getString(REXXC_MultiplyNV(2, REXXC_Current(&N_9, N_9_s, N_9_w), &constBuf[j++])));
+        hold[0] = REXXC_Held(&I_1);
+        hold[1] = REXXC_Held(REXXC_MultiplyNV(2, REXXC_Current(&N_9, N_9_s, N_9_w), &constBuf[j++]));
         hold[2] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_Say(&constant26, hold[0], hold[1], hold[2], REXXC_MultiplyNV(2, REXXC_Current(&N_9, N_9_s, N_9_w), &constBuf[j++]), NULL);
         j-=5;
@@ -309,10 +309,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&M_0, &constant9);
         REXXC_line = 21;
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
-        hold[0] = CS((getString)((REXXC_AddNV)(0, &M_0, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_AddNV)(0, &M_0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, NULL));
-        hold[2] = CS((getString)(&M_0));
-        hold[3] = CS((getString)((REXXC_MultiplyNV)(1, &M_0, &constBuf[j++])));
+        hold[2] = REXXC_Held(&M_0);
+        hold[3] = REXXC_Held((REXXC_MultiplyNV)(1, &M_0, &constBuf[j++]));
         hold[4] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, NULL));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], &M_0, NULL);
         j-=7;

@@ -138,27 +138,27 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 4;
         if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
-        hold[0] = CS((getString)((REXXC_AddNV)(0, &N_13, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_AddNV)(0, &N_13, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_Say(hold[0], &constant2, hold[1], &constant2, &N_13, NULL);
         j-=3;
         REXXC_line = 5;
         if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
-        hold[0] = CS((getString)(&N_13));
+        hold[0] = REXXC_Held(&N_13);
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_MAX, 3, (SYMBOL_ENTRY *[]){hold[0], hold[1], &N_13});
-        hold[3] = CS((getString)((REXXC_AddVN)(&N_13, 0, &constBuf[j++])));
+        hold[3] = REXXC_Held((REXXC_AddVN)(&N_13, 0, &constBuf[j++]));
         hold[4] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         hold[5] = REXXC_Builtin(REXXC_BUILTIN_MIN, 3, (SYMBOL_ENTRY *[]){hold[3], hold[4], (REXXC_MultiplyVN)(&N_13, 1, &constBuf[j++])});
-        hold[6] = CS((getString)(&N_13));
+        hold[6] = REXXC_Held(&N_13);
         hold[7] = (REXXC_SubtractVN)(REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), 4, &constBuf[j++]);
         REXXC_Say(hold[2], hold[5], REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){hold[6], hold[7], &N_13}), NULL);
         j-=12;
         REXXC_line = 6;
         if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
-        hold[0] = CS((getString)((REXXC_MultiplyNV)(1, &N_13, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_MultiplyNV)(1, &N_13, &constBuf[j++]));
         hold[1] = REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), &constBuf[j++]);
         (REXXC_Assign)(&X_14, REXXC_Add(hold[1], &N_13, &constBuf[j++]));
         j-=5;
@@ -167,7 +167,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
-        hold[0] = CS((getString)(&N_13));
+        hold[0] = REXXC_Held(&N_13);
         if (!(REXXC_Equal_)(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL))))
         {
             j-=2;
@@ -208,7 +208,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
-        hold[0] = CS((getString)(REXXC_Join(&N_13, &constant3)));
+        hold[0] = REXXC_Held(REXXC_Join(&N_13, &constant3));
         hold[1] = REXXC_Join(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)));
         hold[2] = REXXC_Join(hold[1], &constant3);
         REXXC_Say(REXXC_Join(hold[2], &N_13), NULL);
@@ -216,7 +216,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
-        hold[0] = CS((getString)((REXXC_AddVN)(&N_13, 0, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_AddVN)(&N_13, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_Parse((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], &constant2, hold[1], &N_13, NULL)))), parseTemplate0, FALSE);
         j-=4;
@@ -226,11 +226,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 13;
         if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
-        hold[0] = CS((getString)((REXXC_AddVN)(&N_13, 0, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_AddVN)(&N_13, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         hold[2] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, hold[0], hold[1], &N_13))));
         hold[3] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        hold[4] = CS((getString)(&N_13));
+        hold[4] = REXXC_Held(&N_13);
         REXXC_Say(hold[2], REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, hold[3], hold[4], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)))))), NULL);
         j-=8;
         k-=2;
@@ -292,8 +292,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 18;
         if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
-        hold[0] = CS(getString(&I_11));
-        hold[1] = CS(getString(REXXC_MultiplyNV(2, REXXC_Current(&N_13, N_13_s, N_13_w), &constBuf[j++])));
+        hold[0] = REXXC_Held(&I_11);
+        hold[1] = REXXC_Held(REXXC_MultiplyNV(2, REXXC_Current(&N_13, N_13_s, N_13_w), &constBuf[j++]));
         hold[2] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_Say(&constant19, hold[0], hold[1], hold[2], REXXC_MultiplyNV(2, REXXC_Current(&N_13, N_13_s, N_13_w), &constBuf[j++]), NULL);
         j-=5;
@@ -309,10 +309,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
-        hold[0] = CS((getString)((REXXC_AddNV)(0, &M_10, &constBuf[j++])));
+        hold[0] = REXXC_Held((REXXC_AddNV)(0, &M_10, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, NULL));
-        hold[2] = CS((getString)(&M_10));
-        hold[3] = CS((getString)((REXXC_MultiplyNV)(1, &M_10, &constBuf[j++])));
+        hold[2] = REXXC_Held(&M_10);
+        hold[3] = REXXC_Held((REXXC_MultiplyNV)(1, &M_10, &constBuf[j++]));
         hold[4] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, NULL));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], &M_10, NULL);
         j-=7;

@@ -188,7 +188,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 18;
-        hold[0] = CS(getString(&M_1));
+        hold[0] = REXXC_Held(&M_1);
         activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&M_1, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=4;
         k-=1;

@@ -96,7 +96,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=1;
         k-=1;
         REXXC_line = 5;
-        hold[0] = CS(getString(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))))));
+        hold[0] = REXXC_Held(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
         hold[1] = CS(REXXC_Lines(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
         REXXC_Say(hold[0], hold[1], CS(REXXC_LineIn(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))))), NULL);
         j-=7;

@@ -295,8 +295,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, FALSE, &A_11);
         REXXC_ParseArgument(args, 2, FALSE, &B_10);
         REXXC_line = 18;
-        hold[0] = CS(getString(&A_11));
-        hold[1] = CS(getString(&B_10));
+        hold[0] = REXXC_Held(&A_11);
+        hold[1] = REXXC_Held(&B_10);
         hold[2] = CS(REXXC_Arg(args, &constant10, NULL));
         REXXC_Say(hold[0], &constant7, hold[1], &constant7, hold[2], &constant7, CS(REXXC_Arg(args, &constant11, NULL)), NULL);
         j-=4;
@@ -304,8 +304,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, TRUE, &A_11);
         REXXC_ParseArgument(args, 2, TRUE, &B_10);
         REXXC_line = 20;
-        hold[0] = CS(getString(&A_11));
-        hold[1] = CS(getString(&B_10));
+        hold[0] = REXXC_Held(&A_11);
+        hold[1] = REXXC_Held(&B_10);
         hold[2] = CS(REXXC_Arg(args, &constant10, NULL));
         REXXC_Say(hold[0], &constant7, hold[1], &constant7, hold[2], &constant7, CS(REXXC_Arg(args, &constant11, NULL)), NULL);
         j-=4;
@@ -450,7 +450,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 36;
-        hold[0] = CS(getString(&N_6));
+        hold[0] = REXXC_Held(&N_6);
         activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=4;
         k-=1;
@@ -591,7 +591,7 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 2, FALSE, &B_10);
         REXXC_ParseArgument(args, 3, FALSE, &C_4);
         REXXC_line = 49;
-        hold[0] = CS(getString(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22)));
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22));
         hold[1] = REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant11, &constant30)));
         activation->returnValue = REXXC_Return(REXXC_Join(hold[1], CS(REXXC_Arg(args, &constant12, &constant27))));
         j-=11;
@@ -617,8 +617,8 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 1, FALSE, &FIRST_3);
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_2);
         REXXC_line = 52;
-        hold[0] = CS(getString(&FIRST_3));
-        hold[1] = CS(getString(&SECOND_2));
+        hold[0] = REXXC_Held(&FIRST_3);
+        hold[1] = REXXC_Held(&SECOND_2);
         hold[2] = CS(REXXC_Arg(args, NULL, NULL));
         hold[3] = CS(REXXC_Arg(args, &constant12, NULL));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], CS(REXXC_Arg(args, &constant13, NULL)), NULL);

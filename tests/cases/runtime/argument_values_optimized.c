@@ -277,8 +277,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, FALSE, &A_40);
         REXXC_ParseArgument(args, 2, FALSE, &B_39);
         REXXC_line = 18;
-        hold[0] = CS(getString(&A_40));
-        hold[1] = CS(getString(&B_39));
+        hold[0] = REXXC_Held(&A_40);
+        hold[1] = REXXC_Held(&B_39);
         hold[2] = CS(REXXC_Arg(args, &constant9, NULL));
         REXXC_Say(hold[0], &constant6, hold[1], &constant6, hold[2], &constant6, CS(REXXC_Arg(args, &constant10, NULL)), NULL);
         j-=4;
@@ -286,8 +286,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, TRUE, &A_40);
         REXXC_ParseArgument(args, 2, TRUE, &B_39);
         REXXC_line = 20;
-        hold[0] = CS(getString(&A_40));
-        hold[1] = CS(getString(&B_39));
+        hold[0] = REXXC_Held(&A_40);
+        hold[1] = REXXC_Held(&B_39);
         hold[2] = CS(REXXC_Arg(args, &constant9, NULL));
         REXXC_Say(hold[0], &constant6, hold[1], &constant6, hold[2], &constant6, CS(REXXC_Arg(args, &constant10, NULL)), NULL);
         j-=4;
@@ -432,7 +432,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 36;
-        hold[0] = CS(getString(&N_38));
+        hold[0] = REXXC_Held(&N_38);
         activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_38, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=4;
         k-=1;
@@ -573,7 +573,7 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 2, FALSE, &B_39);
         REXXC_ParseArgument(args, 3, FALSE, &C_36);
         REXXC_line = 49;
-        hold[0] = CS(getString(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant15, &A_40), &constant41), &B_39), &constant41), &C_36), &constant21)));
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant15, &A_40), &constant41), &B_39), &constant41), &C_36), &constant21));
         hold[1] = REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant10, &constant29)));
         activation->returnValue = REXXC_Return(REXXC_Join(hold[1], CS(REXXC_Arg(args, &constant11, &constant26))));
         j-=11;
@@ -599,8 +599,8 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 1, FALSE, &FIRST_35);
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_34);
         REXXC_line = 52;
-        hold[0] = CS(getString(&FIRST_35));
-        hold[1] = CS(getString(&SECOND_34));
+        hold[0] = REXXC_Held(&FIRST_35);
+        hold[1] = REXXC_Held(&SECOND_34);
         hold[2] = CS(REXXC_Arg(args, NULL, NULL));
         hold[3] = CS(REXXC_Arg(args, &constant11, NULL));
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], CS(REXXC_Arg(args, &constant12, NULL)), NULL);

@@ -215,9 +215,9 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_10);
         REXXC_ParseArgument(args, 3, FALSE, &THIRD_9);
         REXXC_line = 11;
-        hold[0] = CS(getString(REXXC_Join(REXXC_Join(&constant26, &FIRST_11), &constant27)));
-        hold[1] = CS(getString(REXXC_Join(REXXC_Join(&constant26, &SECOND_10), &constant27)));
-        hold[2] = CS(getString(REXXC_Join(REXXC_Join(&constant26, &THIRD_9), &constant27)));
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant26, &FIRST_11), &constant27));
+        hold[1] = REXXC_Held(REXXC_Join(REXXC_Join(&constant26, &SECOND_10), &constant27));
+        hold[2] = REXXC_Held(REXXC_Join(REXXC_Join(&constant26, &THIRD_9), &constant27));
         REXXC_Say(hold[0], hold[1], hold[2], CS(REXXC_Arg(args, NULL, NULL)), NULL);
         j-=10;
         goto RETURN_LABEL;
@@ -389,7 +389,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_3_LABEL:
 
         REXXC_line = 30;
-        hold[0] = CS(getString(&BASE_1));
+        hold[0] = REXXC_Held(&BASE_1);
         activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=4;
         k-=1;

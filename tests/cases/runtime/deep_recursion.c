@@ -153,7 +153,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 15;
-        hold[0] = CS(getString(&N_0));
+        hold[0] = REXXC_Held(&N_0);
         activation->returnValue = REXXC_Return(REXXC_Subtract(hold[0], REXXC_Returned(REXXC_Function(ALTERNATING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=4;
         k-=1;

@@ -168,8 +168,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate5, FALSE);
         REXXC_ParseArgument(args, 4, FALSE, &FOURTH_1);
         REXXC_line = 12;
-        hold[0] = CS(getString(REXXC_Join(&constant20, &SECOND_2)));
-        hold[1] = CS(getString(REXXC_Join(REXXC_Join(&constant23, &FOURTH_1), &constant2)));
+        hold[0] = REXXC_Held(REXXC_Join(&constant20, &SECOND_2));
+        hold[1] = REXXC_Held(REXXC_Join(REXXC_Join(&constant23, &FOURTH_1), &constant2));
         REXXC_Say(hold[0], hold[1], CS(REXXC_Arg(args, NULL, NULL)), NULL);
         j-=6;
         goto RETURN_LABEL;

@@ -251,7 +251,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 30;
         REXXC_Say(&constant24, &RESULT_7, NULL);
         REXXC_line = 31;
-        hold[0] = CS(getString(&RESULT_7));
+        hold[0] = REXXC_Held(&RESULT_7);
         activation->returnValue = REXXC_Return(REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), &constBuf[j++]));
         j-=3;
         k-=1;

@@ -159,7 +159,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        hold[0] = CS(getString(&TOTAL_10));
+        hold[0] = REXXC_Held(&TOTAL_10);
         REXXC_Assign(&TOTAL_10, REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_11, I_11_s, I_11_w))))), &constBuf[j++]));
         j-=3;
         k-=1;
@@ -416,7 +416,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        hold[0] = CS(getString(&HERE_0));
+        hold[0] = REXXC_Held(&HERE_0);
         REXXC_Assign(&HERE_0, REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&LEVEL_1, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=4;
         k-=1;
