@@ -222,9 +222,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
         hold[0] = REXXC_Held((REXXC_AddVN)(&N_9, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        REXXC_Parse((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], &constant2, hold[1], &N_9, NULL)))), parseTemplate0, FALSE);
+        REXXC_Parse((getString)(REXXC_BlankJoin(hold[0], &constant2, hold[1], &N_9, NULL)), parseTemplate0, FALSE);
         j-=4;
-        k-=1;
         REXXC_line = 12;
         REXXC_Say(&constant1, &A_7, &B_6, &C_5, NULL);
         REXXC_line = 13;

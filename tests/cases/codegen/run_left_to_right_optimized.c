@@ -218,9 +218,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
         hold[0] = REXXC_Held((REXXC_AddVN)(&N_13, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        REXXC_Parse((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], &constant2, hold[1], &N_13, NULL)))), parseTemplate0, FALSE);
+        REXXC_Parse((getString)(REXXC_BlankJoin(hold[0], &constant2, hold[1], &N_13, NULL)), parseTemplate0, FALSE);
         j-=4;
-        k-=1;
         REXXC_line = 12;
         REXXC_Say(&constant1, &A_15, &B_16, &C_17, NULL);
         REXXC_line = 13;

@@ -155,9 +155,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&D_6, &constant11);
         REXXC_Assign(&C_7, &constant10);
         REXXC_line = 4;
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant44, &constant63, NULL)))), parseTemplate0, FALSE);
+        REXXC_Parse(getString(REXXC_BlankJoin(&constant44, &constant63, NULL)), parseTemplate0, FALSE);
         j-=1;
-        k-=1;
         REXXC_line = 5;
         REXXC_Assign(&X_8, &constant0);
         REXXC_line = 6;

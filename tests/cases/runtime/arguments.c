@@ -191,9 +191,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         hold[0] = CS(REXXC_Arg(args, &constant8, NULL));
         hold[1] = REXXC_Add(hold[0], CS(REXXC_Arg(args, &constant9, NULL)), &constBuf[j++]);
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[1], CS(REXXC_Arg(args, NULL, NULL)), NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[1], CS(REXXC_Arg(args, NULL, NULL)), NULL));
         j-=5;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -263,9 +262,8 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         j-=7;
         REXXC_line = 15;
         hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], CS(REXXC_Arg(args, &constant8, &constant19)), NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], CS(REXXC_Arg(args, &constant8, &constant19)), NULL));
         j-=3;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
