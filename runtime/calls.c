@@ -217,6 +217,14 @@ SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result) {
     return slot;
 }
 
+SYMBOL_ENTRY *REXXC_Held(SYMBOL_ENTRY *value) {
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    copyValue(slot, value);
+    return slot;
+}
+
 /* ---- The ARG built-in ---- */
 
 /* ARG's argument number: a positive whole number. */

@@ -199,6 +199,9 @@ SYMBOL_ENTRY *REXXC_ReturnText(const char *text);
 /* A routine's result used as a function's value: a copy in the next value slot, or a constant
    as it is (the slot is taken all the same). A routine that returned none ends the program. */
 SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result);
+/* A copy of the value in the next value slot, with its number views: an operand read before a
+   call to its right, which the call may change. */
+SYMBOL_ENTRY *REXXC_Held(SYMBOL_ENTRY *value);
 
 /* After CALL: RESULT takes the routine's result, or is dropped (has its own name as its value)
    when the routine returned none. After a command: RC takes its exit code from system()'s
