@@ -117,6 +117,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
     long long I_14_w = 0;
     int I_14_s = 0;
     long long typed0 = 0;
@@ -160,8 +161,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate2, TRUE);
         k-=1;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &W_17), &constant16), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
-        j-=3;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant15, &W_17), &constant16));
+        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        j-=4;
         REXXC_line = 12;
         REXXC_Queue("Mixed Case");
         REXXC_line = 13;
@@ -172,8 +174,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate4, FALSE);
         k-=1;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &M_16), &constant16), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
-        j-=3;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant15, &M_16), &constant16));
+        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        j-=4;
         REXXC_line = 15;
         REXXC_Push("1 2 3");
         REXXC_line = 16;
@@ -255,8 +258,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate10, TRUE);
         k-=1;
         REXXC_line = 29;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant15, &PAST_END_10), &constant16), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
-        j-=3;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant15, &PAST_END_10), &constant16));
+        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        j-=4;
         goto EXIT_LABEL;
         if (I_14_s) REXXC_SetWhole(&I_14, I_14_w);
         return (SEGMENT_RETURNS);

@@ -107,6 +107,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
     long long I_15_w = 0;
     int I_15_s = 0;
     long long typed0 = 0;
@@ -140,8 +141,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate2, TRUE);
         k-=1;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant8, &W_12), &constant9), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
-        j-=3;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant8, &W_12), &constant9));
+        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        j-=4;
         REXXC_line = 12;
         REXXC_Queue("Mixed Case");
         REXXC_line = 13;
@@ -152,8 +154,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate4, FALSE);
         k-=1;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant8, &M_13), &constant9), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
-        j-=3;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant8, &M_13), &constant9));
+        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        j-=4;
         REXXC_line = 15;
         REXXC_Push("1 2 3");
         REXXC_line = 16;
@@ -235,8 +238,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate10, TRUE);
         k-=1;
         REXXC_line = 29;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant8, &PAST_END_19), &constant9), REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
-        j-=3;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant8, &PAST_END_19), &constant9));
+        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        j-=4;
         goto EXIT_LABEL;
         if (I_15_s) REXXC_SetWhole(&I_15, I_15_w);
         return (SEGMENT_RETURNS);
