@@ -65,6 +65,8 @@ struct CodegenState {
     // path alone, and reads by their records the variables whose shadows the segment has not used.
     bool runsOnce = false;
     bool keepsSource = false;  // the program calls SOURCELINE: the C file carries its lines
+    bool readsByName = false;  // the program calls VALUE or SYMBOL: the C file names its records
+    int namedVariableCount = 0, namedStemCount = 0;  // the records it names
     // The typed variables whose shadows the segment's statements so far have used.
     std::set<std::string> shadowedInSegment;
     // The C names of their states, each with the variable's place in typedVariables, and their

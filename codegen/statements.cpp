@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "flow/uses.h"
 #include "frontend/tree_print.h"
 #include "model/stable.h"
 
@@ -56,6 +57,9 @@ bool isAppend(const nnode *target, const nnode *value) {
 
 void translateAssign(nnode *node) {
     nnode *target = node->left.np;
+    // The program scan starts every variable with its own name as its value (line 0), which a
+    // record without a value reads as anyway; where SYMBOL may ask, the record stays without one.
+    if (codegen.readsByName && node->line == 0 && isOwnNameAssignment(node)) return;
     if (isAppend(target, node->right.np)) {
         std::string tail = expression(node->right.np->right.np);
         emitLine(format("REXXC_Append(&%s, %s);", mangle(target->left.variable).c_str(), tail.c_str()));

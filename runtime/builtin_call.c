@@ -41,6 +41,8 @@ static const struct {
     [NOT_IN_FORMAT] = {40, 19, "", " argument 2, \"%s\", is not in the format described by argument 3, \"%c\""},
     [YEAR_OUT_OF_RANGE] = {40, 18, "", " conversion must have a year in the range 0001 to 9999"},
     [BEYOND_LAST_LINE] = {40, 34, "", " argument 1 (\"%s\") must be less than or equal to the number of lines in the program (%d)"},
+    [NOT_A_SYMBOL] = {40, 26, "", " argument %d must be a valid symbol; found \"%s\""},
+    [NOT_A_POOL] = {40, 37, "", " argument %d must be the name of a pool; found \"%s\""},
     [BAD_STREAM_COMMAND] = {93, 3, "[", " command must be one of \"CLOSE FLUSH OPEN POSITION QUERY SEEK\"; found \"%s\"]"},
 };
 

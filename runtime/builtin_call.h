@@ -38,7 +38,9 @@ typedef enum BuiltinFault {
     NOT_IN_FORMAT,      /* the text of argument 2, the letter of its format */
     YEAR_OUT_OF_RANGE,  /* nothing */
     BEYOND_LAST_LINE,   /* the text of argument 1, the number of lines */
-    BAD_STREAM_COMMAND  /* the command's text */
+    BAD_STREAM_COMMAND, /* the command's text */
+    NOT_A_SYMBOL,       /* argument n, its text */
+    NOT_A_POOL          /* argument n, its text */
 } BuiltinFault;
 
 /* Ends the program with REXX's report of the fault on the error stream and status 1. The
@@ -90,7 +92,7 @@ RexxNumber numberArgument(const BuiltinCall *call, int n);
 void resultNumber(const BuiltinCall *call, const RexxNumber *number);
 
 /* ---- Built-in functions, one per name of the list, in builtins_text.c, builtins_numeric.c,
-   builtins_time.c and builtins_streams.c ---- */
+   builtins_time.c, builtins_streams.c, builtins_system.c and builtins_variables.c ---- */
 #define REXXC_DECLARE_BUILTIN(name, fewest, most) void builtin##name(const BuiltinCall *call);
 REXXC_BUILTIN_FUNCTIONS(REXXC_DECLARE_BUILTIN)
 #undef REXXC_DECLARE_BUILTIN

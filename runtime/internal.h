@@ -62,6 +62,10 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
    procedure's too, until unshareStemScope hands them back as the procedure returns. */
 void shareStemScope(RexxStemType *stem);
 void unshareStemScope(RexxStemType *stem);
+/* Whether "stem. = value" has given the stem a value at the current depth. */
+bool stemHasValue(RexxStemType *stem);
+/* Whether an element that REXXC_EvalCompound returned was given a value of its own. */
+bool elementHoldsValue(const SYMBOL_ENTRY *element);
 
 /* The exit code of a command from system()'s status: its own code, 128 plus the signal that
    ended it, or -1 when no shell could run. */

@@ -232,6 +232,20 @@ void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **t
    (for example A.1). The record stays valid while the program runs. */
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail);
 
+/* ---- Variables by name ----
+   A program that calls VALUE or SYMBOL hands the runtime its variables' and stems' records by
+   their names (upper case, stems with their period), each table sorted by name as strcmp orders
+   them; a name that no record has gets a record of its own on first use. */
+typedef struct RexxNamedVariable {
+    const char *name;
+    SYMBOL_ENTRY *variable;
+} RexxNamedVariable;
+typedef struct RexxNamedStem {
+    const char *name;
+    RexxStemType *stem;
+} RexxNamedStem;
+void REXXC_NamedVariables(const RexxNamedVariable *variables, int variableCount, const RexxNamedStem *stems, int stemCount);
+
 /* ---- Typed variables ----
    A variable that can only hold whole numbers is kept by the generated program in a C integer
    (its shadow) beside its record, with a state that says whether the shadow holds the value (1)

@@ -371,11 +371,18 @@ static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *sho
     } else {
         const StemElement *element = (const StemElement *)shown; /* shown is its first member */
         setOwnedText(&shown->value, element->name, element->nameLength);
+        /* As for a variable without a value (REXXC_HoldsValue): the hash of its own name. */
+        shown->value.v.hash = HashName(element->name);
+        shown->value.v.hash_ok = 1;
     }
     shown->generation = frame->numbers.generation;
 }
 
 /* ---- Interface ---- */
+
+bool stemHasValue(RexxStemType *stem) { return currentFrame(stem)->hasDefault; }
+
+bool elementHoldsValue(const SYMBOL_ENTRY *element) { return !element->v.hash_ok; }
 
 void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
     StemFrame *frame = currentFrame(stem);
