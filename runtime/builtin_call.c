@@ -43,6 +43,8 @@ static const struct {
     [BEYOND_LAST_LINE] = {40, 34, "", " argument 1 (\"%s\") must be less than or equal to the number of lines in the program (%d)"},
     [NOT_A_SYMBOL] = {40, 26, "", " argument %d must be a valid symbol; found \"%s\""},
     [NOT_A_POOL] = {40, 37, "", " argument %d must be the name of a pool; found \"%s\""},
+    [NOT_ZERO_OR_ONE] = {40, 39, "", " argument %d is not zero or one; found \"%s\""},
+    [BAD_STREAM_OPTION] = {93, 1, "[", " command %s must be followed by one of \"%s\"; found \"%s\"]"},
     [BAD_STREAM_COMMAND] = {93, 3, "[", " command must be one of \"CLOSE FLUSH OPEN POSITION QUERY SEEK\"; found \"%s\"]"},
 };
 

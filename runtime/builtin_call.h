@@ -40,7 +40,9 @@ typedef enum BuiltinFault {
     BEYOND_LAST_LINE,   /* the text of argument 1, the number of lines */
     BAD_STREAM_COMMAND, /* the command's text */
     NOT_A_SYMBOL,       /* argument n, its text */
-    NOT_A_POOL          /* argument n, its text */
+    NOT_A_POOL,         /* argument n, its text */
+    NOT_ZERO_OR_ONE,    /* argument n, its text */
+    BAD_STREAM_OPTION   /* the command's words so far, the words that may follow, what followed */
 } BuiltinFault;
 
 /* Ends the program with REXX's report of the fault on the error stream and status 1. The
