@@ -15,7 +15,10 @@ static const char *const names[REXXC_BUILTIN_COUNT] = {
 #undef REXXC_BUILTIN_NAME
 };
 
-const char *builtinName(const BuiltinCall *call) { return names[call->function]; }
+/* CENTRE is CENTER by its other spelling, and its reports name it CENTER, as regina's do. */
+const char *builtinName(const BuiltinCall *call) {
+    return names[call->function == REXXC_BUILTIN_CENTRE ? REXXC_BUILTIN_CENTER : call->function];
+}
 
 /* ---- The report of a bad call ---- */
 
