@@ -118,6 +118,7 @@ void ItemSearch::searchCall(nnode *n) {
     }
     search(n->right.np, 1, USE_ANY_VALUE);
     if (n->op == FUNCTION && n->third.np != nullptr) searchByName(n);
+    if (ReadsByComputedName(n)) facts.readsAnyByName = true;
 }
 
 // VALUE and SYMBOL read the variables of the call's third child by their records, where no
@@ -174,7 +175,10 @@ void ItemSearch::takeWhole(nnode *n) {
         if (node == nullptr) continue;
         switch (node->op) {
             case SIMPLE: simples.push_back(node); break;
-            case CALL: case FUNCTION: facts.calls.push_back(node); break;
+            case CALL: case FUNCTION:
+                facts.calls.push_back(node);
+                if (ReadsByComputedName(node)) facts.readsAnyByName = true;
+                break;
             default: break;
         }
         for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));

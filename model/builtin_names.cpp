@@ -117,26 +117,14 @@ bool readsByName(const nnode *node, const std::unordered_set<std::string> &label
     return (number == REXXC_BUILTIN_VALUE || number == REXXC_BUILTIN_SYMBOL) && labels.count(name) == 0;
 }
 
-// Each call of VALUE or SYMBOL gets, as its third child, the simple variables it may read: those
-// its literal name reaches, or every variable the program names when the name is computed.
+// Each call of VALUE or SYMBOL of a literal name gets, as its third child, the simple variables
+// that name reaches.
 void attachVariablesByName(const std::vector<nnode *> &nodes, const std::unordered_set<std::string> &labels) {
-    std::vector<nnode *> calls;
-    for (nnode *node : nodes)
-        if (readsByName(node, labels)) calls.push_back(node);
-    if (calls.empty()) return;
-    std::vector<std::string> every;
-    std::unordered_set<std::string> seen;
-    for (const nnode *node : nodes) {
-        if (node->op != SIMPLE) continue;
-        std::string name = node->left.variable;
-        bool reachable = std::none_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
-        if (reachable && seen.insert(name).second) every.push_back(name);
-    }
-    for (nnode *call : calls) {
-        nnode *arguments = call->right.np;
-        while (arguments != nullptr && arguments->op == PARAM) arguments = arguments->left.np;
-        bool literal = arguments != nullptr && arguments->op == STRING;
-        std::vector<std::string> names = literal ? namesOfLiteral(arguments->left.string) : every;
+    for (nnode *call : nodes) {
+        if (!readsByName(call, labels)) continue;
+        const nnode *name = FirstArgument(call);
+        if (name == nullptr || name->op != STRING) continue;
+        std::vector<std::string> names = namesOfLiteral(name->left.string);
         if (!names.empty()) call->third.np = nameList(names, 0, names.size());
     }
 }
@@ -151,6 +139,20 @@ int BuiltinNumber(const char *name) {
 }
 
 const char *BuiltinName(int number) { return builtins[number].name; }
+
+const nnode *FirstArgument(const nnode *call) {
+    const nnode *arguments = call->right.np;
+    while (arguments != nullptr && arguments->op == PARAM) arguments = arguments->left.np;
+    return arguments;
+}
+
+bool ReadsByComputedName(const nnode *call) {
+    if (call->op != FUNCTION || call->left.np == nullptr || call->left.np->op != STRING) return false;
+    int number = BuiltinNumber(call->left.np->left.string);
+    if (number != REXXC_BUILTIN_VALUE && number != REXXC_BUILTIN_SYMBOL) return false;
+    const nnode *name = FirstArgument(call);
+    return name == nullptr || name->op != STRING;
+}
 
 bool BuiltinHasEffects(int number) { return builtins[number].effects; }
 

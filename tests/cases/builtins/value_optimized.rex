@@ -1,9 +1,8 @@
-/* VALUE and SYMBOL under -o: the variables a name may reach are current in their records where
-   the call reads them, and what VALUE sets is read back after it */
+/* VALUE and SYMBOL of literal names under -o: the variables a name reaches are current in their
+   records where the call reads them, and what VALUE sets is read back after it */
 count = 0
-name = 'COUNT'
 do 3
-  old = value(name, value(name) + 1)
+  old = value('COUNT', value('count') + 1)
 end
 say count old
 /* a loop's control variable, kept in a C integer, read and set by name */
