@@ -239,6 +239,9 @@ std::string BinaryExpression(const char *name, nnode *left, nnode *right, int fl
 std::string truthValue(nnode *node);
 // One value of an expression list: the elements of a list of several are joined by blanks.
 std::string singleValue(nnode *node);
+// The values of an expression list as separate C values, separated by commas: the elements of a
+// list of several joined by blanks one by one.
+std::string valueList(nnode *node);
 // The number of the built-in function that a function call of this name reaches
 // (REXXC_BUILTIN_...), or -1: a label of the program wins over a built-in function.
 int builtinFunction(const nnode *name);

@@ -23,7 +23,7 @@ void translateSay(nnode *node) {
         emitStmt("puts(\"%s\");", cString(value->left.string).c_str());
         return;
     }
-    emitLine(format("REXXC_Say(%s, NULL);", expression(value).c_str()));
+    emitLine(format("REXXC_Say(%s, NULL);", valueList(value).c_str()));
     emitBookkeeping();
 }
 
