@@ -2,6 +2,7 @@
 x = 'y'; y = 7
 say value(x) value('x') value('Y') value('1') value('.a') value('1e+5')
 old = value('z', 9)
+call value 'w', 'by call'; say w result
 say old z
 say value('z', 10)
 say z
