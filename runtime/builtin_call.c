@@ -126,6 +126,8 @@ RexxNumber numberArgument(const BuiltinCall *call, int n) {
     return number;
 }
 
+int isSymbolCharacter(int c) { return isalnum(c) || (c != '\0' && strchr(".!?_@#$", c) != NULL); }
+
 /* ---- Hexadecimal and binary digits ---- */
 
 int digitValue(char c, int base) {

@@ -70,6 +70,10 @@ char padArgument(const BuiltinCall *call, int n, char fallback);
    omitted). */
 char optionArgument(const BuiltinCall *call, int n, const char *letters, char fallback);
 
+/* Whether the character (as an unsigned char) may stand in a REXX symbol: a letter, a digit or
+   one of . ! ? _ @ # $. */
+int isSymbolCharacter(int c);
+
 /* The value of a hexadecimal (base 16) or binary (base 2) digit; -1 for any other character. */
 int digitValue(char c, int base);
 /* Whether the text is a hexadecimal (base 16) or binary (base 2) string: digits in groups of two

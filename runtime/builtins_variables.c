@@ -91,10 +91,6 @@ static RexxStemType *stemNamed(const char *name) {
 
 /* ---- Names ---- */
 
-static bool isSymbolCharacter(char c) {
-    return isalnum((unsigned char)c) || c == '.' || c == '!' || c == '?' || c == '_' || c == '@' || c == '#' || c == '$';
-}
-
 /* A number in exponent form with a sign, such as 1E+5 or .5e-3: a constant symbol too. */
 static bool isSignedExponent(const char *text) {
     const char *c = text;
@@ -113,11 +109,11 @@ static SymbolKind symbolKind(const char *text) {
     if (*text == '\0') return BAD_SYMBOL;
     if (isdigit((unsigned char)text[0]) || text[0] == '.') {
         for (const char *c = text; *c != '\0'; ++c)
-            if (!isSymbolCharacter(*c)) return isSignedExponent(text) ? CONSTANT_SYMBOL : BAD_SYMBOL;
+            if (!isSymbolCharacter((unsigned char)*c)) return isSignedExponent(text) ? CONSTANT_SYMBOL : BAD_SYMBOL;
         return CONSTANT_SYMBOL;
     }
     for (const char *c = text; *c != '\0'; ++c)
-        if (!isSymbolCharacter(*c)) return BAD_SYMBOL;
+        if (!isSymbolCharacter((unsigned char)*c)) return BAD_SYMBOL;
     const char *period = strchr(text, '.');
     if (period == NULL) return SIMPLE_SYMBOL;
     return period[1] == '\0' ? STEM_SYMBOL : COMPOUND_SYMBOL;
