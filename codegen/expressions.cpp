@@ -11,6 +11,7 @@
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "model/node_values.h"
+#include "values/builtins.h"
 
 namespace {
 
@@ -260,6 +261,8 @@ std::string builtinCall(int function, nnode *arguments) {
     std::vector<nnode *> list = callArguments(arguments);
     std::string values = argumentVector(list);
     ++codegen.jcounter;
+    // VALUE and SYMBOL read and set variables by their records, as a routine does.
+    if (function == REXXC_BUILTIN_VALUE || function == REXXC_BUILTIN_SYMBOL) codegen.lineCalls = true;
     if (list.empty()) return format("REXXC_Builtin(REXXC_BUILTIN_%s, 0, NULL)", BuiltinName(function));
     return format("REXXC_Builtin(REXXC_BUILTIN_%s, %zu, (SYMBOL_ENTRY *[]){%s})", BuiltinName(function),
                   list.size(), values.c_str());

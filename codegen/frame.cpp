@@ -1,6 +1,7 @@
 // Generated program frame: the header, the declarations, main and the head and tail of
 // REXXC_Function around the translated statements.
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -136,20 +137,32 @@ void emitSourceLines() {
     emitStmt("    NULL};");
 }
 
-// The variables and stems by name, sorted for the runtime's binary search: what a DROP (list)
-// can reach.
+// The REXX names (upper case) of a symbol table's entries, sorted as strcmp orders them; the
+// variables the compiler makes for itself have lower-case names, which no program can reach.
+std::vector<std::string> reachableNames(const symbol_table *table) {
+    std::vector<std::string> names;
+    walk_symbol_table(table, [&](const symbol &entry) {
+        std::string name = entry.name;
+        if (std::none_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+            names.push_back(name);
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A program that reads variables by name (VALUE, SYMBOL) hands the runtime its records by name.
 void emitNamedVariables() {
-    std::vector<std::pair<std::string, std::string>> entries;  // name, initialiser
-    walk_symbol_table(symbols.sTable, [&](const symbol &variable) {
-        entries.push_back({variable.name, format("{\"%s\", &%s, NULL},", cString(variable.name).c_str(), mangle(variable.name).c_str())});
-    });
-    walk_symbol_table(symbols.stemTable, [&](const symbol &stem) {
-        entries.push_back({stem.name, format("{\"%s\", NULL, &%s},", cString(stem.name).c_str(), mangleStem(stem.name).c_str())});
-    });
-    std::sort(entries.begin(), entries.end());
+    std::vector<std::string> variables = reachableNames(symbols.sTable), stems = reachableNames(symbols.stemTable);
     emitStmt("static const RexxNamedVariable namedVariables[] = {");
-    for (const auto &entry : entries) emitStmt("    %s", entry.second.c_str());
-    emitStmt("};");
+    for (const std::string &name : variables)
+        emitStmt("    {\"%s\", &%s},", cString(name.c_str()).c_str(), mangle(name.c_str()).c_str());
+    emitStmt("    {NULL, NULL}};");
+    emitStmt("static const RexxNamedStem namedStems[] = {");
+    for (const std::string &name : stems)
+        emitStmt("    {\"%s\", &%s},", cString(name.c_str()).c_str(), mangleStem(name.c_str()).c_str());
+    emitStmt("    {NULL, NULL}};");
+    codegen.namedVariableCount = static_cast<int>(variables.size());
+    codegen.namedStemCount = static_cast<int>(stems.size());
 }
 
 void emitDeclarations(const std::vector<std::string> &labels) {
@@ -164,7 +177,7 @@ void emitDeclarations(const std::vector<std::string> &labels) {
     emitConstants();
     emitCompounds();
     if (codegen.keepsSource) emitSourceLines();
-    if (codegen.namedVariables > 0) emitNamedVariables();
+    if (codegen.readsByName) emitNamedVariables();
     emitStmt("/***** End DECLARATIONS of all variables *****************************/\n");
 }
 
@@ -198,6 +211,9 @@ void emitMain() {
                {1, "}\n"}});
     emitStmt("REXXC_file = \"%s\";", cString(sourceFileName).c_str());
     if (codegen.keepsSource) emitStmt("REXXC_SourceLines(sourceLines, %d);", sourceLineCount());
+    if (codegen.readsByName)
+        emitStmt("REXXC_NamedVariables(namedVariables, %d, namedStems, %d);", codegen.namedVariableCount,
+                 codegen.namedStemCount);
     emitLines({{1, "REXXC_Initialize();"},
                {1, "REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);"},
                {1, "return (0);"},
@@ -453,13 +469,9 @@ void emitTop() {
     std::vector<std::string> labels = labelNames();
     codegen.indentLevel = 0;
     codegen.keepsSource = callsBuiltin(REXXC_BUILTIN_SOURCELINE);
-    codegen.namedVariables = 0;
     bool dropsByName = false;
     for (const nnode *node : allNodes(parseTree.progNode)) dropsByName = dropsByName || node->op == VAR;
-    if (dropsByName) {
-        walk_symbol_table(symbols.sTable, [](const symbol &) { ++codegen.namedVariables; });
-        walk_symbol_table(symbols.stemTable, [](const symbol &) { ++codegen.namedVariables; });
-    }
+    codegen.readsByName = dropsByName || callsBuiltin(REXXC_BUILTIN_VALUE) || callsBuiltin(REXXC_BUILTIN_SYMBOL);
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();

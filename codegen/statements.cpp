@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "flow/uses.h"
 #include "frontend/tree_print.h"
 #include "model/stable.h"
 #include "optimize/typed_variables.h"
@@ -114,6 +115,9 @@ bool translateAppend(nnode *target, nnode *value) {
 
 void translateAssign(nnode *node) {
     nnode *target = node->left.np;
+    // The program scan starts every variable with its own name as its value (line 0), which a
+    // record without a value reads as anyway; where SYMBOL may ask, the record stays without one.
+    if (codegen.readsByName && node->line == 0 && isOwnNameAssignment(node)) return;
     if (translateAppend(target, node->right.np)) return;
     if (isTyped(target)) {
         translateTypedAssign(target, node->right.np);
@@ -362,8 +366,7 @@ void translateDrop(nnode *node) {
             }
             case VAR:
                 codegen.lineCalls = true;
-                emitLine(format("REXXC_DropNamed(getString(%s), namedVariables, %zu);", expression(name->left.np).c_str(),
-                                codegen.namedVariables));
+                emitLine(format("REXXC_DropNamed(getString(%s));", expression(name->left.np).c_str()));
                 emitBookkeeping();
                 break;
             default: break;

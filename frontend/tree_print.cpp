@@ -61,6 +61,7 @@ int childCount(const nnode *n) {
     if (n->op == LABEL) return 1;
     if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written
     if (n->op == SELECT) return n->third.np != nullptr ? 3 : 2;  // without OTHERWISE, its END clause
+    if (n->op == FUNCTION) return n->third.np != nullptr ? 3 : 2;  // the variables read by name
     if (n->op < FIRST_OPERATOR_CODE || n->op > LAST_OPERATOR_CODE) return 0;
     return slotTable.slots[n->op - FIRST_OPERATOR_CODE];
 }

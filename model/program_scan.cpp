@@ -290,6 +290,7 @@ void markLabel(nnode *node) {
 void markCall(nnode *node) {
     markBlocks(node->right.np);
     number(node);
+    if (node->op == FUNCTION) markBlocks(node->third.np);  // the variables VALUE or SYMBOL reads
     markBlocks(node->left.np);
     programScan.callTable.push_back({programScan.currentBlock, programScan.currentBlock + 1});
     ++programScan.callIndex;

@@ -5,17 +5,15 @@
 
 #include "runtime/internal.h"
 
-void REXXC_Drop(SYMBOL_ENTRY *variable) { setString(variable, variable->symbolName); }
+/* The variable shows its own name with the hash of that text current: it holds no value
+   (REXXC_HoldsValue). */
+void REXXC_Drop(SYMBOL_ENTRY *variable) {
+    setString(variable, variable->symbolName);
+    variable->v.hash = HashName(variable->symbolName);
+    variable->v.hash_ok = 1;
+}
 
 /* ---- DROP (list) ---- */
-
-static int compareNames(const void *name, const void *entry) {
-    return strcmp(name, ((const RexxNamedVariable *)entry)->name);
-}
-
-static const RexxNamedVariable *lookUpName(const char *name, const RexxNamedVariable *table, size_t count) {
-    return count == 0 ? NULL : bsearch(name, table, count, sizeof *table, compareNames);
-}
 
 /* The characters of a REXX symbol. */
 static bool isSymbolCharacter(char c) {
@@ -32,7 +30,7 @@ static bool isVariableName(const char *name) {
 
 /* The compound name's tail, past the stem's period: each part that names a variable stands for
    its value, every other part (a number, an empty part) for itself. */
-static void dropCompoundNamed(RexxStemType *stem, char *tail, const RexxNamedVariable *table, size_t count) {
+static void dropCompoundNamed(RexxStemType *stem, char *tail) {
     size_t parts = 1;
     for (const char *c = tail; *c != '\0'; ++c) parts += *c == '.';
     SYMBOL_ENTRY *constants = REXXC_Allocate(parts * sizeof *constants);
@@ -41,10 +39,9 @@ static void dropCompoundNamed(RexxStemType *stem, char *tail, const RexxNamedVar
     for (size_t i = 0; i < parts; ++i) {
         char *end = strchr(part, '.');
         if (end != NULL) *end = '\0';
-        const RexxNamedVariable *named = isVariableName(part) ? lookUpName(part, table, count) : NULL;
         constants[i] = unscopedValue();
-        if (named != NULL && named->variable != NULL) {
-            values[i] = named->variable;
+        if (isVariableName(part)) {
+            values[i] = variableNamed(part);
         } else {
             setOwnedText(&constants[i], part, strlen(part));
             values[i] = &constants[i];
@@ -58,24 +55,22 @@ static void dropCompoundNamed(RexxStemType *stem, char *tail, const RexxNamedVar
     free(values);
 }
 
-static void dropNamed(char *name, const RexxNamedVariable *table, size_t count) {
+static void dropNamed(char *name) {
     if (!isVariableName(name)) return;
     char *period = strchr(name, '.');
     if (period == NULL) {
-        const RexxNamedVariable *named = lookUpName(name, table, count);
-        if (named != NULL && named->variable != NULL) REXXC_Drop(named->variable);
+        REXXC_Drop(variableNamed(name));
         return;
     }
     char saved = period[1];
     period[1] = '\0';
-    const RexxNamedVariable *named = lookUpName(name, table, count);
+    RexxStemType *stem = stemNamed(name);
     period[1] = saved;
-    if (named == NULL || named->stem == NULL) return;
-    if (saved == '\0') REXXC_DropStem(named->stem);
-    else dropCompoundNamed(named->stem, period + 1, table, count);
+    if (saved == '\0') REXXC_DropStem(stem);
+    else dropCompoundNamed(stem, period + 1);
 }
 
-void REXXC_DropNamed(const char *names, const RexxNamedVariable *table, size_t count) {
+void REXXC_DropNamed(const char *names) {
     size_t length = strlen(names);
     char *words = REXXC_Allocate(length + 1);
     for (size_t i = 0; i <= length; ++i) words[i] = (char)toupper((unsigned char)names[i]);
@@ -86,7 +81,7 @@ void REXXC_DropNamed(const char *names, const RexxNamedVariable *table, size_t c
         while (*end != '\0' && !isRexxBlank(*end)) ++end;
         char held = *end;
         *end = '\0';
-        dropNamed(word, table, count);
+        dropNamed(word);
         *end = held;
         word = end;
     }

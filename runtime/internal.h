@@ -62,6 +62,10 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
    procedure's too, until unshareStemScope hands them back as the procedure returns. */
 void shareStemScope(RexxStemType *stem);
 void unshareStemScope(RexxStemType *stem);
+/* Whether "stem. = value" has given the stem a value at the current depth. */
+bool stemHasValue(RexxStemType *stem);
+/* Whether an element that REXXC_EvalCompound returned was given a value of its own. */
+bool elementHoldsValue(const SYMBOL_ENTRY *element);
 
 /* A command for the current environment (environments.c); generated programs reach it through
    their own declaration in quillfen.h. */
@@ -107,5 +111,11 @@ void *reserveMemory(size_t *bytes, size_t least);
 void initializeSlots(void);
 /* Takes the next text buffer (k), after making sure one is left. */
 void takeTextBuffer(void);
+
+/* The record of the variable or stem (its name ends in its period) of that upper-case name at the
+   current procedure depth: the program's own, or one made on first use for a name the program's
+   text never names (builtins_variables.c). */
+SYMBOL_ENTRY *variableNamed(const char *name);
+RexxStemType *stemNamed(const char *name);
 
 #endif

@@ -141,19 +141,13 @@ char *REXXC_SourceText(void);
 /* ---- DROP ----
    A dropped variable, stem or compound variable reads as its own name again; dropping a stem
    drops every element and its own value. REXXC_DropNamed drops the variables the blank-separated
-   names of the text name (DROP (list)), in upper case, looking each up in the program's table of
-   variables and stems, sorted by name: a name the table does not hold names nothing the program
-   can read, and a name that is no variable (a number, a constant symbol) is passed over, as
+   names of the text name (DROP (list)), in upper case, looking each up among the variables by
+   name that VALUE and SYMBOL reach; a name that is no variable (a number, a constant symbol) is passed over, as
    regina does. The tail of a compound name takes the values of the variables it names. */
 void REXXC_Drop(SYMBOL_ENTRY *variable);
 void REXXC_DropStem(struct RexxStemType *stem);
 void REXXC_DropCompound(struct RexxStemType *stem, SYMBOL_ENTRY **tail);
-typedef struct RexxNamedVariable {
-    const char *name; /* "X" for a variable, "A." for a stem */
-    SYMBOL_ENTRY *variable;
-    struct RexxStemType *stem;
-} RexxNamedVariable;
-void REXXC_DropNamed(const char *names, const RexxNamedVariable *table, size_t count);
+void REXXC_DropNamed(const char *names);
 
 /* ---- Routine calls ----
    A call hands its routine a list of values and gets a value back: numbers travel with their
@@ -298,6 +292,20 @@ void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **t
 /* The element's value; an unset element has the stem's value if one was set, else its own name
    (for example A.1). The record stays valid while the program runs. */
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail);
+
+/* ---- Variables by name ----
+   A program that calls VALUE or SYMBOL hands the runtime its variables' and stems' records by
+   their names (upper case, stems with their period), each table sorted by name as strcmp orders
+   them; a name that no record has gets a record of its own on first use. */
+typedef struct RexxNamedVariable {
+    const char *name;
+    SYMBOL_ENTRY *variable;
+} RexxNamedVariable;
+typedef struct RexxNamedStem {
+    const char *name;
+    RexxStemType *stem;
+} RexxNamedStem;
+void REXXC_NamedVariables(const RexxNamedVariable *variables, int variableCount, const RexxNamedStem *stems, int stemCount);
 
 /* ---- Typed variables ----
    A variable that can only hold whole numbers is kept by the generated program in a C integer

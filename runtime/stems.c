@@ -394,18 +394,27 @@ static size_t numberText(unsigned long long number, char *text) {
     return length;
 }
 
+/* An element without a value shows its own name with the hash of that text current, as a variable
+   without one does (REXXC_HoldsValue). */
+static void markOwnName(SYMBOL_ENTRY *value, const char *name) {
+    value->v.hash = HashName(name);
+    value->v.hash_ok = 1;
+}
+
 /* The element's own name as its value: an element of the number index keeps no name and has
    the stem's name followed by its number. */
 static void giveOwnName(const RexxStemType *stem, RexxStemElement *shown, long long number) {
     if (shown->value.symbolName != NULL || number < 0) {
         const StemElement *element = (const StemElement *)shown; /* shown is its first member */
         setOwnedText(&shown->value, element->name, element->nameLength);
+        markOwnName(&shown->value, element->name);
     } else {
         const struct RexxStemTable *table = stem->table;
         char *name = reserveText(&tailBuffer, table->stemNameLength + 24);
         memcpy(name, table->stemName, table->stemNameLength);
         size_t length = table->stemNameLength + numberText((unsigned long long)number, name + table->stemNameLength);
         setOwnedText(&shown->value, name, length);
+        markOwnName(&shown->value, name);
     }
 }
 
@@ -442,6 +451,10 @@ void REXXC_SetElementValue(RexxStemType *stem, RexxStemElement *shown, SYMBOL_EN
 }
 
 /* ---- Interface ---- */
+
+bool stemHasValue(RexxStemType *stem) { return currentFrame(stem)->hasDefault; }
+
+bool elementHoldsValue(const SYMBOL_ENTRY *element) { return !element->v.hash_ok; }
 
 void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
     StemFrame *frame = currentFrame(stem);
