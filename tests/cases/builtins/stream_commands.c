@@ -96,7 +96,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[5];
+    SYMBOL_ENTRY *hold[4];
      
     MAIN_PROGRAM_LABEL:
 
@@ -108,60 +108,56 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 5;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&F_0, &constant3});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&F_0, &constant16});
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant1});
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant1}), NULL);
         j-=3;
         REXXC_line = 6;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant20});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&F_0, &constant2});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant28});
         hold[3] = CS(REXXC_LineIn(getString(&F_0)));
-        hold[4] = CS(REXXC_Lines(getString(&F_0)));
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], CS(REXXC_Lines(getString(&F_0))), NULL);
         j-=5;
         REXXC_line = 7;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant32});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&F_0, &constant19});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant28});
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_LINEIN, 2, (SYMBOL_ENTRY *[]){&F_0, &constant9});
-        hold[4] = CS(REXXC_LineIn(getString(&F_0)));
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], CS(REXXC_LineIn(getString(&F_0))), NULL);
         j-=5;
         REXXC_line = 8;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant21});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant36});
-        hold[2] = REXXC_StrictNotEqualSV("", REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant13}), &constBuf[j++]);
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_StrictNotEqualSV("", REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant13}), &constBuf[j++]), NULL);
         j-=4;
         REXXC_line = 9;
         hold[0] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant24})));
-        hold[1] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant15})));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant15}))), NULL);
         j-=4;
         REXXC_line = 10;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant24}), &constant7, &constant22}), NULL);
+        hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant24});
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){hold[0], &constant7, &constant22}), NULL);
         j-=2;
         REXXC_line = 11;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant15}), &constant6, &constant22}), NULL);
+        hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant15});
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){hold[0], &constant6, &constant22}), NULL);
         j-=2;
         REXXC_line = 12;
-        hold[0] = REXXC_Join(REXXC_Join(&constant17, REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant27, &constant11, &constant25})), &constant18);
-        hold[1] = REXXC_Join(REXXC_Join(&constant17, REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant27, &constant11, &constant24})), &constant18);
-        REXXC_Say(hold[0], hold[1], NULL);
+        hold[0] = REXXC_Join(&constant17, REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant27, &constant11, &constant25}));
+        hold[1] = REXXC_Join(hold[0], &constant18);
+        hold[2] = REXXC_Join(&constant17, REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant27, &constant11, &constant24}));
+        REXXC_Say(hold[1], REXXC_Join(hold[2], &constant18), NULL);
         j-=6;
         REXXC_line = 13;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant34});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant21});
         hold[2] = CS(REXXC_Lines(getString(&F_0)));
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant5});
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant5}), NULL);
         j-=4;
         REXXC_line = 14;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant4});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&F_0, &constant23});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&F_0, &constant11, &constant33});
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_CHARIN, 3, (SYMBOL_ENTRY *[]){&F_0, &constant9, &constant10});
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_CHARIN, 3, (SYMBOL_ENTRY *[]){&F_0, &constant9, &constant10}), NULL);
         j-=4;
         REXXC_line = 15;
         system("rm -f commands.tmp");

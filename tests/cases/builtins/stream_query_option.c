@@ -64,11 +64,13 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[1];
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant5, &constant1, &constant2}), &constant3, NULL);
+        hold[0] = REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant5, &constant1, &constant2});
+        REXXC_Say(hold[0], &constant3, NULL);
         j-=1;
         REXXC_line = 3;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant5, &constant1, &constant0}), NULL);

@@ -80,7 +80,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     long loopCounter2;
-    SYMBOL_ENTRY *hold[5];
+    SYMBOL_ENTRY *hold[6];
     long long N_0_w = 0;
     int N_0_s = 0;
     long long typed0 = 0;
@@ -144,7 +144,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 8;
-        if (!REXXC_Greater_(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6}), &constant14))
+        hold[0] = REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6});
+        if (!REXXC_Greater_(hold[0], &constant14))
         {
             j-=1;
             goto DO_1_TOP;
@@ -163,12 +164,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(CN((REXXC_TextLength)(&E_2)), REXXC_Builtin(REXXC_BUILTIN_POS, 2, (SYMBOL_ENTRY *[]){&constant0, &E_2}), REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&E_2, &constant3}), NULL);
         j-=3;
         REXXC_line = 12;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant8}), &constant3});
-        hold[1] = (REXXC_LessVN)(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6}), 1, &constBuf[j++]);
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6}), &constant2});
-        hold[3] = (REXXC_LessVN)(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant13}), 1, &constBuf[j++]);
-        hold[4] = (REXXC_LessVN)(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant12}), 1, &constBuf[j++]);
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], NULL);
+        hold[0] = REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant8});
+        hold[1] = REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){hold[0], &constant3});
+        hold[2] = (REXXC_LessVN)(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6}), 1, &constBuf[j++]);
+        hold[3] = REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6});
+        hold[4] = REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){hold[3], &constant2});
+        hold[5] = (REXXC_LessVN)(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant13}), 1, &constBuf[j++]);
+        REXXC_Say(hold[1], hold[2], hold[4], hold[5], (REXXC_LessVN)(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant12}), 1, &constBuf[j++]), NULL);
         j-=10;
         goto EXIT_LABEL;
         if (N_0_s) REXXC_SetWhole(&N_0, N_0_w);

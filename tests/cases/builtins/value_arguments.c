@@ -70,14 +70,13 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant1, &constant2, &constant0});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant1, NULL, &constant0});
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant1, NULL, &constant0}), NULL);
         j-=2;
         REXXC_line = 3;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_VALUE, 4, (SYMBOL_ENTRY *[]){&constant1, &constant2, &constant0, &constant3}), NULL);

@@ -125,7 +125,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int loopIndex = 0;
     long loopCounter1;
     SYMBOL_ENTRY loopLimit3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-    SYMBOL_ENTRY *hold[4];
+    SYMBOL_ENTRY *hold[3];
     long long I_7_w = 0;
     int I_7_s = 0;
     long long J_2_w = 0;
@@ -156,8 +156,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
         if (K_5_s) REXXC_SetWhole(&K_5, K_5_w), K_5_s = 0;
         if (TOTAL_3_s) REXXC_SetWhole(&TOTAL_3, TOTAL_3_w), TOTAL_3_s = 0;
-        REXXC_Assign(&OLD_10, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&NAME_11, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&NAME_11}), 1, &constBuf[j++])}));
-        j-=3;
+        hold[0] = REXXC_Held(&NAME_11);
+        REXXC_Assign(&OLD_10, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){hold[0], REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&NAME_11}), 1, &constBuf[j++])}));
+        j-=4;
         loopCounter1++;
         goto DO_1_TOP;
 
@@ -177,9 +178,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (K_5_s) REXXC_SetWhole(&K_5, K_5_w), K_5_s = 0;
         if (TOTAL_3_s) REXXC_SetWhole(&TOTAL_3, TOTAL_3_w), TOTAL_3_s = 0;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant14});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant18, &constant3})});
-        REXXC_Say(hold[0], REXXC_Add(&N_9, &M_8, &constBuf[j++]), hold[1], NULL);
-        j-=4;
+        hold[1] = REXXC_Held(REXXC_Add(&N_9, &M_8, &constBuf[j++]));
+        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant18, &constant3})}), NULL);
+        j-=5;
         REXXC_line = 11;
         (REXXC_Assign)(&I_7, &constant2);
         activeLoopStack[loopIndex++] = 2;
@@ -313,8 +314,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant19, &constant22)});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant19, &constant22)});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&NAME_11});
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant27, &constant16)});
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant27, &constant16)}), NULL);
         j-=7;
         goto EXIT_LABEL;
         if (I_7_s) REXXC_SetWhole(&I_7, I_7_w);

@@ -70,14 +70,13 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant1});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant0});
-        REXXC_Say(REXXC_Equal(hold[0], hold[1], &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_Equal(hold[0], REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant0}), &constBuf[j++]), NULL);
         j-=3;
         REXXC_line = 3;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant4}), NULL);

@@ -139,7 +139,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     long loopCounter1;
-    SYMBOL_ENTRY *hold[4];
+    SYMBOL_ENTRY *hold[3];
     long long I_20_w = 0;
     int I_20_s = 0;
     long long K_18_w = 0;
@@ -191,10 +191,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
         if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
         if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant19});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant19});
-        REXXC_Say(REXXC_Current(&I_20, I_20_s, I_20_w), hold[0], hold[1], NULL);
-        j-=2;
+        hold[0] = REXXC_Held(REXXC_Current(&I_20, I_20_s, I_20_w));
+        hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant19});
+        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant19}), NULL);
+        j-=3;
         REXXC_line = 11;
         if (!(REXXC_TYPED_READY(I_20, I_20_w, I_20_s) ? 2 == I_20_w : REXXC_EqualNV_(2, REXXC_Current(&I_20, I_20_s, I_20_w))))
         {
@@ -269,8 +269,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
         if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant18});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant20});
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant20}), NULL);
         j-=2;
         REXXC_line = 20;
         (REXXC_Assign)(&N_17, &constant8);
@@ -280,7 +279,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
         if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
         if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant21}), REXXC_Add(&N_17, &M_16, &constBuf[j++]), NULL);
+        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant21});
+        REXXC_Say(hold[0], REXXC_Add(&N_17, &M_16, &constBuf[j++]), NULL);
         j-=2;
         REXXC_line = 24;
         (REXXC_Assign)(&J_15, &constant5);
@@ -295,8 +295,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant0});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant2});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant0});
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant25});
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant25}), NULL);
         j-=4;
         REXXC_line = 29;
         (REXXC_Assign)(&SHARED_14, &constant9);
@@ -311,10 +310,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
         if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
         if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant27});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant27});
-        REXXC_Say(&SHARED_14, &HIDDEN_13, hold[0], hold[1], NULL);
-        j-=2;
+        hold[0] = REXXC_Held(&SHARED_14);
+        hold[1] = REXXC_Held(&HIDDEN_13);
+        hold[2] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant27});
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant27}), NULL);
+        j-=4;
         goto EXIT_LABEL;
         if (I_20_s) REXXC_SetWhole(&I_20, I_20_w);
         if (K_18_s) REXXC_SetWhole(&K_18, K_18_w);
@@ -328,7 +328,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[4];
+    SYMBOL_ENTRY *hold[3];
      
     INNER_LABEL:
 
@@ -340,15 +340,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant30});
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant29});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant30});
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant29});
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant29}), NULL);
         j-=4;
         REXXC_line = 36;
         REXXC_Assign(&LOCAL_12, &constant23);
         REXXC_line = 37;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant27});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant27});
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant27}), NULL);
         j-=2;
         REXXC_line = 38;
         REXXC_Assign(&OLD_21, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant30, &constant36}));

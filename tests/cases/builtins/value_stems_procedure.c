@@ -109,7 +109,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[4];
      
     MAIN_PROGRAM_LABEL:
 
@@ -120,10 +120,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 4;
         REXXC_SetResult(&RESULT_0, REXXC_Function(SUB_L, NULL, NULL));
         REXXC_line = 5;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant15});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant15});
-        REXXC_Say(REXXC_EvalCompound(&A_0_S, compound2), REXXC_EvalCompound(&A_0_S, compound3), REXXC_EvalCompound(&B_1_S, compound4), hold[0], hold[1], NULL);
-        j-=2;
+        hold[0] = REXXC_Held(REXXC_EvalCompound(&A_0_S, compound2));
+        hold[1] = REXXC_Held(REXXC_EvalCompound(&A_0_S, compound3));
+        hold[2] = REXXC_Held(REXXC_EvalCompound(&B_1_S, compound4));
+        hold[3] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant15});
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant15}), NULL);
+        j-=5;
         goto EXIT_LABEL;
         return (1);
 
@@ -134,7 +136,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[6];
+    SYMBOL_ENTRY *hold[5];
      
     SUB_LABEL:
 
@@ -149,8 +151,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant14});
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant12});
         hold[4] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant13});
-        hold[5] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant10});
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant10}), NULL);
         j-=6;
         REXXC_line = 10;
         REXXC_Assign(&RESULT_0, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant10, &constant7}));

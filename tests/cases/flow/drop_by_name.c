@@ -23,9 +23,11 @@ SYMBOL_ENTRY constant1 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 0},
 SYMBOL_ENTRY constant2 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {11706, 0, 0.000000, "LIST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 static const RexxNamedVariable namedVariables[] = {
-    {"LIST", &LIST_0, NULL},
-    {"X", &X_1, NULL},
-};
+    {"LIST", &LIST_0},
+    {"X", &X_1},
+    {NULL, NULL}};
+static const RexxNamedStem namedStems[] = {
+    {NULL, NULL}};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -51,6 +53,7 @@ int main(int argc, char **argv)
     }
 
     REXXC_file = "drop_by_name.rex";
+    REXXC_NamedVariables(namedVariables, 2, namedStems, 0);
     REXXC_Initialize();
     REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
@@ -71,14 +74,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&LIST_0, &constant3);
-        REXXC_Assign(&X_1, &constant1);
         REXXC_line = 2;
         REXXC_Assign(&X_1, &constant0);
         REXXC_line = 3;
         REXXC_Assign(&LIST_0, &constant2);
         REXXC_line = 4;
-        REXXC_DropNamed(getString(&LIST_0), namedVariables, 2);
+        REXXC_DropNamed(getString(&LIST_0));
         REXXC_line = 5;
         REXXC_Say(&X_1, NULL);
         goto EXIT_LABEL;

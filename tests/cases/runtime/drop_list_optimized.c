@@ -72,18 +72,20 @@ SYMBOL_ENTRY *compound9[] = {&X_6,
                              &constant4,
                              NULL};
 static const RexxNamedVariable namedVariables[] = {
-    {"A.", NULL, &A_0_S},
-    {"B.", NULL, &B_1_S},
-    {"C.", NULL, &C_2_S},
-    {"COUNT", &COUNT_1, NULL},
-    {"I", &I_4, NULL},
-    {"LIST", &LIST_7, NULL},
-    {"N", &N_3, NULL},
-    {"NAMES", &NAMES_0, NULL},
-    {"X", &X_6, NULL},
-    {"Y", &Y_5, NULL},
-    {"Z", &Z_2, NULL},
-};
+    {"COUNT", &COUNT_1},
+    {"I", &I_4},
+    {"LIST", &LIST_7},
+    {"N", &N_3},
+    {"NAMES", &NAMES_0},
+    {"X", &X_6},
+    {"Y", &Y_5},
+    {"Z", &Z_2},
+    {NULL, NULL}};
+static const RexxNamedStem namedStems[] = {
+    {"A.", &A_0_S},
+    {"B.", &B_1_S},
+    {"C.", &C_2_S},
+    {NULL, NULL}};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -121,6 +123,7 @@ int main(int argc, char **argv)
     }
 
     REXXC_file = "drop_list_optimized.rex";
+    REXXC_NamedVariables(namedVariables, 8, namedStems, 3);
     REXXC_Initialize();
     REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
@@ -143,14 +146,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        (REXXC_Assign)(&NAMES_0, &constant1);
-        (REXXC_Assign)(&COUNT_1, &constant21);
-        (REXXC_Assign)(&Z_2, &constant14);
-        (REXXC_Assign)(&N_3, &constant10);
-        (REXXC_Assign)(&I_4, &constant9);
-        (REXXC_Assign)(&Y_5, &constant13);
-        (REXXC_Assign)(&X_6, &constant12);
-        (REXXC_Assign)(&LIST_7, &constant18);
         REXXC_line = 2;
         (REXXC_Assign)(&LIST_7, &constant20);
         REXXC_line = 3;
@@ -158,7 +153,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&Y_5, &constant4);
         (REXXC_SetCompound)(&A_0_S, &constant5, compound0);
         REXXC_line = 4;
-        REXXC_DropNamed((getString)(&LIST_7), namedVariables, 11);
+        REXXC_DropNamed((getString)(&LIST_7));
         REXXC_line = 5;
         REXXC_Say(&X_6, &Y_5, (REXXC_EvalCompound)(&A_0_S, compound1), &LIST_7, NULL);
         REXXC_line = 6;
@@ -167,7 +162,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_SetCompound)(&B_1_S, &constant6, compound2);
         (REXXC_SetCompound)(&B_1_S, &constant7, compound3);
         REXXC_line = 8;
-        REXXC_DropNamed((getString)(&LIST_7), namedVariables, 11);
+        REXXC_DropNamed((getString)(&LIST_7));
         REXXC_line = 9;
         REXXC_Say((REXXC_EvalCompound)(&B_1_S, compound4), (REXXC_EvalCompound)(&B_1_S, compound5), NULL);
         REXXC_line = 10;
@@ -177,7 +172,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         (REXXC_Assign)(&LIST_7, &constant16);
         REXXC_line = 12;
-        REXXC_DropNamed((getString)(&LIST_7), namedVariables, 11);
+        REXXC_DropNamed((getString)(&LIST_7));
         REXXC_line = 13;
         REXXC_Say((REXXC_EvalCompound)(&C_2_S, compound8), (REXXC_EvalCompound)(&C_2_S, compound9), NULL);
         REXXC_line = 14;
@@ -185,7 +180,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         (REXXC_Assign)(&N_3, &constant15);
         REXXC_line = 16;
-        REXXC_DropNamed((getString)(&LIST_7), namedVariables, 11);
+        REXXC_DropNamed((getString)(&LIST_7));
         REXXC_Drop(&Z_2);
         REXXC_line = 17;
         REXXC_Say(&N_3, &Z_2, NULL);
@@ -218,7 +213,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         (REXXC_Assign)(&NAMES_0, &constant8);
         REXXC_line = 23;
-        REXXC_DropNamed((getString)(&NAMES_0), namedVariables, 11);
+        REXXC_DropNamed((getString)(&NAMES_0));
         REXXC_line = 24;
         REXXC_Say(&COUNT_1, &I_4, NULL);
         goto EXIT_LABEL;

@@ -37,13 +37,15 @@ SYMBOL_ENTRY constant9 = {NULL, {11706, 0, 0.000000, "LIST", 0, 0, 1, 1, 1, 0, 0
 SYMBOL_ENTRY constant10 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant11 = {NULL, {35186, 0, 0.000000, "ROUND", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 static const RexxNamedVariable namedVariables[] = {
-    {"I", &I_2, NULL},
-    {"LIST", &LIST_0, NULL},
-    {"M", &M_1, NULL},
-    {"N", &N_3, NULL},
-    {"ROUND", &ROUND_5, NULL},
-    {"WORK", &WORK_4, NULL},
-};
+    {"I", &I_2},
+    {"LIST", &LIST_0},
+    {"M", &M_1},
+    {"N", &N_3},
+    {"ROUND", &ROUND_5},
+    {"WORK", &WORK_4},
+    {NULL, NULL}};
+static const RexxNamedStem namedStems[] = {
+    {NULL, NULL}};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -69,6 +71,7 @@ int main(int argc, char **argv)
     }
 
     REXXC_file = "drop_typed.rex";
+    REXXC_NamedVariables(namedVariables, 6, namedStems, 0);
     REXXC_Initialize();
     REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
@@ -94,12 +97,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        (REXXC_Assign)(&LIST_0, &constant9);
-        (REXXC_Assign)(&M_1, &constant5);
-        (REXXC_Assign)(&I_2, &constant4);
-        (REXXC_Assign)(&N_3, &constant6);
-        (REXXC_Assign)(&WORK_4, &constant8);
-        (REXXC_Assign)(&ROUND_5, &constant11);
         REXXC_line = 3;
         (REXXC_Assign)(&ROUND_5, &constant1);
         activeLoopStack[loopIndex++] = 1;
@@ -207,7 +204,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         }
         if (I_2_s) REXXC_SetWhole(&I_2, I_2_w), I_2_s = 0;
         if (N_3_s) REXXC_SetWhole(&N_3, N_3_w), N_3_s = 0;
-        REXXC_DropNamed(getString(&LIST_0), namedVariables, 6);
+        REXXC_DropNamed(getString(&LIST_0));
 
     IF_END_1_LABEL:
 
