@@ -314,6 +314,14 @@ int integerThenPeriod(const Rule &) {
     return INTEGER;
 }
 
+// A number with an exponent (1e10, 1.5E-3): a constant symbol, whose value is its text in
+// upper case; it stands in the program as that text.
+int exponentNumber(const Rule &) {
+    scanner.yylval.string = keepText(scanner.buffer, scanner.yyleng, true);
+    scanner.cFlag = 0;
+    return STRING;
+}
+
 int integer(const Rule &) {
     integerValue();
     scanner.cFlag = 0;
@@ -414,6 +422,10 @@ const std::vector<Rule> rules = {
     literal(52, "iterate", ITERATE),
     literal(52, "numeric", NUMERIC),
     literal(52, "digits", DIGITS),
+    pattern(53, R"({D}+[eE]{D}+)", exponentNumber),
+    pattern(53, R"({D}+[eE][+\-]{D}+)", exponentNumber),
+    pattern(53, R"({D}+\.{D}*[eE]{D}+)", exponentNumber),
+    pattern(53, R"({D}+\.{D}*[eE][+\-]{D}+)", exponentNumber),
     pattern(53, R"({D}+\.)", integerThenPeriod),
     pattern(54, R"({D}+)", integer),
     pattern(55, R"({N}\.[A-Za-z0-9_?!@#$"])", compoundPart),

@@ -20,8 +20,9 @@ int childSlots(int op) {
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
         case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
         case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
-        case LEAVE: case ITERATE: case NUMERIC:
+        case LEAVE: case ITERATE:
             return 1;
+        case NUMERIC: return 2;  // the value, and the setting other than DIGITS as a STRING leaf
         default:
             return 0;
     }

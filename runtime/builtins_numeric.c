@@ -92,6 +92,10 @@ void builtinSIGN(const BuiltinCall *call) {
 
 void builtinDIGITS(const BuiltinCall *call) { resultWhole(call, REXXC_Digits); }
 
+void builtinFORM(const BuiltinCall *call) { resultString(call, REXXC_Engineering ? "ENGINEERING" : "SCIENTIFIC"); }
+
+void builtinFUZZ(const BuiltinCall *call) { resultWhole(call, REXXC_Fuzz); }
+
 /* TRUNC never uses an exponent: the whole part in full, then `decimals` places cut off. */
 void builtinTRUNC(const BuiltinCall *call) {
     RexxNumber number = numberArgument(call, 1);

@@ -63,6 +63,37 @@ void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ..
     va_end(args);
 }
 
+/* ---- REXX's numbered reports of the numeric settings and arithmetic ---- */
+
+static const struct {
+    int error, subcode;
+    const char *heading, *detail; /* the detail takes the fault's two texts; null: no detail */
+} numberFaults[] = {
+    [REXXC_DIGITS_NOT_WHOLE] = {26, 5, "Invalid whole number",
+                                "NUMERIC DIGITS value must be zero or a positive whole number; found \"%s\"%s"},
+    [REXXC_FUZZ_NOT_WHOLE] = {26, 6, "Invalid whole number",
+                              "NUMERIC FUZZ value must be zero or a positive whole number; found \"%s\"%s"},
+    [REXXC_DIGITS_NOT_ABOVE_FUZZ] = {33, 1, "Invalid expression result",
+                                     "Value of NUMERIC DIGITS \"%s\" must exceed value of NUMERIC FUZZ \"(%s)\""},
+    [REXXC_FUZZ_NOT_BELOW_DIGITS] = {33, 1, "Invalid expression result",
+                                     "Value of NUMERIC DIGITS \"%s\" must exceed value of NUMERIC FUZZ \"(%s)\""},
+    [REXXC_FORM_NOT_KEYWORD] = {25, 11, "Invalid sub-keyword found",
+                                "NUMERIC FORM must be followed by one of the keywords ENGINEERING SCIENTIFIC; found \"%s\"%s"},
+    [REXXC_ARITHMETIC_OVERFLOW] = {42, 0, "Arithmetic overflow/underflow", NULL},
+};
+
+_Noreturn void REXXC_NumberFault(RexxNumberFault fault, const char *first, const char *second) {
+    fflush(stdout);
+    fprintf(stderr, "Error %d running \"%s\", line %d: %s\n", numberFaults[fault].error, reportedFile(), REXXC_line,
+            numberFaults[fault].heading);
+    if (numberFaults[fault].detail != NULL) {
+        fprintf(stderr, "Error %d.%d: ", numberFaults[fault].error, numberFaults[fault].subcode);
+        fprintf(stderr, numberFaults[fault].detail, first, second);
+        fputc('\n', stderr);
+    }
+    exit(1);
+}
+
 /* ---- The runtime's own failures ---- */
 
 static const struct {

@@ -8,6 +8,8 @@
 #include <string.h>
 
 int REXXC_Digits = REXXC_DEFAULT_DIGITS;
+int REXXC_Fuzz = 0;
+bool REXXC_Engineering = false;
 int64_t REXXC_WholeLimit = 1000000000;
 
 /* Intermediate results: the products of two coefficients and the aligned sums need up to 38
@@ -17,13 +19,30 @@ __extension__ typedef unsigned __int128 Wide;
 /* REXX allows exponents of up to nine digits. */
 #define EXPONENT_LIMIT 999999999L
 
-bool REXXC_SetDigits(long digits) {
-    if (digits < REXXC_MIN_DIGITS || digits > REXXC_MAX_DIGITS) return false;
-    REXXC_Digits = (int)digits;
+/* Whole numbers below 10^(digits - fuzz) keep their value in every operation that rounds to the
+   precision and compare exactly at the comparisons' precision. */
+static void setWholeLimit(void) {
+    int digits = REXXC_Digits - REXXC_Fuzz;
+    if (digits > REXXC_MAX_DIGITS) digits = REXXC_MAX_DIGITS;
     REXXC_WholeLimit = 1;
     while (digits-- > 0) REXXC_WholeLimit *= 10;
+}
+
+bool REXXC_SetDigits(long digits) {
+    if (digits < 1 || digits > REXXC_DIGITS_LIMIT || digits <= REXXC_Fuzz) return false;
+    REXXC_Digits = (int)digits;
+    setWholeLimit();
     return true;
 }
+
+bool REXXC_SetFuzz(long fuzz) {
+    if (fuzz < 0 || fuzz >= REXXC_Digits) return false;
+    REXXC_Fuzz = (int)fuzz;
+    setWholeLimit();
+    return true;
+}
+
+size_t REXXC_NumberTextSize(void) { return (size_t)REXXC_Digits + REXXC_NUMBER_TEXT_SIZE; }
 
 /* ---- Digits of wide magnitudes ---- */
 
@@ -167,7 +186,7 @@ bool REXXC_ReadDecimal(const char *text, RexxDecimal *number) {
     }
     Mantissa mantissa = {0, 0, 0, false, false};
     bool any = false, valid = true;
-    if (!isDigit(*c) && *c != '.' && *c != '\0') return false;
+    if (!isDigit(*c) && *c != '.') return false;
     c = readMantissa(c, &mantissa, &any);
     int64_t exponent = 0;
     if ((*c == 'e' || *c == 'E') && any) c = readExponent(c + 1, &exponent, &valid);
@@ -201,26 +220,45 @@ static size_t putDigits(uint64_t magnitude, char *text) {
     return count;
 }
 
-size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
-    number = REXXC_RoundDecimal(number);
-    if (number.coefficient == 0) {
-        memcpy(text, "0", 2);
-        return 1;
+/* The exponent form: the digits with a point after the first (the first one to three under
+   engineering, so that the exponent is a multiple of three, with zeros added where the
+   coefficient is shorter), then E, the sign and the exponent. */
+static size_t exponentForm(const char *digits, size_t count, int64_t adjusted, char *text) {
+    size_t whole = 1, length = 0;
+    if (REXXC_Engineering) {
+        int64_t shift = adjusted % 3;
+        if (shift < 0) shift += 3;
+        whole += (size_t)shift;
+        adjusted -= shift;
     }
-    char digits[24];
-    size_t count = putDigits(magnitudeOf(number.coefficient), digits), length = 0;
-    int64_t exponent = number.exponent, adjusted = exponent + (int64_t)count - 1;
-    if (number.coefficient < 0) text[length++] = '-';
+    for (size_t i = 0; i < whole; ++i) text[length++] = i < count ? digits[i] : '0';
+    if (count > whole) {
+        text[length++] = '.';
+        memcpy(text + length, digits + whole, count - whole);
+        length += count - whole;
+    }
+    if (adjusted != 0 || !REXXC_Engineering || whole == 1)
+        length += (size_t)snprintf(text + length, 24, "E%c%lld", adjusted < 0 ? '-' : '+',
+                                   (long long)(adjusted < 0 ? -adjusted : adjusted));
+    return length;
+}
+
+size_t REXXC_FormatDigits(bool negative, const char *digits, size_t count, int64_t exponent, char *text) {
+    size_t length = 0;
+    int64_t adjusted = exponent + (int64_t)count - 1;
+    if (negative) text[length++] = '-';
     if (exponent >= 0 && (int64_t)count + exponent <= REXXC_Digits) {
         memcpy(text + length, digits, count);
         length += count;
-        for (int64_t zero = 0; zero < exponent; ++zero) text[length++] = '0';
+        memset(text + length, '0', (size_t)exponent);
+        length += (size_t)exponent;
     } else if (exponent < 0 && adjusted >= -6) {
         int64_t whole = (int64_t)count + exponent; /* digits before the point */
         if (whole <= 0) {
             text[length++] = '0';
             text[length++] = '.';
-            for (int64_t zero = whole; zero < 0; ++zero) text[length++] = '0';
+            memset(text + length, '0', (size_t)-whole);
+            length += (size_t)-whole;
             memcpy(text + length, digits, count);
             length += count;
         } else {
@@ -231,17 +269,21 @@ size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
             length += count - (size_t)whole;
         }
     } else {
-        text[length++] = digits[0];
-        if (count > 1) {
-            text[length++] = '.';
-            memcpy(text + length, digits + 1, count - 1);
-            length += count - 1;
-        }
-        length += (size_t)snprintf(text + length, REXXC_NUMBER_TEXT_SIZE - length, "E%c%lld", adjusted < 0 ? '-' : '+',
-                                   (long long)(adjusted < 0 ? -adjusted : adjusted));
+        length += exponentForm(digits, count, adjusted, text + length);
     }
     text[length] = '\0';
     return length;
+}
+
+size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
+    number = REXXC_RoundDecimal(number);
+    if (number.coefficient == 0) {
+        memcpy(text, "0", 2);
+        return 1;
+    }
+    char digits[24];
+    size_t count = putDigits(magnitudeOf(number.coefficient), digits);
+    return REXXC_FormatDigits(number.coefficient < 0, digits, count, number.exponent, text);
 }
 
 /* ---- Arithmetic ---- */
@@ -411,7 +453,7 @@ RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDec
 /* ---- Comparison ---- */
 
 int REXXC_CompareDecimals(RexxDecimal left, RexxDecimal right) {
-    Exact l = exactOf(REXXC_RoundDecimal(left)), r = exactOf(REXXC_RoundDecimal(right));
+    Exact l = roundTo(exactOf(left), REXXC_Digits - REXXC_Fuzz), r = roundTo(exactOf(right), REXXC_Digits - REXXC_Fuzz);
     int sign = l.magnitude == 0 ? 0 : l.negative ? -1 : 1;
     int otherSign = r.magnitude == 0 ? 0 : r.negative ? -1 : 1;
     if (sign != otherSign || sign == 0) return sign - otherSign;
@@ -453,7 +495,8 @@ long double REXXC_DecimalToFloating(RexxDecimal number) {
 bool REXXC_DecimalFromFloating(long double floating, RexxDecimal *number) {
     if (!isfinite(floating)) return false;
     char text[64];
-    snprintf(text, sizeof text, "%.*Le", REXXC_Digits - 1, floating);
+    /* The floating view holds no more digits than REXXC_MAX_DIGITS. */
+    snprintf(text, sizeof text, "%.*Le", (REXXC_Digits < REXXC_MAX_DIGITS ? REXXC_Digits : REXXC_MAX_DIGITS) - 1, floating);
     RexxDecimal read = {0, 0};
     if (!REXXC_ReadDecimal(text, &read)) return false;
     Exact exact = stripZeros(exactOf(read), 0);

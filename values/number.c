@@ -16,7 +16,7 @@ static void collectDigit(DigitCollector *collector, char digit, bool afterPoint)
     RexxNumber *number = &collector->number;
     if (afterPoint) ++collector->fraction;
     if (number->length == 0 && digit == '0') return; /* a leading zero */
-    if (number->length < REXXC_Digits) number->digits[number->length++] = digit;
+    if (number->length < REXXC_Digits && number->length < REXXC_MAX_DIGITS) number->digits[number->length++] = digit;
     else {
         if (collector->dropped == 0) collector->next = digit;
         ++collector->dropped;

@@ -509,6 +509,7 @@ Outcome runOne(const Toolchain &tools, const fs::path &directory, const std::str
     for (const std::string &include : tools.includes) build.push_back("-I" + include);
     for (const std::string &flag : tools.flags) build.push_back(flag);
     for (const std::string &library : tools.libraries) build.push_back(library);
+    build.push_back("-lgmp");
     build.push_back("-lm");
     ProcessResult built = runProcess(build, here);
     if (built.status != 0) return {"the C compiler failed:\n" + built.err, "", -1};

@@ -184,7 +184,7 @@ TEST_F(OperatorsTest, IntegerViewsBeyondALoweredPrecision) {
         {99999, REXXC_Add, "+", 1, "1.0000E+5"},       {12345, REXXC_Multiply, "*", 3, "37035"},
         {-123456, REXXC_Subtract, "-", 0, "-1.2346E+5"}, {-99999, REXXC_Subtract, "-", 1, "-1.0000E+5"},
     };
-    EXPECT_FALSE(REXXC_SetDigits(4)) << "below five digits the fast paths would not be exact";
+    EXPECT_FALSE(REXXC_SetDigits(0)) << "a precision has at least one digit";
     EXPECT_EQ(REXXC_Digits, REXXC_DEFAULT_DIGITS);
     ASSERT_TRUE(REXXC_SetDigits(5));
     for (const auto &c : cases) {

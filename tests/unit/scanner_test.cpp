@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"1.5", "INTEGER:1 DOT INTEGER:5 EOS"},
         TokenCase{"1.05 007", "INTEGER:1 DOT INTEGER:5 INTEGER:7 EOS"},
         TokenCase{"32767 32768 40000 65536", "INTEGER:32767 INTEGER:32767 INTEGER:32767 INTEGER:32767 EOS"},
-        TokenCase{"1e5", "INTEGER:1 SIMPLE:E5 EOS"},
+        TokenCase{"1e5", "STRING:1E5 EOS"},
         // Compound variables.
         TokenCase{"a.b.c", "STEM:A. SIMPLE:B DOT SIMPLE:C EOS"},
         TokenCase{"a.1 a.", "STEM:A. INTEGER:1 STEM:A. EOS"},

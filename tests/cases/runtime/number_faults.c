@@ -25,7 +25,7 @@ SYMBOL_ENTRY W_8 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY X_14 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Y_13 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType V_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3925, 3300, 0.000000, "3300", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {56714, 0, 0.000000, "a b 0", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};

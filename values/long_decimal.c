@@ -1,0 +1,469 @@
+/* REXX decimal numbers of any length: the arithmetic of decimal.c on GMP coefficients, for precisions above 18 digits. */
+#include "values/decimal.h"
+
+#include <gmp.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "values/fatal.h"
+
+/* REXX allows exponents of up to nine digits. */
+#define EXPONENT_LIMIT 999999999L
+
+/* A number: the magnitude times 10^exponent, with its sign. Zero is 0 × 10^0. */
+typedef struct Long {
+    mpz_t magnitude;
+    bool negative;
+    int64_t exponent;
+} Long;
+
+static void initLong(Long *number) {
+    mpz_init(number->magnitude);
+    number->negative = false;
+    number->exponent = 0;
+}
+
+static void clearLong(Long *number) { mpz_clear(number->magnitude); }
+
+/* ---- Scratch blocks of the module ---- */
+
+static void *grow(void *block, size_t size) {
+    void *grown = realloc(block, size);
+    if (grown == NULL) REXXC_FatalError(1, REXXC_ERR_OUT_OF_MEMORY, NULL);
+    return grown;
+}
+
+/* A block of at least size bytes, kept between calls. */
+typedef struct Scratch {
+    char *text;
+    size_t size;
+} Scratch;
+
+static char *scratchOf(Scratch *scratch, size_t size) {
+    if (scratch->size < size) {
+        scratch->text = grow(scratch->text, size);
+        scratch->size = size;
+    }
+    return scratch->text;
+}
+
+static Scratch resultText, digitText, readText;
+
+/* ---- Powers of ten and digit counts ---- */
+
+/* The powers the operations ask for again and again (the precision's, the alignment of the same
+   operands), kept in a small table by exponent. */
+enum { POWER_CACHE = 64 };
+static struct {
+    bool made;
+    unsigned long exponent;
+    mpz_t power;
+} powers[POWER_CACHE];
+
+static const mpz_t *powerOfTen(unsigned long exponent) {
+    unsigned slot = (unsigned)(exponent % POWER_CACHE);
+    if (!powers[slot].made) {
+        mpz_init(powers[slot].power);
+        powers[slot].made = true;
+    } else if (powers[slot].exponent == exponent) {
+        return (const mpz_t *)&powers[slot].power;
+    }
+    mpz_ui_pow_ui(powers[slot].power, 10, exponent);
+    powers[slot].exponent = exponent;
+    return (const mpz_t *)&powers[slot].power;
+}
+
+/* The decimal digits of a magnitude (1 for zero); GMP's estimate is exact or one too many. */
+static int64_t digitCount(const mpz_t magnitude) {
+    if (mpz_sgn(magnitude) == 0) return 1;
+    size_t estimate = mpz_sizeinbase(magnitude, 10);
+    if (estimate > 1 && mpz_cmp(magnitude, *powerOfTen(estimate - 1)) < 0) --estimate;
+    return (int64_t)estimate;
+}
+
+static int64_t adjustedExponent(const Long *number) { return number->exponent + digitCount(number->magnitude) - 1; }
+
+static bool isZero(const Long *number) { return mpz_sgn(number->magnitude) == 0; }
+
+/* ---- Rounding ---- */
+
+/* Drops the digits below 10^position, rounding half up on the magnitude, when there are any. */
+static void roundAt(Long *number, int64_t position) {
+    if (number->exponent >= position) return;
+    unsigned long dropped = (unsigned long)(position - number->exponent);
+    if ((int64_t)dropped > digitCount(number->magnitude)) {
+        mpz_set_ui(number->magnitude, 0);
+    } else {
+        mpz_t rest;
+        mpz_init(rest);
+        mpz_tdiv_qr(number->magnitude, rest, number->magnitude, *powerOfTen(dropped));
+        mpz_mul_2exp(rest, rest, 1);
+        if (mpz_cmp(rest, *powerOfTen(dropped)) >= 0) mpz_add_ui(number->magnitude, number->magnitude, 1);
+        mpz_clear(rest);
+    }
+    number->exponent = position;
+}
+
+/* Drops the digits below 10^position without rounding. */
+static void truncateAt(Long *number, int64_t position) {
+    if (number->exponent >= position) return;
+    unsigned long dropped = (unsigned long)(position - number->exponent);
+    if ((int64_t)dropped > digitCount(number->magnitude))
+        mpz_set_ui(number->magnitude, 0);
+    else
+        mpz_tdiv_q(number->magnitude, number->magnitude, *powerOfTen(dropped));
+    number->exponent = position;
+}
+
+/* Rounds half up to at most digits significant digits. */
+static void roundTo(Long *number, int64_t digits) {
+    int64_t count = digitCount(number->magnitude);
+    if (count <= digits) return;
+    roundAt(number, number->exponent + count - digits);
+    if (digitCount(number->magnitude) > digits) { /* 999.. rounded up to 1000.. */
+        mpz_tdiv_q_ui(number->magnitude, number->magnitude, 10);
+        ++number->exponent;
+    }
+}
+
+/* Removes trailing zeros while the exponent stays below limit. */
+static void stripZeros(Long *number, int64_t limit) {
+    if (isZero(number)) return;
+    while (number->exponent < limit && mpz_divisible_ui_p(number->magnitude, 10)) {
+        mpz_divexact_ui(number->magnitude, number->magnitude, 10);
+        ++number->exponent;
+    }
+}
+
+/* The number rounded to the precision as a result; zero is always 0 × 10^0. */
+static RexxDecimalStatus finish(Long *number) {
+    roundTo(number, REXXC_Digits);
+    if (isZero(number)) {
+        number->negative = false;
+        number->exponent = 0;
+        return REXXC_DECIMAL_OK;
+    }
+    int64_t adjusted = adjustedExponent(number);
+    return adjusted > EXPONENT_LIMIT || adjusted < -EXPONENT_LIMIT ? REXXC_DECIMAL_OVERFLOW : REXXC_DECIMAL_OK;
+}
+
+/* ---- Reading and printing ---- */
+
+static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+/* The number of a text that REXXC_ReadDecimal takes for one: its digits, all of them, with the
+   point and the exponent worked into the exponent. */
+static void readLong(const char *text, Long *number) {
+    char *digits = scratchOf(&readText, strlen(text) + 2);
+    size_t count = 0;
+    int64_t exponent = 0;
+    const char *c = text;
+    while (*c == ' ' || *c == '\t') ++c;
+    number->negative = *c == '-';
+    if (*c == '+' || *c == '-') ++c;
+    while (*c == ' ' || *c == '\t') ++c;
+    for (; isDigit(*c); ++c) digits[count++] = *c;
+    if (*c == '.')
+        for (++c; isDigit(*c); ++c, --exponent) digits[count++] = *c;
+    if ((*c == 'e' || *c == 'E') && count > 0) exponent += strtol(c + 1, NULL, 10);
+    digits[count] = '\0';
+    if (count == 0) mpz_set_ui(number->magnitude, 0);
+    else mpz_set_str(number->magnitude, digits, 10);
+    number->exponent = exponent;
+    if (isZero(number)) {
+        number->negative = false;
+        number->exponent = 0;
+    }
+}
+
+/* The printed form of a rounded number, in the module's result block. */
+static const char *printLong(const Long *number, size_t *length) {
+    if (isZero(number)) {
+        *length = 1;
+        return strcpy(scratchOf(&resultText, 2), "0");
+    }
+    size_t size = mpz_sizeinbase(number->magnitude, 10) + 2;
+    char *digits = mpz_get_str(scratchOf(&digitText, size), 10, number->magnitude);
+    size_t count = strlen(digits);
+    char *text = scratchOf(&resultText, count + REXXC_NumberTextSize());
+    *length = REXXC_FormatDigits(number->negative, digits, count, number->exponent, text);
+    return text;
+}
+
+/* ---- Arithmetic ---- */
+
+/* left becomes left + right, exactly, with the sign of the result. */
+static void addExactly(Long *left, const Long *right) {
+    int64_t exponent = left->exponent < right->exponent ? left->exponent : right->exponent;
+    mpz_t other;
+    mpz_init(other);
+    mpz_mul(left->magnitude, left->magnitude, *powerOfTen((unsigned long)(left->exponent - exponent)));
+    mpz_mul(other, right->magnitude, *powerOfTen((unsigned long)(right->exponent - exponent)));
+    left->exponent = exponent;
+    if (left->negative == right->negative) {
+        mpz_add(left->magnitude, left->magnitude, other);
+    } else if (mpz_cmp(left->magnitude, other) >= 0) {
+        mpz_sub(left->magnitude, left->magnitude, other);
+    } else {
+        mpz_sub(left->magnitude, other, left->magnitude);
+        left->negative = right->negative;
+    }
+    mpz_clear(other);
+}
+
+/* The sum keeps the digits of the precision counted from the first digit of the larger operand:
+   the operands lose what lies more than one digit below them, and the sum is rounded at the last
+   of them (so 15.4 - 9.5787 is 5.821 at five digits, as the reference prints it). */
+static RexxDecimalStatus add(Long *left, Long *right) {
+    if (isZero(right)) return finish(left);
+    if (isZero(left)) {
+        mpz_swap(left->magnitude, right->magnitude);
+        left->negative = right->negative;
+        left->exponent = right->exponent;
+        return finish(left);
+    }
+    int64_t larger = adjustedExponent(left) > adjustedExponent(right) ? adjustedExponent(left) : adjustedExponent(right);
+    int64_t last = larger - REXXC_Digits + 1;
+    truncateAt(left, last - 1);
+    truncateAt(right, last - 1);
+    addExactly(left, right);
+    roundAt(left, last);
+    return finish(left);
+}
+
+static RexxDecimalStatus multiply(Long *left, const Long *right) {
+    mpz_mul(left->magnitude, left->magnitude, right->magnitude);
+    left->exponent += right->exponent;
+    left->negative = left->negative != right->negative;
+    return finish(left);
+}
+
+/* The quotient to one digit more than the precision, truncated (enough to round half up), then
+   rounded; trailing zeros go down to the exponent the operands give it (their difference), but
+   never from the whole part (6 / 2 is 3, 4.00 / 2 is 2, 1e10 / 2 is 5E+9). */
+static RexxDecimalStatus divide(Long *left, const Long *right) {
+    int64_t shift = REXXC_Digits + 1 + digitCount(right->magnitude) - digitCount(left->magnitude);
+    if (shift < 0) shift = 0;
+    int64_t ideal = left->exponent - right->exponent;
+    mpz_mul(left->magnitude, left->magnitude, *powerOfTen((unsigned long)shift));
+    mpz_tdiv_q(left->magnitude, left->magnitude, right->magnitude);
+    left->exponent = ideal - shift;
+    left->negative = left->negative != right->negative;
+    roundTo(left, REXXC_Digits);
+    stripZeros(left, ideal > 0 ? ideal : 0);
+    return finish(left);
+}
+
+/* The magnitudes of both operands at their common exponent, into a and b. */
+static int64_t aligned(const Long *left, const Long *right, mpz_t a, mpz_t b) {
+    int64_t exponent = left->exponent < right->exponent ? left->exponent : right->exponent;
+    mpz_mul(a, left->magnitude, *powerOfTen((unsigned long)(left->exponent - exponent)));
+    mpz_mul(b, right->magnitude, *powerOfTen((unsigned long)(right->exponent - exponent)));
+    return exponent;
+}
+
+/* The integer part of left / right into quotient, and the rest (at the common exponent, which
+   is answered) into rest; false when the quotient has more digits than the precision. */
+static bool integerQuotient(const Long *left, const Long *right, mpz_t quotient, mpz_t rest, int64_t *exponent) {
+    if (adjustedExponent(left) - adjustedExponent(right) >= REXXC_Digits + 1) return false;
+    mpz_t divisor;
+    mpz_init(divisor);
+    if (adjustedExponent(left) < adjustedExponent(right)) { /* no alignment: the exponents may lie far apart */
+        mpz_set_ui(quotient, 0);
+        mpz_set(rest, left->magnitude);
+        *exponent = left->exponent;
+    } else {
+        *exponent = aligned(left, right, rest, divisor);
+        mpz_tdiv_qr(quotient, rest, rest, divisor);
+    }
+    mpz_clear(divisor);
+    return digitCount(quotient) <= REXXC_Digits;
+}
+
+static RexxDecimalStatus integerDivide(Long *left, const Long *right) {
+    mpz_t rest;
+    mpz_init(rest);
+    int64_t exponent = 0;
+    bool fits = integerQuotient(left, right, left->magnitude, rest, &exponent);
+    mpz_clear(rest);
+    if (!fits) return REXXC_DECIMAL_TOO_MANY_DIGITS;
+    left->exponent = 0;
+    left->negative = left->negative != right->negative;
+    return finish(left);
+}
+
+/* left - (left % right) × right, with the sign of left; trailing zeros after the point go. */
+static RexxDecimalStatus remainderOf(Long *left, const Long *right) {
+    mpz_t quotient;
+    mpz_init(quotient);
+    int64_t exponent = 0;
+    bool fits = integerQuotient(left, right, quotient, left->magnitude, &exponent);
+    mpz_clear(quotient);
+    if (!fits) return REXXC_DECIMAL_TOO_MANY_DIGITS;
+    left->exponent = exponent;
+    stripZeros(left, 0);
+    return finish(left);
+}
+
+/* The whole number of a power's exponent (at most nine digits), or false. */
+static bool wholeExponent(Long *number, long *whole) {
+    stripZeros(number, 0);
+    if (number->exponent < 0 || digitCount(number->magnitude) + number->exponent > 9) return false;
+    mpz_mul(number->magnitude, number->magnitude, *powerOfTen((unsigned long)number->exponent));
+    *whole = mpz_get_si(number->magnitude);
+    if (number->negative) *whole = -*whole;
+    return true;
+}
+
+/* Repeated squaring, each step rounded to two digits more than the precision; a negative power
+   is the reciprocal of the positive one. */
+static RexxDecimalStatus raise(Long *base, Long *exponentNumber) {
+    long exponent = 0;
+    if (!wholeExponent(exponentNumber, &exponent)) return REXXC_DECIMAL_NOT_WHOLE;
+    unsigned long remaining = exponent < 0 ? (unsigned long)-exponent : (unsigned long)exponent;
+    if (isZero(base)) {
+        if (exponent < 0) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+        mpz_set_ui(base->magnitude, exponent == 0 ? 1 : 0);
+        return finish(base);
+    }
+    int64_t working = REXXC_Digits + 2;
+    Long product, square;
+    initLong(&product);
+    initLong(&square);
+    mpz_set_ui(product.magnitude, 1);
+    mpz_set(square.magnitude, base->magnitude);
+    square.negative = base->negative;
+    square.exponent = base->exponent;
+    RexxDecimalStatus status = REXXC_DECIMAL_OK;
+    for (; remaining != 0 && status == REXXC_DECIMAL_OK; remaining >>= 1) {
+        if (remaining & 1u) {
+            mpz_mul(product.magnitude, product.magnitude, square.magnitude);
+            product.exponent += square.exponent;
+            product.negative = product.negative != square.negative;
+            roundTo(&product, working);
+            if (llabs(adjustedExponent(&product)) > EXPONENT_LIMIT) status = REXXC_DECIMAL_OVERFLOW;
+        }
+        if (remaining > 1) {
+            mpz_mul(square.magnitude, square.magnitude, square.magnitude);
+            square.exponent *= 2;
+            square.negative = false;
+            roundTo(&square, working);
+            if (llabs(adjustedExponent(&square)) > EXPONENT_LIMIT) status = REXXC_DECIMAL_OVERFLOW;
+        }
+    }
+    if (status == REXXC_DECIMAL_OK && exponent < 0) {
+        bool negative = product.negative;
+        product.negative = false;
+        mpz_set_ui(base->magnitude, 1);
+        base->exponent = 0;
+        base->negative = false;
+        status = divide(base, &product);
+        base->negative = negative && !isZero(base);
+    } else if (status == REXXC_DECIMAL_OK) {
+        mpz_swap(base->magnitude, product.magnitude);
+        base->exponent = product.exponent;
+        base->negative = product.negative;
+        roundTo(base, REXXC_Digits);
+        stripZeros(base, 0);
+        status = finish(base);
+    }
+    clearLong(&product);
+    clearLong(&square);
+    return status;
+}
+
+static RexxDecimalStatus operate(RexxDecimalOperation operation, Long *left, Long *right) {
+    switch (operation) {
+        case REXXC_DECIMAL_SUBTRACT:
+            right->negative = !right->negative && !isZero(right);
+            return add(left, right);
+        case REXXC_DECIMAL_ADD: return add(left, right);
+        case REXXC_DECIMAL_MULTIPLY: return multiply(left, right);
+        case REXXC_DECIMAL_DIVIDE:
+            if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+            if (isZero(left)) return finish(left);
+            return divide(left, right);
+        case REXXC_DECIMAL_INTEGER_DIVIDE:
+            if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+            return integerDivide(left, right);
+        case REXXC_DECIMAL_REMAINDER:
+            if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+            return remainderOf(left, right);
+        case REXXC_DECIMAL_POWER: return raise(left, right);
+    }
+    return REXXC_DECIMAL_OK;
+}
+
+RexxDecimalStatus REXXC_TextOperation(RexxDecimalOperation operation, const char *left, const char *right,
+                                      const char **result, size_t *length) {
+    Long l, r;
+    initLong(&l);
+    initLong(&r);
+    readLong(left, &l);
+    readLong(right, &r);
+    RexxDecimalStatus status = operate(operation, &l, &r);
+    if (status == REXXC_DECIMAL_OK) *result = printLong(&l, length);
+    clearLong(&l);
+    clearLong(&r);
+    return status;
+}
+
+/* ---- Comparison and other views ---- */
+
+/* The sign of the number: -1, 0 or 1. */
+static int signOf(const Long *number) { return isZero(number) ? 0 : number->negative ? -1 : 1; }
+
+static int compareLongs(Long *l, Long *r) {
+    roundTo(l, REXXC_Digits - REXXC_Fuzz);
+    roundTo(r, REXXC_Digits - REXXC_Fuzz);
+    int sign = signOf(l), otherSign = signOf(r);
+    if (sign != otherSign || sign == 0) return sign - otherSign;
+    int64_t leftAdjusted = adjustedExponent(l), rightAdjusted = adjustedExponent(r);
+    if (leftAdjusted != rightAdjusted) return sign * (leftAdjusted < rightAdjusted ? -1 : 1);
+    mpz_t a, b;
+    mpz_init(a);
+    mpz_init(b);
+    aligned(l, r, a, b);
+    int order = mpz_cmp(a, b);
+    mpz_clear(a);
+    mpz_clear(b);
+    return sign * (order < 0 ? -1 : order > 0);
+}
+
+int REXXC_CompareTexts(const char *left, const char *right) {
+    Long l, r;
+    initLong(&l);
+    initLong(&r);
+    readLong(left, &l);
+    readLong(right, &r);
+    int order = compareLongs(&l, &r);
+    clearLong(&l);
+    clearLong(&r);
+    return order;
+}
+
+const char *REXXC_NormalizeText(const char *number, size_t *length) {
+    Long n;
+    initLong(&n);
+    readLong(number, &n);
+    roundTo(&n, REXXC_Digits);
+    const char *text = printLong(&n, length);
+    clearLong(&n);
+    return text;
+}
+
+bool REXXC_TextToWhole(const char *number, int64_t *whole) {
+    Long n;
+    initLong(&n);
+    readLong(number, &n);
+    stripZeros(&n, 0);
+    bool fits = n.exponent >= 0 && digitCount(n.magnitude) + n.exponent <= REXXC_MAX_DIGITS;
+    if (fits) {
+        mpz_mul(n.magnitude, n.magnitude, *powerOfTen((unsigned long)n.exponent));
+        *whole = mpz_get_si(n.magnitude);
+        if (n.negative) *whole = -*whole;
+    }
+    clearLong(&n);
+    return fits;
+}
