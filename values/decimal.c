@@ -293,17 +293,31 @@ static bool isZero(RexxDecimal number) { return number.coefficient == 0; }
 /* The adjusted exponent: that of the first significant digit. */
 static int64_t adjustedExponent(Exact number) { return number.exponent + digitCount(number.magnitude) - 1; }
 
-/* The exact sum of two nonzero numbers. An operand so small that it lies more than two digits
-   below the last digit the precision keeps is replaced by a one in the digit below those: it
-   can only decide a rounding, and does so in the same direction. */
+/* Drops the digits below 10^position, rounding half up when roundHalf is set, else cutting. */
+static Exact dropBelow(Exact number, int64_t position, bool roundHalf) {
+    if (number.exponent >= position) return number;
+    int64_t dropped = position - number.exponent;
+    Wide divisor = dropped <= digitCount(number.magnitude) ? powerOfTen((int)dropped) : 0;
+    Wide kept = divisor != 0 ? number.magnitude / divisor : 0;
+    if (roundHalf && divisor != 0 && (number.magnitude % divisor) * 2 >= divisor) ++kept;
+    number.magnitude = kept;
+    number.exponent = position;
+    return number;
+}
+
+/* The sum of two nonzero numbers keeps the digits of the precision counted from the first digit of
+   the larger operand, as the reference computes it: the operands lose what lies more than one
+   digit below the last of them, and the sum is rounded at that last digit (so 15.4 - 9.5787 is
+   5.821 at five digits). Aligned at most one digit below that window, both fit the wide type. */
 static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
     if (adjustedExponent(left) < adjustedExponent(right)) {
         Exact swap = left;
         left = right;
         right = swap;
     }
-    int64_t floor = adjustedExponent(left) - REXXC_Digits - 2;
-    if (adjustedExponent(right) < floor) right = (Exact){right.negative, 1, floor - 1};
+    int64_t last = adjustedExponent(left) - REXXC_Digits + 1;
+    left = dropBelow(left, last - 1, false);
+    right = dropBelow(right, last - 1, false);
     int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
     Wide leftScaled = left.magnitude * powerOfTen((int)(left.exponent - exponent));
     Wide rightScaled = right.magnitude * powerOfTen((int)(right.exponent - exponent));
@@ -316,25 +330,31 @@ static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
         sum.magnitude = rightScaled - leftScaled;
         sum.negative = right.negative;
     }
-    return finish(sum, result);
+    return finish(dropBelow(sum, last, true), result);
 }
 
+/* The product is rounded to one digit more than the precision first, then to the precision, as
+   the reference rounds it (at five digits 1.23445 * 1.00001 gives 1.2345). */
 static RexxDecimalStatus multiply(Exact left, Exact right, RexxDecimal *result) {
     Exact product = {left.negative != right.negative, left.magnitude * right.magnitude, left.exponent + right.exponent};
     return finish(product, result);
 }
 
-/* The quotient to one digit more than the precision, rounded; trailing zeros are then removed
-   down to the exponent the operands give it (their difference), but never from the whole part
-   (6 / 2 is 3, 4.00 / 2 is 2, 1e10 / 2 is 5E+9). */
+/* The quotient to one digit more than the precision, truncated (enough to round half up). A
+   quotient that ends within the precision is the exact one, without zeros at its end (6 / 2 is 3,
+   4.00 / 2 is 2, 1e10 / 2 is 5E+9); any other is rounded and loses the zeros at the end of its
+   fraction only (at nine digits 86595 / 841.99 / 7.1746416 is 14.334603, but 49.49232 /
+   -815e-17 is -6.07267730E+15), as the reference's long division gives them. */
 static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
     int shift = REXXC_Digits + 1 + digitCount(right.magnitude) - digitCount(left.magnitude);
     if (shift < 0) shift = 0;
     Wide dividend = left.magnitude * powerOfTen(shift);
-    int64_t ideal = left.exponent - right.exponent;
-    Exact quotient = {left.negative != right.negative, dividend / right.magnitude, ideal - shift};
-    quotient = roundTo(quotient, REXXC_Digits);
-    return finish(stripZeros(quotient, ideal > 0 ? ideal : 0), result);
+    Exact quotient = {left.negative != right.negative, dividend / right.magnitude, left.exponent - right.exponent - shift};
+    if (dividend % right.magnitude == 0) {
+        Exact exact = stripZeros(quotient, INT64_MAX);
+        if (digitCount(exact.magnitude) <= REXXC_Digits) return finish(exact, result);
+    }
+    return finish(stripZeros(roundTo(quotient, REXXC_Digits), 0), result);
 }
 
 /* The integer part of left / right, exactly, or false when it has more digits than the precision. */
@@ -452,8 +472,20 @@ RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDec
 
 /* ---- Comparison ---- */
 
+/* The number as the numeric comparisons see it, as the reference has them: cut to the digits of
+   the comparisons' precision, with half a unit of the last digit kept when the first digit cut
+   away is 5 or more (at two digits 116 and 119 are equal, 116 and 120 are not, 110 > 105). */
+static Exact comparand(Exact number) {
+    int digits = REXXC_Digits - REXXC_Fuzz, count = digitCount(number.magnitude);
+    if (count <= digits) return number;
+    Wide kept = number.magnitude / powerOfTen(count - digits - 1), last = kept % 10;
+    number.magnitude = kept - last + (last >= 5 ? 5 : 0);
+    number.exponent += count - digits - 1;
+    return number;
+}
+
 int REXXC_CompareDecimals(RexxDecimal left, RexxDecimal right) {
-    Exact l = roundTo(exactOf(left), REXXC_Digits - REXXC_Fuzz), r = roundTo(exactOf(right), REXXC_Digits - REXXC_Fuzz);
+    Exact l = comparand(exactOf(left)), r = comparand(exactOf(right));
     int sign = l.magnitude == 0 ? 0 : l.negative ? -1 : 1;
     int otherSign = r.magnitude == 0 ? 0 : r.negative ? -1 : 1;
     if (sign != otherSign || sign == 0) return sign - otherSign;

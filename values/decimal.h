@@ -96,8 +96,9 @@ size_t REXXC_NumberTextSize(void);
 RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDecimal left, RexxDecimal right,
                                          RexxDecimal *result);
 
-/* Negative, zero or positive as left is less than, equal to or greater than right, both rounded
-   to the precision first (so at 9 digits 1.0000000001 equals 1). */
+/* Negative, zero or positive as left is less than, equal to or greater than right, both cut to
+   the precision less the fuzz first, with half a unit of the last digit kept where the first digit
+   cut away is 5 or more (so at 9 digits 1.0000000001 equals 1, and 1.0000000006 too). */
 int REXXC_CompareDecimals(RexxDecimal left, RexxDecimal right);
 
 /* The number rounded to the precision. */
@@ -130,6 +131,17 @@ const char *REXXC_NormalizeText(const char *number, size_t *length);
 
 /* The whole number of the text, when it is one that fits 64 bits. */
 bool REXXC_TextToWhole(const char *number, int64_t *whole);
+
+/* The whole number of the text as digits of base 2^bits (bits 4 or 8), most significant first, each
+   the digit's value: places of them (the leftmost cut off, two's complement for a negative
+   number), or with places -1 as many as it needs, at least one. *count is the number written; the
+   block is the caller's to free. False for a text that is no whole number of any size. */
+bool REXXC_WholeToDigits(const char *number, int bits, long places, unsigned char **digits, size_t *count);
+
+/* The number that count digits of base 2^bits (values, most significant first) make, unsigned,
+   or two's complement when isSigned and the first digit's top bit is set; printed in full, at
+   any precision, as the reference prints X2D and C2D. */
+const char *REXXC_WholeFromDigits(const unsigned char *digits, size_t count, int bits, bool isSigned, size_t *length);
 
 #ifdef __cplusplus
 }

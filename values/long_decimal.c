@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "values/fatal.h"
+#include "values/values.h"
 
 /* REXX allows exponents of up to nine digits. */
 #define EXPONENT_LIMIT 999999999L
@@ -232,6 +233,8 @@ static RexxDecimalStatus add(Long *left, Long *right) {
     return finish(left);
 }
 
+/* The product is rounded to one digit more than the precision first, then to the precision, as
+   the reference rounds it (see multiply in decimal.c). */
 static RexxDecimalStatus multiply(Long *left, const Long *right) {
     mpz_mul(left->magnitude, left->magnitude, right->magnitude);
     left->exponent += right->exponent;
@@ -239,19 +242,25 @@ static RexxDecimalStatus multiply(Long *left, const Long *right) {
     return finish(left);
 }
 
-/* The quotient to one digit more than the precision, truncated (enough to round half up), then
-   rounded; trailing zeros go down to the exponent the operands give it (their difference), but
-   never from the whole part (6 / 2 is 3, 4.00 / 2 is 2, 1e10 / 2 is 5E+9). */
+/* The quotient to one digit more than the precision, truncated (enough to round half up); one
+   that ends within the precision is the exact one without zeros at its end, any other is rounded
+   and loses the zeros at the end of its fraction only (see divide in decimal.c). */
 static RexxDecimalStatus divide(Long *left, const Long *right) {
     int64_t shift = REXXC_Digits + 1 + digitCount(right->magnitude) - digitCount(left->magnitude);
     if (shift < 0) shift = 0;
-    int64_t ideal = left->exponent - right->exponent;
+    mpz_t rest;
+    mpz_init(rest);
     mpz_mul(left->magnitude, left->magnitude, *powerOfTen((unsigned long)shift));
-    mpz_tdiv_q(left->magnitude, left->magnitude, right->magnitude);
-    left->exponent = ideal - shift;
+    mpz_tdiv_qr(left->magnitude, rest, left->magnitude, right->magnitude);
+    bool exact = mpz_sgn(rest) == 0;
+    mpz_clear(rest);
+    left->exponent = left->exponent - right->exponent - shift;
     left->negative = left->negative != right->negative;
-    roundTo(left, REXXC_Digits);
-    stripZeros(left, ideal > 0 ? ideal : 0);
+    if (exact) stripZeros(left, INT64_MAX);
+    if (!exact || digitCount(left->magnitude) > REXXC_Digits) {
+        roundTo(left, REXXC_Digits);
+        stripZeros(left, 0);
+    }
     return finish(left);
 }
 
@@ -414,9 +423,20 @@ RexxDecimalStatus REXXC_TextOperation(RexxDecimalOperation operation, const char
 /* The sign of the number: -1, 0 or 1. */
 static int signOf(const Long *number) { return isZero(number) ? 0 : number->negative ? -1 : 1; }
 
+/* The number as the numeric comparisons see it (see comparand in decimal.c): cut to the
+   comparisons' precision and one digit more, that digit made 0 below 5 and 5 from 5 up. */
+static void makeComparand(Long *number) {
+    int64_t digits = REXXC_Digits - REXXC_Fuzz, count = digitCount(number->magnitude);
+    if (count <= digits) return;
+    truncateAt(number, number->exponent + count - digits - 1);
+    unsigned long last = mpz_fdiv_ui(number->magnitude, 10);
+    mpz_sub_ui(number->magnitude, number->magnitude, last);
+    if (last >= 5) mpz_add_ui(number->magnitude, number->magnitude, 5);
+}
+
 static int compareLongs(Long *l, Long *r) {
-    roundTo(l, REXXC_Digits - REXXC_Fuzz);
-    roundTo(r, REXXC_Digits - REXXC_Fuzz);
+    makeComparand(l);
+    makeComparand(r);
     int sign = signOf(l), otherSign = signOf(r);
     if (sign != otherSign || sign == 0) return sign - otherSign;
     int64_t leftAdjusted = adjustedExponent(l), rightAdjusted = adjustedExponent(r);
@@ -466,4 +486,58 @@ bool REXXC_TextToWhole(const char *number, int64_t *whole) {
     }
     clearLong(&n);
     return fits;
+}
+
+/* ---- Whole numbers in other bases ---- */
+
+bool REXXC_WholeToDigits(const char *number, int bits, long places, unsigned char **digits, size_t *count) {
+    Long n;
+    initLong(&n);
+    readLong(number, &n);
+    stripZeros(&n, 0);
+    bool whole = n.exponent >= 0;
+    if (whole) {
+        mpz_mul(n.magnitude, n.magnitude, *powerOfTen((unsigned long)n.exponent));
+        if (n.negative) mpz_neg(n.magnitude, n.magnitude);
+        size_t wanted = places >= 0 ? (size_t)places : 1;
+        if (places < 0)
+            while (mpz_sizeinbase(n.magnitude, 2) > wanted * (size_t)bits) ++wanted;
+        /* Two's complement in places digits: the value modulo 2^(bits × places). */
+        mpz_fdiv_r_2exp(n.magnitude, n.magnitude, (mp_bitcnt_t)(wanted * (size_t)bits));
+        unsigned char *out = REXXC_Allocate(wanted + 1);
+        for (size_t i = 0; i < wanted; ++i) {
+            size_t shift = (wanted - 1 - i) * (size_t)bits;
+            unsigned value = 0;
+            for (int b = bits - 1; b >= 0; --b) value = value * 2 + (unsigned)mpz_tstbit(n.magnitude, shift + (size_t)b);
+            out[i] = (unsigned char)value;
+        }
+        *digits = out;
+        *count = wanted;
+    }
+    clearLong(&n);
+    return whole;
+}
+
+const char *REXXC_WholeFromDigits(const unsigned char *digits, size_t count, int bits, bool isSigned, size_t *length) {
+    Long n;
+    initLong(&n);
+    for (size_t i = 0; i < count; ++i) {
+        mpz_mul_2exp(n.magnitude, n.magnitude, (mp_bitcnt_t)bits);
+        mpz_add_ui(n.magnitude, n.magnitude, digits[i]);
+    }
+    if (isSigned && count > 0 && (digits[0] >> (bits - 1)) != 0) {
+        mpz_t power;
+        mpz_init(power);
+        mpz_ui_pow_ui(power, 2, (unsigned long)(count * (size_t)bits));
+        mpz_sub(n.magnitude, power, n.magnitude);
+        mpz_clear(power);
+        n.negative = true;
+    }
+    /* In full, whatever the precision, as the reference prints these. */
+    char *text = scratchOf(&resultText, mpz_sizeinbase(n.magnitude, 10) + 3);
+    text[0] = '-';
+    mpz_get_str(text + (n.negative && !isZero(&n)), 10, n.magnitude);
+    *length = strlen(text);
+    clearLong(&n);
+    return text;
 }

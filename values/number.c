@@ -3,6 +3,45 @@
 #include "values/blank.h"
 
 #include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "values/values.h"
+
+/* ---- Digit blocks: a chain of them, none ever moved, all released at once ---- */
+
+typedef struct DigitBlock {
+    struct DigitBlock *next;
+    size_t size, used;
+    char digits[];
+} DigitBlock;
+
+static DigitBlock *digitBlocks = NULL;
+
+char *REXXC_NumberDigits(size_t count) {
+    if (count == 0) count = 1;
+    if (digitBlocks == NULL || digitBlocks->size - digitBlocks->used < count) {
+        size_t size = count > 4096 ? count : 4096;
+        DigitBlock *block = REXXC_Allocate(sizeof *block + size);
+        *block = (DigitBlock){digitBlocks, size, 0};
+        digitBlocks = block;
+    }
+    char *digits = digitBlocks->digits + digitBlocks->used;
+    digitBlocks->used += count;
+    return digits;
+}
+
+/* The newest block stays for the next numbers; the others go. */
+void REXXC_ReleaseNumbers(void) {
+    if (digitBlocks == NULL) return;
+    for (DigitBlock *block = digitBlocks->next; block != NULL;) {
+        DigitBlock *next = block->next;
+        free(block);
+        block = next;
+    }
+    digitBlocks->next = NULL;
+    digitBlocks->used = 0;
+}
 
 /* Keeps the digits of the precision and the first one beyond; rounds on that at the end. */
 typedef struct DigitCollector {
@@ -16,7 +55,7 @@ static void collectDigit(DigitCollector *collector, char digit, bool afterPoint)
     RexxNumber *number = &collector->number;
     if (afterPoint) ++collector->fraction;
     if (number->length == 0 && digit == '0') return; /* a leading zero */
-    if (number->length < REXXC_Digits && number->length < REXXC_MAX_DIGITS) number->digits[number->length++] = digit;
+    if (number->length < REXXC_Digits) number->digits[number->length++] = digit;
     else {
         if (collector->dropped == 0) collector->next = digit;
         ++collector->dropped;
@@ -60,7 +99,10 @@ static const char *readExponent(const char *c, long *exponent) {
 }
 
 bool readRexxNumber(const char *text, RexxNumber *number) {
-    DigitCollector collector = {{false, false, 0, {0}, 0}, 0, 0, 0};
+    /* No more digits than the text holds, nor than the precision keeps. */
+    size_t room = strlen(text);
+    if (room > (size_t)REXXC_Digits) room = (size_t)REXXC_Digits;
+    DigitCollector collector = {{false, false, 0, REXXC_NumberDigits(room), 0}, 0, 0, 0};
     const char *c = skipRexxBlanks(text);
     if (*c == '+' || *c == '-') {
         collector.number.negative = *c == '-';

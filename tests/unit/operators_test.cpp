@@ -95,7 +95,7 @@ TEST_F(OperatorsTest, SumsAndProducts) {
         {REXXC_Add, "+", text("999999999"), integer(1), "1.00000000E+9", 1e9L} /* beyond the precision */,
         {REXXC_Subtract, "-", text("-999999999"), integer(1), "-1.00000000E+9", -1e9L},
         {REXXC_Subtract, "-", text("-999999999"), text("-999999999"), nullptr, 0},
-        {REXXC_Add, "+", text("1000000000"), integer(-1), nullptr, 999999999} /* an operand beyond it */,
+        {REXXC_Add, "+", text("1000000000"), integer(-1), "1.00000000E+9", 1e9L} /* an operand beyond it: the sum keeps the digits counted from its first digit, as regina has it */,
         {REXXC_Add, "+", integer(-32768), integer(32767), nullptr, -1},
         {REXXC_Add, "+", floating(1.5L), integer(1), "2.5", 2.5L},
         {REXXC_Add, "+", text("3"), text(" 4 "), nullptr, 7},
