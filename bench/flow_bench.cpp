@@ -4,11 +4,14 @@
 // doubling of the program.
 //
 //   flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... [--build QUILLFEN_BUILD]
-//              [--limit SECONDS] [--sizes N,N,...]
+//              [--limit SECONDS] [--sizes N,N,...] [--only mixed|ordinary]
+//   flow_bench --print mixed|ordinary LINES      (writes that program to standard output)
 //
 // Every round of eleven lines of the mixed program holds constants and copies to propagate, a
 // compound variable, an IF/ELSE, a controlled loop, a running sum and a call of a PROCEDURE
-// routine, so -o has a use to propagate in nearly every line. Two more programs stress single
+// routine, so -o has a use to propagate in nearly every line. The ordinary program is one long
+// main program over 150 variables with loops, ITERATE, SELECTs and calls with three arguments,
+// whose definitions reach far and meet in many joins. Two more programs stress single
 // shapes: a chain of 8,000 assignments a = a + 1, and 10,000 routines each called once. A run
 // longer than the limit (default 120 s) is stopped and shown as ">LIMIT"; the C compiler runs only
 // with --cc (at -O2 on the C file that the compilation without -o wrote), and with --build
@@ -20,6 +23,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +67,52 @@ std::string mixedProgram(int lines) {
         text += "r" + std::to_string(r) + ": procedure\n";
         text += "  arg v\n";
         text += "  return v + 1\n";
+    }
+    return text;
+}
+
+// The shape of an ordinary program: one long main program over about 150 variables, made of
+// assignments, IF/ELSE, DO loops with ITERATE, SELECTs, CALLs of PROCEDUREs with three arguments
+// and SAYs, in rounds of 16 lines, then a handful of routines. The variables of each round are
+// drawn at random (from a fixed seed), so every variable is read and written all along the
+// program, its definitions reach far and the loops and branches join many of them.
+std::string ordinaryProgram(int lines) {
+    const int variables = 150, routines = 8;
+    uint64_t seed = 12345;
+    auto drawn = [&] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<long>((seed >> 33) % variables);
+    };
+    auto v = [&](long k) { return "v" + std::to_string(k % variables); };
+    std::string text;
+    for (int k = 0; k < variables; ++k) text += v(k) + " = " + std::to_string(k) + "\n";
+    int written = variables;
+    for (long i = 0; written + 16 <= lines - 2 - 3 * routines; ++i, written += 16) {
+        std::string a = v(drawn()), b = v(drawn()), c = v(drawn()), d = v(drawn()), e = v(drawn());
+        text += a + " = " + b + " + " + std::to_string(i % 13) + "\n";
+        text += "if " + a + " > " + c + " then " + d + " = " + a + " - " + c + "\n";
+        text += "else " + d + " = " + c + "\n";
+        text += "do k = 1 to 3\n";
+        text += "  if k = 2 then iterate\n";
+        text += "  " + e + " = " + e + " + k\n";
+        text += "end\n";
+        text += "select\n";
+        text += "  when " + d + " > 100 then " + b + " = " + d + " // 7\n";
+        text += "  when " + d + " > 10 then " + b + " = " + d + " + 1\n";
+        text += "  otherwise " + b + " = 1\n";
+        text += "end\n";
+        text += "call r" + std::to_string(i % routines) + " " + a + ", " + b + ", " + e + "\n";
+        text += c + " = result // 1000\n";
+        text += "say " + a + " " + d + " " + e + "\n";
+        text += "say " + b + "\n";
+    }
+    while (written++ < lines - 2 - 3 * routines) text += "say " + v(written) + "\n";
+    text += "say " + v(0) + "\n";
+    text += "exit\n";
+    for (int r = 0; r < routines; ++r) {
+        text += "r" + std::to_string(r) + ": procedure\n";
+        text += "  parse arg x, y, z\n";
+        text += "  return (x + y * " + std::to_string(r + 2) + " + z) // 9973\n";
     }
     return text;
 }
@@ -174,6 +224,7 @@ struct Settings {
     std::vector<std::string> includes;
     double limit = 120;
     std::vector<int> sizes{1000, 5000, 20000, 50000};
+    std::string only;  // "mixed" or "ordinary": that table alone
 };
 
 Row measureProgram(const Settings &settings, const std::string &source, int lines) {
@@ -195,8 +246,14 @@ Row measureProgram(const Settings &settings, const std::string &source, int line
 int main(int argc, char **argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... "
-                             "[--build QUILLFEN_BUILD] [--limit SECONDS] [--sizes N,N,...]\n");
+                             "[--build QUILLFEN_BUILD] [--limit SECONDS] [--sizes N,N,...] [--only mixed|ordinary]\n"
+                             "       flow_bench --print mixed|ordinary LINES\n");
         return 2;
+    }
+    if (std::string(argv[1]) == "--print" && argc == 4) {
+        std::string shape = argv[2];
+        std::fputs((shape == "mixed" ? mixedProgram : ordinaryProgram)(std::atoi(argv[3])).c_str(), stdout);
+        return 0;
     }
     Settings settings;
     settings.quillfen = fs::absolute(argv[1]).string();
@@ -207,6 +264,8 @@ int main(int argc, char **argv) {
         else if (arg == "--build" && i + 1 < argc) settings.build = fs::absolute(argv[++i]).string();
         else if (arg == "--include" && i + 1 < argc) settings.includes.push_back(fs::absolute(argv[++i]).string());
         else if (arg == "--limit" && i + 1 < argc) settings.limit = std::atof(argv[++i]);
+        else if (arg == "--only" && i + 1 < argc) settings.only = argv[++i];
+
         else if (arg == "--sizes" && i + 1 < argc) {
             settings.sizes.clear();
             std::stringstream list(argv[++i]);
@@ -227,27 +286,34 @@ int main(int argc, char **argv) {
     };
     auto shown = [&](const Measure &m) { return cell(m, settings.limit); };
 
-    std::printf("mixed program: time and peak memory\n");
-    printRow("lines", "without -o", "with -o", heads);
-    std::vector<Row> rows;
-    for (int lines : settings.sizes) {
-        rows.push_back(measureProgram(settings, mixedProgram(lines), lines));
-        const Row &row = rows.back();
-        printRow(std::to_string(lines), shown(row.plain), shown(row.optimised), extras(row, shown));
-        std::fflush(stdout);
-    }
-    std::printf("growth per doubling (time, memory)\n");
-    for (size_t i = 1; i < rows.size(); ++i) {
-        const Row &a = rows[i - 1], &b = rows[i];
-        auto both = [&](const Measure &x, const Measure &y) { return growthCell(x, y, a.lines, b.lines); };
-        std::vector<std::string> columns;
-        if (withCc) columns.push_back(both(a.cc, b.cc));
-        if (withBuild) columns.push_back(both(a.build, b.build));
-        printRow(std::to_string(a.lines) + "-" + std::to_string(b.lines), both(a.plain, b.plain),
-                 both(a.optimised, b.optimised), columns);
-    }
+    // A table of the program of one shape at each size, and its growth per doubling.
+    auto sizedTable = [&](const char *title, std::string (*program)(int)) {
+        std::printf("%s: time and peak memory\n", title);
+        printRow("lines", "without -o", "with -o", heads);
+        std::vector<Row> rows;
+        for (int lines : settings.sizes) {
+            rows.push_back(measureProgram(settings, program(lines), lines));
+            const Row &row = rows.back();
+            printRow(std::to_string(lines), shown(row.plain), shown(row.optimised), extras(row, shown));
+            std::fflush(stdout);
+        }
+        std::printf("growth per doubling (time, memory)\n");
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const Row &a = rows[i - 1], &b = rows[i];
+            auto both = [&](const Measure &x, const Measure &y) { return growthCell(x, y, a.lines, b.lines); };
+            std::vector<std::string> columns;
+            if (withCc) columns.push_back(both(a.cc, b.cc));
+            if (withBuild) columns.push_back(both(a.build, b.build));
+            printRow(std::to_string(a.lines) + "-" + std::to_string(b.lines), both(a.plain, b.plain),
+                     both(a.optimised, b.optimised), columns);
+        }
+        std::printf("\n");
+    };
+    if (settings.only.empty() || settings.only == "mixed") sizedTable("mixed program", mixedProgram);
+    if (settings.only.empty() || settings.only == "ordinary") sizedTable("ordinary program", ordinaryProgram);
+    if (!settings.only.empty()) return 0;
 
-    std::printf("\nsingle shapes: time and peak memory\n");
+    std::printf("single shapes: time and peak memory\n");
     printRow("shape", "without -o", "with -o", heads);
     const struct {
         const char *name;

@@ -64,6 +64,7 @@ struct CodegenState {
     // The statement being written runs at most once per run of the program: it takes the general
     // path alone, and reads by their records the variables whose shadows the segment has not used.
     bool runsOnce = false;
+    bool keepsSource = false;  // the program calls SOURCELINE: the C file carries its lines
     // The typed variables whose shadows the segment's statements so far have used.
     std::set<std::string> shadowedInSegment;
     // The C names of their states, each with the variable's place in typedVariables, and their

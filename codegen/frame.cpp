@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "diagnostics/diagnostics.h"
 #include "frontend/tree.h"
 #include "frontend/tree_print.h"
 #include "model/program_scan.h"
@@ -16,6 +17,7 @@
 #include "model/node_values.h"
 #include "optimize/peep.h"
 #include "optimize/typed_variables.h"
+#include "values/builtins.h"
 #include "values/fatal.h"
 
 namespace {
@@ -124,6 +126,21 @@ void emitCompounds() {
     }
 }
 
+// Whether the program calls the built-in function: the tree is walked before any of it is written.
+bool callsBuiltin(int function) {
+    for (const nnode *node : allNodes(parseTree.progNode))
+        if (node->op == FUNCTION && builtinFunction(node->left.np) == function) return true;
+    return false;
+}
+
+// A program that reads its own source (SOURCELINE) carries its lines.
+void emitSourceLines() {
+    int count = sourceLineCount();
+    emitStmt("static const char *const sourceLines[] = {");
+    for (int line = 1; line <= count; ++line) emitStmt("    \"%s\",", cString(sourceLine(line).c_str()).c_str());
+    emitStmt("    NULL};");
+}
+
 void emitDeclarations(const std::vector<std::string> &labels) {
     emitStmt("/***** Begin DECLARATIONS of all variables ***************************/");
     emitStmt("jmp_buf env;");
@@ -135,11 +152,18 @@ void emitDeclarations(const std::vector<std::string> &labels) {
     walk_symbol_table(symbols.stemTable, [](const symbol &stem) { emitStmt("RexxStemType %s;", mangleStem(stem.name).c_str()); });
     emitConstants();
     emitCompounds();
+    if (codegen.keepsSource) emitSourceLines();
     emitStmt("/***** End DECLARATIONS of all variables *****************************/\n");
 }
 
+// The main program runs on the stack that REXXC_RunMain gives it, large enough for deep recursion.
 void emitMain() {
-    emitLines({{0, "int main(int argc, char **argv)"},
+    emitLines({{0, "static void runProgram(char *commandLine)"},
+               {0, "{"},
+               {1, "if (setjmp(env) == 0)"},
+               {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));"},
+               {0, "}\n"},
+               {0, "int main(int argc, char **argv)"},
                {0, "{"},
                {1, "int argNumber = 2;"},
                {1, "char *argPtr = argv[1];\n"},
@@ -161,9 +185,9 @@ void emitMain() {
                {2, "argNumber++;"},
                {1, "}\n"}});
     emitStmt("REXXC_file = \"%s\";", cString(sourceFileName).c_str());
+    if (codegen.keepsSource) emitStmt("REXXC_SourceLines(sourceLines, %d);", sourceLineCount());
     emitLines({{1, "REXXC_Initialize();"},
-               {1, "if (setjmp(env) == 0)"},
-               {2, "REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));"},
+               {1, "REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);"},
                {1, "return (0);"},
                {0, "}\n\n"}});
 }
@@ -399,6 +423,7 @@ bool translationFailed() { return codegen.errors > 0; }
 void emitTop() {
     std::vector<std::string> labels = labelNames();
     codegen.indentLevel = 0;
+    codegen.keepsSource = callsBuiltin(REXXC_BUILTIN_SOURCELINE);
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();

@@ -110,6 +110,11 @@ void translateSelect(nnode *node) {
     ++codegen.indentLevel;
     xlate(node->left.np);
     xlate(node->right.np);
+    // Without OTHERWISE, the third operand is the END clause, reported when no WHEN matched.
+    if (node->right.np == nullptr && node->third.np != nullptr) {
+        emitLineStore(node->third.np);
+        emitStmt("REXXC_NoWhenMatched(\"%s\");", cString(node->third.np->left.string).c_str());
+    }
     --codegen.indentLevel;
     emitStmt("}");
     emitStmt("while (0);");

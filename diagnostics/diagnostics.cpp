@@ -19,13 +19,13 @@ char *sourceFileName = nullptr;
 
 void REXXC_FatalErrorArg(int16_t exitCode, int16_t category, const char *format, va_list args) {
     const char *name = (category >= 0 && category < 6) ? rexxErrorList[category] : rexxErrorList[0];
-    std::printf("\n%s error in file %s line %d\n%s", name, sourceFileName ? sourceFileName : "(null)",
-                sourceLineNumber, format ? "(" : "");
-    if (format) std::vprintf(format, args);
-    std::printf("%s\n", format ? ")" : "");
+    std::fflush(stdout);
+    std::fprintf(stderr, "\n%s error in file %s line %d\n%s", name, sourceFileName ? sourceFileName : "(null)",
+                 sourceLineNumber, format ? "(" : "");
+    if (format) std::vfprintf(stderr, format, args);
+    std::fprintf(stderr, "%s\n", format ? ")" : "");
     if (wasFatalError == 0) {
         wasFatalError = 1;
-        std::fflush(stdout);
         std::exit(exitCode);
     }
 }
@@ -135,8 +135,8 @@ void reportSyntaxError(SourcePosition where, const std::string &expected) {
 }
 
 void endAtSyntaxError() {
-    std::printf("SYNTAX ERROR: Line %d\n", diagnostics.syntaxErrorLine);
     std::fflush(stdout);
+    std::fprintf(stderr, "SYNTAX ERROR: Line %d\n", diagnostics.syntaxErrorLine);
     std::exit(1);
 }
 
@@ -155,6 +155,11 @@ std::string sourceLine(int line) {
     std::string text = diagnostics.lines[line - 1];
     if (!text.empty() && text.back() == '\r') text.pop_back();
     return text;
+}
+
+int sourceLineCount() {
+    int count = static_cast<int>(diagnostics.lines.size());
+    return count > 1 && diagnostics.lines.back().empty() ? count - 1 : count;
 }
 
 void forgetSourceLines() { diagnostics.lines.assign(1, std::string()); }

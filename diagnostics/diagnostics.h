@@ -2,8 +2,8 @@
 //
 // This is the base of the compiler: every stage reports through it, and it includes nothing of
 // the project. Fatal value errors go through REXXC_FatalError, which the value library declares
-// (values/fatal.h) and this module defines for the compiler: a framed report on standard
-// output that ends the run. Front-end and internal errors go through yyerror: one line on the
+// (values/fatal.h) and this module defines for the compiler: a framed report on the error
+// stream that ends the run. Front-end and internal errors go through yyerror: one line on the
 // error stream, prefixed with the scanner's line number, after which the caller decides. A
 // located report adds, after those lines, the file, line and column of the fault, what was
 // expected there, and the source line with a caret under the column.
@@ -39,7 +39,7 @@ void reportAt(SourcePosition where, const char *format, ...) __attribute__((form
 // report of what was expected after it.
 void reportSyntaxError(SourcePosition where, const std::string &expected);
 // The end of the run after the syntax error reported last: "SYNTAX ERROR: Line LINE" with its
-// line on standard output, and status 1.
+// line on the error stream, and status 1.
 [[noreturn]] void endAtSyntaxError();
 // Both of them: a syntax error found outside the parser's own error handling.
 [[noreturn]] void syntaxErrorAt(SourcePosition where, const std::string &expected);
@@ -48,6 +48,8 @@ void reportSyntaxError(SourcePosition where, const std::string &expected);
 void keepSourceCharacter(int c);
 // The text of a source line read so far (without its line end), or "" for a line not read.
 std::string sourceLine(int line);
+// The number of source lines read so far; a line end at the very end begins no further line.
+int sourceLineCount();
 // Forgets the source lines kept so far.
 void forgetSourceLines();
 

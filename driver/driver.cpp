@@ -1,6 +1,8 @@
 // Compiler driver: the command line, the two files, the pass loop and emission.
 #include "driver/driver.h"
 
+#include <getopt.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,7 +43,8 @@ constexpr int MAX_NESTING_DEPTH = 10000;
 
 constexpr size_t OUTPUT_BUFFER_BYTES = size_t{1} << 16;
 
-const char *const banner = "QUILLFEN REXX to C compiler, version 2.0. Copyright (c) 2026 the QUILLFEN developers.";
+const char *const banner =
+    "QUILLFEN REXX to C compiler, version " QUILLFEN_VERSION ". Copyright (c) 2026 the QUILLFEN developers.";
 
 const char *const helpText =
     "\nOptions\t-o\tOptimize REXX program.\n"
@@ -50,17 +53,20 @@ const char *const helpText =
     "\t-u\tDebug du & ud chain generation.\n"
     "\t-g\tDebug constant and copy propagations.\n"
     "\t-b\tDump basic block information.\n"
+    "\t-q\tPrint no banner.\n"
     "\t-h\tDisplay this message.\n"
-    "\t-?\tDisplay this message.\n";
+    "\t-?\tDisplay this message.\n"
+    "\t--output FILE\tWrite the C file to FILE.\n"
+    "\t--version\tPrint the version and stop.\n";
 
 [[noreturn]] void fail(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 [[noreturn]] void fail(const char *format, ...) {
+    std::fflush(stdout);
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    std::vfprintf(stderr, format, args);
     va_end(args);
-    std::fflush(stdout);
     std::exit(1);
 }
 
@@ -89,14 +95,27 @@ namespace {
 
 struct Options {
     int optimize = 0;
+    bool quiet = false;
+    bool help = false;
+    bool version = false;
+    std::string output;  // the C file's name when given; else it is named after the source
+};
+
+// The long options have no letter: their codes lie above every character.
+enum LongOption { OUTPUT_OPTION = 256, VERSION_OPTION };
+
+const option longOptions[] = {
+    {"output", required_argument, nullptr, OUTPUT_OPTION},
+    {"version", no_argument, nullptr, VERSION_OPTION},
+    {nullptr, 0, nullptr, 0},
 };
 
 Options readOptions(int argc, char **argv) {
     Options options;
     // Without _POSIX_OPTION_ORDER the arguments are permuted so that options may follow the name.
-    const char *optionString = std::getenv("_POSIX_OPTION_ORDER") ? "+pobgzhu?" : "pobgzhu?";
+    const char *optionString = std::getenv("_POSIX_OPTION_ORDER") ? "+pobgzhqu?" : "pobgzhqu?";
     int letter;
-    while ((letter = getopt(argc, argv, optionString)) != -1) {
+    while ((letter = getopt_long(argc, argv, optionString, longOptions, nullptr)) != -1) {
         switch (letter) {
             case 'o': options.optimize = 1; break;
             case 'p': parser.yydebug = 1; break;
@@ -104,35 +123,67 @@ Options readOptions(int argc, char **argv) {
             case 'g': fDebugCPropagation = 1; break;
             case 'z': fDebugPeepholeOptimizer = 1; break;
             case 'u': fDebugDUChains = 1; break;
-            default: std::fputs(helpText, stdout); break;
+            case 'q': options.quiet = true; break;
+            case OUTPUT_OPTION: options.output = optarg; break;
+            case VERSION_OPTION: options.version = true; break;
+            default: options.help = true; break;
         }
     }
     return options;
 }
 
 // Takes the source name and lists any further arguments; returns the name.
-std::string takeSourceName(int argc, char **argv) {
+std::string takeSourceName(int argc, char **argv, const Options &options) {
     if (optind == argc) fail("No file name specified.\n");
     std::string name = argv[optind++];
     if (name.size() + 2 >= NAME_BUFFER_SIZE)
         fail("Source file name too long: at most %zu characters.\n", NAME_BUFFER_SIZE - 3);
     if (optind < argc) {
-        std::fputs("Extra information ignored: ", stdout);
-        while (optind < argc) std::printf("%s ", argv[optind++]);
+        std::fputs("Extra information ignored: ", stderr);
+        while (optind < argc) std::fprintf(stderr, "%s ", argv[optind++]);
+        std::fputs("\n", stderr);
     }
-    std::fputs("\n", stdout);
+    if (!options.quiet) std::fputs("\n", stdout);
     return name;
 }
 
-void openFiles(const std::string &name) {
+// A first line "#!..." names the program that runs the file as a script: it is no REXX. Its text
+// is skipped and its line end kept, so that the lines keep their numbers.
+void skipScriptLine(FILE *input) {
+    if (std::fgetc(input) == '#' && std::fgetc(input) == '!') {
+        int c;
+        while ((c = std::fgetc(input)) != EOF && c != '\n') {
+        }
+        if (c == '\n') std::ungetc(c, input);
+    } else {
+        std::rewind(input);
+    }
+}
+
+bool isDirectory(const std::string &name) {
+    struct stat status;
+    return stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void openFiles(const std::string &name, const std::string &output) {
+    if (isDirectory(name)) fail("Can't open source file: %d\nquillfen: '%s' is a directory\n", EISDIR, name.c_str());
     scanner.yyin = std::fopen(name.c_str(), "r");
-    if (scanner.yyin == nullptr) fail("Can't open source file: %d\n", errno);
-    sourceFile = std::fopen(outputFileName(name).c_str(), "w");
-    if (sourceFile == nullptr) fail("Can't open C source file: %d\n", errno);
+    if (scanner.yyin == nullptr) {
+        int reason = errno;
+        fail("Can't open source file: %d\nquillfen: cannot open '%s': %s\n", reason, name.c_str(), std::strerror(reason));
+    }
+    // Only a file that can go back to its start is looked at for a script line (not a pipe).
+    if (std::fseek(scanner.yyin, 0, SEEK_SET) == 0) skipScriptLine(scanner.yyin);
+    sourceFile = std::fopen(output.c_str(), "w");
+    if (sourceFile == nullptr) {
+        int reason = errno;
+        fail("Can't open C source file: %d\nquillfen: cannot write '%s': %s\n", reason, output.c_str(),
+             std::strerror(reason));
+    }
     // The C file is written a line at a time; a large buffer makes that few writes.
     std::setvbuf(sourceFile, nullptr, _IOFBF, OUTPUT_BUFFER_BYTES);
     // Every way the run can end before its end below removes the C file.
-    removeOutputFileOnFailure(outputFileName(name));
+    removeOutputFileOnFailure(output);
 }
 
 void runPasses(int optimize) {
@@ -174,12 +225,17 @@ Options options;
 
 void readProgram(int argc, char **argv) {
     scope = 0;
-    std::printf("%s\n", banner);
     parser.yydebug = 0;
     options = readOptions(argc, argv);
-    std::string name = takeSourceName(argc, argv);
+    if (options.version) {
+        std::printf("%s\n", banner);
+        std::exit(0);
+    }
+    if (!options.quiet) std::printf("%s\n", banner);
+    if (options.help) std::fputs(helpText, stdout);
+    std::string name = takeSourceName(argc, argv, options);
     sourceFileName = strdup(name.c_str());
-    openFiles(name);
+    openFiles(name, options.output.empty() ? outputFileName(name) : options.output);
 
     int abandoned = yyparse();
     if (abandoned) fail("Parse abandoned: nothing to compile.\n");

@@ -25,6 +25,6 @@ int main(int argc, char **argv) {
         pthread_join(compiler, nullptr);  // not reached: the compilation ends the process itself
         return 1;
     }
-    std::fputs("Can't reserve the compiler's stack.\n", stdout);
+    std::fputs("Can't reserve the compiler's stack.\n", stderr);
     return 1;
 }

@@ -2,6 +2,7 @@
 // conflict resolutions. Production 0 of the parse tables, "$accept : program $end", is implied.
 #include "frontend/grammar.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,25 @@ struct OpenGroup {
     nnode *loop;                  // the DO node, which receives the body
 };
 std::vector<OpenGroup> openGroups;
+
+// The END clause of a SELECT without OTHERWISE as written, from END to the end of the clause and
+// without the blanks before that, in a STRING leaf on END's line: where no WHEN matches, REXX
+// reports that clause, indented by three blanks for each repetitive loop around it.
+nnode *selectEnd(const ParserStackEntry &end, const ParserStackEntry &clauseEnd) {
+    std::string line = sourceLine(end.where.line);
+    size_t from = std::min(line.size(), static_cast<size_t>(std::max(end.where.column - 1, 0)));
+    size_t to = line.size();
+    if (clauseEnd.where.line == end.where.line && clauseEnd.where.column > end.where.column)
+        to = std::min(to, static_cast<size_t>(clauseEnd.where.column - 1));
+    std::string clause = line.substr(from, to - from);
+    while (!clause.empty() && (clause.back() == ' ' || clause.back() == '\t')) clause.pop_back();
+    if (clause.empty()) clause = end.text;
+    for (const OpenGroup &group : openGroups)
+        if (group.repeats) clause.insert(0, "   ");
+    nnode *text = textLeaf(clause.c_str());
+    text->line = end.where.line;
+    return text;
+}
 
 bool repeats(const nnode *loop) { return loop->left.np != nullptr || loop->right.np != nullptr; }
 
@@ -233,7 +253,7 @@ const GrammarRule grammarRules[] = {
     {"statement : dohead statementlist doend EOS",  [](V v) { return doGroup(v[0].value.np, v[1].value.np); }},
     {"statement : dohead doend EOS",                [](V v) { return doGroup(v[0].value.np, nullptr); }},
     {"statement : SELECT EOS selectwhenlist END EOS",
-                                                    [](V v) { return node(SELECT, v[2].value.np); }},
+                                                    [](V v) { return node(SELECT, v[2].value.np, nullptr, selectEnd(v[3], v[4])); }},
     {"statement : SELECT EOS selectwhenlist OTHERWISE opteos statementlist END EOS",
                                                     [](V v) { return node(SELECT, v[2].value.np, v[5].value.np); }},
     // An empty OTHERWISE: a NOP, so that the SELECT still has one.

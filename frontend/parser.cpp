@@ -43,8 +43,9 @@ void trace(const char *format, ...) {
 
 // The engine found its tables inconsistent: the parse is abandoned.
 int tableBug(const char *format, int number) {
-    std::printf("\nyacc bug: ");
-    std::printf(format, number);
+    std::fflush(stdout);
+    std::fputs("\nyacc bug: ", stderr);
+    std::fprintf(stderr, format, number);
     return 1;
 }
 

@@ -364,7 +364,8 @@ int name(const Rule &) {
 
 int scannerError(const Rule &) {
     char text[2] = {scanner.buffer[0], '\0'};
-    std::printf("Scanner error: %s\n", text);
+    std::fflush(stdout);
+    std::fprintf(stderr, "Scanner error: %s\n", text);
     return SKIPPED;
 }
 

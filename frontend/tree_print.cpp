@@ -14,7 +14,7 @@ int childSlots(int op) {
     switch (op) {
         case IF: case DO: case TOBYFOR: case PARSE:
             return 3;
-        case SLIST: case ELIST: case CLIST: case XLIST: case TLIST: case ASSIGN: case CALL: case SELECT:
+        case SLIST: case ELIST: case CLIST: case XLIST: case TLIST: case ASSIGN: case CALL:
         case WHEN: case TO: case BY: case FOR: case FUNCTION: case PARAM: case COMPOUND:
             return 2;
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
@@ -45,9 +45,22 @@ nnode *child(const nnode *n, int slot) {
     return slot == 0 ? n->left.np : slot == 1 ? n->right.np : n->third.np;
 }
 
+std::vector<nnode *> allNodes(nnode *root) {
+    std::vector<nnode *> nodes, pending{root};
+    while (!pending.empty()) {
+        nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        nodes.push_back(node);
+        for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
+    }
+    return nodes;
+}
+
 int childCount(const nnode *n) {
     if (n->op == LABEL) return 1;
     if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written
+    if (n->op == SELECT) return n->third.np != nullptr ? 3 : 2;  // without OTHERWISE, its END clause
     if (n->op < FIRST_OPERATOR_CODE || n->op > LAST_OPERATOR_CODE) return 0;
     return slotTable.slots[n->op - FIRST_OPERATOR_CODE];
 }

@@ -13,6 +13,10 @@
 int childCount(const nnode *n);
 nnode *child(const nnode *n, int slot);
 
+// Every node of the tree, parents before children, through the child slots (a node with two
+// parents comes twice). The walk keeps its own stack.
+std::vector<nnode *> allNodes(nnode *root);
+
 // The names a PROCEDURE exposes (its XLIST chain, which grows to the left), in the order written.
 std::vector<const nnode *> exposedNames(const nnode *procedure);
 // The parts of a compound tail (a CLIST chain, which grows to the left, or a single part), in order.

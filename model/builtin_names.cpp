@@ -22,8 +22,8 @@ BuiltinEntry builtins[] = {REXXC_BUILTIN_FUNCTIONS(QUILLFEN_BUILTIN_ENTRY)};
 
 bool markEffects() {
     for (int number : {REXXC_BUILTIN_CHARIN, REXXC_BUILTIN_CHAROUT, REXXC_BUILTIN_CHARS, REXXC_BUILTIN_DATE,
-                       REXXC_BUILTIN_LINEIN, REXXC_BUILTIN_LINEOUT, REXXC_BUILTIN_LINES, REXXC_BUILTIN_RANDOM,
-                       REXXC_BUILTIN_STREAM, REXXC_BUILTIN_TIME})
+                       REXXC_BUILTIN_LINEIN, REXXC_BUILTIN_LINEOUT, REXXC_BUILTIN_LINES, REXXC_BUILTIN_QUEUED,
+                       REXXC_BUILTIN_RANDOM, REXXC_BUILTIN_STREAM, REXXC_BUILTIN_TIME})
         builtins[number].effects = true;
     return true;
 }
@@ -40,19 +40,6 @@ nnode *textLeaf(int16_t op, const std::string &text) {
     YYSTYPE *cell = new YYSTYPE{};
     cell->string = newLeafText(text.c_str(), static_cast<unsigned>(text.size()));
     return leaf(op, cell);
-}
-
-// Every node of the tree, parents before children. The walk keeps its own stack.
-std::vector<nnode *> allNodes(nnode *root) {
-    std::vector<nnode *> nodes, pending{root};
-    while (!pending.empty()) {
-        nnode *node = pending.back();
-        pending.pop_back();
-        if (node == nullptr) continue;
-        nodes.push_back(node);
-        for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
-    }
-    return nodes;
 }
 
 // CALL(name, args) becomes ASSIGN(SIMPLE RESULT, FUNCTION(STRING name, args)).

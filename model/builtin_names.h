@@ -10,7 +10,8 @@
 int BuiltinNumber(const char *name);
 // The function's name as the list spells it.
 const char *BuiltinName(int number);
-// True for the functions that read or write streams, the clock or the random generator.
+// True for the functions that read or write streams, the data queue, the clock or the random
+// generator.
 bool BuiltinHasEffects(int number);
 
 // REXX looks for a called name among the program's labels, then the built-in functions. Each

@@ -2,7 +2,11 @@
 #include "model/program_scan.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "frontend/tree_print.h"
 #include "model/builtin_names.h"
 #include "model/node_values.h"
 #include "values/values.h"
@@ -59,6 +63,117 @@ void CreateInitNodes(nnode *node, symbol_table *seen) {
         pending.push_back(n->third.np);
         pending.push_back(n->right.np);
         if (n->op != LABEL) pending.push_back(n->left.np);  // a label's left is its name
+    }
+}
+
+// ---- Loop starts (first pass only) ----
+
+// REXX evaluates a loop's start value, then its TO, BY and FOR expressions, and sets the control
+// variable only then: in `do t = 1 to t` the limit is T's value before the loop. The parser puts
+// the start's assignment in front of the loop, so where a part may read the control variable,
+// the start and the parts are first evaluated into variables of the loop's own. Their names are
+// lower case, which no REXX name is.
+
+using LabelSet = std::unordered_set<std::string>;
+
+// A call of a routine of the program or of an external one, which may read any variable; a
+// built-in function reads only its arguments.
+bool callsRoutine(const nnode *call, const LabelSet &labels) {
+    const nnode *name = call->left.np;
+    if (name == nullptr || name->op != STRING) return true;
+    return labels.count(name->left.string) != 0 || BuiltinNumber(name->left.string) < 0;
+}
+
+bool mayRead(nnode *expression, const char *variable, const LabelSet &labels) {
+    std::vector<nnode *> pending{expression};
+    while (!pending.empty()) {
+        nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        if (node->op == SIMPLE && std::strcmp(node->left.variable, variable) == 0) return true;
+        if (node->op == FUNCTION && callsRoutine(node, labels)) return true;
+        for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
+    }
+    return false;
+}
+
+bool isLiteral(const nnode *node) { return node->op == INTEGER || node->op == FLOATING || node->op == STRING; }
+
+// A TO, BY or FOR expression that is no literal: the slot that holds it and what it is.
+struct LoopPart {
+    nnode **slot;
+    const char *role;
+};
+
+std::vector<LoopPart> evaluatedParts(nnode *repetitor) {
+    std::vector<LoopPart> parts;
+    const std::pair<nnode *, const char *> all[] = {
+        {repetitor->left.np, "to"}, {repetitor->right.np, "by"}, {repetitor->third.np, "for"}};
+    for (auto [part, role] : all)
+        if (part != nullptr && part->right.np != nullptr && !isLiteral(part->right.np))
+            parts.push_back({&part->right.np, role});
+    return parts;
+}
+
+// The assignment of the statement `do T = start ...`, or null: the parser makes such a statement
+// SLIST(ASSIGN(T, start), DO(TOBYFOR(TO, BY(T, step), FOR), ...)).
+nnode *controlledStart(const nnode *statement) {
+    if (statement->op != SLIST || statement->left.np == nullptr || statement->right.np == nullptr) return nullptr;
+    nnode *assignment = statement->left.np, *loop = statement->right.np;
+    if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || loop->op != DO) return nullptr;
+    const nnode *repetitor = loop->left.np;
+    if (repetitor == nullptr || repetitor->op != TOBYFOR || repetitor->right.np == nullptr) return nullptr;
+    const nnode *control = repetitor->right.np->left.np;
+    if (std::strcmp(control->left.variable, assignment->left.np->left.variable) != 0) return nullptr;
+    return assignment;
+}
+
+nnode *loopValue(const char *role, int loop) {
+    std::string name = role + std::to_string(loop);
+    return nameLeaf(SIMPLE, name.c_str());
+}
+
+nnode *onLine(nnode *node, int line) {
+    node->line = line;
+    return node;
+}
+
+// SLIST(ASSIGN(T, start), DO) becomes SLIST(SLIST(..., ASSIGN(T, startN)), DO) after startN =
+// start and the parts' toN, byN and forN, which the loop then reads. A literal start needs no
+// variable of its own.
+void sequenceStart(nnode *statement, nnode *assignment, const std::vector<LoopPart> &parts, int loop) {
+    int line = assignment->line;
+    nnode *list = nullptr;
+    auto append = [&](const char *role, nnode *value) {
+        nnode *step = onLine(triple(ASSIGN, loopValue(role, loop), value, nullptr), line);
+        list = list == nullptr ? step : onLine(triple(SLIST, list, step, nullptr), line);
+        return loopValue(role, loop);
+    };
+    if (!isLiteral(assignment->right.np)) assignment->right.np = append("start", assignment->right.np);
+    for (const LoopPart &part : parts) *part.slot = append(part.role, *part.slot);
+    statement->left.np = onLine(triple(SLIST, list, assignment, nullptr), line);
+}
+
+void SequenceLoopStarts(nnode *root) {
+    std::vector<nnode *> nodes, pending{root};
+    LabelSet labels;
+    while (!pending.empty()) {
+        nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        nodes.push_back(node);
+        if (node->op == LABEL) labels.insert(node->left.string);
+        for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
+    }
+    int loop = 0;
+    for (nnode *statement : nodes) {
+        nnode *assignment = controlledStart(statement);
+        if (assignment == nullptr) continue;
+        const char *control = assignment->left.np->left.variable;
+        std::vector<LoopPart> parts = evaluatedParts(statement->right.np->left.np);
+        bool reads = false;
+        for (const LoopPart &part : parts) reads = reads || mayRead(*part.slot, control, labels);
+        if (reads) sequenceStart(statement, assignment, parts, ++loop);
     }
 }
 
@@ -308,6 +423,7 @@ nnode *ScanProgram(nnode *root, int firstPass) {
     programScan.root = root;
     if (firstPass) {
         ResolveBuiltinCalls(programScan.root);
+        SequenceLoopStarts(programScan.root);
         symbol_table *seen = new_symbol_table();
         CreateInitNodes(programScan.root, seen);
         free_symbol_table(seen);

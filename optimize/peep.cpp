@@ -30,7 +30,9 @@ struct FoldingOperator {
 
 // The operators folded at compile time. Comparisons other than equality are not commutative
 // here: swapping their operands would need the mirrored relation. Equality is commutative but not
-// associative: (x = y) = 0 is not y = (x = 0).
+// associative: (x = y) = 0 is not y = (x = 0). Neither are addition and multiplication, since
+// every step of REXX arithmetic is rounded to the precision: (b * 1.5) * 2 with b = 123456789
+// rounds the inner product up to 185185184 and gives 370370368, where b * 3 gives 370370367.
 const FoldingOperator foldingOperators[] = {
     {EQ, "EQ", REXXC_Equal, 1, false, true},
     {EQEQ, "EQEQ", REXXC_StrictEqual, 1, false, false},
@@ -47,8 +49,8 @@ const FoldingOperator foldingOperators[] = {
     {AND, "AND", REXXC_And, 1, true, false},
     {OR, "OR", REXXC_Or, 1, true, false},
     {XOR, "XOR", REXXC_Xor, 1, true, false},
-    {PLUS, "PLUS", REXXC_Add, 1, true, true},
-    {MULT, "MULT", REXXC_Multiply, 1, true, true},
+    {PLUS, "PLUS", REXXC_Add, 1, false, true},
+    {MULT, "MULT", REXXC_Multiply, 1, false, true},
     {MINUS, "MINUS", REXXC_Subtract, 0, false, true},
     {DIV, "DIV", REXXC_Divide, 0, false, true},
     {DIVINT, "DIVINT", REXXC_IntegerDivide, 0, false, true},

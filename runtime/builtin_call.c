@@ -39,6 +39,9 @@ static const struct {
     [RANGE_TOO_WIDE] = {40, 32, "", " the difference between argument 1 (\"%s\") and argument 2 (\"%s\") must not exceed 100000"},
     [RANGE_REVERSED] = {40, 33, "", " argument 1 (\"%s\") must be less than or equal to argument 2 (\"%s\")"},
     [FORMAT_TOO_NARROW] = {40, 38, "", " argument %d is not large enough to format \"%s\""},
+    [NOT_IN_FORMAT] = {40, 19, "", " argument 2, \"%s\", is not in the format described by argument 3, \"%c\""},
+    [YEAR_OUT_OF_RANGE] = {40, 18, "", " conversion must have a year in the range 0001 to 9999"},
+    [BEYOND_LAST_LINE] = {40, 34, "", " argument 1 (\"%s\") must be less than or equal to the number of lines in the program (%d)"},
     [BAD_STREAM_COMMAND] = {93, 3, "[", " command must be one of \"CLOSE FLUSH OPEN POSITION QUERY SEEK\"; found \"%s\"]"},
 };
 
@@ -47,9 +50,7 @@ static const char *errorText(int error) {
 }
 
 _Noreturn void builtinError(const BuiltinCall *call, BuiltinFault fault, ...) {
-    fflush(stdout);
-    fprintf(stderr, "Error %d running \"%s\", line %d: %s\n", faults[fault].error, reportedFile(), REXXC_line,
-            errorText(faults[fault].error));
+    reportRexxError(faults[fault].error, errorText(faults[fault].error));
     fprintf(stderr, "Error %d.%d: %s%s", faults[fault].error, faults[fault].subcode, faults[fault].before, builtinName(call));
     va_list details;
     va_start(details, fault);

@@ -35,6 +35,9 @@ typedef enum BuiltinFault {
     RANGE_REVERSED,     /* the texts of arguments 1 and 2 */
     RANGE_TOO_WIDE,     /* the texts of arguments 1 and 2 */
     FORMAT_TOO_NARROW,  /* argument n, the number */
+    NOT_IN_FORMAT,      /* the text of argument 2, the letter of its format */
+    YEAR_OUT_OF_RANGE,  /* nothing */
+    BEYOND_LAST_LINE,   /* the text of argument 1, the number of lines */
     BAD_STREAM_COMMAND  /* the command's text */
 } BuiltinFault;
 

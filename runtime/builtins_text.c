@@ -479,3 +479,76 @@ void builtinB2X(const BuiltinCall *call) {
     resultText(call, hex, count == 0 ? 0 : groups);
     free(hex);
 }
+
+/* ---- Character ranges and bits ---- */
+
+/* Every byte from the start to the end, wrapping from 'FF'x to '00'x when the start is above
+   the end. */
+void builtinXRANGE(const BuiltinCall *call) {
+    unsigned char first = (unsigned char)padArgument(call, 1, '\0');
+    unsigned char last = (unsigned char)padArgument(call, 2, '\xff');
+    TextBuilder builder = startText();
+    for (unsigned char c = first;; ++c) {
+        appendBytes(&builder, (const char *)&c, 1);
+        if (c == last) break;
+    }
+    finishText(call, &builder);
+}
+
+/* The bytes of both texts combined one by one. Where the shorter text ends, the pad stands in for
+   it; without a pad the rest of the longer text is kept as it is. */
+static void combineBits(const BuiltinCall *call, char (*combine)(char, char)) {
+    const char *first = textArgument(call, 1, ""), *second = textArgument(call, 2, "");
+    size_t firstLength = strlen(first), secondLength = strlen(second);
+    bool padded = argumentGiven(call, 3);
+    char pad = padArgument(call, 3, ' ');
+    const char *longer = firstLength >= secondLength ? first : second;
+    size_t common = firstLength < secondLength ? firstLength : secondLength;
+    size_t length = firstLength > secondLength ? firstLength : secondLength;
+    TextBuilder builder = startText();
+    for (size_t i = 0; i < length; ++i) {
+        char c = i < common ? combine(first[i], second[i]) : padded ? combine(longer[i], pad) : longer[i];
+        appendBytes(&builder, &c, 1);
+    }
+    finishText(call, &builder);
+}
+
+static char bitAnd(char a, char b) { return (char)(a & b); }
+static char bitOr(char a, char b) { return (char)(a | b); }
+static char bitXor(char a, char b) { return (char)(a ^ b); }
+
+void builtinBITAND(const BuiltinCall *call) { combineBits(call, bitAnd); }
+void builtinBITOR(const BuiltinCall *call) { combineBits(call, bitOr); }
+void builtinBITXOR(const BuiltinCall *call) { combineBits(call, bitXor); }
+
+/* The words, one blank apart, spread to the length: the pad fills the gaps between them, each
+   gap as wide as the others or one wider, the wider ones in the middle run of gaps. A text of
+   one word is padded on the right; a text longer than the length is cut. */
+void builtinJUSTIFY(const BuiltinCall *call) {
+    const char *text = textArgument(call, 1, "");
+    size_t length = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
+    char pad = padArgument(call, 3, ' ');
+    size_t letters = 0, words = 0;
+    for (long n = 1;; ++n) {
+        size_t start, size;
+        if (!findWord(text, n, &start, &size)) break;
+        letters += size;
+        ++words;
+    }
+    size_t gaps = words > 1 ? words - 1 : 0;
+    size_t spare = letters + gaps < length ? length - letters - gaps : 0;
+    size_t wider = gaps > 0 ? spare % gaps : 0, firstWider = (gaps - wider) / 2;
+    TextBuilder builder = startText();
+    for (size_t n = 1; n <= words && builder.length < length; ++n) {
+        size_t start = 0, size = 0;
+        findWord(text, (long)n, &start, &size);
+        appendBytes(&builder, text + start, size);
+        if (n == words) break;
+        size_t gap = n - 1;
+        size_t width = 1 + spare / gaps + (gap >= firstWider && gap < firstWider + wider ? 1 : 0);
+        appendRepeated(&builder, pad, width);
+    }
+    if (builder.length > length) builder.length = length;
+    appendRepeated(&builder, pad, length - builder.length);
+    finishText(call, &builder);
+}

@@ -95,8 +95,7 @@ RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
 }
 
 RexxArguments *REXXC_TakeArguments(RexxArguments *filled) {
-    if (k < 0 || k >= REXXC_TEXT_SLOTS) runtimeFailure(NO_TEXT_BUFFER);
-    ++k;
+    takeTextBuffer();
     return filled;
 }
 
@@ -285,7 +284,7 @@ void REXXC_SetRc(SYMBOL_ENTRY *rc, int status) {
 typedef struct Exposure {
     SYMBOL_ENTRY *variable; /* or null for a stem */
     RexxStemType *stem;
-    int16_t depth;
+    int32_t depth;
 } Exposure;
 
 static struct {

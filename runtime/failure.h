@@ -31,6 +31,10 @@ const char *reportedFile(void);
    The stack guard prepares it in advance, since it can only write once the stack is gone. */
 int formatReportHead(int16_t category, char *head, size_t size);
 
+/* The line that opens REXX's report of error number `error` on the error stream, after what the
+   program wrote so far: "Error N running "FILE", line L: TEXT". */
+void reportRexxError(int error, const char *text);
+
 /* Makes the program's own name (the last part of the path name, when it is given and not empty)
    the file that reports name while REXXC_file is not set. */
 void nameReportedProgram(const char *name);

@@ -78,7 +78,7 @@ char *handUpResult(char *owned);
 /* The slot, after making sure it lies in constBuf (REXXC_CheckSlot inside the runtime). */
 static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
     uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
-    if (address < first || address >= (uintptr_t)(constBuf + REXXC_VALUE_SLOTS)) runtimeFailure(NO_VALUE_SLOT);
+    if (address < first || address >= (uintptr_t)(constBuf + REXXC_valueSlots)) runtimeFailure(NO_VALUE_SLOT);
     return slot;
 }
 
@@ -89,7 +89,12 @@ void installStackGuard(void *nearStackTop);
    when none is left. */
 bool readLine(FILE *file, RexxBuffer buffer, size_t *length);
 
-/* Points exprBuf at its buffers; part of REXXC_Initialize. */
+/* Reserves address space of *bytes (halved until it is granted, but not below least), which
+   takes memory only as it is used; sets *bytes to what it got. Null when nothing could be had. */
+void *reserveMemory(size_t *bytes, size_t least);
+/* Reserves constBuf and exprBuf; part of REXXC_Initialize. */
 void initializeSlots(void);
+/* Takes the next text buffer (k), after making sure one is left. */
+void takeTextBuffer(void);
 
 #endif

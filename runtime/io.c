@@ -1,4 +1,4 @@
-/* PULL and the commands run through the shell. */
+/* The data queue, PULL, and the commands run through the shell. */
 #define _POSIX_C_SOURCE 200809L /* popen, pclose and the wait status macros */
 
 #include <ctype.h>
@@ -9,10 +9,65 @@
 
 #include "runtime/internal.h"
 
+/* ---- The data queue ---- */
+
+/* The lines PUSH and QUEUE put in the queue, as a ring of copies: `first` is the next line PULL
+   takes, and PUSH puts a line in front of it, QUEUE after the last. */
+static struct {
+    char **lines;
+    size_t capacity, first, count;
+} queue;
+
+static char **queueSlot(size_t position) { return &queue.lines[(queue.first + position) % queue.capacity]; }
+
+static void growQueue(void) {
+    size_t capacity = queue.capacity == 0 ? 16 : queue.capacity * 2;
+    char **lines = malloc(capacity * sizeof *lines);
+    if (lines == NULL) runtimeFailure(NO_MEMORY);
+    for (size_t i = 0; i < queue.count; ++i) lines[i] = *queueSlot(i);
+    free(queue.lines);
+    queue.lines = lines;
+    queue.capacity = capacity;
+    queue.first = 0;
+}
+
+static char *copyLine(const char *text) {
+    size_t length = strlen(text);
+    char *line = malloc(length + 1);
+    if (line == NULL) runtimeFailure(NO_MEMORY);
+    memcpy(line, text, length + 1);
+    return line;
+}
+
+void REXXC_Push(const char *text) {
+    if (queue.count == queue.capacity) growQueue();
+    queue.first = (queue.first + queue.capacity - 1) % queue.capacity;
+    queue.lines[queue.first] = copyLine(text);
+    ++queue.count;
+}
+
+void REXXC_Queue(const char *text) {
+    if (queue.count == queue.capacity) growQueue();
+    *queueSlot(queue.count) = copyLine(text);
+    ++queue.count;
+}
+
+long REXXC_Queued(void) { return (long)queue.count; }
+
 /* ---- Lines ---- */
 
-/* PULL reads standard input; at the end of the input the line is empty. */
+/* PULL takes the first line of the queue, or reads standard input while the queue is empty; at
+   the end of the input the line is empty. */
 char *REXXC_Pull(RexxBuffer buffer) {
+    if (queue.count > 0) {
+        char *line = queue.lines[queue.first];
+        size_t length = strlen(line);
+        memcpy(reserveText(buffer, length), line, length + 1);
+        free(line);
+        queue.first = (queue.first + 1) % queue.capacity;
+        --queue.count;
+        return buffer->text;
+    }
     size_t length;
     readLine(stdin, buffer, &length);
     return buffer->text;

@@ -50,6 +50,13 @@ _Noreturn void REXXC_Exit(const char *value) {
     exit((int)((unsigned long)whole & 255u));
 }
 
+_Noreturn void REXXC_NoWhenMatched(const char *clause) {
+    fflush(stdout);
+    fprintf(stderr, "%6d +++ %s\n", REXXC_line, clause);
+    reportRexxError(7, "WHEN or OTHERWISE expected");
+    exit(1);
+}
+
 /* ---- NUMERIC ---- */
 
 /* The whole number of a NUMERIC DIGITS or FUZZ value: 0 or more, of at most nine digits. */

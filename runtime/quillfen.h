@@ -22,16 +22,17 @@ extern "C" {
 /* ---- Temporaries ----
    A statement takes value slots (constBuf, counted by j) and text buffers (exprBuf, counted by k)
    while its expression runs, and gives them back with "j-=n; k-=n;" afterwards. Recursion keeps
-   the slots of every active statement, so both arrays are bounded; every take is checked and
-   running out ends the program with a report, never with a write past the end. */
-#define REXXC_VALUE_SLOTS 20000
-#define REXXC_TEXT_SLOTS 20000
+   the slots of every active statement, so a deep recursion needs many: both arrays are reserved
+   large (REXXC_valueSlots and REXXC_textSlots entries, counts that REXXC_Initialize sets) and
+   take memory only where they are used. Every take is checked and running out ends the program
+   with a report, never with a write past the end. */
+extern int REXXC_valueSlots, REXXC_textSlots;
 
 /* A growable text buffer; its text lives until the buffer is filled again. */
 typedef struct RexxBufferRecord *RexxBuffer;
 
-extern SYMBOL_ENTRY constBuf[];
-extern RexxBuffer exprBuf[]; /* REXXC_TEXT_SLOTS usable buffers and one spare, made by REXXC_Initialize */
+extern SYMBOL_ENTRY *constBuf;
+extern RexxBuffer *exprBuf; /* REXXC_textSlots usable buffers and one spare; those up to k are made */
 extern int j, k;
 
 /* CS: a value holding its own copy of the text, in the next value slot. A null text (a function
@@ -73,7 +74,13 @@ extern const char *REXXC_file;
 /* Once, before the program runs. programName (argv[0]) names the program in fatal reports when
    REXXC_file is not set. */
 void REXXC_InitializeProgram(const char *programName);
+/* Runs the main program, program(commandLine), on a C stack large enough for deep recursion, and
+   returns when it has returned. */
+void REXXC_RunMain(void (*program)(char *commandLine), char *commandLine);
 void REXXC_Initialize(void);
+/* Hands the runtime the program's source lines, for SOURCELINE; a program that never reads them
+   does not carry them. */
+void REXXC_SourceLines(const char *const *lines, int count);
 
 /* 0-based position of name in the NULL-terminated label array, or -1 when it is no label. */
 int REXXC_LabelIndex(const char *name, char **labels);
@@ -160,6 +167,11 @@ SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
    any other text gives status 0. */
 _Noreturn void REXXC_Exit(const char *value);
 
+/* Ends the program at a SELECT whose WHEN conditions all failed and which has no OTHERWISE, with
+   REXX's report of error 7: the END clause as written, with its line (REXXC_line), then the error,
+   on the error stream; status 1. */
+_Noreturn void REXXC_NoWhenMatched(const char *clause);
+
 /* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 1
    to 999999999 and above the fuzz; NUMERIC FUZZ: the digits the numeric comparisons ignore, 0 or
    more and below the precision; NUMERIC FORM: SCIENTIFIC or ENGINEERING, as the text says in
@@ -173,6 +185,12 @@ void REXXC_NumericForm(const char *value);
    returned live until the next line is read. LINES answers "1" while lines are left, else "0". */
 char *REXXC_Pull(RexxBuffer buffer);
 char *REXXC_StandardIn(void);
+
+/* The data queue: PUSH puts a line in front of the others, QUEUE after them; PULL takes the first
+   line before it reads standard input. REXXC_Queued is the number of lines in it. */
+void REXXC_Push(const char *text);
+void REXXC_Queue(const char *text);
+long REXXC_Queued(void);
 char *REXXC_LineIn(const char *name);
 char *REXXC_LinesStdIn(void);
 char *REXXC_Lines(const char *name);
@@ -190,7 +208,7 @@ typedef struct RexxStemElement {
    (the stem used as an array), by that number; the others live in the stem's hash table. Entries
    are null for numbers not met yet. */
 typedef struct RexxStemNumbers {
-    int16_t level;       /* the procedure depth of these elements */
+    int32_t level;       /* the procedure depth of these elements */
     unsigned generation; /* the current generation */
     RexxStemElement **elements;
     size_t size;
@@ -336,7 +354,7 @@ int REXXC_System(const char *command);
 
 static inline bool REXXC_IsSlot(const SYMBOL_ENTRY *slot) {
     uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
-    return address >= first && address < (uintptr_t)(constBuf + REXXC_VALUE_SLOTS);
+    return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
 }
 
 static inline int16_t REXXC_InlineBoolean(SYMBOL_ENTRY *entry) {
@@ -390,7 +408,7 @@ static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
 /* CN of a whole number within the precision (a length, a count): the integer view alone, in the
    next value slot. The slot is taken here, inside a function, as REXXC_Slot takes it. */
 static inline SYMBOL_ENTRY *REXXC_InlineNumberValue(long number) {
-    if (!REXXC_WithinPrecision(number) || j < 0 || j >= REXXC_VALUE_SLOTS) return (REXXC_NumberValue)(number);
+    if (!REXXC_WithinPrecision(number) || j < 0 || j >= REXXC_valueSlots) return (REXXC_NumberValue)(number);
     SYMBOL_ENTRY *slot = &constBuf[j++];
     slot->symbolName = NULL;
     slot->scopeLevel = -1;

@@ -1,36 +1,85 @@
 /* Temporaries of generated programs: value slots, text buffers, and the texts built in them. */
+#define _DEFAULT_SOURCE /* MAP_ANONYMOUS, MAP_NORESERVE */
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include <sys/mman.h>
+
 #include "runtime/internal.h"
 
-SYMBOL_ENTRY constBuf[REXXC_VALUE_SLOTS];
-RexxBuffer exprBuf[REXXC_TEXT_SLOTS + 1];
-int j = 0, k = 0;
+/* Untouched pages of a reservation are not counted against the memory the system commits. */
+#ifdef MAP_NORESERVE
+#define RESERVE_ONLY MAP_NORESERVE
+#else
+#define RESERVE_ONLY 0
+#endif
 
-/* The buffers behind exprBuf. The spare last one lets a statement fill exprBuf[k] even when k has
-   reached the limit: M then reports the exhaustion before anything else is written. */
-static struct RexxBufferRecord textBuffers[REXXC_TEXT_SLOTS + 1];
+SYMBOL_ENTRY *constBuf;
+RexxBuffer *exprBuf;
+int j = 0, k = 0;
+int REXXC_valueSlots = 0, REXXC_textSlots = 0;
+
+/* Enough for a few million levels of a recursive function: a call holds a text buffer and a
+   few value slots while the routine it calls runs. Reserved, not allocated: a page is only
+   taken from the system once a slot on it is used. */
+enum { VALUE_SLOTS_WANTED = 1 << 23, TEXT_SLOTS_WANTED = 1 << 21, SLOTS_AT_LEAST = 20000 };
+
+/* The buffers behind exprBuf; exprBuf[n] points at textBuffers[n] once k has reached n. The
+   spare last one lets a statement fill exprBuf[k] even when k has reached the limit: M then
+   reports the exhaustion before anything else is written. */
+static struct RexxBufferRecord *textBuffers;
+static int buffersMade = 0;
+
+void *reserveMemory(size_t *bytes, size_t least) {
+    for (size_t size = *bytes; size >= least && size > 0; size /= 2) {
+        void *memory = mmap(NULL, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | RESERVE_ONLY, -1, 0);
+        if (memory != MAP_FAILED) {
+            *bytes = size;
+            return memory;
+        }
+    }
+    return NULL;
+}
+
+/* Reserves count entries of the size (at most the count wanted, at least SLOTS_AT_LEAST) plus
+   one spare, and returns how many besides the spare it got. */
+static int reserveSlots(void **entries, size_t size, int wanted) {
+    size_t bytes = ((size_t)wanted + 1) * size;
+    *entries = reserveMemory(&bytes, ((size_t)SLOTS_AT_LEAST + 1) * size);
+    if (*entries == NULL) runtimeFailure(NO_MEMORY);
+    return (int)(bytes / size) - 1;
+}
 
 void initializeSlots(void) {
-    for (int index = 0; index <= REXXC_TEXT_SLOTS; ++index) exprBuf[index] = &textBuffers[index];
+    if (constBuf != NULL) return;
+    REXXC_valueSlots = reserveSlots((void **)&constBuf, sizeof *constBuf, VALUE_SLOTS_WANTED);
+    int buffers = reserveSlots((void **)&textBuffers, sizeof *textBuffers, TEXT_SLOTS_WANTED);
+    int pointers = reserveSlots((void **)&exprBuf, sizeof *exprBuf, TEXT_SLOTS_WANTED);
+    REXXC_textSlots = buffers < pointers ? buffers : pointers;
+    exprBuf[0] = &textBuffers[0];
+    buffersMade = 1;
 }
 
 /* ---- Slots ---- */
 
 SYMBOL_ENTRY *REXXC_Slot(void) {
-    if (j < 0 || j >= REXXC_VALUE_SLOTS) runtimeFailure(NO_VALUE_SLOT);
+    if (j < 0 || j >= REXXC_valueSlots) runtimeFailure(NO_VALUE_SLOT);
     return &constBuf[j++];
+}
+
+void takeTextBuffer(void) {
+    if (k < 0 || k >= REXXC_textSlots) runtimeFailure(NO_TEXT_BUFFER);
+    ++k;
+    for (; buffersMade <= k; ++buffersMade) exprBuf[buffersMade] = &textBuffers[buffersMade];
 }
 
 SYMBOL_ENTRY *REXXC_CheckSlot(SYMBOL_ENTRY *slot) { return checkedSlot(slot); }
 
 char *REXXC_TakeBuffer(char *filled) {
-    if (k < 0 || k >= REXXC_TEXT_SLOTS) runtimeFailure(NO_TEXT_BUFFER);
-    ++k;
+    takeTextBuffer();
     return filled;
 }
 

@@ -1,10 +1,13 @@
-/* The stack guard: a recursion that runs out of C stack ends with a report instead of a crash. */
+/* The program's C stack: a large one for the main program, and the guard that ends a recursion
+   that runs out of it with a report instead of a crash. */
 #define _XOPEN_SOURCE 700 /* sigaltstack, siginfo_t, getrlimit */
 
+#include <pthread.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,8 +24,9 @@
 #define STACK_GUARD_WANTED 1 /* AddressSanitizer reports stack overflows itself */
 #endif
 
-/* The handler runs on a stack of its own, since the program's stack is the one exhausted. */
-static char handlerStack[64 * 1024];
+/* The handler runs on a stack of its own, since the program's stack is the one exhausted; the
+   main program's thread has its own. */
+static char handlerStack[64 * 1024], mainHandlerStack[64 * 1024];
 
 /* Prepared in advance: the handler may only write. The line number between the two parts is
    the one running when the stack ran out. */
@@ -65,24 +69,84 @@ static void onFault(int signalNumber, siginfo_t *info, void *context) {
     signal(signalNumber, SIG_DFL);
 }
 
+static bool useHandlerStack(char *stack, size_t size) {
+    stack_t alternate = {.ss_sp = stack, .ss_size = size, .ss_flags = 0};
+    return sigaltstack(&alternate, NULL) == 0;
+}
+
 void installStackGuard(void *nearStackTop) {
     if (!STACK_GUARD_WANTED) return;
-    struct rlimit limit;
-    if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
-    stackTop = (uintptr_t)nearStackTop + 64 * 1024;
-    /* The fault lands at most a guard gap below the limit (a large frame can jump over a page). */
-    uintptr_t reach = (uintptr_t)limit.rlim_cur + 1024 * 1024;
-    stackBottom = stackTop > reach ? stackTop - reach : 0;
-
     headLength = clampedLength(formatReportHead(failureCategory(NO_STACK), reportHead, sizeof reportHead), sizeof reportHead);
     tailLength = clampedLength(snprintf(reportTail, sizeof reportTail, "\n(%s)\n", failureMessage(NO_STACK)), sizeof reportTail);
-
-    stack_t alternate = {.ss_sp = handlerStack, .ss_size = sizeof handlerStack, .ss_flags = 0};
-    if (sigaltstack(&alternate, NULL) != 0) return;
+    /* The stack of the thread that starts the program, which REXXC_RunMain replaces by its own. */
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        stackTop = (uintptr_t)nearStackTop + 64 * 1024;
+        /* The fault lands at most a guard gap below the limit (a large frame can jump over a page). */
+        uintptr_t reach = (uintptr_t)limit.rlim_cur + 1024 * 1024;
+        stackBottom = stackTop > reach ? stackTop - reach : 0;
+        if (!useHandlerStack(handlerStack, sizeof handlerStack)) stackTop = stackBottom = 0;
+    }
     struct sigaction action;
     memset(&action, 0, sizeof action);
     action.sa_sigaction = onFault;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     sigaction(SIGSEGV, &action, NULL);
+}
+
+/* ---- The main program's stack ----
+   A REXX call is a few C calls, so the recursion a program may go into is bounded by its C stack.
+   The main program runs on a thread whose stack is a quarter of the machine's memory (at most
+   STACK_MOST): reserved, so that only the depth the program reaches takes memory. Its lowest
+   STACK_GUARD bytes are never accessible, so that running out faults there, however large the
+   frame that runs out, and the guard reports it. */
+#define STACK_LEAST ((size_t)64 << 20)
+#define STACK_MOST ((size_t)8 << 30)
+#define STACK_GUARD ((size_t)1 << 20)
+
+typedef struct {
+    void (*program)(char *commandLine);
+    char *commandLine;
+} MainRun;
+
+static size_t stackWanted(void) {
+    long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return STACK_LEAST;
+    size_t quarter = (size_t)pages / 4 * (size_t)pageSize;
+    return quarter < STACK_LEAST ? STACK_LEAST : quarter > STACK_MOST ? STACK_MOST : quarter;
+}
+
+static void *runMain(void *run) {
+    const MainRun *main = run;
+    if (STACK_GUARD_WANTED && !useHandlerStack(mainHandlerStack, sizeof mainHandlerStack)) stackTop = stackBottom = 0;
+    main->program(main->commandLine);
+    return NULL;
+}
+
+void REXXC_RunMain(void (*program)(char *commandLine), char *commandLine) {
+    MainRun run = {program, commandLine};
+    size_t size = stackWanted();
+    char *stack = reserveMemory(&size, STACK_LEAST);
+    pthread_attr_t attributes;
+    pthread_t thread;
+    if (stack != NULL && mprotect(stack, STACK_GUARD, PROT_NONE) == 0 && pthread_attr_init(&attributes) == 0) {
+        bool ready = pthread_attr_setstack(&attributes, stack, size) == 0;
+        /* The guard now watches this stack, whose fault lands in its inaccessible part. */
+        uintptr_t oldTop = stackTop, oldBottom = stackBottom;
+        if (ready && STACK_GUARD_WANTED) {
+            stackBottom = (uintptr_t)stack;
+            stackTop = (uintptr_t)stack + size;
+        }
+        bool started = ready && pthread_create(&thread, &attributes, runMain, &run) == 0;
+        pthread_attr_destroy(&attributes);
+        if (started) {
+            pthread_join(thread, NULL);
+            return;
+        }
+        stackTop = oldTop;
+        stackBottom = oldBottom;
+    }
+    /* No thread could be had: the program runs on the stack it has. */
+    program(commandLine);
 }

@@ -56,7 +56,7 @@ enum { FNV_START = 2166136261u };
 
 /* ---- Frames ---- */
 
-static StemFrame *newFrame(int16_t level, StemFrame *saved) {
+static StemFrame *newFrame(int32_t level, StemFrame *saved) {
     StemFrame *frame = allocateOrFail(sizeof *frame);
     frame->saved = saved;
     frame->numbers.level = level;
@@ -138,7 +138,7 @@ void shareStemScope(RexxStemType *stem) {
 
 void unshareStemScope(RexxStemType *stem) {
     scopeStem(stem);
-    stem->table->frame->numbers.level = (int16_t)(scope - 1);
+    stem->table->frame->numbers.level = scope - 1;
     REXXC_UnshareScope(&stem->name);
 }
 

@@ -359,6 +359,11 @@ static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
 
 /* The integer part of left / right, exactly, or false when it has more digits than the precision. */
 static bool integerQuotient(Exact left, Exact right, Wide *quotient) {
+    /* Zero divided by anything is zero, however small the divisor. */
+    if (left.magnitude == 0) {
+        *quotient = 0;
+        return true;
+    }
     int64_t difference = left.exponent - right.exponent;
     if (difference >= 0) {
         /* left.magnitude × 10^difference / right.magnitude: too many digits once the scaled
@@ -409,37 +414,39 @@ static bool wholeExponent(Exact number, int64_t *whole) {
     return true;
 }
 
-/* Repeated squaring, each step rounded to two digits more than the precision (at most the
-   maximum, so that products stay within the wide type); a negative power is the reciprocal. */
+/* One step of a power: the product rounded to the precision, as REXX multiplies. */
+static bool powerStep(Exact *product, Exact factor) {
+    *product = roundTo((Exact){product->negative != factor.negative, product->magnitude * factor.magnitude,
+                               product->exponent + factor.exponent},
+                       REXXC_Digits);
+    return llabs(adjustedExponent(*product)) <= EXPONENT_LIMIT;
+}
+
+/* REXX's power: the bits of the exponent from the highest down, squaring at each bit and
+   multiplying by the base where the bit is set, every product rounded to the precision; a
+   negative power is the reciprocal of the positive one. */
 static RexxDecimalStatus raise(Exact base, Exact exponentNumber, RexxDecimal *result) {
     int64_t exponent = 0;
     if (!wholeExponent(exponentNumber, &exponent)) return REXXC_DECIMAL_NOT_WHOLE;
-    uint64_t remaining = exponent < 0 ? (uint64_t)-exponent : (uint64_t)exponent;
+    uint64_t count = exponent < 0 ? (uint64_t)-exponent : (uint64_t)exponent;
     if (base.magnitude == 0) {
         if (exponent < 0) return REXXC_DECIMAL_DIVISION_BY_ZERO;
         *result = (RexxDecimal){exponent == 0 ? 1 : 0, 0};
         return REXXC_DECIMAL_OK;
     }
-    int working = REXXC_Digits + 2 > REXXC_MAX_DIGITS ? REXXC_MAX_DIGITS : REXXC_Digits + 2;
-    Exact product = {false, 1, 0}, square = base;
-    for (; remaining != 0; remaining >>= 1) {
-        if (remaining & 1u) {
-            product = roundTo((Exact){product.negative != square.negative, product.magnitude * square.magnitude,
-                                      product.exponent + square.exponent},
-                              working);
-            if (llabs(adjustedExponent(product)) > EXPONENT_LIMIT) return REXXC_DECIMAL_OVERFLOW;
-        }
-        if (remaining > 1) {
-            square = roundTo((Exact){false, square.magnitude * square.magnitude, 2 * square.exponent}, working);
-            if (llabs(adjustedExponent(square)) > EXPONENT_LIMIT) return REXXC_DECIMAL_OVERFLOW;
-        }
+    Exact product = {false, 1, 0};
+    uint64_t bit = 1;
+    while (bit <= count / 2) bit <<= 1;
+    for (; count != 0 && bit != 0; bit >>= 1) {
+        if (!powerStep(&product, product)) return REXXC_DECIMAL_OVERFLOW;
+        if ((count & bit) != 0 && !powerStep(&product, base)) return REXXC_DECIMAL_OVERFLOW;
     }
     if (exponent < 0) {
         RexxDecimalStatus status = divide((Exact){false, 1, 0}, (Exact){false, product.magnitude, product.exponent}, result);
         if (product.negative) result->coefficient = -result->coefficient;
         return status;
     }
-    return finish(stripZeros(roundTo(product, REXXC_Digits), 0), result);
+    return finish(stripZeros(product, 0), result);
 }
 
 RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDecimal left, RexxDecimal right,

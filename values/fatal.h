@@ -28,7 +28,7 @@ extern int16_t wasFatalError;
 /* The source file name as the command line typed it. */
 extern char *sourceFileName;
 
-/* Print the framed report on standard output; the first report ends the process with exitCode.
+/* Print the framed report on the error stream; the first report ends the process with exitCode.
    The program linking the value library provides these (the compiler's diagnostics, or the runtime). */
 void REXXC_FatalErrorArg(int16_t exitCode, int16_t category, const char *format, va_list args);
 void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ...)

@@ -325,41 +325,40 @@ static bool wholeExponent(Long *number, long *whole) {
     return true;
 }
 
-/* Repeated squaring, each step rounded to two digits more than the precision; a negative power
-   is the reciprocal of the positive one. */
+/* One step of a power: the product rounded to the precision, as REXX multiplies. */
+static bool powerStep(Long *product, const Long *factor) {
+    mpz_mul(product->magnitude, product->magnitude, factor->magnitude);
+    product->exponent += factor->exponent;
+    product->negative = product->negative != factor->negative;
+    roundTo(product, REXXC_Digits);
+    return llabs(adjustedExponent(product)) <= EXPONENT_LIMIT;
+}
+
+/* REXX's power (as raise in decimal.c): the bits of the exponent from the highest down, squaring
+   at each bit and multiplying by the base where the bit is set, every product rounded to the
+   precision; a negative power is the reciprocal of the positive one. */
 static RexxDecimalStatus raise(Long *base, Long *exponentNumber) {
     long exponent = 0;
     if (!wholeExponent(exponentNumber, &exponent)) return REXXC_DECIMAL_NOT_WHOLE;
-    unsigned long remaining = exponent < 0 ? (unsigned long)-exponent : (unsigned long)exponent;
+    unsigned long count = exponent < 0 ? (unsigned long)-exponent : (unsigned long)exponent;
     if (isZero(base)) {
         if (exponent < 0) return REXXC_DECIMAL_DIVISION_BY_ZERO;
         mpz_set_ui(base->magnitude, exponent == 0 ? 1 : 0);
         return finish(base);
     }
-    int64_t working = REXXC_Digits + 2;
     Long product, square;
     initLong(&product);
     initLong(&square);
     mpz_set_ui(product.magnitude, 1);
-    mpz_set(square.magnitude, base->magnitude);
-    square.negative = base->negative;
-    square.exponent = base->exponent;
     RexxDecimalStatus status = REXXC_DECIMAL_OK;
-    for (; remaining != 0 && status == REXXC_DECIMAL_OK; remaining >>= 1) {
-        if (remaining & 1u) {
-            mpz_mul(product.magnitude, product.magnitude, square.magnitude);
-            product.exponent += square.exponent;
-            product.negative = product.negative != square.negative;
-            roundTo(&product, working);
-            if (llabs(adjustedExponent(&product)) > EXPONENT_LIMIT) status = REXXC_DECIMAL_OVERFLOW;
-        }
-        if (remaining > 1) {
-            mpz_mul(square.magnitude, square.magnitude, square.magnitude);
-            square.exponent *= 2;
-            square.negative = false;
-            roundTo(&square, working);
-            if (llabs(adjustedExponent(&square)) > EXPONENT_LIMIT) status = REXXC_DECIMAL_OVERFLOW;
-        }
+    unsigned long bit = 1;
+    while (bit <= count / 2) bit <<= 1;
+    for (; count != 0 && bit != 0 && status == REXXC_DECIMAL_OK; bit >>= 1) {
+        mpz_set(square.magnitude, product.magnitude);
+        square.exponent = product.exponent;
+        square.negative = product.negative;
+        if (!powerStep(&product, &square) || ((count & bit) != 0 && !powerStep(&product, base)))
+            status = REXXC_DECIMAL_OVERFLOW;
     }
     if (status == REXXC_DECIMAL_OK && exponent < 0) {
         bool negative = product.negative;
@@ -373,7 +372,6 @@ static RexxDecimalStatus raise(Long *base, Long *exponentNumber) {
         mpz_swap(base->magnitude, product.magnitude);
         base->exponent = product.exponent;
         base->negative = product.negative;
-        roundTo(base, REXXC_Digits);
         stripZeros(base, 0);
         status = finish(base);
     }

@@ -10,7 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-int16_t scope = 0;
+int32_t scope = 0;
 
 /* A path taken rarely, kept out of line so that the common path of its caller saves no
    registers for it. */
@@ -287,7 +287,7 @@ void REXXC_LeaveScope(void) {
 
 void REXXC_UnshareScope(SYMBOL_ENTRY *entry) {
     popDeeperContents(entry);
-    if (entry->scopeLevel == scope) entry->scopeLevel = (int16_t)(scope - 1);
+    if (entry->scopeLevel == scope) entry->scopeLevel = scope - 1;
 }
 
 /* ---- Texts ---- */

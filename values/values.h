@@ -43,7 +43,7 @@ typedef struct SYMBOL_VALUE {
 typedef struct SYMBOL_ENTRY {
     const char *symbolName;     /* the variable's REXX name, not owned; null for a bare value */
     SYMBOL_VALUE v;
-    int16_t scopeLevel;         /* procedure depth of the contents; -1: never scoped */
+    int32_t scopeLevel;         /* procedure depth of the contents; -1: never scoped */
     struct SYMBOL_ENTRY *saved; /* the contents at the next shallower depth, owned; or null */
 } SYMBOL_ENTRY;
 
@@ -69,7 +69,7 @@ enum {
    notnumber_ok is no view: it says that the current text was read and is no number. */
 
 /* The running program's procedure depth; always 0 in the compiler. */
-extern int16_t scope;
+extern int32_t scope;
 
 /* Heap blocks for values, released with free(). Exhausted memory ends the run with an
    "Out of memory" report and status 1; these never return null. */

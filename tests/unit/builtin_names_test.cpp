@@ -22,6 +22,7 @@ TEST(BuiltinNamesTest, FindsTheListsNamesInUpperCaseWithOrWithoutQuotes) {
     EXPECT_STREQ(BuiltinName(REXXC_BUILTIN_WORDPOS), "WORDPOS");
     EXPECT_TRUE(BuiltinHasEffects(REXXC_BUILTIN_LINEOUT));
     EXPECT_TRUE(BuiltinHasEffects(REXXC_BUILTIN_RANDOM));
+    EXPECT_TRUE(BuiltinHasEffects(REXXC_BUILTIN_QUEUED));  // PUSH and PULL change it
     EXPECT_FALSE(BuiltinHasEffects(REXXC_BUILTIN_SUBSTR));
 }
 

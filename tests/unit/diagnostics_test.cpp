@@ -21,11 +21,13 @@ void expectFatal(void (*report)(), const std::string &expected) {
         ::testing::ExitedWithCode(1), "")
         << "the report must end the process with status 1";
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     // Print the same report without ending: a second report while ending only prints.
     wasFatalError = 1;
     report();
     wasFatalError = 0;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "reports go to the error stream";
 }
 
 TEST(DiagnosticsTest, FatalReportWithDetail) {

@@ -21,9 +21,15 @@ const std::string help =
     "\t-u\tDebug du & ud chain generation.\n"
     "\t-g\tDebug constant and copy propagations.\n"
     "\t-b\tDump basic block information.\n"
+    "\t-q\tPrint no banner.\n"
     "\t-h\tDisplay this message.\n"
-    "\t-?\tDisplay this message.\n";
+    "\t-?\tDisplay this message.\n"
+    "\t--output FILE\tWrite the C file to FILE.\n"
+    "\t--version\tPrint the version and stop.\n";
 const std::string noClause = "No clause in the source: nothing to compile.\n";
+std::string cannotOpen(const std::string &name) {
+    return "Can't open source file: 2\nquillfen: cannot open '" + name + "': No such file or directory\n";
+}
 
 class DriverTest : public ::testing::Test {
 protected:
@@ -54,15 +60,16 @@ protected:
 
 TEST_F(DriverTest, NoFileName) {
     ProcessResult r = run({});
-    EXPECT_EQ(r.out, banner + "No file name specified.\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, banner);
+    EXPECT_EQ(r.err, "No file name specified.\n");
     EXPECT_EQ(r.status, 1);
 }
 
 TEST_F(DriverTest, HelpAloneStillWantsAFileName) {
     for (const char *option : {"-h", "-?"}) {
         ProcessResult r = run({option});
-        EXPECT_EQ(r.out, banner + help + "No file name specified.\n") << option;
+        EXPECT_EQ(r.out, banner + help) << option;
+        EXPECT_EQ(r.err, "No file name specified.\n") << option;
         EXPECT_EQ(r.status, 1);
     }
 }
@@ -70,7 +77,8 @@ TEST_F(DriverTest, HelpAloneStillWantsAFileName) {
 TEST_F(DriverTest, HelpThenFileGoesOnCompiling) {
     source("prog.rex");
     ProcessResult r = run({"-h", "prog.rex"});
-    EXPECT_EQ(r.out, banner + help + "\n" + noClause);
+    EXPECT_EQ(r.out, banner + help + "\n");
+    EXPECT_EQ(r.err, noClause);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(generatedFiles(), std::vector<std::string>{}) << "a failed run leaves no C file";
 }
@@ -78,36 +86,41 @@ TEST_F(DriverTest, HelpThenFileGoesOnCompiling) {
 TEST_F(DriverTest, UnknownOptionIsReportedAndPrintsHelp) {
     source("prog.rex");
     ProcessResult r = run({"-x", "prog.rex"});
-    EXPECT_EQ(r.err, std::string(QUILLFEN_BINARY) + ": invalid option -- 'x'\n");
-    EXPECT_EQ(r.out, banner + help + "\n" + noClause);
+    EXPECT_EQ(r.err, std::string(QUILLFEN_BINARY) + ": invalid option -- 'x'\n" + noClause);
+    EXPECT_EQ(r.out, banner + help + "\n");
 }
 
 TEST_F(DriverTest, ExtraArgumentsAreListedAndIgnored) {
     source("a.rex");
     ProcessResult r = run({"a.rex", "b.rex", "c"});
-    EXPECT_EQ(r.out, banner + "Extra information ignored: b.rex c \n" + noClause);
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, "Extra information ignored: b.rex c \n" + noClause);
     EXPECT_EQ(generatedFiles(), std::vector<std::string>{});
     source("a.rex", "say 1\n");
     r = run({"a.rex", "b.rex", "c"});
-    EXPECT_EQ(r.out, banner + "Extra information ignored: b.rex c \n");
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, "Extra information ignored: b.rex c \n");
     EXPECT_EQ(generatedFiles(), std::vector<std::string>{"a.c"});
 }
 
 TEST_F(DriverTest, OptionsAfterTheNameArePermuted) {
     source("prog.rex");
     ProcessResult r = run({"prog.rex", "-h"});
-    EXPECT_EQ(r.out, banner + help + "\n" + noClause);
+    EXPECT_EQ(r.out, banner + help + "\n");
+    EXPECT_EQ(r.err, noClause);
 }
 
 TEST_F(DriverTest, PosixOptionOrderStopsAtTheName) {
     source("prog.rex");
     ProcessResult r = run({"prog.rex", "-h"}, {"_POSIX_OPTION_ORDER=1"});
-    EXPECT_EQ(r.out, banner + "Extra information ignored: -h \n" + noClause);
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, "Extra information ignored: -h \n" + noClause);
 }
 
 TEST_F(DriverTest, DoubleDashEndsTheOptions) {
     ProcessResult r = run({"--", "-h"});
-    EXPECT_EQ(r.out, banner + "\nCan't open source file: 2\n");
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, cannotOpen("-h"));
     EXPECT_EQ(r.status, 1);
 }
 
@@ -117,14 +130,14 @@ TEST_F(DriverTest, CombinedOptionsBehindOneDash) {
     // -p traces the parse of the empty source: the empty program is reduced and accepted.
     const std::string trace =
         "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 28 (28), char $end (0)\n";
-    EXPECT_EQ(r.out, banner + help + "\n" + trace + noClause);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, banner + help + "\n" + trace);
+    EXPECT_EQ(r.err, noClause);
 }
 
 TEST_F(DriverTest, UnreadableSource) {
     ProcessResult r = run({"missing.rex"});
-    EXPECT_EQ(r.out, banner + "\nCan't open source file: 2\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, cannotOpen("missing.rex"));
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(generatedFiles().empty());
 }
@@ -133,15 +146,131 @@ TEST_F(DriverTest, UnwritableOutput) {
     source("prog.rex");
     fs::create_directory(dir->path() / "prog.c");
     ProcessResult r = run({"prog.rex"});
-    EXPECT_EQ(r.out, banner + "\nCan't open C source file: 21\n");
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, "Can't open C source file: 21\nquillfen: cannot write 'prog.c': Is a directory\n");
     EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(DriverTest, QuietPrintsNoBanner) {
+    source("prog.rex", "say 1\n");
+    ProcessResult r = run({"-q", "prog.rex"});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(generatedFiles(), std::vector<std::string>{"prog.c"});
+    // The traces asked for still print, and -h still lists the options.
+    r = run({"-qh", "prog.rex"});
+    EXPECT_EQ(r.out, help);
+}
+
+TEST_F(DriverTest, VersionPrintsTheBannerAndStops) {
+    source("prog.rex", "say 1\n");
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"--version"},
+                                                 std::vector<std::string>{"--version", "prog.rex"},
+                                                 std::vector<std::string>{"-q", "--version"}}) {
+        ProcessResult r = run(args);
+        EXPECT_EQ(r.out, banner);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+    EXPECT_TRUE(generatedFiles().empty());
+}
+
+TEST_F(DriverTest, OutputOptionNamesTheCFile) {
+    source("sub/prog.rex", "say 1\n");
+    fs::create_directory(dir->path() / "out");
+    for (const char *form : {"--output=out/a.c", "--output"}) {
+        std::vector<std::string> args{"-q", form};
+        if (std::string(form) == "--output") args.push_back("out/a.c");
+        args.push_back("sub/prog.rex");
+        ProcessResult r = run(args);
+        EXPECT_EQ(r.status, 0) << form;
+        EXPECT_EQ(generatedFiles(), std::vector<std::string>{"out/a.c"}) << form;
+        // The C file names the source as it was given.
+        EXPECT_NE(readFile(dir->path() / "out/a.c").find("\"sub/prog.rex\""), std::string::npos);
+        fs::remove(dir->path() / "out/a.c");
+    }
+    // A failed compilation removes the C file it was writing under that name too.
+    source("bad.rex", "say (\n");
+    ProcessResult r = run({"-q", "--output", "out/b.c", "bad.rex"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(generatedFiles().empty());
+}
+
+// A "#!" first line is skipped and the lines after it keep their numbers.
+TEST_F(DriverTest, ScriptLineIsSkipped) {
+    source("script.rex", "#!/usr/bin/env quillfen-run\nsay 1\nsay (\n");
+    ProcessResult r = run({"-q", "script.rex"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("3: Syntax error\nscript.rex:3:6: "), std::string::npos) << r.err;
+    source("script.rex", "#!/usr/bin/env quillfen-run\nsay 1\n");
+    r = run({"-q", "script.rex"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    EXPECT_EQ(readFile(dir->path() / "script.c").find("#!"), std::string::npos) << "no command for the line";
+    // A "#!" anywhere else, or a '#' without '!', is no script line.
+    source("hash.rex", "#x = 2\nsay #x\n");
+    r = run({"-q", "hash.rex"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(readFile(dir->path() / "hash.c").find("\"#X\""), std::string::npos);
+    source("only.rex", "#!");
+    r = run({"-q", "only.rex"});
+    EXPECT_EQ(r.err, noClause);
+}
+
+TEST_F(DriverTest, DirectoryAsSource) {
+    fs::create_directory(dir->path() / "dir.rex");
+    ProcessResult r = run({"-q", "dir.rex"});
+    EXPECT_EQ(r.err, "Can't open source file: 21\nquillfen: 'dir.rex' is a directory\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(generatedFiles().empty());
+}
+
+// The reason is the system's: a path through a file is "Not a directory".
+TEST_F(DriverTest, UnreadableSourceGivesTheSystemsReason) {
+    source("file.rex", "say 1\n");
+    ProcessResult r = run({"-q", "file.rex/prog.rex"});
+    EXPECT_EQ(r.err, "Can't open source file: 20\nquillfen: cannot open 'file.rex/prog.rex': Not a directory\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(generatedFiles(), std::vector<std::string>{});
+}
+
+// Every message goes to the error stream, in its own words; standard output holds only the
+// banner and the traces asked for.
+TEST_F(DriverTest, MessagesGoToTheErrorStream) {
+    struct Case {
+        const char *program;
+        int status;
+        const char *messages;
+    } cases[] = {
+        {"say 1\nsay (\n", 1,
+         "2: Syntax error\nprog.rex:2:6: expected an expression, not the end of the clause\nsay (\n     ^\n"
+         "SYNTAX ERROR: Line 2\n"},
+        {"say 1 ` 2\n", 0, "Scanner error: `\n"},
+        {"say 1 / 0\n", 1, "\nMath error in file prog.rex line 1\n(Division by zero in 1 / 0)\n"},
+    };
+    for (const Case &c : cases) {
+        source("prog.rex", c.program);
+        ProcessResult r = run({"-q", "prog.rex"});
+        EXPECT_EQ(r.status, c.status) << c.program;
+        EXPECT_EQ(r.err, c.messages) << c.program;
+        EXPECT_EQ(r.out, "") << c.program;
+        // With a trace asked for, the trace alone is on standard output.
+        r = run({"-qp", "prog.rex"});
+        EXPECT_EQ(r.err, c.messages) << c.program;
+        EXPECT_NE(r.out.find("state 0 (0)"), std::string::npos) << c.program;
+        for (const char *message : {"Syntax error", "SYNTAX ERROR", "Scanner error", "Math error"})
+            EXPECT_EQ(r.out.find(message), std::string::npos) << c.program << r.out;
+    }
 }
 
 TEST_F(DriverTest, EmptySourceHasNothingToCompile) {
     source("prog.rex");
     ProcessResult r = run({"prog.rex"});
-    EXPECT_EQ(r.out, banner + "\n" + noClause);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, banner + "\n");
+    EXPECT_EQ(r.err, noClause);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(readFile(dir->path() / "prog.c"), "");
 }
@@ -150,9 +279,11 @@ TEST_F(DriverTest, NameThatDoesNotFitTheBuffer) {
     std::string longest(253, 'n');
     std::string tooLong(254, 'n');
     ProcessResult fits = run({longest});
-    EXPECT_EQ(fits.out, banner + "\nCan't open source file: 2\n");
+    EXPECT_EQ(fits.out, banner + "\n");
+    EXPECT_EQ(fits.err, cannotOpen(longest));
     ProcessResult r = run({tooLong});
-    EXPECT_EQ(r.out, banner + "Source file name too long: at most 253 characters.\n");
+    EXPECT_EQ(r.out, banner);
+    EXPECT_EQ(r.err, "Source file name too long: at most 253 characters.\n");
     EXPECT_EQ(r.status, 1);
 }
 

@@ -83,20 +83,28 @@ int yyerrorLine(const std::string &line, bool *syntaxError) {
     return 0;
 }
 
-// The messages the front end may leave on the error stream: a buffer overflow, or yyerror lines,
-// of which a syntax error is followed by its located report: "FILE:LINE:COLUMN: what was
-// expected" on the same line, the source line, and a caret under the column. Returns what is
-// wrong, or "" when everything is as expected.
+// The messages the front end may leave on the error stream: a buffer overflow, a scanner error,
+// or yyerror lines, of which a syntax error is followed by its located report: "FILE:LINE:COLUMN:
+// what was expected" on the same line, the source line, and a caret under the column. The last
+// line may end the run at the syntax error reported last: "SYNTAX ERROR: Line LINE". Returns what
+// is wrong, or "" when everything is as expected.
 std::string unexpectedErrors(const std::string &errors) {
     std::vector<std::string> lines;
     std::istringstream in(errors);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
+    int lastSyntaxError = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == "yylex: Token buffer overflow" || lines[i] == "yylex: Push-back buffer overflow") continue;
+        if (lines[i].starts_with("Scanner error: ") && lines[i].size() <= 16) continue;  // the byte, or a NUL
+        if (lines[i] == "SYNTAX ERROR: Line " + std::to_string(lastSyntaxError)) {
+            if (i + 1 == lines.size()) continue;
+            return "not the last line: " + lines[i];
+        }
         bool syntaxError = false;
         int line = yyerrorLine(lines[i], &syntaxError);
         if (line == 0) return "unknown line: " + lines[i];
         if (!syntaxError) continue;
+        lastSyntaxError = line;
         if (i + 3 >= lines.size()) return "no located report after: " + lines[i];
         std::string located = std::string(":").append(std::to_string(line)).append(":");
         size_t at = lines[i + 1].find(located);

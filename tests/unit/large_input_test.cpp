@@ -39,10 +39,6 @@ std::string repeated(const std::string &text, int times) {
     return out;
 }
 
-bool endsWith(const std::string &text, const std::string &end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 TEST(LargeInputTest, HundredThousandStatementsOnOneLineCompile) {
     std::string source = "x = 1" + repeated("; x = 1", 99999) + "\nsay x\n";
     for (const char *options : {"", "-o"}) {
@@ -74,8 +70,9 @@ TEST(LargeInputTest, HundredThousandDeepExpressionsAreRefused) {
     for (const auto &c : cases) {
         Compilation compilation = compile(c.source);
         EXPECT_EQ(compilation.result.status, 1) << c.shape << "\n" << compilation.result.err;
-        EXPECT_TRUE(endsWith(compilation.result.out, TOO_DEEP)) << c.shape << "\n" << compilation.result.out;
-        EXPECT_EQ(compilation.result.err, "") << c.shape;
+        EXPECT_EQ(compilation.result.err, TOO_DEEP) << c.shape;
+        const std::string &out = compilation.result.out;
+        EXPECT_EQ(out.substr(out.find('\n') + 1), "\n") << c.shape << ": the banner alone\n" << out;
     }
 }
 

@@ -212,7 +212,8 @@ TEST_F(OperatorsTest, DivisionByZeroEndsTheRun) {
             c.operation(&left.entry, &zero.entry, &result.entry);
         });
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, std::string("\nMath error in file prog.rex line 4\n") + c.message + "\n");
+        EXPECT_EQ(run.err, std::string("\nMath error in file prog.rex line 4\n") + c.message + "\n");
+        EXPECT_EQ(run.out, "");
     }
 }
 
@@ -239,7 +240,8 @@ TEST_F(OperatorsTest, AddingATextThatIsNotANumberEndsTheRun) {
                 REXXC_Multiply(&one.entry, &word.entry, &result.entry);
         });
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "\nMath error in file prog.rex line 4\n(abc is not a number)\n");
+        EXPECT_EQ(run.err, "\nMath error in file prog.rex line 4\n(abc is not a number)\n");
+        EXPECT_EQ(run.out, "");
     }
 }
 
@@ -349,7 +351,8 @@ TEST_F(OperatorsTest, LogicalOperatorsEvaluateBothOperands) {
             operation(&one.entry, &two.entry, &result.entry);
         });
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "\nMath error in file prog.rex line 4\n((null) = 2 is not valid for boolean operations)\n");
+        EXPECT_EQ(run.err, "\nMath error in file prog.rex line 4\n((null) = 2 is not valid for boolean operations)\n");
+        EXPECT_EQ(run.out, "");
     }
 }
 

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
              "      null\n    null\n    NOP\n"},
     TreeCase{"select\nwhen a = 1 then say 'one';\nwhen a = 2\nthen\nsay 'two';\nend\n",
              "SELECT\n  SLIST\n    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 1\n      SAY\n        STRING \"one\"\n"
-             "    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 2\n      SAY\n        STRING \"two\"\n  null\n"},
+             "    WHEN\n      EQ\n        SIMPLE A\n        INTEGER 2\n      SAY\n        STRING \"two\"\n  null\n"
+             "  STRING \"end\"\n"},
     TreeCase{"select; when a then nop;; otherwise\nsay 1; say 2\nend\n",
              "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  SLIST\n    SAY\n      INTEGER 1\n    SAY\n      INTEGER 2\n"},
     TreeCase{"parse upper var line first rest\n",
@@ -120,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
     TreeCase{"say\n", "SAY\n  STRING \"\"\n"},
     TreeCase{"select\n  when a then say 1\n  when b then\n    say 2;\nend\n",
              "SELECT\n  SLIST\n    WHEN\n      SIMPLE A\n      SAY\n        INTEGER 1\n    WHEN\n      SIMPLE B\n      SAY\n"
-             "        INTEGER 2\n  null\n"},
+             "        INTEGER 2\n  null\n  STRING \"end\"\n"},
+    // Without OTHERWISE the END clause is kept as written, from END to its clause end.
+    TreeCase{"select; when a then nop;   end  ;\n", "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  null\n  STRING \"end\"\n"},
+    TreeCase{"select; when a then nop\n  end /* x */\n", "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  null\n  STRING \"end /* x */\"\n"},
+    TreeCase{"do 2\n select; when a then nop\n end\nend\n",
+             "DO\n  INTEGER 2\n  null\n  SELECT\n    WHEN\n      SIMPLE A\n      NOP\n    null\n    STRING \"   end\"\n"},
     TreeCase{"select; when a then nop; otherwise end\n", "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  NOP\n"},
     TreeCase{"select; when a then nop\notherwise\n  say 1\n  say 2\nend\n",
              "SELECT\n  WHEN\n    SIMPLE A\n    NOP\n  SLIST\n    SAY\n      INTEGER 1\n    SAY\n      INTEGER 2\n"},
@@ -291,7 +297,8 @@ TEST(ParserTest, StackGrowsWithTheNesting) {
 }
 
 // Every syntax error says where it is and what was expected there, from the parser's tables,
-// after the line the error stream has always shown; standard output names the same line.
+// after the line "N: Syntax error", and "SYNTAX ERROR: Line N" names the same line last, all on the
+// error stream.
 struct LocatedErrorCase {
     const char *source;
     const char *report;  // the error stream after "LINE: Syntax error"
@@ -328,8 +335,8 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
         size_t colon = r.err.find(": Syntax error\n");
         ASSERT_NE(colon, std::string::npos) << r.err;
         std::string line = r.err.substr(0, colon);
-        EXPECT_EQ(r.err.substr(colon + 15), c.report) << c.source;
-        EXPECT_EQ(r.out, "SYNTAX ERROR: Line " + line + "\n") << c.source;
+        EXPECT_EQ(r.err.substr(colon + 15), c.report + ("SYNTAX ERROR: Line " + line + "\n")) << c.source;
+        EXPECT_EQ(r.out, "") << c.source;
         EXPECT_NE(std::string(c.report).find("prog.rex:" + line + ":"), std::string::npos) << "one line on both channels";
     }
 }

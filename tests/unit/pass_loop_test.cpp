@@ -78,7 +78,8 @@ struct SourceCase {
 
 const SourceCase sourceCases[] = {
     {"say 1 + 2\n", "SLIST(SAY(INTEGER 3), EXIT)", 2},
-    {"say a + 1 + 2\n", "SLIST(SAY(PLUS(INTEGER 3, SIMPLE A)), EXIT)", 2},
+    {"say a + 1 + 2\n", "SLIST(SAY(PLUS(INTEGER 2, PLUS(INTEGER 1, SIMPLE A))), EXIT)", 1},
+    {"say (a & 1) & 1\n", "SLIST(SAY(AND(INTEGER 1, SIMPLE A)), EXIT)", 2},
     {"say n + 1\n", "SLIST(SAY(PLUS(INTEGER 1, SIMPLE N)), EXIT)", 1},
     {"say 200 * 200\n", "SLIST(SAY(STRING \"40000\"), EXIT)", 2},
     {"say 32767 + 1\n", "SLIST(SAY(STRING \"32768\"), EXIT)", 2},

@@ -82,7 +82,7 @@ const RewriteCase rewriteCases[] = {
     // Folding through the value library.
     {"PLUS(INTEGER 1, INTEGER 2)", "INTEGER 3", 1},
     {"INTEGER 3", "INTEGER 3", 0},
-    {"PLUS(PLUS(SIMPLE A, INTEGER 1), INTEGER 2)", "PLUS(INTEGER 3, SIMPLE A)", 1},
+    {"PLUS(PLUS(SIMPLE A, INTEGER 1), INTEGER 2)", "PLUS(INTEGER 2, PLUS(INTEGER 1, SIMPLE A))", 0},
     {"MULT(INTEGER 200, INTEGER 200)", "STRING \"40000\"", 1},
     {"PLUS(INTEGER 32767, INTEGER 1)", "STRING \"32768\"", 1},
     {"MULT(INTEGER 181, INTEGER 181)", "INTEGER 32761", 1},
@@ -109,9 +109,10 @@ const RewriteCase rewriteCases[] = {
     {"EQ(SIMPLE A, INTEGER 1)", "EQ(INTEGER 1, SIMPLE A)", 0},
     {"GT(SIMPLE A, INTEGER 1)", "GT(SIMPLE A, INTEGER 1)", 0},
     {"PLUS(INTEGER 1, SIMPLE A)", "PLUS(INTEGER 1, SIMPLE A)", 0},
-    {"PLUS(PLUS(SIMPLE A, SIMPLE B), INTEGER 1)", "PLUS(SIMPLE B, PLUS(INTEGER 1, SIMPLE A))", 0},
     {"AND(AND(SIMPLE A, INTEGER 1), INTEGER 1)", "AND(INTEGER 1, SIMPLE A)", 1},
-    {"MULT(MULT(INTEGER 2, SIMPLE A), INTEGER 3)", "MULT(INTEGER 6, SIMPLE A)", 1},
+    // Rounded arithmetic keeps its grouping: each inner result is rounded before the outer step.
+    {"PLUS(PLUS(SIMPLE A, SIMPLE B), INTEGER 1)", "PLUS(INTEGER 1, PLUS(SIMPLE A, SIMPLE B))", 0},
+    {"MULT(MULT(INTEGER 2, SIMPLE A), INTEGER 3)", "MULT(INTEGER 3, MULT(INTEGER 2, SIMPLE A))", 0},
     // Equality is commutative but not associative: (x = y) = 0 keeps its grouping.
     {"EQ(EQ(SIMPLE X, SIMPLE Y), INTEGER 0)", "EQ(INTEGER 0, EQ(SIMPLE X, SIMPLE Y))", 0},
     {"NEQEQ(NEQEQ(SIMPLE X, INTEGER 1), INTEGER 0)", "NEQEQ(INTEGER 0, NEQEQ(INTEGER 1, SIMPLE X))", 0},
@@ -189,7 +190,7 @@ TEST_F(PeepTest, VariablesTheWalkSkipsAreNumberedAfterIt) {
 }
 
 TEST_F(PeepTest, SwappedOperandsKeepNodeTableInStep) {
-    nnode *root = buildTree("SLIST(SAY(ELIST(PLUS(PLUS(SIMPLE N, SIMPLE M), INTEGER 1), EQ(SIMPLE A, STRING \"x\"))), EXIT)");
+    nnode *root = buildTree("SLIST(SAY(ELIST(AND(AND(SIMPLE N, SIMPLE M), INTEGER 1), EQ(SIMPLE A, STRING \"x\"))), EXIT)");
     symbols.labelTable = new_symbol_table();
     symbols.sTable = new_symbol_table();
     symbols.stemTable = new_symbol_table();
@@ -197,7 +198,7 @@ TEST_F(PeepTest, SwappedOperandsKeepNodeTableInStep) {
     optimizer.peepChanged = 0;
     peep(0, root);
     EXPECT_EQ(formatTree(root),
-              "SLIST(SAY(ELIST(PLUS(SIMPLE M, PLUS(INTEGER 1, SIMPLE N)), EQ(STRING \"x\", SIMPLE A))), EXIT)");
+              "SLIST(SAY(ELIST(AND(SIMPLE M, AND(INTEGER 1, SIMPLE N)), EQ(STRING \"x\", SIMPLE A))), EXIT)");
     for (int i = 0; i < programScan.nodeIndex; ++i) EXPECT_EQ(programScan.nodeTable[i]->index, i);
     EXPECT_EQ(formatTree(programScan.nodeTable[find_symbol(programScan.constantTable, "1")->value]), "INTEGER 1");
     EXPECT_EQ(formatTree(programScan.nodeTable[find_symbol(programScan.constantTable, "x")->value]), "STRING \"x\"");
@@ -228,6 +229,27 @@ const TraceCase traceCases[] = {
      "\tPLUS - right operand\n"
      "\t\tINTEGER: 2\n"
      "\tPLUS - folding constants\n"},
+    {"SAY(XOR(XOR(SIMPLE X, INTEGER 1), INTEGER 0))",
+     "SAY - expressions\n"
+     "\tXOR - left operand\n"
+     "\t\tXOR - left operand\n"
+     "\t\t\tSIMPLE X (new)\n"
+     "\t\tXOR - right operand\n"
+     "\t\t\tINTEGER: 1\n"
+     "\t\tXOR - swapping operands\n"
+     "\tXOR - right operand\n"
+     "\t\tINTEGER: 0\n"
+     "\tXOR - swapping operands\n"
+     "\tXOR - swapping left and right->right operands\n"
+     "\t\tXOR - left operand\n"
+     "\t\t\tSIMPLE X\n"
+     "\t\tXOR - right operand\n"
+     "\t\t\tXOR - left operand\n"
+     "\t\t\t\tINTEGER: 1\n"
+     "\t\t\tXOR - right operand\n"
+     "\t\t\t\tINTEGER: 0\n"
+     "\t\t\tXOR - folding constants\n"
+     "\t\tXOR - swapping operands\n"},
     {"SAY(PLUS(PLUS(SIMPLE X, INTEGER 1), INTEGER 2))",
      "SAY - expressions\n"
      "\tPLUS - left operand\n"
@@ -238,17 +260,7 @@ const TraceCase traceCases[] = {
      "\t\tPLUS - swapping operands\n"
      "\tPLUS - right operand\n"
      "\t\tINTEGER: 2\n"
-     "\tPLUS - swapping operands\n"
-     "\tPLUS - swapping left and right->right operands\n"
-     "\t\tPLUS - left operand\n"
-     "\t\t\tSIMPLE X\n"
-     "\t\tPLUS - right operand\n"
-     "\t\t\tPLUS - left operand\n"
-     "\t\t\t\tINTEGER: 1\n"
-     "\t\t\tPLUS - right operand\n"
-     "\t\t\t\tINTEGER: 2\n"
-     "\t\t\tPLUS - folding constants\n"
-     "\t\tPLUS - swapping operands\n"},
+     "\tPLUS - swapping operands\n"},
     {"SLIST(SLIST(SLIST(SAY(STRING \"a\"), CALL(SIMPLE S, SIMPLE P)), LABEL S(RETURN(SIMPLE R))), EXIT)",
      "SLIST - left list\n"
      "\tSLIST - left list\n"
@@ -383,8 +395,8 @@ TEST_F(PeepTest, ConstantsThatCannotBeEvaluatedEndTheCompilation) {
             pass(root);
         });
         EXPECT_EQ(result.status, 1) << c.tree;
-        EXPECT_EQ(result.out, c.report) << c.tree;
-        EXPECT_EQ(result.err, "") << c.tree;
+        EXPECT_EQ(result.err, c.report) << c.tree;
+        EXPECT_EQ(result.out, "") << c.tree;
     }
 }
 

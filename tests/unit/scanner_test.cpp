@@ -46,9 +46,9 @@ void PrintTo(const TokenCase &c, std::ostream *out) { *out << c.source; }
 class TokenTest : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(TokenTest, Scans) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     std::string tokens = scan(GetParam().source);
-    std::string printed = testing::internal::GetCapturedStdout();
+    std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(tokens, GetParam().tokens) << "source: " << GetParam().source;
     EXPECT_EQ(printed, "");
 }
@@ -143,8 +143,10 @@ TEST(ScannerTest, LinesOfBlanksAreNullClauses) {
 
 TEST(ScannerTest, CharactersThatStartNoTokenAreReportedAndSkipped) {
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     std::string tokens = scan("a ` b\r\n~");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Scanner error: `\nScanner error: \r\nScanner error: ~\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Scanner error: `\nScanner error: \r\nScanner error: ~\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(tokens, "SIMPLE:A SIMPLE:B EOS");
 }
 
@@ -250,12 +252,15 @@ void expectUnterminated(const std::string &source, const std::string &messages) 
 
 TEST(ScannerDeathTest, UnterminatedStringsAndCommentsAreSyntaxErrors) {
     expectUnterminated("say 1\nsay 'abc\nx = 1\n",
-                       "2: Syntax error\nprog.rex:2:5: unterminated string that starts here\nsay 'abc\n    \\^\n");
+                       "2: Syntax error\nprog.rex:2:5: unterminated string that starts here\nsay 'abc\n    \\^\n"
+                       "SYNTAX ERROR: Line 2\n");
     expectUnterminated("say 'one\nsay 'two'\n",
                        "2: Syntax error\nprog.rex:2:9: unterminated string that starts here; the string that starts "
-                       "on line 1 runs over a line end: is its closing quote missing\\?\nsay 'two'\n        \\^\n");
+                       "on line 1 runs over a line end: is its closing quote missing\\?\nsay 'two'\n        \\^\n"
+                       "SYNTAX ERROR: Line 2\n");
     expectUnterminated("x = 1\n/* a /* b */\nc\n",
-                       "3: Syntax error\nprog.rex:3:2: unterminated comment that starts on line 2\nc\n \\^\n");
+                       "3: Syntax error\nprog.rex:3:2: unterminated comment that starts on line 2\nc\n \\^\n"
+                       "SYNTAX ERROR: Line 3\n");
 }
 
 }  // namespace

@@ -218,8 +218,8 @@ TEST_F(ValuesTest, GetNumberOfTextThatIsNotANumberEndsTheRun) {
             getNumber(&value, &number, &floating);
         });
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, mathReport(std::string(text) + " is not a number"));
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, mathReport(std::string(text) + " is not a number"));
+        EXPECT_EQ(run.out, "");
     }
 }
 
@@ -475,7 +475,8 @@ TEST_F(ValuesTest, ValuesThatAreNotBooleansEndTheRun) {
             getBoolean(&value);
         });
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, mathReport(c.detail));
+        EXPECT_EQ(run.err, mathReport(c.detail));
+        EXPECT_EQ(run.out, "");
     }
 }
 
@@ -487,10 +488,10 @@ TEST_F(ValuesTest, ReportsWhileTheRunIsEndingReturnHarmlessValues) {
     int64_t number = -1;
     long double floating = -1;
     wasFatalError = 1;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     int16_t type = getNumber(&word, &number, &floating);
     int16_t truth = getBoolean(&two);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = testing::internal::GetCapturedStderr();
     wasFatalError = 0;
     EXPECT_EQ(type, 1);
     EXPECT_EQ(number, 0);
@@ -619,7 +620,8 @@ TEST_F(ValuesTest, ExhaustedMemoryEndsTheRun) {
 #endif
     ProcessResult run = runInChild([] { REXXC_Allocate(SIZE_MAX); });
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "\nOut of memory error in file prog.rex line 3\n\n");
+    EXPECT_EQ(run.err, "\nOut of memory error in file prog.rex line 3\n\n");
+    EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ int main(int argc, char **argv) {
     REXXC_Initialize();
     SYMBOL_ENTRY *one = CN(1);
     /* As if recursion had taken every slot but one. */
-    j = REXXC_VALUE_SLOTS - 1;
+    j = REXXC_valueSlots - 1;
     REXXC_Say(REXXC_Add(one, one, &constBuf[j++]), NULL);
     REXXC_Say(REXXC_Multiply(one, one, &constBuf[j++]), NULL);
     puts("not reached");

@@ -15,6 +15,6 @@ int main(int argc, char **argv) {
     puts("start");
     for (int taken = 0;; ++taken) {
         char *text = M(REXXC_Concat(exprBuf[k], "ab", "cd"));
-        if (taken % 5000 == 0) printf("%d %s\n", taken, text);
+        if (taken % 500000 == 0) printf("%d %s\n", taken, text);
     }
 }

@@ -38,6 +38,8 @@ int main(int argc, char **argv)
 
     REXXC_file = "exhaust_values.rex";
     REXXC_Initialize();
+    /* As if recursion had taken every slot but the last 20,000. */
+    j = REXXC_valueSlots - 20000;
     if (setjmp(env) == 0)
         REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
     return (0);

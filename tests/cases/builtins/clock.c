@@ -70,6 +70,12 @@ SYMBOL_ENTRY constant46 = {NULL, {2794, 0, 0.000000, "BAD", 0, 0, 1, 1, 1, 0, 0,
 SYMBOL_ENTRY constant47 = {NULL, {10400, 0, 0.000000, "DATE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -88,8 +94,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "clock.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -71,6 +71,12 @@ SYMBOL_ENTRY constant51 = {NULL, {2646, 0, 0.000000, "FFF", 0, 0, 1, 1, 1, 0, 0,
 SYMBOL_ENTRY constant52 = {NULL, {7542, 0, 0.000000, "01ff", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -89,8 +95,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "conversions.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

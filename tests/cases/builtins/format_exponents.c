@@ -48,6 +48,12 @@ SYMBOL_ENTRY constant28 = {NULL, {49, 0, 0.000999999999999999999958L, "0.001", 0
 SYMBOL_ENTRY constant29 = {NULL, {4492, 0, 0.000000, "1E-7", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -66,8 +72,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "format_exponents.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -114,6 +114,12 @@ SYMBOL_ENTRY constant94 = {NULL, {360, 0, 0.000000, " 1.5e3 ", 0, 0, 1, 1, 0, 0,
 SYMBOL_ENTRY constant95 = {NULL, {96, 0, 0.000000, "1.000", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -132,8 +138,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "numbers.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -54,6 +54,12 @@ SYMBOL_ENTRY constant30 = {NULL, {10400, 0, 0.000000, "DATE", 0, 0, 1, 1, 1, 0, 
 SYMBOL_ENTRY constant31 = {NULL, {51992, 0, 0.000000, "no argument before the comma: ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -72,8 +78,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "resolution.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -60,6 +60,12 @@ SYMBOL_ENTRY constant39 = {NULL, {10336, 0, 0.000000, "FILE", 0, 0, 1, 1, 1, 0, 
 SYMBOL_ENTRY constant40 = {NULL, {54744, 0, 0.000000, "LINEIN", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -78,8 +84,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "streams.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

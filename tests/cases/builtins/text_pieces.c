@@ -78,6 +78,12 @@ SYMBOL_ENTRY constant57 = {NULL, {60416, 0, 0.000000, "aBc1!", 0, 0, 1, 1, 1, 0,
 SYMBOL_ENTRY constant58 = {NULL, {632, 0, 0.000000, "XY", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -96,8 +102,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "text_pieces.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -84,6 +84,12 @@ SYMBOL_ENTRY constant63 = {NULL, {24496, 0, 0.000000, "CHANGESTR", 0, 0, 1, 1, 1
 SYMBOL_ENTRY constant64 = {NULL, {56260, 0, 0.000000, "a-b-c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -102,8 +108,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "text_search.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

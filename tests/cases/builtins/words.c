@@ -50,6 +50,12 @@ SYMBOL_ENTRY constant29 = {NULL, {56620, 0, 0.000000, "a b c", 0, 0, 1, 1, 1, 0,
 SYMBOL_ENTRY constant30 = {NULL, {1386, 0, 0.000000, "   ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -68,8 +74,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "words.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

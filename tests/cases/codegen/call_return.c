@@ -42,6 +42,12 @@ SYMBOL_ENTRY constant13 = {NULL, {606, 0, 0.000000, "F2", 0, 0, 1, 1, 1, 0, 0, 0
 SYMBOL_ENTRY constant14 = {NULL, {2786, 0, 0.000000, "EXT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -60,8 +66,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "call_return.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

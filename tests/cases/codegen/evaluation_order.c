@@ -35,6 +35,12 @@ SYMBOL_ENTRY constant7 = {NULL, {56094, 0, 0.000000, "plain", 0, 0, 1, 1, 1, 0, 
 SYMBOL_ENTRY constant8 = {NULL, {11618, 0, 0.000000, "NEXT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -53,8 +59,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "evaluation_order.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -27,6 +27,12 @@ SYMBOL_ENTRY constant6 = {NULL, {48, 0, 1.00000009999999999995L, "1.0000001", 0,
 SYMBOL_ENTRY constant7 = {NULL, {48, 0, 1.0000002L, "1.0000002", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -45,8 +51,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "floating_literals.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

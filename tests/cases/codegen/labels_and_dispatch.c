@@ -50,6 +50,12 @@ SYMBOL_ENTRY constant6 = {NULL, {10704, 0, 0.000000, "DO_1", 0, 0, 1, 1, 1, 0, 0
 SYMBOL_ENTRY constant7 = {NULL, {24952, 0, 0.000000, "A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -68,8 +74,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "labels_and_dispatch.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

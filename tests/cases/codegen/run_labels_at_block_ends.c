@@ -30,6 +30,12 @@ SYMBOL_ENTRY constant8 = {NULL, {208, 0, 0.000000, "i", 0, 0, 1, 1, 1, 0, 0, 0},
 SYMBOL_ENTRY constant9 = {NULL, {13790, 0, 0.000000, "when", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -48,8 +54,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "run_labels_at_block_ends.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 
@@ -117,6 +122,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
                 break;
             }
+            REXXC_line = 9;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         do

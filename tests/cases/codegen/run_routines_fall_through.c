@@ -49,6 +49,12 @@ SYMBOL_ENTRY constant17 = {NULL, {37062, 0, 0.000000, "second, arguments:", 0, 0
 SYMBOL_ENTRY constant18 = {NULL, {3068, 0, 0.000000, "HOW", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -67,8 +73,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "run_routines_fall_through.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -38,6 +38,12 @@ SYMBOL_ENTRY constant16 = {NULL, {14832, 0, 0.000000, "none", 0, 0, 1, 1, 1, 0, 
 SYMBOL_ENTRY constant17 = {NULL, {21970, 0, 0.000000, "matched", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -56,8 +62,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "run_select.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

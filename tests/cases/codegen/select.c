@@ -28,6 +28,12 @@ SYMBOL_ENTRY constant6 = {NULL, {824, 0, 0.000000, "xy", 0, 0, 1, 1, 1, 0, 0, 0}
 SYMBOL_ENTRY constant7 = {NULL, {59814, 0, 0.000000, "inner", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -46,8 +52,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "select.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 
@@ -93,6 +98,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
                 {
                     break;
                 }
+                REXXC_line = 9;
+                REXXC_NoWhenMatched("end");
             }
             while (0);
         }
@@ -106,6 +113,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
                 puts("inner");
                 break;
             }
+            REXXC_line = 15;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         goto EXIT_LABEL;

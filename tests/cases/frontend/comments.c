@@ -32,6 +32,12 @@ SYMBOL_ENTRY constant9 = {NULL, {4616, 0, 0.000000, "continued on the next line"
 SYMBOL_ENTRY constant10 = {NULL, {39272, 0, 0.000000, "a /* not a comment */ b", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -50,8 +56,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "comments.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -66,6 +66,12 @@ SYMBOL_ENTRY constant36 = {NULL, {34106, 0, 0.000000, "TOTAL", 0, 0, 1, 1, 1, 0,
 SYMBOL_ENTRY constant37 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -84,8 +90,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "leave_iterate.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 
@@ -605,6 +610,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
                 loopIndex--;
                 break;
             }
+            REXXC_line = 69;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         REXXC_line = 70;

@@ -57,6 +57,12 @@ SYMBOL_ENTRY constant27 = {NULL, {57638, 0, 0.000000, "never", 0, 0, 1, 1, 1, 0,
 SYMBOL_ENTRY constant28 = {NULL, {58066, 0, 0.000000, "counted", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -75,8 +81,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "leave_iterate_optimized.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 
@@ -587,6 +592,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
                 loopIndex--;
                 break;
             }
+            REXXC_line = 69;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         REXXC_line = 70;

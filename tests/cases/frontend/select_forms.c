@@ -33,6 +33,12 @@ SYMBOL_ENTRY constant12 = {NULL, {23820, 0, 0.000000, "with two statements", 0, 
 SYMBOL_ENTRY constant13 = {NULL, {60356, 0, 0.000000, "after empty loops", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -51,8 +57,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "select_forms.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

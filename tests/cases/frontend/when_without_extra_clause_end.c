@@ -24,6 +24,12 @@ SYMBOL_ENTRY constant2 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0, 0},
 SYMBOL_ENTRY constant3 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -42,8 +48,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "when_without_extra_clause_end.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 
@@ -78,6 +83,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
                 REXXC_Say(&constant1, NULL);
                 break;
             }
+            REXXC_line = 4;
+            REXXC_NoWhenMatched("end");
         }
         while (0);
         goto EXIT_LABEL;

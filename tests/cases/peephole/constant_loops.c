@@ -20,6 +20,12 @@ SYMBOL_ENTRY constant0 = {NULL, {64670, 0, 0.000000, "again", 0, 0, 1, 1, 1, 0, 
 SYMBOL_ENTRY constant1 = {NULL, {39698, 0, 0.000000, "once more", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -38,8 +44,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "constant_loops.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -17,9 +17,16 @@
 jmp_buf env;
 char *labelTable[] = {NULL};
 SYMBOL_ENTRY A_1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
+
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
 
 int main(int argc, char **argv)
 {
@@ -39,8 +46,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "reassociate.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 
@@ -59,9 +65,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&A_1, &constant1);
+        REXXC_Assign(&A_1, &constant2);
         REXXC_line = 1;
-        REXXC_Say(REXXC_AddNV(3, &A_1, &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_AddNV(2, REXXC_AddNV(1, &A_1, &constBuf[j++]), REXXC_Slot()), NULL);
+        j-=2;
+        REXXC_line = 2;
+        REXXC_Say(REXXC_XorNV(1, &A_1, &constBuf[j++]), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -21,6 +21,12 @@ SYMBOL_ENTRY constant1 = {NULL, {940, 0, 0.000000, "x3", 0, 0, 1, 1, 1, 0, 0, 0}
 SYMBOL_ENTRY constant2 = {NULL, {6370, 0, 0.000000, "Total: 5", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -39,8 +45,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "text_folds.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -90,6 +90,12 @@ SYMBOL_ENTRY constant42 = {NULL, {864, 0, 0.000000, "b=", 0, 0, 1, 1, 1, 0, 0, 0
 SYMBOL_ENTRY constant43 = {NULL, {35132, 0, 0.000000, "PAIRS", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -108,8 +114,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "arguments.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

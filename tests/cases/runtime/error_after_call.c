@@ -30,6 +30,12 @@ SYMBOL_ENTRY constant6 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 
 SYMBOL_ENTRY constant7 = {NULL, {53746, 0, 0.000000, "start", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -48,8 +54,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "error_after_call.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

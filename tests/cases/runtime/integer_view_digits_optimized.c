@@ -44,6 +44,12 @@ SYMBOL_ENTRY constant20 = {NULL, {29514, 70000, 0.000000, "70000", 1, 0, 1, 1, 0
 SYMBOL_ENTRY constant21 = {NULL, {4836, 0, 0.000000, "4294967296", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -62,8 +68,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "integer_view_digits_optimized.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -54,7 +54,7 @@ SYMBOL_ENTRY constant28 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 1, 0, 0, 0}
 SYMBOL_ENTRY constant29 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant30 = {NULL, {229, 40, 0.000000, "40", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant31 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {238, 77, 0.000000, "77", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {225, 50, 0.000000, "50", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant33 = {NULL, {233, 70, 0.000000, "70", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant34 = {NULL, {49, 0, 0.0099999999999999999998L, "0.01", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant35 = {NULL, {62794, 1000000, 0.000000, "1000000", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
@@ -74,6 +74,12 @@ SYMBOL_ENTRY constant48 = {NULL, {7416, 123456789, 0.000000, "123456789", 1, 0, 
 SYMBOL_ENTRY constant49 = {NULL, {856, 0, 999.5L, "999.5", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -92,8 +98,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "numbers_any_precision.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -44,6 +44,12 @@ SYMBOL_ENTRY constant22 = {NULL, {58928, 0, 0.000000, "1208925819614629174706176
 SYMBOL_ENTRY constant23 = {NULL, {12868, 0, 0.000000, "zero", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -62,8 +68,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "numbers_comparisons.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -316,6 +316,12 @@ SYMBOL_ENTRY constant296 = {NULL, {98, 0, 0.000000, "0.1 + -3 =", 0, 0, 1, 1, 1,
 SYMBOL_ENTRY constant297 = {NULL, {47302, 0, 0.000000, "1e3 // 7 = 6", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -334,8 +340,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "operator_grid_folded_arithmetic.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

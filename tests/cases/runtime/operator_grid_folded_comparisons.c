@@ -693,6 +693,12 @@ SYMBOL_ENTRY constant672 = {NULL, {98, 0, 0.000000, "0.1 >= 0 =", 0, 0, 1, 1, 1,
 SYMBOL_ENTRY constant673 = {NULL, {36234, 0, 0.000000, "999999999 = 7 = 0", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -711,8 +717,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "operator_grid_folded_comparisons.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -350,6 +350,12 @@ SYMBOL_ENTRY constant328 = {NULL, {238, 0, 0.000000, "v.1 == v.3 = 0", 0, 0, 1, 
 SYMBOL_ENTRY constant329 = {NULL, {238, 0, 0.000000, "v.1 \\= v.6 = 1", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -368,8 +374,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "operator_grid_optimized.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -124,6 +124,12 @@ SYMBOL_ENTRY constant99 = {NULL, {238, 0, 0.000000, "v.2 || v.5 =", 0, 0, 1, 1, 
 SYMBOL_ENTRY constant100 = {NULL, {238, 0, 0.000000, "v.2 || v.4 =", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -142,8 +148,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "operator_grid_prefix_and_logic.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

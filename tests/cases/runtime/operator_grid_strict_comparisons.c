@@ -414,6 +414,12 @@ SYMBOL_ENTRY constant392 = {NULL, {238, 0, 0.000000, "v.3 >> v.1 =", 0, 0, 1, 1,
 SYMBOL_ENTRY constant393 = {NULL, {238, 0, 0.000000, "v.1 >> v.4 =", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -432,8 +438,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "operator_grid_strict_comparisons.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

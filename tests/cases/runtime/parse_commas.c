@@ -58,6 +58,12 @@ SYMBOL_ENTRY constant23 = {NULL, {19464, 0, 0.000000, "fourth=", 0, 0, 1, 1, 1, 
 SYMBOL_ENTRY constant24 = {NULL, {16990, 0, 0.000000, "mixed Case", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -76,8 +82,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "parse_commas.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

@@ -67,6 +67,12 @@ SYMBOL_ENTRY constant38 = {NULL, {53, 0, 4.5L, "4.5", 0, 1, 1, 1, 0, 0, 0, 0}, -
 SYMBOL_ENTRY constant39 = {NULL, {30056, 0, 0.000000, "by a variable", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -85,8 +91,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "run_loops.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

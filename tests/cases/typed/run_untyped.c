@@ -72,6 +72,12 @@ SYMBOL_ENTRY constant37 = {NULL, {37042, 0, 0.000000, "exposed", 0, 0, 1, 1, 1, 
 SYMBOL_ENTRY constant38 = {NULL, {4174, 0, 0.000000, "fraction", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
 int main(int argc, char **argv)
 {
     int argNumber = 2;
@@ -90,8 +96,7 @@ int main(int argc, char **argv)
 
     REXXC_file = "run_untyped.rex";
     REXXC_Initialize();
-    if (setjmp(env) == 0)
-        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(argc < 2 ? NULL : argv[1]));
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
 }
 

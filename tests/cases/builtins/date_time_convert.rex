@@ -1,0 +1,13 @@
+/* DATE and TIME given a date or a time in one form, into another */
+say date('W', 20240101, 'S') date('S', '1 Jan 2024') date('B', '20240101', 'S') date('N', 738886, 'B') date('U', '2024-03-05', 'I')
+say date('C', '20240301', 'S') date('E', '20240301', 'S') date('M', '20240301', 'S') date('O', '20240301', 'S') date('U', '20240301', 'S')
+say date('W', '20240301', 'S') date('I', '20240301', 'S') date(, '20240301', 'S') date('N', '05 Mar 2024') date('D', '20241231', 'S')
+say date('S', '31/12/99', 'E') date('S', '99/12/31', 'O') date('S', '12/31/99', 'U') date('B', '1 Jan 0001') date('S', 3652058, 'B')
+say date('T', '19700102', 'S') date('S', 86399 * 3, 'T') date('S', 0, 'T') date('W', '29 Feb 2000') date('I', 730178, 'B')
+this = left(date('S'), 4)
+say (date('S', 1, 'D') = this'0101') (date('D', this'0201', 'S') = 32)
+say (date('S', '01/01/'right(this, 2), 'U') = this'0101')
+say time('C', '00:00:00') time('C', '12:30:00') time('C', '00:30:00') time('H', '23:59:59') time('H', '00:59:00') time('M', '10:30:00')
+say time('S', '1:00pm', 'C') time('N', '01:00pm', 'C') time('N', '12:00am', 'C') time('N', '12:00pm', 'C') time('L', '10:00:00')
+say time('N', 45, 'M') time('N', 5, 'H') time('L', 3661, 'S') time('N', 36000, 'T') time(, '13:00:00') time('N', '3600', 'S')
+say time('N', '10:00:00.123456', 'L') time('S', '23:59:59') time('M', '11:59pm', 'C') time('H', 86399, 'S')

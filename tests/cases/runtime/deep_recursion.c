@@ -1,0 +1,208 @@
+/* QUILLFEN: deep_recursion.rex */
+
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <setjmp.h>
+
+#define RUNTIME
+
+#include "quillfen.h"
+
+#define MAIN_PROGRAM_L      0
+#define ALTERNATING_L       1
+#define DEPTH_L             2
+#define UNKNOWN             3
+ 
+/***** Begin DECLARATIONS of all variables ***************************/
+jmp_buf env;
+char *labelTable[] = {"ALTERNATING",
+                      "DEPTH",
+                      NULL};
+SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {42732, 0, 0.000000, "ALTERNATING", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {62794, 1000000, 0.000000, "1000000", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {40986, 0, 0.000000, "DEPTH", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+/***** End DECLARATIONS of all variables *****************************/
+
+static void runProgram(char *commandLine)
+{
+    if (setjmp(env) == 0)
+        REXXC_Function(MAIN_PROGRAM_L, NULL, REXXC_CommandLine(commandLine));
+}
+
+int main(int argc, char **argv)
+{
+    int argNumber = 2;
+    char *argPtr = argv[1];
+
+    /***** Begin INITIALIZATION of all variables *********************/
+    /***** End INITIALIZATION of all variables ***********************/
+
+    while(argNumber < argc)
+    {
+        while(*argPtr != '\000')
+            argPtr++;
+        *argPtr = ' ';
+        argNumber++;
+    }
+
+    REXXC_file = "deep_recursion.rex";
+    REXXC_Initialize();
+    REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
+    return (0);
+}
+
+
+/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/
+typedef struct Activation
+{
+    SYMBOL_ENTRY *returnValue;
+    int killScope;
+} Activation;
+
+#define SEGMENT_RETURNS             (-1)
+
+REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
+    MAIN_PROGRAM_LABEL:
+
+        REXXC_Assign(&N_0, &constant2);
+        REXXC_line = 3;
+        REXXC_Say(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4)))), NULL);
+        j-=1;
+        k-=1;
+        REXXC_line = 4;
+        REXXC_Say(REXXC_Returned(REXXC_Function(ALTERNATING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4)))), NULL);
+        j-=1;
+        k-=1;
+        goto EXIT_LABEL;
+        return (1);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
+    DEPTH_LABEL:
+
+        scope++;
+        activation->killScope = TRUE;
+        REXXC_line = 8;
+        REXXC_ParseArgument(args, 0, TRUE, &N_0);
+        REXXC_line = 9;
+        if (!REXXC_EqualNV_(0, &N_0))
+        {
+            goto IF_END_1_LABEL;
+        }
+        else
+        {
+        }
+        activation->returnValue = &constant0;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(activation->returnValue));
+        goto RETURN_LABEL;
+
+    IF_END_1_LABEL:
+
+        REXXC_line = 10;
+        activation->returnValue = REXXC_Return(REXXC_AddVN(REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), 1, REXXC_Slot()));
+        j-=3;
+        k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(activation->returnValue));
+        goto RETURN_LABEL;
+        return (2);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+}
+
+static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+     
+    ALTERNATING_LABEL:
+
+        scope++;
+        activation->killScope = TRUE;
+        REXXC_line = 13;
+        REXXC_ParseArgument(args, 0, TRUE, &N_0);
+        REXXC_line = 14;
+        if (!REXXC_EqualNV_(0, &N_0))
+        {
+            goto IF_END_2_LABEL;
+        }
+        else
+        {
+        }
+        activation->returnValue = &constant0;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(activation->returnValue));
+        goto RETURN_LABEL;
+
+    IF_END_2_LABEL:
+
+        REXXC_line = 15;
+        activation->returnValue = REXXC_Return(REXXC_Subtract(&N_0, REXXC_Returned(REXXC_Function(ALTERNATING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
+        j-=3;
+        k-=1;
+        if (fn == MAIN_PROGRAM_L)
+            REXXC_Exit(getString(activation->returnValue));
+        goto RETURN_LABEL;
+        goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
+
+    RETURN_LABEL:
+
+        return (SEGMENT_RETURNS);
+
+    EXIT_LABEL:
+
+        longjmp(env, 1);
+}
+
+static int (*const segments[])(int, RexxArguments *, Activation *, int) = {
+    segment0,
+    segment1,
+    segment2,
+};
+
+static const int labelSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    2,  /* ALTERNATING_L */
+    1,  /* DEPTH_L */
+    -1  /* UNKNOWN */
+};
+
+SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
+{
+    Activation activation = {NULL, FALSE};
+    int callerLine = REXXC_line;
+    int entry = fn;
+    int segment;
+
+    if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
+    {
+        int index = REXXC_LabelIndex(labelName, labelTable);
+        entry = index < 0 ? UNKNOWN : index + 1;
+    }
+    segment = labelSegment[entry];
+    if (segment < 0)
+        return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
+                                            REXXC_ArgLine(args))));
+    for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
+        segment = segments[segment](fn, args, &activation, entry);
+    if (activation.killScope == TRUE)
+        REXXC_EndScope();
+    REXXC_line = callerLine;
+    return (activation.returnValue);
+}

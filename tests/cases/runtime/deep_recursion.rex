@@ -1,0 +1,15 @@
+/* A million levels of a one-argument function: recursion is bounded by memory, and every level
+   keeps its own argument (the alternating sum needs each N back after the call below it). */
+say depth(1000000)
+say alternating(1000000)
+exit
+
+depth: procedure
+  arg n
+  if n = 0 then return 0
+  return depth(n - 1) + 1
+
+alternating: procedure
+  arg n
+  if n = 0 then return 0
+  return n - alternating(n - 1)
