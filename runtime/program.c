@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "runtime/error_texts.h"
 #include "runtime/internal.h"
 
 void REXXC_InitializeProgram(const char *name) {
@@ -53,7 +54,7 @@ _Noreturn void REXXC_Exit(const char *value) {
 _Noreturn void REXXC_NoWhenMatched(const char *clause) {
     fflush(stdout);
     fprintf(stderr, "%6d +++ %s\n", REXXC_line, clause);
-    reportRexxError(7, "WHEN or OTHERWISE expected");
+    reportRexxError(7, rexxErrorText(7, 0));
     exit(1);
 }
 
