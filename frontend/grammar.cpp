@@ -146,8 +146,15 @@ nnode *doHeader(V v) {
 
 // dohead : DO SIMPLE EQ expression rcontrol conditional EOS: the assignment of the start value,
 // then the loop. A control variable without TO, BY or FOR still steps by 1 (do k = 1 while k < 4).
+// The start is taken as a number, as the value plus 0 (do k = '1e3' starts at 1000); a whole
+// number written in digits and the result of arithmetic are that already.
 nnode *controlledDoHeader(V v) {
-    nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), v[3].value.np);
+    nnode *start = v[3].value.np;
+    switch (start->op) {
+        case INTEGER: case PLUS: case MINUS: case MULT: case DIV: case DIVINT: case DIVREM: case MULTMULT: case NEG: break;
+        default: start = node(PLUS, zeroLeaf(), start);
+    }
+    nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), start);
     nnode *controlVariable = tokenLeaf(SIMPLE, v[1]);
     nnode *repetitor = CollapseToByFor(controlVariable, v[4].value.np);
     if (repetitor == nullptr) repetitor = node(TOBYFOR, nullptr, stepOfOne(controlVariable));

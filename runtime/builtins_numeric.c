@@ -177,9 +177,14 @@ static bool exponentPart(long exponent, long places, char *out) {
    omitted). It takes an exponent when its whole part has more digits than expt (the precision
    when omitted; 0: always) or it is below 1E-6 as REXX prints it, unless expp is 0; the
    exponent then has expp digits (as many as it needs when omitted), and its mantissa one digit
-   before the period (one to three under engineering) before it is rounded and aligned. */
+   before the period (one to three under engineering) before it is rounded and aligned. Alone,
+   the number is first rounded to the precision; given any other argument, it keeps all its
+   digits, as in regina (format(1.23456789012, , 11) is 1.23456789012 at nine digits). */
 void builtinFORMAT(const BuiltinCall *call) {
     RexxNumber number = numberArgument(call, 1);
+    bool shaped = false;
+    for (int n = 2; n <= 5; ++n) shaped = shaped || argumentGiven(call, n);
+    if (shaped) readRexxNumberInFull(textArgument(call, 1, ""), &number);
     long before = wholeArgument(call, 2, NONNEGATIVE, -1);
     long after = wholeArgument(call, 3, NONNEGATIVE, -1);
     long places = wholeArgument(call, 4, NONNEGATIVE, -1);

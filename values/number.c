@@ -43,9 +43,10 @@ void REXXC_ReleaseNumbers(void) {
     digitBlocks->used = 0;
 }
 
-/* Keeps the digits of the precision and the first one beyond; rounds on that at the end. */
+/* Keeps `keep` digits (the precision's) and the first one beyond; rounds on that at the end. */
 typedef struct DigitCollector {
     RexxNumber number;
+    size_t keep;
     char next;      /* the first digit not kept, or 0 */
     long dropped;   /* digits not kept */
     long fraction;  /* digits seen after the period */
@@ -55,7 +56,7 @@ static void collectDigit(DigitCollector *collector, char digit, bool afterPoint)
     RexxNumber *number = &collector->number;
     if (afterPoint) ++collector->fraction;
     if (number->length == 0 && digit == '0') return; /* a leading zero */
-    if (number->length < REXXC_Digits) number->digits[number->length++] = digit;
+    if ((size_t)number->length < collector->keep) number->digits[number->length++] = digit;
     else {
         if (collector->dropped == 0) collector->next = digit;
         ++collector->dropped;
@@ -98,11 +99,12 @@ static const char *readExponent(const char *c, long *exponent) {
     return c;
 }
 
-bool readRexxNumber(const char *text, RexxNumber *number) {
-    /* No more digits than the text holds, nor than the precision keeps. */
+/* Reads the number with at most `keep` significant digits, rounding the rest away. */
+static bool readKeeping(const char *text, RexxNumber *number, size_t keep) {
+    /* No more digits than the text holds, nor than are kept. */
     size_t room = strlen(text);
-    if (room > (size_t)REXXC_Digits) room = (size_t)REXXC_Digits;
-    DigitCollector collector = {{false, false, 0, REXXC_NumberDigits(room), 0}, 0, 0, 0};
+    if (room > keep) room = keep;
+    DigitCollector collector = {{false, false, 0, REXXC_NumberDigits(room), 0}, room, 0, 0, 0};
     const char *c = skipRexxBlanks(text);
     if (*c == '+' || *c == '-') {
         collector.number.negative = *c == '-';
@@ -132,3 +134,7 @@ bool readRexxNumber(const char *text, RexxNumber *number) {
     }
     return true;
 }
+
+bool readRexxNumber(const char *text, RexxNumber *number) { return readKeeping(text, number, (size_t)REXXC_Digits); }
+
+bool readRexxNumberInFull(const char *text, RexxNumber *number) { return readKeeping(text, number, strlen(text)); }

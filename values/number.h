@@ -31,6 +31,9 @@ void REXXC_ReleaseNumbers(void);
    the text is no number. The value is rounded to the precision. */
 bool readRexxNumber(const char *text, RexxNumber *number);
 
+/* Reads a REXX number as readRexxNumber does, with every significant digit the text holds. */
+bool readRexxNumberInFull(const char *text, RexxNumber *number);
+
 /* Rounds a number whose digits were cut short: adds one unit in the last place kept when next,
    the first digit dropped, is 5 or more. */
 void roundRexxNumber(RexxNumber *number, char next);

@@ -168,7 +168,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&S_15, (REXXC_EqualNV)(1, &S_15, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 5;
-        (REXXC_Assign)(&X_14, &constant23);
+        (REXXC_Assign)(&X_14, (REXXC_AddNV)(0, &constant23, &constBuf[j++]));
+        j-=1;
         loopDown2 = REXXC_LessVN_(&constant32, 0);
         activeLoopStack[loopIndex++] = 2;
 

@@ -151,7 +151,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&S_37, (REXXC_EqualNV)(1, &S_37, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 5;
-        (REXXC_Assign)(&X_38, &constant16);
+        (REXXC_Assign)(&X_38, (REXXC_AddNV)(0, &constant16, &constBuf[j++]));
+        j-=1;
         loopDown2 = REXXC_LessVN_(&constant25, 0);
         activeLoopStack[loopIndex++] = 2;
 
