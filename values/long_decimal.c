@@ -153,10 +153,75 @@ static RexxDecimalStatus finish(Long *number) {
 
 static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+/* ---- Results just computed ----
+   A long result is mostly an operand of one of the next operations (f = f * i, e = e + t): the
+   last few are kept beside their texts, so that reading such a text again copies the number in
+   time proportional to its length instead of converting its digits. */
+
+/* Texts shorter than this are read faster than they are compared. */
+enum { RECENT_COUNT = 4, RECENT_LEAST_LENGTH = 64 };
+
+static struct {
+    bool made;
+    Scratch text;
+    size_t length;
+    Long number;
+} recent[RECENT_COUNT];
+static unsigned nextRecent;
+
+/* Whether readLong gives the number itself for its printed text: the significant digits of the
+   text are those of the magnitude (no zeros added to fill a whole part or an engineering
+   mantissa), and the point and the exponent of the text make the number's exponent. */
+static bool readsBackAs(const char *text, const Long *number, size_t digitsOfMagnitude) {
+    const char *c = text;
+    if (*c == '-') ++c;
+    size_t significant = 0;
+    int64_t exponent = 0;
+    bool point = false;
+    for (; isDigit(*c) || *c == '.'; ++c) {
+        if (*c == '.') point = true;
+        else {
+            if (significant > 0 || *c != '0') ++significant;
+            if (point) --exponent;
+        }
+    }
+    if (*c == 'E') exponent += strtol(c + 1, NULL, 10);
+    return significant == digitsOfMagnitude && exponent == number->exponent;
+}
+
+static void rememberResult(const char *text, size_t length, const Long *number, size_t digitsOfMagnitude) {
+    if (length < RECENT_LEAST_LENGTH || !readsBackAs(text, number, digitsOfMagnitude)) return;
+    unsigned slot = nextRecent++ % RECENT_COUNT;
+    if (!recent[slot].made) {
+        initLong(&recent[slot].number);
+        recent[slot].made = true;
+    }
+    memcpy(scratchOf(&recent[slot].text, length + 1), text, length + 1);
+    recent[slot].length = length;
+    mpz_set(recent[slot].number.magnitude, number->magnitude);
+    recent[slot].number.negative = number->negative;
+    recent[slot].number.exponent = number->exponent;
+}
+
+static bool readRecent(const char *text, size_t length, Long *number) {
+    if (length < RECENT_LEAST_LENGTH) return false;
+    for (unsigned slot = 0; slot < RECENT_COUNT; ++slot) {
+        if (!recent[slot].made || recent[slot].length != length || memcmp(recent[slot].text.text, text, length) != 0)
+            continue;
+        mpz_set(number->magnitude, recent[slot].number.magnitude);
+        number->negative = recent[slot].number.negative;
+        number->exponent = recent[slot].number.exponent;
+        return true;
+    }
+    return false;
+}
+
 /* The number of a text that REXXC_ReadDecimal takes for one: its digits, all of them, with the
    point and the exponent worked into the exponent. */
 static void readLong(const char *text, Long *number) {
-    char *digits = scratchOf(&readText, strlen(text) + 2);
+    size_t length = strlen(text);
+    if (readRecent(text, length, number)) return;
+    char *digits = scratchOf(&readText, length + 2);
     size_t count = 0;
     int64_t exponent = 0;
     const char *c = text;
@@ -410,7 +475,10 @@ RexxDecimalStatus REXXC_TextOperation(RexxDecimalOperation operation, const char
     readLong(left, &l);
     readLong(right, &r);
     RexxDecimalStatus status = operate(operation, &l, &r);
-    if (status == REXXC_DECIMAL_OK) *result = printLong(&l, length);
+    if (status == REXXC_DECIMAL_OK) {
+        *result = printLong(&l, length);
+        if (!isZero(&l)) rememberResult(*result, *length, &l, strlen(digitText.text));
+    }
     clearLong(&l);
     clearLong(&r);
     return status;

@@ -591,7 +591,9 @@ SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t le
     if (length <= REXXC_MAX_DIGITS && isWholeForm(text) && REXXC_TextToWhole(text, &whole) && REXXC_WithinPrecision(whole))
         return REXXC_WholeNumberResult(result, whole);
     replaceText(&result->v, text, length);
-    result->v.floating = strtold(text, NULL);
+    /* The floating view from the first digits: strtold would read all of a long text. */
+    RexxDecimal leading;
+    result->v.floating = REXXC_ReadDecimal(text, &leading) ? REXXC_DecimalToFloating(leading) : strtold(text, NULL);
     setFlags(&result->v, FLOATING_OK | STRING_OK);
     return result;
 }
