@@ -119,6 +119,8 @@ static void truncateAt(Long *number, int64_t position) {
 
 /* Rounds half up to at most digits significant digits. */
 static void roundTo(Long *number, int64_t digits) {
+    /* GMP's estimate is never below the count: within the precision, no power of ten is needed. */
+    if ((int64_t)mpz_sizeinbase(number->magnitude, 10) <= digits) return;
     int64_t count = digitCount(number->magnitude);
     if (count <= digits) return;
     roundAt(number, number->exponent + count - digits);
@@ -145,6 +147,10 @@ static RexxDecimalStatus finish(Long *number) {
         number->exponent = 0;
         return REXXC_DECIMAL_OK;
     }
+    /* The adjusted exponent is that of GMP's estimate or one less; the exact one is needed only
+       near the limits. */
+    int64_t estimate = number->exponent + (int64_t)mpz_sizeinbase(number->magnitude, 10) - 1;
+    if (estimate <= EXPONENT_LIMIT && estimate - 1 >= -EXPONENT_LIMIT) return REXXC_DECIMAL_OK;
     int64_t adjusted = adjustedExponent(number);
     return adjusted > EXPONENT_LIMIT || adjusted < -EXPONENT_LIMIT ? REXXC_DECIMAL_OVERFLOW : REXXC_DECIMAL_OK;
 }
@@ -467,8 +473,294 @@ static RexxDecimalStatus operate(RexxDecimalOperation operation, Long *left, Lon
     return REXXC_DECIMAL_OK;
 }
 
+/* ---- A long number times a small one, on its decimal digits ----
+   A product of a long number and one of at most nine digits (f * i in a factorial) is worked out
+   on the digits of the texts, nine at a time, as multiply and finish would give it: converting
+   the long one to binary and its product back would cost more than the product. */
+
+/* A number's text as its digits (leading zeros left out, the point taken out) and the power of
+   ten of the last one, as readLong reads it; false for a text of another form. */
+typedef struct TextDigits {
+    bool negative;
+    const char *digits;
+    size_t count;
+    int64_t exponent;
+} TextDigits;
+
+/* A whole number written as its digits alone, the first not 0 (as results print): no copy. */
+static bool plainWhole(const char *text, size_t length, TextDigits *number) {
+    const char *first = text + (*text == '-');
+    if (*first < '1' || *first > '9' || !isDigit(text[length - 1])) return false;
+    size_t count = length - (size_t)(first - text);
+    static const char others[] = {'.', 'E', 'e', ' ', '\t', '+', '-'};
+    for (size_t i = 0; i < sizeof others; ++i)
+        if (memchr(first, others[i], count) != NULL) return false;
+    *number = (TextDigits){*text == '-', first, count, 0};
+    return true;
+}
+
+static bool textDigits(const char *text, Scratch *scratch, TextDigits *number) {
+    size_t length = strlen(text);
+    if (length > 0 && plainWhole(text, length, number)) return true;
+    char *digits = scratchOf(scratch, length + 1);
+    const char *c = text;
+    number->negative = *c == '-';
+    if (*c == '-') ++c;
+    size_t count = 0;
+    int64_t exponent = 0;
+    for (; isDigit(*c); ++c)
+        if (count > 0 || *c != '0') digits[count++] = *c;
+    if (*c == '.')
+        for (++c; isDigit(*c); ++c, --exponent)
+            if (count > 0 || *c != '0') digits[count++] = *c;
+    if (*c == 'E') {
+        char *end;
+        exponent += strtol(c + 1, &end, 10);
+        c = end;
+    }
+    number->digits = digits;
+    number->count = count;
+    number->exponent = exponent;
+    return *c == '\0';
+}
+
+enum { SMALL_DIGITS = 9 };
+static const uint64_t CHUNK = 1000000000u; /* 10^SMALL_DIGITS */
+
+static uint64_t chunkValue(const char *digits, size_t count) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value * 10 + (uint64_t)(digits[i] - '0');
+    return value;
+}
+
+/* The digits of a chunk (below 10^9) written backwards from end, all nine of them, two at a time. */
+static void putChunk(char *end, uint64_t value) {
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
+    uint32_t rest = (uint32_t)value;
+    for (int i = 0; i < 4; ++i, rest /= 100) {
+        end -= 2;
+        memcpy(end, pairs + 2 * (rest % 100), 2);
+    }
+    end[-1] = (char)('0' + rest);
+}
+
+static Scratch leftDigits, rightDigits, productDigits;
+
+/* Rounds the digits half up to the precision; 99..9 rounded up is 10..0, one power higher. */
+static void roundDigits(char *digits, size_t *count, int64_t *exponent) {
+    size_t kept = (size_t)REXXC_Digits;
+    if (*count <= kept) return;
+    bool up = digits[kept] >= '5';
+    *exponent += (int64_t)(*count - kept);
+    *count = kept;
+    if (!up) return;
+    size_t i = kept;
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i > 0) {
+        ++digits[i - 1];
+    } else {
+        digits[0] = '1';
+        ++*exponent;
+    }
+}
+
+/* The result of rounded digits, in the module's result block, or the overflow of its exponent. */
+static RexxDecimalStatus printDigits(bool negative, const char *digits, size_t count, int64_t exponent,
+                                     const char **result, size_t *length) {
+    int64_t adjusted = exponent + (int64_t)count - 1;
+    if (adjusted > EXPONENT_LIMIT || adjusted < -EXPONENT_LIMIT) return REXXC_DECIMAL_OVERFLOW;
+    char *text = scratchOf(&resultText, count + REXXC_NumberTextSize());
+    *length = REXXC_FormatDigits(negative, digits, count, exponent, text);
+    *result = text;
+    return REXXC_DECIMAL_OK;
+}
+
+/* False when neither operand is small (nor either zero): the general multiply takes it. */
+static bool multiplySmall(const char *left, const char *right, const char **result, size_t *length,
+                          RexxDecimalStatus *status) {
+    TextDigits l, r;
+    if (!textDigits(left, &leftDigits, &l) || !textDigits(right, &rightDigits, &r)) return false;
+    if (l.count < r.count) {
+        TextDigits swap = l;
+        l = r;
+        r = swap;
+    }
+    if (r.count == 0 || r.count > SMALL_DIGITS) return false;
+    uint64_t factor = chunkValue(r.digits, r.count);
+    /* At most nine digits more than the long operand's. */
+    char *out = scratchOf(&productDigits, l.count + 2 * SMALL_DIGITS + 1), *end = out + l.count + 2 * SMALL_DIGITS;
+    uint64_t carry = 0;
+    size_t rest = l.count;
+    for (; rest >= SMALL_DIGITS; rest -= SMALL_DIGITS, end -= SMALL_DIGITS) {
+        uint64_t product = chunkValue(l.digits + rest - SMALL_DIGITS, SMALL_DIGITS) * factor + carry;
+        putChunk(end, product % CHUNK);
+        carry = product / CHUNK;
+    }
+    uint64_t top = chunkValue(l.digits, rest) * factor + carry; /* below 10^18 */
+    for (; top != 0; top /= 10) *--end = (char)('0' + top % 10);
+    while (*end == '0') ++end; /* the highest full chunk's zeros, where nothing came above it */
+    size_t count = (size_t)(out + l.count + 2 * SMALL_DIGITS - end);
+    int64_t exponent = l.exponent + r.exponent;
+    roundDigits(end, &count, &exponent);
+    *status = printDigits(l.negative != r.negative, end, count, exponent, result, length);
+    return true;
+}
+
+static Scratch dividendDigits;
+
+/* The quotient of a number by one of at most nine digits, as divide and finish give it, by long
+   division of the digits nine at a time. */
+static bool divideSmall(const char *left, const char *right, const char **result, size_t *length,
+                        RexxDecimalStatus *status) {
+    TextDigits l, r;
+    if (!textDigits(left, &leftDigits, &l) || !textDigits(right, &rightDigits, &r)) return false;
+    if (l.count == 0 || r.count == 0 || r.count > SMALL_DIGITS) return false;
+    uint64_t divisor = chunkValue(r.digits, r.count);
+    /* The dividend's digits with zeros after them, for a quotient of one digit more than the
+       precision. */
+    int64_t shift = REXXC_Digits + 1 + (int64_t)r.count - (int64_t)l.count;
+    if (shift < 0) shift = 0;
+    size_t total = l.count + (size_t)shift;
+    char *dividend = scratchOf(&dividendDigits, total + 1);
+    memcpy(dividend, l.digits, l.count);
+    memset(dividend + l.count, '0', (size_t)shift);
+    char *quotient = scratchOf(&productDigits, total + 1);
+    uint64_t rest = 0;
+    size_t at = total % SMALL_DIGITS;
+    if (at > 0) {
+        uint64_t part = chunkValue(dividend, at);
+        rest = part % divisor;
+        part /= divisor;
+        for (size_t i = at; i > 0; --i, part /= 10) quotient[i - 1] = (char)('0' + part % 10);
+    }
+    for (; at < total; at += SMALL_DIGITS) {
+        uint64_t part = rest * CHUNK + chunkValue(dividend + at, SMALL_DIGITS);
+        rest = part % divisor;
+        putChunk(quotient + at + SMALL_DIGITS, part / divisor);
+    }
+    char *digits = quotient;
+    while (digits < quotient + total && *digits == '0') ++digits;
+    size_t count = (size_t)(quotient + total - digits);
+    if (count == 0) return false;
+    int64_t exponent = l.exponent - r.exponent - shift;
+    /* An exact quotient loses every zero at its end; any other is rounded, and loses the zeros
+       at the end of its fraction. */
+    if (rest == 0)
+        for (; digits[count - 1] == '0'; --count) ++exponent;
+    if (rest != 0 || count > (size_t)REXXC_Digits) {
+        roundDigits(digits, &count, &exponent);
+        for (; exponent < 0 && digits[count - 1] == '0'; --count) ++exponent;
+    }
+    *status = printDigits(l.negative != r.negative, digits, count, exponent, result, length);
+    return true;
+}
+
+/* ---- Sums on decimal digits ----
+   A sum needs no product of digits: it is worked out on the digits of the texts, as add and
+   finish would give it, without converting them to binary and back. */
+
+/* A number cut below the place 10^position (as truncateAt): its digits then end there or above. */
+static void cutBelow(TextDigits *number, int64_t position) {
+    if (number->exponent >= position) return;
+    int64_t kept = number->exponent + (int64_t)number->count - position;
+    number->count = kept > 0 ? (size_t)kept : 0;
+    number->exponent = position;
+}
+
+/* The digit of the number in the place of 10^place, or 0. */
+static int digitAtPlace(const TextDigits *number, int64_t place) {
+    int64_t index = number->exponent + (int64_t)number->count - 1 - place;
+    return index >= 0 && index < (int64_t)number->count ? number->digits[index] - '0' : 0;
+}
+
+static Scratch sumDigits;
+
+static RexxDecimalStatus addDigits(TextDigits l, TextDigits r, const char **result, size_t *length) {
+    int64_t leftAdjusted = l.exponent + (int64_t)l.count - 1, rightAdjusted = r.exponent + (int64_t)r.count - 1;
+    int64_t larger = leftAdjusted > rightAdjusted ? leftAdjusted : rightAdjusted;
+    int64_t last = larger - REXXC_Digits + 1;
+    cutBelow(&l, last - 1);
+    cutBelow(&r, last - 1);
+    /* An operand cut to nothing still counts at the place of the cut, as in add. */
+    int64_t low = l.exponent < r.exponent ? l.exponent : r.exponent;
+    /* Places low to larger + 1: one more for a carry. */
+    size_t places = (size_t)(larger + 2 - low);
+    char *sum = scratchOf(&sumDigits, places + 2) + 1; /* room before it for a new first digit */
+    bool negative = l.negative;
+    if (l.negative == r.negative) {
+        int carry = 0;
+        for (size_t i = 0; i < places; ++i) {
+            int64_t place = low + (int64_t)i;
+            int digit = digitAtPlace(&l, place) + digitAtPlace(&r, place) + carry;
+            carry = digit >= 10;
+            sum[places - 1 - i] = (char)('0' + digit - 10 * carry);
+        }
+    } else {
+        /* The smaller magnitude from the larger; the sign is the larger one's. */
+        int order = 0;
+        for (int64_t place = larger; place >= low && order == 0; --place)
+            order = digitAtPlace(&l, place) - digitAtPlace(&r, place);
+        const TextDigits *big = order >= 0 ? &l : &r, *small = order >= 0 ? &r : &l;
+        negative = big->negative;
+        int borrow = 0;
+        for (size_t i = 0; i < places; ++i) {
+            int64_t place = low + (int64_t)i;
+            int digit = digitAtPlace(big, place) - digitAtPlace(small, place) - borrow;
+            borrow = digit < 0;
+            sum[places - 1 - i] = (char)('0' + digit + 10 * borrow);
+        }
+    }
+    char *digits = sum;
+    while (digits < sum + places && *digits == '0') ++digits;
+    size_t count = (size_t)(sum + places - digits);
+    int64_t exponent = low;
+    /* Rounded half up at the place 10^last, then to the precision. */
+    if (exponent < last && count > 0) {
+        size_t dropped = (size_t)(last - exponent);
+        bool up = dropped <= count && digits[count - dropped] >= '5';
+        count = dropped < count ? count - dropped : 0;
+        exponent = last;
+        if (up) {
+            size_t i = count;
+            while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+            if (i > 0) {
+                ++digits[i - 1];
+            } else {
+                *--digits = '1'; /* a new first digit, in the room of the zeros before */
+                ++count;
+            }
+        }
+    }
+    if (count == 0) {
+        *length = 1;
+        *result = strcpy(scratchOf(&resultText, 2), "0");
+        return REXXC_DECIMAL_OK;
+    }
+    roundDigits(digits, &count, &exponent);
+    return printDigits(negative, digits, count, exponent, result, length);
+}
+
+/* False when a text is of a form the digits do not read (the general sum takes it). */
+static bool addTexts(const char *left, const char *right, bool subtract, const char **result, size_t *length,
+                     RexxDecimalStatus *status) {
+    TextDigits l, r;
+    if (!textDigits(left, &leftDigits, &l) || !textDigits(right, &rightDigits, &r)) return false;
+    if (l.count == 0 || r.count == 0) return false;
+    if (subtract) r.negative = !r.negative;
+    *status = addDigits(l, r, result, length);
+    return true;
+}
+
 RexxDecimalStatus REXXC_TextOperation(RexxDecimalOperation operation, const char *left, const char *right,
                                       const char **result, size_t *length) {
+    RexxDecimalStatus quick;
+    if (operation == REXXC_DECIMAL_MULTIPLY && multiplySmall(left, right, result, length, &quick)) return quick;
+    if (operation == REXXC_DECIMAL_DIVIDE && divideSmall(left, right, result, length, &quick)) return quick;
+    if ((operation == REXXC_DECIMAL_ADD || operation == REXXC_DECIMAL_SUBTRACT) &&
+        addTexts(left, right, operation == REXXC_DECIMAL_SUBTRACT, result, length, &quick))
+        return quick;
     Long l, r;
     initLong(&l);
     initLong(&r);

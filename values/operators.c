@@ -53,9 +53,11 @@ static void reportFailure(RexxDecimalStatus status, RexxOperation operation, SYM
 /* Above 18 digits: the operation on the operands' texts, with coefficients of any length. */
 static SYMBOL_ENTRY *longArithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right,
                                     SYMBOL_ENTRY *result) {
+    /* A text that is no number ends the run here; a number's view says so without reading its
+       digits again. */
     RexxDecimal unused;
-    REXXC_GetDecimal(left, &unused); /* a text that is no number ends the run here */
-    REXXC_GetDecimal(right, &unused);
+    if (REXXC_TypeOf(left) == REXXC_TYPE_STRING) REXXC_GetDecimal(left, &unused);
+    if (REXXC_TypeOf(right) == REXXC_TYPE_STRING) REXXC_GetDecimal(right, &unused);
     const char *text = NULL;
     size_t length = 0;
     RexxDecimalStatus status =

@@ -585,15 +585,31 @@ int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number) {
 
 /* ---- Results ---- */
 
+/* About the number of a REXX number's text, from its first digits: strtold would read all of a
+   long one. The digits of the whole part left out count in the exponent. */
+static long double leadingFloating(const char *text, size_t length) {
+    enum { TAKEN = 30 };
+    if (length <= 2 * TAKEN) return strtold(text, NULL);
+    const char *e = memchr(text, 'E', length);
+    size_t mantissa = e != NULL ? (size_t)(e - text) : length;
+    const char *point = memchr(text, '.', mantissa);
+    size_t whole = point != NULL ? (size_t)(point - text) : mantissa;
+    size_t taken = mantissa < TAKEN ? mantissa : TAKEN;
+    long exponent = e != NULL ? strtol(e + 1, NULL, 10) : 0;
+    if (whole > taken) exponent += (long)(whole - taken);
+    char brief[TAKEN + 32];
+    memcpy(brief, text, taken);
+    snprintf(brief + taken, sizeof brief - taken, "E%ld", exponent);
+    return strtold(brief, NULL);
+}
+
 SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t length) {
     result->scopeLevel = -1;
     int64_t whole = 0;
     if (length <= REXXC_MAX_DIGITS && isWholeForm(text) && REXXC_TextToWhole(text, &whole) && REXXC_WithinPrecision(whole))
         return REXXC_WholeNumberResult(result, whole);
     replaceText(&result->v, text, length);
-    /* The floating view from the first digits: strtold would read all of a long text. */
-    RexxDecimal leading;
-    result->v.floating = REXXC_ReadDecimal(text, &leading) ? REXXC_DecimalToFloating(leading) : strtold(text, NULL);
+    result->v.floating = leadingFloating(text, length);
     setFlags(&result->v, FLOATING_OK | STRING_OK);
     return result;
 }
