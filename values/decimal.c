@@ -192,16 +192,18 @@ bool REXXC_ReadDecimal(const char *text, RexxDecimal *number) {
     if ((*c == 'e' || *c == 'E') && any) c = readExponent(c + 1, &exponent, &valid);
     if (*skipBlanks(c) != '\0' || (!valid && mantissa.magnitude != 0)) return false;
     Exact exact = {negative, mantissa.magnitude, mantissa.exponent + exponent};
+    if (exact.magnitude == 0 && !mantissa.roundUp) {
+        *number = (RexxDecimal){0, 0};
+        return true;
+    }
+    /* The text's own exponent decides whether it is a number; rounding to 18 digits may carry
+       it one power beyond (9.999999999999999999E+999999999 at 19 digits). */
+    int64_t adjusted = exact.exponent + digitCount(exact.magnitude) - 1;
+    if (adjusted > EXPONENT_LIMIT || adjusted < -EXPONENT_LIMIT) return false;
     if (mantissa.roundUp) {
         exact.magnitude += 1;
         exact = roundTo(exact, REXXC_MAX_DIGITS);
     }
-    if (exact.magnitude == 0) {
-        *number = (RexxDecimal){0, 0};
-        return true;
-    }
-    int64_t adjusted = exact.exponent + digitCount(exact.magnitude) - 1;
-    if (adjusted > EXPONENT_LIMIT || adjusted < -EXPONENT_LIMIT) return false;
     int64_t coefficient = (int64_t)exact.magnitude;
     *number = (RexxDecimal){negative ? -coefficient : coefficient, (int32_t)exact.exponent};
     return true;
@@ -351,7 +353,10 @@ static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
     Wide dividend = left.magnitude * powerOfTen(shift);
     Exact quotient = {left.negative != right.negative, dividend / right.magnitude, left.exponent - right.exponent - shift};
     if (dividend % right.magnitude == 0) {
-        Exact exact = stripZeros(quotient, INT64_MAX);
+        /* An exact quotient loses the zeros at its end down to the place the operands' own
+           digits reach, and those of its fraction: 1.2000E+10 / 4 is 3.000E+9, 4.00 / 2 is 2. */
+        int64_t own = left.exponent - right.exponent;
+        Exact exact = stripZeros(quotient, own > 0 ? own : 0);
         if (digitCount(exact.magnitude) <= REXXC_Digits) return finish(exact, result);
     }
     return finish(stripZeros(roundTo(quotient, REXXC_Digits), 0), result);

@@ -325,9 +325,10 @@ static RexxDecimalStatus divide(Long *left, const Long *right) {
     mpz_tdiv_qr(left->magnitude, rest, left->magnitude, right->magnitude);
     bool exact = mpz_sgn(rest) == 0;
     mpz_clear(rest);
-    left->exponent = left->exponent - right->exponent - shift;
+    int64_t own = left->exponent - right->exponent; /* see divide in decimal.c */
+    left->exponent = own - shift;
     left->negative = left->negative != right->negative;
-    if (exact) stripZeros(left, INT64_MAX);
+    if (exact) stripZeros(left, own > 0 ? own : 0);
     if (!exact || digitCount(left->magnitude) > REXXC_Digits) {
         roundTo(left, REXXC_Digits);
         stripZeros(left, 0);
@@ -644,11 +645,11 @@ static bool divideSmall(const char *left, const char *right, const char **result
     while (digits < quotient + total && *digits == '0') ++digits;
     size_t count = (size_t)(quotient + total - digits);
     if (count == 0) return false;
-    int64_t exponent = l.exponent - r.exponent - shift;
-    /* An exact quotient loses every zero at its end; any other is rounded, and loses the zeros
-       at the end of its fraction. */
+    int64_t own = l.exponent - r.exponent, exponent = own - shift;
+    /* An exact quotient loses the zeros at its end down to the place of the operands' own digits
+       (see divide in decimal.c); any other is rounded, and loses the zeros of its fraction. */
     if (rest == 0)
-        for (; digits[count - 1] == '0'; --count) ++exponent;
+        for (; exponent < (own > 0 ? own : 0) && digits[count - 1] == '0'; --count) ++exponent;
     if (rest != 0 || count > (size_t)REXXC_Digits) {
         roundDigits(digits, &count, &exponent);
         for (; exponent < 0 && digits[count - 1] == '0'; --count) ++exponent;
