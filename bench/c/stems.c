@@ -63,5 +63,8 @@ int main(int argc, char **argv) {
         if (value % 3 == 0) found = found + 1;
     }
     printf("elements %ld total %ld found %ld\n", 2 * n, total, found);
+    for (size_t slot = 0; slot <= table.mask; ++slot) free(table.entries[slot].name);
+    free(table.entries);
+    free(numbered);
     return 0;
 }
