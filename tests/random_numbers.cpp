@@ -23,28 +23,11 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/random.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A small generator of its own, so that a seed gives the same program everywhere.
-class Random {
-public:
-    explicit Random(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
-    uint64_t next() {
-        state ^= state >> 12;
-        state ^= state << 25;
-        state ^= state >> 27;
-        return state * 0x2545F4914F6CDD1Dull;
-    }
-    int below(int bound) { return static_cast<int>(next() % static_cast<uint64_t>(bound)); }
-    int between(int low, int high) { return low + below(high - low + 1); }
-    bool chance(int percent) { return below(100) < percent; }
-
-private:
-    uint64_t state;
-};
 
 class ExpressionWriter {
 public:
