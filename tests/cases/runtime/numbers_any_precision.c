@@ -137,7 +137,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_AddSV)("12345678901234567890123456789012345", &constant6, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 6;
-        REXXC_Say((REXXC_PowerNV)(2, REXXC_Negate(&constant9, &constBuf[j++]), REXXC_Slot()), (REXXC_PowerNV)(3, REXXC_Negate(&constant12, REXXC_Slot()), REXXC_Slot()), (REXXC_PowerVN)(&constant43, 3, REXXC_Slot()), REXXC_Negate((REXXC_PowerNV)(2, &constant9, REXXC_Slot()), REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_PowerNV)(2, REXXC_Negate(&constant9, &constBuf[j++]), REXXC_Slot()), (REXXC_PowerNV)(3, REXXC_Negate(&constant12, REXXC_Slot()), REXXC_Slot()), (REXXC_PowerVN)(&constant43, 3, REXXC_Slot()), (REXXC_PowerVN)(REXXC_Negate(&constant8, REXXC_Slot()), 3, REXXC_Slot()), NULL);
         j-=7;
         REXXC_line = 7;
         REXXC_Say((REXXC_RemainderSV)("123456789012345678901234567890", &constant13, &constBuf[j++]), (REXXC_IntegerDivideSV)("123456789012345678901234567890", &constant13, REXXC_Slot()), NULL);
