@@ -66,6 +66,9 @@ struct CodegenState {
     // path alone, and reads by their records the variables whose shadows the segment has not used.
     bool runsOnce = false;
     bool keepsSource = false;  // the program calls SOURCELINE: the C file carries its lines
+    // Entries of the table of variables and stems by name, which a DROP (list) reads; 0 when
+    // the program has none.
+    size_t namedVariables = 0;
     // The typed variables whose shadows the segment's statements so far have used.
     std::set<std::string> shadowedInSegment;
     // The C names of their states, each with the variable's place in typedVariables, and their

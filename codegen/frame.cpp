@@ -142,6 +142,22 @@ void emitSourceLines() {
     emitStmt("    NULL};");
 }
 
+// The variables and stems by name, sorted for the runtime's binary search: what a DROP (list)
+// can reach.
+void emitNamedVariables() {
+    std::vector<std::pair<std::string, std::string>> entries;  // name, initialiser
+    walk_symbol_table(symbols.sTable, [&](const symbol &variable) {
+        entries.push_back({variable.name, format("{\"%s\", &%s, NULL},", cString(variable.name).c_str(), mangle(variable.name).c_str())});
+    });
+    walk_symbol_table(symbols.stemTable, [&](const symbol &stem) {
+        entries.push_back({stem.name, format("{\"%s\", NULL, &%s},", cString(stem.name).c_str(), mangleStem(stem.name).c_str())});
+    });
+    std::sort(entries.begin(), entries.end());
+    emitStmt("static const RexxNamedVariable namedVariables[] = {");
+    for (const auto &entry : entries) emitStmt("    %s", entry.second.c_str());
+    emitStmt("};");
+}
+
 void emitDeclarations(const std::vector<std::string> &labels) {
     emitStmt("/***** Begin DECLARATIONS of all variables ***************************/");
     emitStmt("jmp_buf env;");
@@ -154,6 +170,7 @@ void emitDeclarations(const std::vector<std::string> &labels) {
     emitConstants();
     emitCompounds();
     if (codegen.keepsSource) emitSourceLines();
+    if (codegen.namedVariables > 0) emitNamedVariables();
     emitStmt("/***** End DECLARATIONS of all variables *****************************/\n");
 }
 
@@ -442,6 +459,13 @@ void emitTop() {
     std::vector<std::string> labels = labelNames();
     codegen.indentLevel = 0;
     codegen.keepsSource = callsBuiltin(REXXC_BUILTIN_SOURCELINE);
+    codegen.namedVariables = 0;
+    bool dropsByName = false;
+    for (const nnode *node : allNodes(parseTree.progNode)) dropsByName = dropsByName || node->op == VAR;
+    if (dropsByName) {
+        walk_symbol_table(symbols.sTable, [](const symbol &) { ++codegen.namedVariables; });
+        walk_symbol_table(symbols.stemTable, [](const symbol &) { ++codegen.namedVariables; });
+    }
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();

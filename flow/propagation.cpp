@@ -307,14 +307,16 @@ bool propagateUses(PropagationsPerPass howMany) {
     return propagated;
 }
 
-// Assignments whose value reaches no use become NOPs. Parsed targets stay (a template splits
+// Assignments whose value reaches no use become NOPs (a definition folded into a saturated list
+// may reach uses that its chain does not hold, so it stays). Parsed targets stay (a template splits
 // its text by its items), and so do loop steps, the placeholders of an opaque statement, and
 // assignments whose value has an effect or may fail.
 bool removeUselessAssignments() {
     bool removed = false;
-    for (DefinitionEntry *entry : flow.duTable) {
+    for (size_t d = 0; d < flow.duTable.size(); ++d) {
+        DefinitionEntry *entry = flow.duTable[d];
         nnode *assignment = entry->node;
-        if (entry->handled || entry->uses->next != nullptr) continue;
+        if (entry->handled || entry->uses->next != nullptr || flow.flowMaps.escaped(static_cast<int>(d))) continue;
         if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || !isRemovableValue(assignment->right.np))
             continue;
         Debug(TRACE_C_PROPAGATION, 0, "Removing useless assignment to %s in %d", assignment->left.np->left.variable,

@@ -218,6 +218,19 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
             break;
         case PROCEDURE: searchProcedure(n); break;
         case ASSIGN: searchAssign(n); break;
+        case PUSH: case QUEUE: case TRACE: case VALUE: search(n->left.np, 1, USE_ANY_VALUE); break;
+        case ADDRESS:
+            search(n->left.np, 1, USE_ANY_VALUE);
+            if (n->right.np != nullptr) setsImplicitly(RC_VARIABLE);
+            search(n->right.np, 1, USE_ANY_VALUE);
+            break;
+        // A dropped variable is read as its own name from here on: the named ones are taken as
+        // used and redefined, as in an opaque statement.
+        case DROP:
+            for (const nnode *node : allNodes(n))
+                if (node->op == VAR) facts.dropsByName = true;
+            takeWhole(n);
+            break;
         default: break;
     }
 }

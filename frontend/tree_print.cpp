@@ -12,7 +12,7 @@ namespace {
 int childSlots(int op) {
     if (isBinaryOperator(op)) return 2;
     switch (op) {
-        case IF: case DO: case TOBYFOR: case PARSE:
+        case IF: case DO: case TOBYFOR: case PARSE: case ADDRESS:
             return 3;
         case SLIST: case ELIST: case CLIST: case XLIST: case TLIST: case ASSIGN: case CALL:
         case WHEN: case TO: case BY: case FOR: case FUNCTION: case PARAM: case COMPOUND:
@@ -20,7 +20,8 @@ int childSlots(int op) {
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
         case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
         case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
-        case LEAVE: case ITERATE:
+        case LEAVE: case ITERATE: case DROP: case PUSH: case QUEUE: case TRACE: case VALUE: case VAR:
+        case CASELESS:
             return 1;
         case NUMERIC: return 2;  // the value, and the setting other than DIGITS as a STRING leaf
         default:

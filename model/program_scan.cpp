@@ -383,6 +383,12 @@ void markBlocks(nnode *node) {
             number(node);
             markBlocks(node->left.np);
             break;
+        case ADDRESS: case DROP: case PUSH: case QUEUE: case TRACE: case VALUE: case VAR: case XLIST:
+            markBlocks(node->left.np);
+            markBlocks(node->right.np);
+            markBlocks(node->third.np);
+            number(node);
+            break;
         case INTEGER: case FLOATING: case STRING: markLiteral(node); break;
         case COMPOUND: markCompound(node); break;
         case ELIST: case CLIST: case PARAM: markOperands(node); break;

@@ -63,6 +63,10 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
 void shareStemScope(RexxStemType *stem);
 void unshareStemScope(RexxStemType *stem);
 
+/* A command for the current environment (environments.c); generated programs reach it through
+   their own declaration in quillfen.h. */
+int REXXC_System(const char *command);
+
 /* The exit code of a command from system()'s status: its own code, 128 plus the signal that
    ended it, or -1 when no shell could run. */
 int commandExitCode(int status);
@@ -70,6 +74,13 @@ int commandExitCode(int status);
 /* The length of the text that getString(entry) has just returned, measured only when unknown. */
 static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
     return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
+}
+
+/* Whether a character of the text passes the test (islower or isupper). */
+static inline bool hasLetters(const char *text, int (*test)(int)) {
+    for (; *text != '\0'; ++text)
+        if (test((unsigned char)*text)) return true;
+    return false;
 }
 
 /* Hands the output of an external routine up: the runtime keeps the block until the next one. */

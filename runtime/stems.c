@@ -394,13 +394,10 @@ static size_t numberText(unsigned long long number, char *text) {
     return length;
 }
 
-/* An unset element's value: the stem's value when one was set, else the element's own name, kept
-   with an element of the hash table and built from the stem's name and number for one made in
-   the number index. */
-static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *shown, long long number) {
-    if (frame->hasDefault) {
-        REXXC_Assign(&shown->value, &stem->name);
-    } else if (shown->value.symbolName != NULL || number < 0) {
+/* The element's own name as its value: an element of the number index keeps no name and has
+   the stem's name followed by its number. */
+static void giveOwnName(const RexxStemType *stem, RexxStemElement *shown, long long number) {
+    if (shown->value.symbolName != NULL || number < 0) {
         const StemElement *element = (const StemElement *)shown; /* shown is its first member */
         setOwnedText(&shown->value, element->name, element->nameLength);
     } else {
@@ -410,6 +407,16 @@ static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *sho
         size_t length = table->stemNameLength + numberText((unsigned long long)number, name + table->stemNameLength);
         setOwnedText(&shown->value, name, length);
     }
+}
+
+/* An unset element's value: the stem's value when one was set, else the element's own name, kept
+   with an element of the hash table and built from the stem's name and number for one made in
+   the number index. */
+static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *shown, long long number) {
+    if (frame->hasDefault)
+        REXXC_Assign(&shown->value, &stem->name);
+    else
+        giveOwnName(stem, shown, number);
     shown->generation = frame->numbers.generation;
 }
 
@@ -516,4 +523,19 @@ void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number
     SYMBOL_ENTRY part = numberTail(text, number);
     SYMBOL_ENTRY *tail[] = {&part, NULL};
     REXXC_SetCompound(stem, value, tail);
+}
+
+void REXXC_DropStem(RexxStemType *stem) {
+    StemFrame *frame = currentFrame(stem);
+    setString(&stem->name, stem->table->stemName);
+    frame->hasDefault = false;
+    ++frame->numbers.generation;
+}
+
+void REXXC_DropCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    bool added;
+    long long number;
+    RexxStemElement *shown = lookUp(stem, tail, true, &added, &number);
+    giveOwnName(stem, shown, number);
+    shown->generation = stem->numbers->generation;
 }
