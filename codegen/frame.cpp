@@ -71,9 +71,15 @@ void emitLabelArray(const std::vector<std::string> &labels) {
 }
 
 // A floating constant is written with all the digits the extended type needs to come back
-// exactly; the other constants keep the six-decimal form of their zero.
+// exactly; the other constants keep the six-decimal form of their zero. A whole value of 21
+// digits prints without point or exponent, which C would read as an integer constant too large
+// for its type: it gets a point.
 std::string floatingInitialiser(const SYMBOL_VALUE &v) {
-    if (v.floating_ok && std::isfinite(v.floating)) return format("%.*LgL", LDBL_DECIMAL_DIG, v.floating);
+    if (v.floating_ok && std::isfinite(v.floating)) {
+        std::string digits = format("%.*Lg", LDBL_DECIMAL_DIG, v.floating);
+        if (digits.size() > 18 && digits.find_first_of(".e") == std::string::npos) digits += ".0";
+        return digits + "L";
+    }
     return format("%Lf", v.floating);
 }
 

@@ -1,5 +1,6 @@
 // Statement translation: each statement of the tree becomes the C lines that do its work inside
 // the segment of the program that holds it.
+#include <cstring>
 #include <vector>
 
 #include "codegen/codegen.h"
@@ -322,13 +323,19 @@ void translateExit(nnode *node) {
     codegen.jcounter = codegen.kcounter = 0;
 }
 
-// NUMERIC DIGITS sets the precision of the arithmetic that follows; alone, it restores nine digits.
+// NUMERIC DIGITS sets the precision of the arithmetic that follows, NUMERIC FORM how exponents
+// print, NUMERIC FUZZ the digits comparisons ignore; alone, DIGITS and FUZZ restore their
+// defaults and FORM changes nothing, as the reference has it.
 void translateNumeric(nnode *node) {
+    static const char *const functions[] = {"REXXC_NumericDigits", "REXXC_NumericForm", "REXXC_NumericFuzz"};
+    static const char *const defaults[] = {"9", nullptr, "0"};
+    const nnode *named = node->right.np;  // null for DIGITS, else the STRING leaf FORM or FUZZ
+    int setting = named == nullptr ? 0 : std::strcmp(named->left.string, "FORM") == 0 ? 1 : 2;
     if (node->left.np == nullptr) {
-        emitLine("REXXC_NumericDigits(\"9\");");
+        if (defaults[setting] != nullptr) emitLine(format("%s(\"%s\");", functions[setting], defaults[setting]));
         return;
     }
-    emitLine(format("REXXC_NumericDigits(getString(%s));", singleValue(node->left.np).c_str()));
+    emitLine(format("%s(getString(%s));", functions[setting], singleValue(node->left.np).c_str()));
     emitBookkeeping();
 }
 

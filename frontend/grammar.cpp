@@ -211,8 +211,15 @@ nnode *doHeader(V v) {
 
 // dohead : DO SIMPLE EQ expression rcontrol conditional EOS: the assignment of the start value,
 // then the loop. A control variable without TO, BY or FOR still steps by 1 (do k = 1 while k < 4).
+// The start is taken as a number, as the value plus 0 (do k = '1e3' starts at 1000); a whole
+// number written in digits and the result of arithmetic are that already.
 nnode *controlledDoHeader(V v) {
-    nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), v[3].value.np);
+    nnode *start = v[3].value.np;
+    switch (start->op) {
+        case INTEGER: case PLUS: case MINUS: case MULT: case DIV: case DIVINT: case DIVREM: case MULTMULT: case NEG: break;
+        default: start = node(PLUS, zeroLeaf(), start);
+    }
+    nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), start);
     nnode *controlVariable = tokenLeaf(SIMPLE, v[1]);
     nnode *repetitor = CollapseToByFor(controlVariable, v[4].value.np);
     if (repetitor == nullptr) repetitor = node(TOBYFOR, nullptr, stepOfOne(controlVariable));
@@ -254,30 +261,40 @@ nnode *loopJump(V v, int16_t op, bool named) {
                                   ": no enclosing loop has the control variable " + inBackticks(v[1].text));
 }
 
-// NUMERIC DIGITS: a literal precision is checked here, any other at run time. Precisions below 5
-// are refused: the 16-bit fast paths of arithmetic keep results of up to five digits exact.
-nnode *numericDigits(V v) {
-    nnode *precision = v[2].value.np;
-    if (precision->op != INTEGER && precision->op != FLOATING && precision->op != STRING)
-        return node(NUMERIC, precision);
-    std::string written = precision->op == INTEGER ? std::to_string(precision->left.number)
-                          : precision->op == FLOATING ? precision->right.string
-                                                      : precision->left.string;
-    bool valid = precision->op == INTEGER && precision->left.number >= 5 && precision->left.number <= 18;
-    if (precision->op == STRING) {
-        char *end = nullptr;
-        long whole = std::strtol(precision->left.string, &end, 10);
-        while (*end == ' ') ++end;
-        valid = end != precision->left.string && *end == '\0' && whole >= 5 && whole <= 18;
-    }
-    if (!valid)
-        syntaxErrorAt(v[2].where, "`numeric digits` must be a whole number from 5 to 18; found " + inBackticks(written));
-    return node(NUMERIC, precision);
+// NUMERIC: the node's left is the value (null for the default: 9 digits, scientific form, no
+// fuzz), its right null for DIGITS, else a STRING leaf "FORM" or "FUZZ". Every value is checked
+// where the statement runs, as REXX reports it there.
+enum NumericSetting { NUMERIC_DIGITS, NUMERIC_FORM, NUMERIC_FUZZ };
+
+nnode *numericSetting(NumericSetting setting, nnode *value) {
+    if (setting == NUMERIC_DIGITS) return node(NUMERIC, value);
+    nnode *name = nalloc();
+    name->op = STRING;
+    name->left.string = const_cast<char *>(setting == NUMERIC_FORM ? "FORM" : "FUZZ");
+    return node(NUMERIC, value, name);
 }
 
-// NUMERIC FORM and NUMERIC FUZZ: only the precision can be set.
-nnode *numericUnsupported(V v) {
-    syntaxErrorAt(v[1].where, inBackticks("numeric " + v[1].text) + " is not supported");
+// NUMERIC FORM and NUMERIC FUZZ, named by a symbol: FORM takes SCIENTIFIC or ENGINEERING (a
+// symbol, not a variable) or nothing; FUZZ an expression or nothing (0).
+nnode *numericNamed(V v, nnode *value) {
+    std::string keyword = v[1].text;
+    for (char &c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (keyword == "FUZZ") return numericSetting(NUMERIC_FUZZ, value);
+    if (keyword != "FORM") syntaxErrorAt(v[1].where, inBackticks("numeric " + v[1].text) + " is not supported");
+    if (value == nullptr) return numericSetting(NUMERIC_FORM, nullptr);
+    bool named = value->op == SIMPLE && (std::strcmp(value->left.variable, "SCIENTIFIC") == 0 ||
+                                         std::strcmp(value->left.variable, "ENGINEERING") == 0);
+    if (!named) syntaxErrorAt(v[2].where, "`numeric form` must be followed by `scientific`, `engineering` or `value`");
+    value->op = STRING; /* the symbol's name is the text (variable and string share the slot) */
+    return numericSetting(NUMERIC_FORM, value);
+}
+
+// NUMERIC FORM VALUE expression: the form is the expression's value.
+nnode *numericFormValue(V v) {
+    std::string keyword = v[1].text;
+    for (char &c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (keyword != "FORM") syntaxErrorAt(v[2].where, inBackticks("value") + " follows only `numeric form`");
+    return numericSetting(NUMERIC_FORM, v[3].value.np);
 }
 
 // Two template lists (either may be empty) with a COMMA item between them.
@@ -426,10 +443,11 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : LEAVE SIMPLE",              [](V v) { return loopJump(v, LEAVE, true); }},
     {"simplestatement : ITERATE",                   [](V v) { return loopJump(v, ITERATE, false); }},
     {"simplestatement : ITERATE SIMPLE",            [](V v) { return loopJump(v, ITERATE, true); }},
-    {"simplestatement : NUMERIC DIGITS expression", numericDigits},
-    {"simplestatement : NUMERIC DIGITS",            [](V) { return node(NUMERIC, nullptr); }},
-    {"simplestatement : NUMERIC SIMPLE",            numericUnsupported},
-    {"simplestatement : NUMERIC SIMPLE expression", numericUnsupported},
+    {"simplestatement : NUMERIC DIGITS expression", [](V v) { return numericSetting(NUMERIC_DIGITS, v[2].value.np); }},
+    {"simplestatement : NUMERIC DIGITS",            [](V) { return numericSetting(NUMERIC_DIGITS, nullptr); }},
+    {"simplestatement : NUMERIC SIMPLE",            [](V v) { return numericNamed(v, nullptr); }},
+    {"simplestatement : NUMERIC SIMPLE expression", [](V v) { return numericNamed(v, v[2].value.np); }},
+    {"simplestatement : NUMERIC SIMPLE VALUE expression", numericFormValue},
     {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
     {"simplestatement : PULL templates",            [](V v) { return node(PARSE, node(UPPER), node(PULL), v[1].value.np); }},
     // PULL and PARSE PULL without a template read a line and drop it, as the template "." does.

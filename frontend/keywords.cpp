@@ -39,6 +39,7 @@ struct KeywordState {
     int depth = 0;                // parentheses open in the clause
     bool controlled = false;      // a DO with a control variable, where TO, BY and FOR are keywords
     ParseStep parseStep = ParseStep::SOURCE;
+    bool numericForm = false;     // a NUMERIC FORM clause, where VALUE after FORM is a keyword
 };
 
 KeywordState keywords;
@@ -232,7 +233,12 @@ void continueClause(Token &token) {
             if (keywords.wordsAfterKeyword == 0 && word == "EXPOSE") token.code = EXPOSE;
             break;
         case NUMERIC:
-            if (keywords.wordsAfterKeyword == 0 && word == "DIGITS") token.code = DIGITS;
+            if (keywords.wordsAfterKeyword == 0) {
+                if (word == "DIGITS") token.code = DIGITS;
+                keywords.numericForm = word == "FORM";
+            } else if (keywords.wordsAfterKeyword == 1 && keywords.numericForm && word == "VALUE") {
+                token.code = VALUE;
+            }
             break;
         case ADDRESS:
         case TRACE: valueWord(token, word); break;

@@ -20,9 +20,10 @@ int childSlots(int op) {
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
         case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
         case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
-        case LEAVE: case ITERATE: case NUMERIC: case DROP: case PUSH: case QUEUE: case TRACE: case VALUE: case VAR:
+        case LEAVE: case ITERATE: case DROP: case PUSH: case QUEUE: case TRACE: case VALUE: case VAR:
         case CASELESS:
             return 1;
+        case NUMERIC: return 2;  // the value, and the setting other than DIGITS as a STRING leaf
         default:
             return 0;
     }

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "runtime/failure.h"
+#include "runtime/error_texts.h"
 #include "values/fatal.h"
 
 const char *const rexxErrorList[6] = {"System", "Out of memory", "Math", "Logic function", "Comparison", "Parse"};
@@ -66,6 +67,44 @@ void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ..
     va_start(args, format);
     REXXC_FatalErrorArg(exitCode, category, format, args);
     va_end(args);
+}
+
+/* ---- REXX's numbered reports of the numeric settings and arithmetic ---- */
+
+/* The error and subcode of each fault; their texts are REXX's (error_texts.c). */
+static const struct {
+    int error, subcode; /* subcode 0: the error's text alone */
+} numberFaults[] = {
+    [REXXC_DIGITS_NOT_WHOLE] = {26, 5},      [REXXC_FUZZ_NOT_WHOLE] = {26, 6},
+    [REXXC_DIGITS_NOT_ABOVE_FUZZ] = {33, 1}, [REXXC_FUZZ_NOT_BELOW_DIGITS] = {33, 1},
+    [REXXC_FORM_NOT_KEYWORD] = {25, 11},     [REXXC_ARITHMETIC_OVERFLOW] = {42, 0},
+};
+
+/* Writes the text with its <placeholders> replaced by the values, in order. */
+static void writeFilledIn(const char *text, const char *const values[], size_t count) {
+    size_t used = 0;
+    for (const char *c = text; *c != '\0'; ++c) {
+        const char *end = *c == '<' ? strchr(c, '>') : NULL;
+        if (end != NULL && used < count) {
+            fputs(values[used++], stderr);
+            c = end;
+        } else {
+            fputc(*c, stderr);
+        }
+    }
+}
+
+_Noreturn void REXXC_NumberFault(RexxNumberFault fault, const char *first, const char *second) {
+    int error = numberFaults[fault].error, subcode = numberFaults[fault].subcode;
+    reportRexxError(error, rexxErrorText(error, 0));
+    if (subcode != 0) {
+        const char *const keywords[] = {"ENGINEERING SCIENTIFIC", first};
+        const char *const values[] = {first, second};
+        fprintf(stderr, "Error %d.%d: ", error, subcode);
+        writeFilledIn(rexxErrorText(error, subcode), fault == REXXC_FORM_NOT_KEYWORD ? keywords : values, 2);
+        fputc('\n', stderr);
+    }
+    exit(1);
 }
 
 /* ---- The runtime's own failures ---- */

@@ -1,5 +1,6 @@
 /* The running program: start-up, label lookup, EXIT and NUMERIC DIGITS. */
 #include <limits.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -57,9 +58,35 @@ _Noreturn void REXXC_NoWhenMatched(const char *clause) {
     exit(1);
 }
 
+/* ---- NUMERIC ---- */
+
+/* The whole number of a NUMERIC DIGITS or FUZZ value: 0 or more, of at most nine digits. */
+static bool settingOf(const char *value, long *whole) {
+    return value != NULL && wholeIntegerOf(value, whole) && *whole >= 0 && *whole <= REXXC_DIGITS_LIMIT;
+}
+
 void REXXC_NumericDigits(const char *value) {
     long whole = 0;
-    if (value == NULL || !wholeIntegerOf(value, &whole) || whole < 5 || !REXXC_SetDigits(whole))
-        REXXC_FatalError(1, REXXC_ERR_SYSTEM, "NUMERIC DIGITS must be a whole number from 5 to 18; found \"%s\"",
-                         value != NULL ? value : "");
+    if (!settingOf(value, &whole)) REXXC_NumberFault(REXXC_DIGITS_NOT_WHOLE, value != NULL ? value : "", "");
+    if (!REXXC_SetDigits(whole)) {
+        char fuzz[24];
+        snprintf(fuzz, sizeof fuzz, "%d", REXXC_Fuzz);
+        REXXC_NumberFault(REXXC_DIGITS_NOT_ABOVE_FUZZ, value, fuzz);
+    }
+}
+
+void REXXC_NumericFuzz(const char *value) {
+    long whole = 0;
+    if (!settingOf(value, &whole)) REXXC_NumberFault(REXXC_FUZZ_NOT_WHOLE, value != NULL ? value : "", "");
+    if (!REXXC_SetFuzz(whole)) {
+        char digits[24];
+        snprintf(digits, sizeof digits, "%d", REXXC_Digits);
+        REXXC_NumberFault(REXXC_FUZZ_NOT_BELOW_DIGITS, digits, value);
+    }
+}
+
+void REXXC_NumericForm(const char *value) {
+    if (strcmp(value, "SCIENTIFIC") == 0) REXXC_Engineering = false;
+    else if (strcmp(value, "ENGINEERING") == 0) REXXC_Engineering = true;
+    else REXXC_NumberFault(REXXC_FORM_NOT_KEYWORD, value, "");
 }

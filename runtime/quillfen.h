@@ -233,11 +233,13 @@ _Noreturn void REXXC_Exit(const char *value);
    on the error stream; status 1. */
 _Noreturn void REXXC_NoWhenMatched(const char *clause);
 
-/* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 5 to
-   18 (REXXC_MIN_DIGITS: the fast paths take whole numbers of up to five digits as exact at every
-   precision); any other text ends the
-   program. */
+/* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 1
+   to 999999999 and above the fuzz; NUMERIC FUZZ: the digits the numeric comparisons ignore, 0 or
+   more and below the precision; NUMERIC FORM: SCIENTIFIC or ENGINEERING, as the text says in
+   capitals. Any other text ends the program with REXX's report. */
 void REXXC_NumericDigits(const char *value);
+void REXXC_NumericFuzz(const char *value);
+void REXXC_NumericForm(const char *value);
 
 /* ---- Input ----
    Lines are read without their newline; at the end of the input the line is empty. The texts
@@ -765,19 +767,18 @@ static inline bool REXXC_TextPair(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, const
     return *leftText != NULL && *rightText != NULL && (REXXC_SureText(left) || REXXC_SureText(right));
 }
 
-/* = and \= with the empty literal, which is the number 0 as a text of blanks is: a record whose
-   current text begins with a character that is no white space and begins no zero (no 0, point or
-   sign) differs from it both as a number (its first digit, 1 to 9, is significant) and as a text;
-   the empty text equals it, and so does an integer view 0. The order (0 equal, 1 differs), or -1
-   when only the full comparison can tell. */
+/* = and \= with the empty literal, which is no number: the two compare as texts, so a record whose
+   current text is empty equals it, one whose text begins with a character that is no white space
+   differs, and so does an integer view (whose text is its digits). The order (0 equal, 1
+   differs), or -1 when only the full comparison can tell. */
 static inline int REXXC_OrderToEmpty(RexxOperation relation, const char *literal, const SYMBOL_ENTRY *entry) {
     if (literal[0] != '\0' || (relation != REXXC_OP_EQUAL && relation != REXXC_OP_NOT_EQUAL)) return -1;
-    if (REXXC_HasInteger(entry)) return entry->v.number != 0;
+    if (REXXC_HasInteger(entry)) return 1;
     const char *text = REXXC_CurrentText(entry);
     if (text == NULL) return -1;
     unsigned char first = (unsigned char)text[0];
     if (first == '\0') return 0;
-    return first > ' ' && first != '0' && first != '.' && first != '+' && first != '-' ? 1 : -1;
+    return first > ' ' ? 1 : -1;
 }
 
 static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, SYMBOL_ENTRY *result) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/random.h"
 #include "tests/support/spelling.h"
 
 namespace fs = std::filesystem;
@@ -51,27 +52,6 @@ struct Constructs {
 const Constructs constructs;
 // Compound statements nest no deeper than this (the parser's stack is small).
 constexpr int maximumNesting = 4;
-
-// A small generator of its own, so that a seed gives the same program everywhere.
-class Random {
-public:
-    explicit Random(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
-    uint64_t next() {
-        state ^= state >> 12;
-        state ^= state << 25;
-        state ^= state >> 27;
-        return state * 0x2545F4914F6CDD1Dull;
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-    template <typename T>
-    const T &pick(const std::vector<T> &items) {
-        return items[static_cast<size_t>(below(static_cast<int>(items.size())))];
-    }
-
-private:
-    uint64_t state;
-};
 
 struct Routine {
     std::string name;
@@ -567,6 +547,7 @@ Outcome runOne(const Toolchain &tools, const fs::path &directory, const std::str
     for (const std::string &include : tools.includes) build.push_back("-I" + include);
     for (const std::string &flag : tools.flags) build.push_back(flag);
     for (const std::string &library : tools.libraries) build.push_back(library);
+    build.push_back("-lgmp");
     build.push_back("-lm");
     ProcessResult built = runProcess(build, here);
     if (built.status != 0) return {"the C compiler failed:\n" + built.err, "", -1};
