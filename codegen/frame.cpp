@@ -353,6 +353,7 @@ void endSegment(const OpenSegment &segment, bool another) {
     emitTypedDeclarations(codegen.heldLines);
     emitEntries(entries);
     bool returns = bodyUses("goto RETURN_LABEL;"), exits = bodyUses("goto EXIT_LABEL;");
+    bool signals = bodyUses("goto SIGNAL_LABEL;");
     std::string body = codegen.heldLines;
     releaseHeldLines();
     codegen.indentLevel = 2;
@@ -365,6 +366,11 @@ void endSegment(const OpenSegment &segment, bool another) {
         emitTypedWriteBackIn(body);
         emitStmt("return (SEGMENT_RETURNS);");
     }
+    if (signals) {
+        emitLabel("SIGNAL_LABEL:");
+        emitTypedWriteBackIn(body);
+        emitStmt("return (SEGMENT_SIGNALS);");
+    }
     if (exits) {
         emitLabel("EXIT_LABEL:");
         emitStmt("longjmp(env, 1);");
@@ -376,14 +382,17 @@ void endSegment(const OpenSegment &segment, bool another) {
 
 // The record of one call that its segments share, and what a segment returns when the call's
 // RETURN has run.
+// A program with SIGNAL also keeps there the label a segment that returns SEGMENT_SIGNALS
+// jumps to.
 void emitActivation() {
     emitLines({{0, "/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/"},
                {0, "typedef struct Activation"},
                {0, "{"},
                {1, "SYMBOL_ENTRY *returnValue;"},
-               {1, "int killScope;"},
-               {0, "} Activation;\n"},
-               {0, "#define SEGMENT_RETURNS             (-1)\n"}});
+               {1, "int killScope;"}});
+    if (codegen.signals) emitStmt("int signalled;");
+    emitLines({{0, "} Activation;\n"}, {0, "#define SEGMENT_RETURNS             (-1)\n"}});
+    if (codegen.signals) emitStmt("#define SEGMENT_SIGNALS             (-2)\n");
 }
 
 // The segment functions in order, and for each label number the segment it lies in: a call
@@ -418,6 +427,7 @@ void emitTop() {
     std::vector<std::string> labels = labelNames();
     codegen.indentLevel = 0;
     codegen.keepsSource = callsBuiltin(REXXC_BUILTIN_SOURCELINE);
+    for (const nnode *node : allNodes(parseTree.progNode)) codegen.signals = codegen.signals || node->op == SIGNAL;
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();
@@ -459,9 +469,8 @@ void emitProgram(nnode *program) {
 void emitBottom() {
     std::vector<std::string> labels = labelNames();
     emitSegmentTables(labels);
-    emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
-               {0, "{"},
-               {1, "Activation activation = {NULL, FALSE};"},
+    emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"}, {0, "{"}});
+    emitLines({{1, codegen.signals ? "Activation activation = {NULL, FALSE, 0};" : "Activation activation = {NULL, FALSE};"},
                {1, "int callerLine = REXXC_line;"},
                {1, "int entry = fn;"},
                {1, "int segment;\n"},
@@ -474,9 +483,18 @@ void emitBottom() {
                {1, "if (segment < 0)"},
                {2, "return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),"},
                {2, "                                    REXXC_ArgLine(args))));"},
-               {1, "for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)"},
-               {2, "segment = segments[segment](fn, args, &activation, entry);"},
-               {1, "if (activation.killScope == TRUE)"},
+               {1, "for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)"}});
+    // A SIGNAL goes on at its label's segment, which it enters at the label.
+    if (codegen.signals)
+        emitLines({{1, "{"},
+                   {2, "segment = segments[segment](fn, args, &activation, entry);"},
+                   {2, "while (segment == SEGMENT_SIGNALS)"},
+                   {3, "segment = segments[REXXC_SignalledSegment(labelSegment[activation.signalled], labelTable[activation.signalled - 1])]"},
+                   {3, "                  (fn, args, &activation, activation.signalled);"},
+                   {1, "}"}});
+    else
+        emitLines({{2, "segment = segments[segment](fn, args, &activation, entry);"}});
+    emitLines({{1, "if (activation.killScope == TRUE)"},
                {2, "REXXC_EndScope();"},
                {1, "REXXC_line = callerLine;"},
                {1, "return (activation.returnValue);"},

@@ -230,6 +230,7 @@ bool recordsLine(const nnode *node) {
         case WHEN:
         case CALL:
         case NUMERIC:
+        case SIGNAL:
         case PARSE: return true;
         case RETURN:
         case EXIT: return node->left.np != nullptr;
@@ -258,6 +259,20 @@ void translateNumeric(nnode *node) {
     emitBookkeeping();
 }
 
+// SIGNAL leaves the segment through its SIGNAL_LABEL with the number of the label to go on at,
+// which the call's loop over the segments enters; the loops it was in end with the segment.
+// SIGNAL VALUE finds the label by the expression's value at run time.
+void translateSignal(nnode *node) {
+    if (node->left.string != nullptr) {
+        emitStmt("activation->signalled = %s_L;", labelName(node->left.string).c_str());
+    } else {
+        emitLine(format("activation->signalled = REXXC_SignalTarget(getString(%s), labelTable);",
+                        singleValue(node->right.np).c_str()));
+        emitBookkeeping();
+    }
+    emitStmt("goto SIGNAL_LABEL;");
+}
+
 void translateStatement(nnode *node) {
     if (recordsLine(node)) emitLineStore(node);
     switch (node->op) {
@@ -275,6 +290,7 @@ void translateStatement(nnode *node) {
         case NUMERIC: translateNumeric(node); break;
         case DO: translateDo(node); break;
         case LEAVE: case ITERATE: translateLoopJump(node); break;
+        case SIGNAL: translateSignal(node); break;
         case PARSE: translateParse(node); break;
         case DOT:
         case IGNORE:

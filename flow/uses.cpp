@@ -218,6 +218,7 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
             break;
         case PROCEDURE: searchProcedure(n); break;
         case ASSIGN: searchAssign(n); break;
+        case SIGNAL: search(n->right.np, 1, USE_ANY_VALUE); break;
         default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,11 +127,54 @@ nnode *stopAtSyntaxError(V) { endAtSyntaxError(); }
 nnode *first(V v) { return v[0].value.np; }
 nnode *nothing(V) { return nullptr; }
 
+// The labels read so far, and the SIGNAL instructions that name a label: each must name one of
+// the program's labels, which is known once the whole program is read.
+struct SignalledLabels {
+    std::set<std::string> labels;
+    struct Signal {
+        nnode *jump;
+        std::string name;     // the name, or the string's text
+        std::string written;  // the token as the source wrote it
+        SourcePosition where;
+    };
+    std::vector<Signal> signals;
+};
+SignalledLabels signalled;
+
 // A label, with its statement or PROCEDURE on the same line or a later one.
 nnode *label(V v, nnode *labelled) {
     nnode *n = node(LABEL, nullptr, labelled);
     n->left.string = v[0].value.string;
+    signalled.labels.insert(n->left.string);
     return n;
+}
+
+// SIGNAL sets SIGL to its line, then jumps: to the label its SIMPLE or STRING token names (left
+// holds the label's name once the program is read), or with VALUE to the label its expression
+// names at run time (right).
+nnode *signalTo(V v, bool named) {
+    nnode *jump = node(SIGNAL, nullptr, named ? nullptr : v[2].value.np);
+    if (named) signalled.signals.push_back({jump, v[1].value.string, v[1].text, v[1].where});
+    YYSTYPE *line = new YYSTYPE;
+    line->number = static_cast<int16_t>(std::min(v[0].where.line, 32767));
+    YYSTYPE *sigl = new YYSTYPE;
+    sigl->string = newLeafText("SIGL", 4);
+    return node(SLIST, node(ASSIGN, leaf(SIMPLE, sigl), leaf(INTEGER, line)), jump);
+}
+
+// Gives every SIGNAL to a named label the label it reaches: the name as written or, as REXX
+// finds it, in upper case. A name that is no label of the program is an error.
+void resolveSignals() {
+    for (const SignalledLabels::Signal &signal : signalled.signals) {
+        std::string upper = signal.name;
+        for (char &c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        const std::string &found = signalled.labels.count(signal.name) ? signal.name : upper;
+        if (signalled.labels.count(found) == 0)
+            syntaxErrorAt(signal.where, "label " + inBackticks(signal.name) + " not found: " +
+                                            inBackticks("signal " + signal.written) + " names no label of the program");
+        signal.jump->left.string = newLeafText(found.c_str(), static_cast<unsigned>(found.size()));
+    }
+    signalled = SignalledLabels{};
 }
 
 // The DO groups whose header has been read and whose END has not: LEAVE, ITERATE and a named END
@@ -279,7 +323,11 @@ nnode *binary(V v) {
 const GrammarRule grammarRules[] = {
     // Program and statement lists.
     {"program :",                                   nothing},
-    {"program : statementlist",                     [](V v) { parseTree.progNode = node(SLIST, v[0].value.np, node(EXIT)); return nothing(v); }},
+    {"program : statementlist",                     [](V v) {
+                                                        resolveSignals();
+                                                        parseTree.progNode = node(SLIST, v[0].value.np, node(EXIT));
+                                                        return nothing(v);
+                                                    }},
     {"statementlist : statement",                   first},
     {"statementlist : statementlist statement",     [](V v) { return node(SLIST, v[0].value.np, v[1].value.np); }},
     {"statementlist : error",                       stopAtSyntaxError},
@@ -475,6 +523,10 @@ const GrammarRule grammarRules[] = {
     // The prefix plus is 0 + operand, as REXX defines it (+'1e3' is 1000). Listed last so that
     // the numbers of the other productions stay as they were.
     {"expression : PLUS expression %prec NEG",      [](V v) { return node(PLUS, zeroLeaf(), v[1].value.np); }},
+    {"simplestatement : SIGNAL SIMPLE",             [](V v) { return signalTo(v, true); }},
+    {"simplestatement : SIGNAL STRING",             [](V v) { return signalTo(v, true); }},
+    {"simplestatement : SIGNAL VALUE expressionlist",
+                                                    [](V v) { return signalTo(v, false); }},
 };
 
 // REXX's priorities; every level groups from the left.
@@ -552,7 +604,10 @@ nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses) {
     return clauses;
 }
 
-void resetOpenGroups() { openGroups.clear(); }
+void resetOpenGroups() {
+    openGroups.clear();
+    signalled = SignalledLabels{};
+}
 
 std::string inBackticks(const std::string &text) {
     std::string quoted(1, '`');

@@ -56,13 +56,13 @@ const Keyword instructionKeywords[] = {
     {"LEAVE", LEAVE},   {"NOP", NOP},       {"NUMERIC", NUMERIC}, {"OTHERWISE", OTHERWISE},
     {"PARSE", PARSE},   {"PROCEDURE", PROCEDURE}, {"PULL", PULL}, {"RETURN", RETURN},
     {"SAY", SAY},       {"SELECT", SELECT}, {"THEN", THEN},     {"UPPER", UPPER},
-    {"WHEN", WHEN},
+    {"WHEN", WHEN},     {"SIGNAL", SIGNAL},
 };
 
 // REXX instructions that are not translated: a clause that starts with one is a compile error,
 // never a command.
 const char *const untranslatedInstructions[] = {"ADDRESS", "DROP",  "INTERPRET", "OPTIONS",
-                                                "PUSH",    "QUEUE", "SIGNAL",    "TRACE"};
+                                                "PUSH",    "QUEUE", "TRACE"};
 
 // The sources of PARSE and the tokens they become.
 const Keyword parseSources[] = {{"ARG", ARG},       {"PULL", PULL},       {"VAR", VAR},
@@ -194,6 +194,14 @@ void callWord(Token &token, const std::string &word) {
     token.code = SIMPLE;
 }
 
+// The word after SIGNAL: VALUE before an expression, else the label, also one directly before
+// "(". SIGNAL ON and SIGNAL OFF set up conditions, which are not translated.
+void signalWord(Token &token, const std::string &word) {
+    if (keywords.wordsAfterKeyword != 0 || word.empty()) return;
+    if (word == "ON" || word == "OFF") notTranslated(token, inBackticks("signal " + lowerCase(word)));
+    token.code = word == "VALUE" ? VALUE : SIMPLE;
+}
+
 // A token inside a clause, after its first.
 void continueClause(Token &token) {
     std::string word = wordOf(token);
@@ -211,6 +219,7 @@ void continueClause(Token &token) {
         case DO: doWord(token, word); break;
         case PARSE: parseWord(token, word); break;
         case CALL: callWord(token, word); break;
+        case SIGNAL: signalWord(token, word); break;
         case PROCEDURE:
             if (keywords.wordsAfterKeyword == 0 && word == "EXPOSE") token.code = EXPOSE;
             break;

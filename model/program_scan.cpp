@@ -62,7 +62,7 @@ void CreateInitNodes(nnode *node, symbol_table *seen) {
         if (endsInitialisationWalk(n->op)) continue;
         pending.push_back(n->third.np);
         pending.push_back(n->right.np);
-        if (n->op != LABEL) pending.push_back(n->left.np);  // a label's left is its name
+        if (n->op != LABEL && n->op != SIGNAL) pending.push_back(n->left.np);  // their left is a label's name
     }
 }
 
@@ -189,12 +189,12 @@ void number(nnode *node) {
 }
 
 // Statements after which the statement list begins a new block. A SELECT is a chain of
-// IF/ELSE in disguise and ends its block the same way. LEAVE and ITERATE jump away: what follows
-// them is reached, if at all, by another way.
+// IF/ELSE in disguise and ends its block the same way. LEAVE, ITERATE and SIGNAL jump away: what
+// follows them is reached, if at all, by another way.
 bool endsBlock(const nnode *statement) {
     if (statement == nullptr) return false;
     switch (statement->op) {
-        case IF: case DO: case SELECT: case LEAVE: case ITERATE: return true;
+        case IF: case DO: case SELECT: case LEAVE: case ITERATE: case SIGNAL: return true;
         default: return false;
     }
 }
@@ -370,6 +370,10 @@ void markBlocks(nnode *node) {
         case LABEL: markLabel(node); break;
         case CALL: case FUNCTION: markCall(node); break;
         case RETURN: markReturn(node); break;
+        case SIGNAL:  // the expression of SIGNAL VALUE; a named label is no operand
+            markBlocks(node->right.np);
+            number(node);
+            break;
         case PARSE: markParse(node); break;
         case TLIST:
             ++programScan.tempParseTemplates;

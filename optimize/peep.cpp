@@ -342,7 +342,7 @@ void peepOne(int indentation, nnode *node, const char *line) {
 void pushChildren(std::vector<nnode *> &pending, nnode *node) {
     switch (node->op) {
         case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: return;
-        case LABEL: pending.push_back(node->right.np); return;
+        case LABEL: case SIGNAL: pending.push_back(node->right.np); return;
         default:
             pending.push_back(node->third.np);
             pending.push_back(node->right.np);
@@ -406,6 +406,7 @@ int16_t peep(int indentation, nnode *node) {
         case NOP: break;
         case LEAVE: trace(indentation, "LEAVE"); break;
         case ITERATE: trace(indentation, "ITERATE"); break;
+        case SIGNAL: trace(indentation, "SIGNAL"); break;  // the expression of SIGNAL VALUE is not visited
         case LABEL:
             Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "LABEL: \"%s\"", node->left.string);
             peep(indentation + 1, node->right.np);

@@ -1,8 +1,10 @@
 /* The running program: start-up, label lookup, EXIT and NUMERIC DIGITS. */
+#include <ctype.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include "runtime/error_texts.h"
 #include "runtime/internal.h"
 
 void REXXC_InitializeProgram(const char *name) {
@@ -19,6 +21,36 @@ int REXXC_LabelIndex(const char *name, char **labels) {
     for (int index = 0; labels[index] != NULL; ++index)
         if (strcmp(labels[index], name) == 0) return index;
     return -1;
+}
+
+/* ---- SIGNAL ---- */
+
+/* REXX's report of error 16 with its subcode's text, which names the label; status 1. */
+static _Noreturn void labelNotFound(int subcode, const char *name) {
+    reportRexxError(16, rexxErrorText(16, 0));
+    fprintf(stderr, subcode == 1 ? "Error 16.1: Label \"%s\" not found\n"
+                                 : "Error 16.2: Cannot SIGNAL to label \"%s\" because it is inside an IF, SELECT or DO group\n",
+            name);
+    exit(1);
+}
+
+int REXXC_SignalTarget(const char *name, char **labels) {
+    int index = REXXC_LabelIndex(name, labels);
+    if (index < 0) {
+        char upper[256];
+        size_t length = strlen(name);
+        if (length < sizeof upper) {
+            for (size_t i = 0; i <= length; ++i) upper[i] = (char)toupper((unsigned char)name[i]);
+            index = REXXC_LabelIndex(upper, labels);
+        }
+    }
+    if (index < 0) labelNotFound(1, name);
+    return index + 1;
+}
+
+int REXXC_SignalledSegment(int segment, const char *label) {
+    if (segment < 0) labelNotFound(2, label);
+    return segment;
 }
 
 /* ---- The end of the program ---- */

@@ -85,6 +85,13 @@ void REXXC_SourceLines(const char *const *lines, int count);
 /* 0-based position of name in the NULL-terminated label array, or -1 when it is no label. */
 int REXXC_LabelIndex(const char *name, char **labels);
 
+/* SIGNAL VALUE: the number of the label (from 1, in the order of the array) that the text names,
+   as it is or in upper case. A text that names no label ends the program with REXX's report of
+   error 16. REXXC_SignalledSegment passes the segment that holds a signalled label through, and
+   ends the program the same way for a label that lies in no segment. */
+int REXXC_SignalTarget(const char *name, char **labels);
+int REXXC_SignalledSegment(int segment, const char *label);
+
 /* args NULL: the value's text is a command for the shell; the result is its exit status as text.
    Otherwise the external function or routine "name args": the command's standard output without
    its trailing newline is the result (living until the next result is handed back). A name with
