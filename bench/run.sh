@@ -5,7 +5,10 @@
 # regina the compiled program is, and how many times slower than the hand-written C (the distance
 # to what the machine can do). The three also run in rounds, one after the other; the "paired"
 # columns give the median of the rounds' ratios, which a machine whose speed changes from second
-# to second disturbs less than the ratio of two best times.
+# to second disturbs less than the ratio of two best times. With GNU time installed
+# (/usr/bin/time), the peak memory of the compiled program and of regina is given too, in
+# megabytes. A benchmark with a file NAME.args runs with its words as arguments (the suite runs
+# it without, on a small size).
 #
 #   bench/run.sh [BUILD_DIR]
 #
@@ -39,9 +42,15 @@ command -v regina >/dev/null || fail "regina is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The CPU time (user + system) of one run of the command; its output goes to $2.
-run_time() {
-    { TIMEFORMAT='%3U %3S'; time sh -c "$1" <"$work/input" >"$2"; } 2>&1 | awk '{ print $1 + $2 }'
+# The CPU time (user + system) of one run of the command and its peak memory in megabytes ("-"
+# without GNU time); its output goes to $2.
+run_measured() {
+    if [ -x /usr/bin/time ]; then
+        /usr/bin/time -f '%U %S %M' -o "$work/measure" sh -c "$1" <"$work/input" >"$2"
+        awk '{ printf "%s %.0f\n", $1 + $2, $3 / 1024 }' "$work/measure"
+    else
+        { TIMEFORMAT='%3U %3S'; time sh -c "$1" <"$work/input" >"$2"; } 2>&1 | awk '{ print $1 + $2, "-" }'
+    fi
 }
 
 # The smaller of two times.
@@ -68,8 +77,8 @@ ratio() {
     echo "$1 $2" | awk '{ printf "%.1f", $1 / ($2 > 0 ? $2 : 0.001) }'
 }
 
-printf '%-12s %10s %10s %10s %10s %10s %10s %10s\n' benchmark compiled regina "hand C" "vs regina" "vs hand C" \
-    "paired" "paired"
+printf '%-12s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n' benchmark compiled regina "hand C" "vs regina" \
+    "vs hand C" "paired" "paired" "MB" "regina MB"
 for source in "$here"/*.rex; do
     name=$(basename "$source" .rex)
     cp "$source" "$work/$name.rex"
@@ -80,18 +89,22 @@ for source in "$here"/*.rex; do
 
     # Each round runs the three one after the other, so that the ratios of one round are measured
     # under the same load; the paired columns are the medians of those ratios.
-    compiled= interpreted= hand=
+    args=""
+    [ ! -f "$here/$name.args" ] || args=$(cat "$here/$name.args")
+    compiled= interpreted= hand= memory= regina_memory=
     : >"$work/$name.pairs"
     for _ in $(seq "$repeat"); do
-        c=$(run_time "cd '$work' && ./$name" "$work/$name.compiled")
-        r=$(run_time "cd '$work' && regina ./$name.rex" "$work/$name.regina")
-        h=$(run_time "cd '$work' && ./$name.hand" "$work/$name.handout")
+        read -r c c_memory < <(run_measured "cd '$work' && ./$name $args" "$work/$name.compiled")
+        read -r r r_memory < <(run_measured "cd '$work' && regina ./$name.rex $args" "$work/$name.regina")
+        read -r h _ < <(run_measured "cd '$work' && ./$name.hand $args" "$work/$name.handout")
         compiled=$(smaller "$c" "$compiled") interpreted=$(smaller "$r" "$interpreted") hand=$(smaller "$h" "$hand")
+        memory=$c_memory regina_memory=$r_memory
         echo "$(ratio "$r" "$c") $(ratio "$c" "$h")" >>"$work/$name.pairs"
     done
     same_output "$name" compiled "the compiled program"
     same_output "$name" handout "the hand-written C"
-    printf '%-12s %9ss %9ss %9ss %9sx %9sx %9sx %9sx\n' "$name" "$compiled" "$interpreted" "$hand" \
+    printf '%-12s %9ss %9ss %9ss %9sx %9sx %9sx %9sx %10s %10s\n' "$name" "$compiled" "$interpreted" "$hand" \
         "$(ratio "$interpreted" "$compiled")" "$(ratio "$compiled" "$hand")" \
-        "$(cut -d' ' -f1 "$work/$name.pairs" | median)" "$(cut -d' ' -f2 "$work/$name.pairs" | median)"
+        "$(cut -d' ' -f1 "$work/$name.pairs" | median)" "$(cut -d' ' -f2 "$work/$name.pairs" | median)" \
+        "$memory" "$regina_memory"
 done

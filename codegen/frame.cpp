@@ -1,5 +1,6 @@
 // Generated program frame: the header, the declarations, main and the head and tail of
 // REXXC_Function around the translated statements.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -205,6 +206,7 @@ struct OpenSegment {
     bool opensAtLabel = false;  // its first statement is the label a call of it enters at
     int statements = 0;
     bool repeats = false;  // one of its statements can run more than once
+    int loopDepth = 0;     // how deep its repeating loops nest
     // Where the statements that run once begin and end in the held lines.
     std::vector<std::pair<size_t, size_t>> runOnce;
 };
@@ -231,21 +233,33 @@ std::vector<nnode *> mainStatements(nnode *program) {
 struct Repeats {
     bool loop = false;   // a DO that repeats
     bool label = false;  // a label, which a call or SIGNAL can reach any number of times
+    int loopDepth = 0;   // how deep the DOs that repeat nest
 };
 
 Repeats repeatsIn(const nnode *statement) {
     Repeats found;
-    std::vector<const nnode *> pending{statement};
+    std::vector<std::pair<const nnode *, int>> pending{{statement, 0}};  // node, loops around it
     while (!pending.empty()) {
-        const nnode *node = pending.back();
+        auto [node, around] = pending.back();
         pending.pop_back();
         if (node == nullptr) continue;
         if (node->op == LABEL) found.label = true;
-        if (node->op == DO && (node->left.np != nullptr || node->right.np != nullptr)) found.loop = true;
-        for (int slot = 0; slot < childCount(node); ++slot) pending.push_back(child(node, slot));
+        if (node->op == DO && (node->left.np != nullptr || node->right.np != nullptr)) {
+            found.loop = true;
+            found.loopDepth = std::max(found.loopDepth, ++around);
+        }
+        for (int slot = 0; slot < childCount(node); ++slot) pending.push_back({child(node, slot), around});
     }
     return found;
 }
+
+// The C compiler's analyses of a function take time that grows with the cube of how deep its
+// loops nest (gcc -O2 takes minutes on 64 nested loops, 0.7 s on 16): a segment whose loops nest
+// deeper than this is compiled without optimisation, which takes time in proportion to its size.
+constexpr int OPTIMISED_LOOP_DEPTH = 16;
+
+// A segment's loops take a place each on the loop stack while they run.
+constexpr int LOOP_STACK_PLACES = 64;
 
 bool beginsRoutine(const nnode *statement) {
     return statement->op == LABEL && codegen.placedLabels.count(statement->left.string) == 0;
@@ -345,9 +359,12 @@ void endSegment(const OpenSegment &segment, bool another) {
     codegen.templateTablesText.clear();
     std::string head = format("static int segment%d(int fn, RexxArguments *args, Activation *activation, int entry)", number);
     if (!segment.repeats) head = "REXXC_RUNS_ONCE " + head;
+    else if (segment.loopDepth > OPTIMISED_LOOP_DEPTH) head = "REXXC_DEEP_LOOPS " + head;
     emitLines({{0, head.c_str()}, {0, "{"}});
     codegen.indentLevel = 1;
-    if (bodyUses("loopIndex")) emitLines({{1, "int activeLoopStack[64];"}, {1, "int loopIndex = 0;"}});
+    if (bodyUses("loopIndex"))
+        emitLines({{1, format("int activeLoopStack[%d];", std::max(LOOP_STACK_PLACES, segment.loopDepth)).c_str()},
+                   {1, "int loopIndex = 0;"}});
     emitLoopRecords();
     if (codegen.maxHolds > 0) emitStmt("SYMBOL_ENTRY *hold[%d];", codegen.maxHolds);
     emitTypedDeclarations(codegen.heldLines);
@@ -447,13 +464,14 @@ void emitProgram(nnode *program) {
         if (segment.statements > 0 && (routine || full)) {
             endSegment(segment, true);
             beginSegment();
-            segment = OpenSegment{routine, 0, false, {}};
+            segment = OpenSegment{routine, 0, false, 0, {}};
         }
         // Before the program's first label, a statement without a repeating loop runs at most once.
         Repeats repeats = repeatsIn(statement);
         labelSeen = labelSeen || repeats.label;
         codegen.runsOnce = !labelSeen && !repeats.loop;
         segment.repeats = segment.repeats || !codegen.runsOnce;
+        segment.loopDepth = std::max(segment.loopDepth, repeats.loopDepth);
         size_t start = codegen.heldLines.size();
         xlate(statement);
         if (codegen.runsOnce) segment.runOnce.emplace_back(start, codegen.heldLines.size());

@@ -238,10 +238,22 @@ bool recordsLine(const nnode *node) {
     }
 }
 
+// True when the program has a label: only then can a routine run on to the end of the program.
+bool hasLabels() {
+    bool any = false;
+    walk_symbol_table(symbols.labelTable, [&](const symbol &) { any = true; });
+    return any;
+}
+
 // EXIT alone leaves through the frame's exit point with status 0; with a value, the runtime ends
 // the program with the status it gives. The program ends there, so its slots need no giving back.
 void translateExit(nnode *node) {
     if (node->left.np == nullptr) {
+        // The end of the program's text ends a routine that has run on to it like RETURN.
+        if (node == parseTree.programEnd && hasLabels()) {
+            emitStmt("if (fn != MAIN_PROGRAM_L)");
+            emitStmt("    goto RETURN_LABEL;");
+        }
         emitStmt("goto EXIT_LABEL;");
         return;
     }

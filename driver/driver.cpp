@@ -165,6 +165,18 @@ bool isDirectory(const std::string &name) {
     return stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// Whether the name is that of the open file (the source, which writing the C file would destroy).
+bool namesFile(const std::string &name, FILE *file) {
+    struct stat named, opened;
+    return stat(name.c_str(), &named) == 0 && fstat(fileno(file), &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+bool isRegularFile(FILE *file) {
+    struct stat status;
+    return fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 void openFiles(const std::string &name, const std::string &output) {
     if (isDirectory(name)) fail("Can't open source file: %d\nquillfen: '%s' is a directory\n", EISDIR, name.c_str());
     scanner.yyin = std::fopen(name.c_str(), "r");
@@ -174,6 +186,7 @@ void openFiles(const std::string &name, const std::string &output) {
     }
     // Only a file that can go back to its start is looked at for a script line (not a pipe).
     if (std::fseek(scanner.yyin, 0, SEEK_SET) == 0) skipScriptLine(scanner.yyin);
+    if (namesFile(output, scanner.yyin)) fail("quillfen: cannot write '%s': it is the source\n", output.c_str());
     sourceFile = std::fopen(output.c_str(), "w");
     if (sourceFile == nullptr) {
         int reason = errno;
@@ -182,8 +195,9 @@ void openFiles(const std::string &name, const std::string &output) {
     }
     // The C file is written a line at a time; a large buffer makes that few writes.
     std::setvbuf(sourceFile, nullptr, _IOFBF, OUTPUT_BUFFER_BYTES);
-    // Every way the run can end before its end below removes the C file.
-    removeOutputFileOnFailure(output);
+    // Every way the run can end before its end below removes the C file (a file: a device or pipe
+    // named with --output stays).
+    if (isRegularFile(sourceFile)) removeOutputFileOnFailure(output);
 }
 
 void runPasses(int optimize) {

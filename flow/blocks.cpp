@@ -498,6 +498,10 @@ void buildDo(nnode *node) {
         bodyEntry = loop.previous;
     }
     int head = loop.firstTest != 0 ? loop.firstTest : bodyEntry;
+    // Without a body and a test at the top, the next iteration begins with the UNTIL test: the
+    // header's block also holds what runs once before the loop (the control variable's start).
+    bool untilTest = condition != nullptr && condition->op == UNTIL;
+    if (body == nullptr && loop.firstTest == 0 && untilTest) head = conditionEntry(condition);
     int next = condition != nullptr && condition->op == UNTIL ? conditionEntry(condition)
                : loop.step != 0                               ? loop.step
                                                               : head;
@@ -613,8 +617,19 @@ void buildAssign(nnode *node) {
     PushBlock(node->block);
 }
 
+// The EXIT after the program's last clause: a routine that runs on to it returns from there to
+// its caller, as from a RETURN. Without labels, no routine runs.
+void buildProgramEnd(nnode *node) {
+    addItem(node->block, node);
+    if (!programScan.labelPlaceTable.empty()) linkReturn(node->block);
+}
+
 void build(nnode *node) {
     if (node == nullptr) return;
+    if (node == parseTree.programEnd && node->op == EXIT) {
+        buildProgramEnd(node);
+        return;
+    }
     switch (node->op) {
         case SLIST: buildList(node); break;
         case IF: buildIf(node); break;

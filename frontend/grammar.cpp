@@ -33,6 +33,13 @@ nnode *textLeaf(const char *text) {
     return leaf(STRING, cell);
 }
 
+// program : statementlist, followed by the EXIT at the end of the program's text.
+nnode *endProgram(nnode *statements) {
+    parseTree.programEnd = node(EXIT);
+    parseTree.progNode = node(SLIST, statements, parseTree.programEnd);
+    return nullptr;
+}
+
 // A stem alone, or a compound variable when a tail follows.
 nnode *variable(const ParserStackEntry &stem, nnode *tail) {
     nnode *stemLeaf = tokenLeaf(STEM, stem);
@@ -325,8 +332,7 @@ const GrammarRule grammarRules[] = {
     {"program :",                                   nothing},
     {"program : statementlist",                     [](V v) {
                                                         resolveSignals();
-                                                        parseTree.progNode = node(SLIST, v[0].value.np, node(EXIT));
-                                                        return nothing(v);
+                                                        return endProgram(v[0].value.np);
                                                     }},
     {"statementlist : statement",                   first},
     {"statementlist : statementlist statement",     [](V v) { return node(SLIST, v[0].value.np, v[1].value.np); }},

@@ -359,8 +359,18 @@ int functionName(const Rule &) {
     return FUNCTION;
 }
 
-// A name and a period: the stem of a compound variable, whose tail (if any) is scanned next.
+bool isSymbolCharacter(int c);
+
+// A name and a period: the stem of a compound variable, whose tail (if any) is scanned next; or,
+// with the rest of the symbol directly before "(", the name of a function (a.b(1)).
 int stem(const Rule &) {
+    int length = scanner.yyleng;
+    while (isSymbolCharacter(characterAt(length))) ++length;
+    if (characterAt(length) == '(') {
+        scanner.yyleng = length;
+        nameValue();
+        return FUNCTION;
+    }
     nameValue();
     scanner.tailMayFollow = true;
     return STEM;
@@ -646,6 +656,10 @@ int quotedString() {
         scanner.tokenText.push_back(static_cast<char>(takeCharacter(&at)));
         std::string bytes;
         std::string problem = packedBytes(scanner.quoted, radix, bytes);
+        // The tree, the constants and the run-time texts end their texts at a NUL byte: a
+        // literal that holds one is refused rather than cut.
+        if (problem.empty() && bytes.find('\0') != std::string::npos)
+            problem = "a text that holds the byte '00'x is not supported yet";
         if (!problem.empty()) syntaxErrorAt(start, problem);
         scanner.quoted = bytes;
         next = characterAt(0);

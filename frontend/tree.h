@@ -57,6 +57,9 @@ struct nnode {
 // What the tree keeps for the whole run.
 struct ParseTree {
     nnode *progNode = nullptr;  // the root (set by the parser, replaced by every pass)
+    // The EXIT the parser puts after the program's last clause: a routine that runs on to the
+    // end of the program returns from there.
+    nnode *programEnd = nullptr;
     // Node records ever allocated, plus 4 for every initialising statement the first pass adds:
     // the capacity of the flow analysis' bit sets. Never decreases.
     int numNodes = 0;

@@ -139,7 +139,10 @@ void releaseTree(nnode *root) {
         n->op = COLLECTED;
         order.push_back(n);
     }
-    for (nnode *n : order) releaseNode(n);
+    for (nnode *n : order) {
+        if (n == parseTree.programEnd) parseTree.programEnd = nullptr;
+        releaseNode(n);
+    }
 }
 
 namespace {

@@ -57,6 +57,22 @@ void assignResult(nnode *call) {
     call->right.np = function;
 }
 
+// length(s), linein(...) and lines(...) have nodes of their own. A label of that name takes the
+// call from the built-in function, as it does for any function call: the node becomes
+// FUNCTION(STRING name, argument). The source of PARSE LINEIN is no call and stays.
+void callLabelsOfOwnFunctions(const std::vector<nnode *> &nodes, const std::unordered_set<std::string> &labels) {
+    std::unordered_set<const nnode *> parseSources;
+    for (const nnode *node : nodes)
+        if (node->op == PARSE) parseSources.insert(node->right.np);
+    for (nnode *node : nodes) {
+        const char *name = node->op == LENGTH ? "LENGTH" : node->op == LINEIN ? "LINEIN" : node->op == LINES ? "LINES" : nullptr;
+        if (name == nullptr || labels.count(name) == 0 || parseSources.count(node) != 0) continue;
+        node->op = FUNCTION;
+        node->right.np = node->left.np;
+        node->left.np = textLeaf(STRING, name);
+    }
+}
+
 }  // namespace
 
 int BuiltinNumber(const char *name) {
@@ -83,5 +99,6 @@ void ResolveBuiltinCalls(nnode *root) {
         bool named = name->op == STRING || (name->op == SIMPLE && labels.count(name->left.string) == 0);
         if (named && BuiltinNumber(name->left.string) >= 0) calls.push_back(node);
     }
+    callLabelsOfOwnFunctions(nodes, labels);
     for (nnode *call : calls) assignResult(call);
 }

@@ -18,5 +18,7 @@ bool BuiltinHasEffects(int number);
 // "call name args" whose name is a built-in function and no label of the program (a name
 // written as a string skips the labels) becomes RESULT = name(args): the function's result
 // reaches RESULT by an assignment that every later stage knows. The name of such a call written
-// as a string keeps its quotes, so that no label can take it later.
+// as a string keeps its quotes, so that no label can take it later. A call of LENGTH, LINEIN or
+// LINES that has a node of its own becomes an ordinary function call where a label of that name
+// takes it.
 void ResolveBuiltinCalls(nnode *root);

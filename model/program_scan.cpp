@@ -190,8 +190,10 @@ void number(nnode *node) {
 
 // Statements after which the statement list begins a new block. A SELECT is a chain of
 // IF/ELSE in disguise and ends its block the same way. LEAVE, ITERATE and SIGNAL jump away: what
-// follows them is reached, if at all, by another way.
+// follows them is reached, if at all, by another way. A label ends its block where its statement
+// does.
 bool endsBlock(const nnode *statement) {
+    while (statement != nullptr && statement->op == LABEL) statement = statement->right.np;
     if (statement == nullptr) return false;
     switch (statement->op) {
         case IF: case DO: case SELECT: case LEAVE: case ITERATE: case SIGNAL: return true;

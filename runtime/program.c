@@ -84,7 +84,7 @@ _Noreturn void REXXC_Exit(const char *value) {
 _Noreturn void REXXC_NoWhenMatched(const char *clause) {
     fflush(stdout);
     fprintf(stderr, "%6d +++ %s\n", REXXC_line, clause);
-    reportRexxError(7, "WHEN or OTHERWISE expected");
+    reportRexxError(7, rexxErrorText(7, 0));
     exit(1);
 }
 

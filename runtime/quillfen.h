@@ -203,10 +203,14 @@ char *REXXC_Lines(const char *name);
 /* ---- Stems and compound variables ---- */
 
 /* An element's value and the generation of its stem's elements in which it was last set: one of
-   an older generation is unset (the stem was set since) and is refreshed by the runtime. */
+   an older generation is unset (the stem was set since) and is refreshed by the runtime. The
+   runtime's hash table keeps its own fields in the room the value's alignment leaves after the
+   generation, so that an element of ten million costs no more than it must. */
 typedef struct RexxStemElement {
     SYMBOL_ENTRY value;
     unsigned generation;
+    uint32_t hash;                 /* the runtime's: the hash of the element's name */
+    struct RexxStemElement *next;  /* the runtime's: the next element of its hash chain */
 } RexxStemElement;
 
 /* The elements of one procedure depth whose tail is the decimal form of a whole number from 0 up
@@ -336,13 +340,24 @@ REXXC_GENERATED_OPERATORS(REXXC_DECLARE_OPERATOR_FORMS)
 
 /* A segment of the program that runs at most once per run: the C compiler keeps it small rather
    than fast, which keeps its work on a long program small (clang needs minsize as well, or it
-   still compiles the fast paths into every line). */
+   still compiles the fast paths into every line; gcc does least on it unoptimised, a fifth less
+   than small on 100,000 statements). */
 #if defined(__clang__)
 #define REXXC_RUNS_ONCE __attribute__((cold, minsize))
 #elif defined(__GNUC__)
-#define REXXC_RUNS_ONCE __attribute__((cold))
+#define REXXC_RUNS_ONCE __attribute__((cold, optimize("O0")))
 #else
 #define REXXC_RUNS_ONCE
+#endif
+
+/* A segment whose loops nest deeply: the C compiler's analyses of nested loops take time that
+   grows with the cube of their depth, so such a segment is compiled without optimisation. */
+#if defined(__clang__)
+#define REXXC_DEEP_LOOPS __attribute__((optnone, noinline))
+#elif defined(__GNUC__)
+#define REXXC_DEEP_LOOPS __attribute__((optimize("O0")))
+#else
+#define REXXC_DEEP_LOOPS
 #endif
 
 /* The program's name comes from main's own argv. */

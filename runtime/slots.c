@@ -10,6 +10,18 @@
 
 #include "runtime/internal.h"
 
+/* The leak checker finds the texts that slots and buffers own only in memory it is told to scan. */
+#if defined(__SANITIZE_ADDRESS__)
+#define LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEAK_CHECKED 1
+#endif
+#endif
+#ifdef LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 /* Untouched pages of a reservation are not counted against the memory the system commits. */
 #ifdef MAP_NORESERVE
 #define RESERVE_ONLY MAP_NORESERVE
@@ -50,6 +62,9 @@ static int reserveSlots(void **entries, size_t size, int wanted) {
     size_t bytes = ((size_t)wanted + 1) * size;
     *entries = reserveMemory(&bytes, ((size_t)SLOTS_AT_LEAST + 1) * size);
     if (*entries == NULL) runtimeFailure(NO_MEMORY);
+#ifdef LEAK_CHECKED
+    __lsan_register_root_region(*entries, bytes);
+#endif
     return (int)(bytes / size) - 1;
 }
 

@@ -7,26 +7,42 @@
 #include "values/views.h"
 
 /* One compound variable. Its record lives until the procedure depth that made it ends, so a
-   pointer that an expression holds stays valid while the expression runs. */
+   pointer that an expression holds stays valid while the expression runs. The hash chain and the
+   name's hash are in shown, in the room after its generation. */
 typedef struct StemElement {
     RexxStemElement shown; /* first: the number index points at it */
-    struct StemElement *next; /* hash chain */
-    uint32_t hash;
-    size_t nameLength;
+    uint32_t nameLength;
     char name[]; /* the derived name: the stem's name followed by the tail, such as A.1 */
 } StemElement;
 
+/* The elements of a depth are cut from blocks of their frame and go all at once with it: no
+   allocation of its own for each, and no allocator's header beside each. A block's elements start
+   after its header, at the elements' alignment. */
+typedef struct ElementBlock {
+    struct ElementBlock *older;
+    size_t used, size; /* bytes of the block, header included */
+} ElementBlock;
+
+/* The first block of a frame is small, for the stems of a procedure that hold a few elements;
+   each next one doubles, up to the largest. */
+enum { FIRST_BLOCK_BYTES = 2048, LARGEST_BLOCK_BYTES = 1 << 20 };
+
 /* The elements at one procedure depth. Setting the stem ("a. = v") starts a new generation:
-   every older element is unset from then on and is refreshed when next read. Every element is
-   in the hash table; those with a number tail are in the number index as well, while the index
-   stays dense (it grows only to numbers near the count of elements, so "a.1000000000 = 1" makes
-   no huge array: such an element is found through the hash table alone). */
+   every older element is unset from then on and is refreshed when next read. An element whose
+   tail is a number within the number index is there and nowhere else; every other element is in
+   the hash table. The index stays dense (it grows only to numbers near the count of elements, so
+   "a.1000000000 = 1" makes no huge array: such an element is in the hash table until the index
+   reaches its number, and then moves to the index). */
 typedef struct StemFrame {
     RexxStemNumbers numbers; /* its level and generation are the frame's */
     struct StemFrame *saved; /* the elements at the next shallower depth */
     bool hasDefault; /* the stem's own value is the value of every unset element */
-    size_t count, bucketCount;
-    StemElement **buckets;
+    size_t count;       /* of all elements */
+    size_t hashed;      /* of those in the hash table */
+    size_t bucketCount; /* a power of two */
+    RexxStemElement **buckets;
+    size_t unindexedNumbers; /* elements with a number tail that only the hash table knows */
+    ElementBlock *blocks;    /* the newest first */
 } StemFrame;
 
 struct RexxStemTable {
@@ -66,12 +82,14 @@ static StemFrame *newFrame(int32_t level, StemFrame *saved) {
 }
 
 static void freeFrame(StemFrame *frame) {
-    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
-        for (StemElement *element = frame->buckets[bucket], *next; element != NULL; element = next) {
-            next = element->next;
-            free(element->shown.value.v.string);
-            free(element);
-        }
+    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket)
+        for (RexxStemElement *element = frame->buckets[bucket]; element != NULL; element = element->next)
+            free(element->value.v.string);
+    for (size_t number = 0; number < frame->numbers.size; ++number)
+        if (frame->numbers.elements[number] != NULL) free(frame->numbers.elements[number]->value.v.string);
+    for (ElementBlock *block = frame->blocks, *older; block != NULL; block = older) {
+        older = block->older;
+        free(block);
     }
     free(frame->buckets);
     free(frame->numbers.elements);
@@ -173,23 +191,28 @@ static const char *tailText(SYMBOL_ENTRY **tail, size_t *length) {
     return tailBuffer.text;
 }
 
+/* The bucket of a hash among a power of two of them. */
+static inline size_t bucketOf(uint32_t hash, size_t bucketCount) { return hash & (bucketCount - 1); }
+
 static StemElement *findElement(const StemFrame *frame, size_t stemNameLength, const char *tail, size_t length, uint32_t hash) {
-    for (StemElement *element = frame->buckets[hash % frame->bucketCount]; element != NULL; element = element->next)
-        if (element->hash == hash && element->nameLength == stemNameLength + length &&
+    for (RexxStemElement *shown = frame->buckets[bucketOf(hash, frame->bucketCount)]; shown != NULL; shown = shown->next) {
+        StemElement *element = (StemElement *)shown; /* shown is its first member */
+        if (shown->hash == hash && element->nameLength == stemNameLength + length &&
             memcmp(element->name + stemNameLength, tail, length) == 0)
             return element;
+    }
     return NULL;
 }
 
-/* Doubles the buckets once there are more elements than buckets, so chains stay short. */
+/* Doubles the buckets once there are more elements in them than buckets, so chains stay short. */
 static void growBuckets(StemFrame *frame) {
     size_t bucketCount = frame->bucketCount * 2;
-    StemElement **buckets = allocateOrFail(bucketCount * sizeof *buckets);
+    RexxStemElement **buckets = allocateOrFail(bucketCount * sizeof *buckets);
     for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
-        for (StemElement *element = frame->buckets[bucket], *next; element != NULL; element = next) {
+        for (RexxStemElement *element = frame->buckets[bucket], *next; element != NULL; element = next) {
             next = element->next;
-            element->next = buckets[element->hash % bucketCount];
-            buckets[element->hash % bucketCount] = element;
+            element->next = buckets[bucketOf(element->hash, bucketCount)];
+            buckets[bucketOf(element->hash, bucketCount)] = element;
         }
     }
     free(frame->buckets);
@@ -220,7 +243,8 @@ static long long elementNumber(const StemElement *element, size_t stemNameLength
 }
 
 /* The index grows to take number when number lies near the elements there are, so that it stays
-   dense; the elements of the new range that only the hash table knew are indexed at once. */
+   dense; the elements of the new range that only the hash table knew are indexed at once (when
+   there are any: a stem filled from 1 up has none, and growing its index reads no element). */
 static bool growNumbers(StemFrame *frame, size_t number, size_t stemNameLength) {
     RexxStemNumbers *numbers = &frame->numbers;
     if (number > 2 * frame->count + 64) return false;
@@ -232,20 +256,28 @@ static bool growNumbers(StemFrame *frame, size_t number, size_t stemNameLength) 
     size_t oldSize = numbers->size;
     numbers->elements = elements;
     numbers->size = size;
-    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
-        for (StemElement *element = frame->buckets[bucket]; element != NULL; element = element->next) {
-            long long found = elementNumber(element, stemNameLength);
-            if (found >= 0 && (size_t)found >= oldSize && (size_t)found < size) elements[found] = &element->shown;
+    for (size_t bucket = 0; bucket < frame->bucketCount && frame->unindexedNumbers > 0; ++bucket) {
+        for (RexxStemElement **link = &frame->buckets[bucket]; *link != NULL;) {
+            RexxStemElement *shown = *link;
+            long long found = elementNumber((StemElement *)shown, stemNameLength);
+            if (found >= 0 && (size_t)found >= oldSize && (size_t)found < size) {
+                elements[found] = shown;
+                *link = shown->next;
+                --frame->hashed;
+                --frame->unindexedNumbers;
+            } else {
+                link = &shown->next;
+            }
         }
     }
     return true;
 }
 
-static void indexByNumber(StemFrame *frame, StemElement *element, size_t stemNameLength) {
-    long long number = elementNumber(element, stemNameLength);
-    if (number < 0) return;
-    if ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number, stemNameLength))
-        frame->numbers.elements[number] = &element->shown;
+/* Whether the number index takes the element whose tail is number (-1 for no number): it holds
+   the number, or grows to hold it. */
+static bool indexTakes(StemFrame *frame, long long number, size_t stemNameLength) {
+    return number >= 0 &&
+           ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number, stemNameLength));
 }
 
 /* A tail of one value whose text is, or would be built as, the decimal form of its current integer
@@ -258,22 +290,54 @@ static long long numberOfTail(SYMBOL_ENTRY **tail) {
     return part->v.number;
 }
 
-/* A new element without a value yet; the caller gives it one. */
-static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length, uint32_t hash) {
-    if (frame->count >= frame->bucketCount) growBuckets(frame);
+/* Room for an element of size bytes (a multiple of the elements' alignment) in the frame's newest
+   block, or in a new one twice as large (or as large as the element needs). */
+static void *elementRoom(StemFrame *frame, size_t size) {
+    enum { ALIGNMENT = _Alignof(StemElement) };
+    const size_t header = (sizeof(ElementBlock) + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
+    ElementBlock *block = frame->blocks;
+    if (block == NULL || block->size - block->used < size) {
+        size_t blockSize = block == NULL ? FIRST_BLOCK_BYTES : block->size * 2;
+        if (blockSize > LARGEST_BLOCK_BYTES) blockSize = LARGEST_BLOCK_BYTES;
+        if (blockSize - header < size) blockSize = header + size;
+        block = allocateOrFail(blockSize);
+        block->older = frame->blocks;
+        block->size = blockSize;
+        block->used = header;
+        frame->blocks = block;
+    }
+    void *room = (char *)block + block->used;
+    block->used += size;
+    return room;
+}
+
+/* A new element without a value yet, in the number index when it takes the tail's number, else in
+   the hash table; the caller gives it a value. */
+static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length,
+                               long long number, uint32_t hash) {
     size_t nameLength = table->stemNameLength + length;
-    StemElement *element = allocateOrFail(sizeof *element + nameLength + 1);
+    if (nameLength >= UINT32_MAX) runtimeFailure(NO_MEMORY);
+    const size_t alignment = _Alignof(StemElement);
+    size_t size = (offsetof(StemElement, name) + nameLength + 1 + alignment - 1) / alignment * alignment;
+    StemElement *element = elementRoom(frame, size);
     memcpy(element->name, table->stemName, table->stemNameLength);
     memcpy(element->name + table->stemNameLength, tail, length);
     element->name[nameLength] = '\0';
-    element->nameLength = nameLength;
-    element->hash = hash;
+    element->nameLength = (uint32_t)nameLength;
     element->shown.value = unscopedValue();
     element->shown.value.symbolName = element->name;
-    element->next = frame->buckets[hash % frame->bucketCount];
-    frame->buckets[hash % frame->bucketCount] = element;
+    element->shown.generation = 0;
+    element->shown.hash = hash;
     ++frame->count;
-    indexByNumber(frame, element, table->stemNameLength);
+    if (indexTakes(frame, number, table->stemNameLength)) {
+        frame->numbers.elements[number] = &element->shown;
+        return element;
+    }
+    if (number >= 0) ++frame->unindexedNumbers;
+    if (frame->hashed >= frame->bucketCount) growBuckets(frame);
+    element->shown.next = frame->buckets[bucketOf(hash, frame->bucketCount)];
+    frame->buckets[bucketOf(hash, frame->bucketCount)] = &element->shown;
+    ++frame->hashed;
     return element;
 }
 
@@ -287,11 +351,17 @@ static RexxStemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool *ad
     const struct RexxStemTable *table = stem->table;
     size_t length;
     const char *text = tailText(tail, &length);
+    if (number < 0) number = tailNumber(text, length);
     uint32_t hash = continueHash(table->stemNameHash, text, length);
-    StemElement *element = findElement(frame, table->stemNameLength, text, length, hash);
-    if (element != NULL) return &element->shown;
+    if (number >= 0 && (size_t)number < frame->numbers.size) {
+        /* A number within the index has its element there or nowhere. */
+        if (frame->numbers.elements[number] != NULL) return frame->numbers.elements[number];
+    } else {
+        StemElement *element = findElement(frame, table->stemNameLength, text, length, hash);
+        if (element != NULL) return &element->shown;
+    }
     *added = true;
-    return &addElement(frame, table, text, length, hash)->shown;
+    return &addElement(frame, table, text, length, number, hash)->shown;
 }
 
 /* An unset element's value: the stem's value when one was set, else the element's own name. */
@@ -317,6 +387,16 @@ void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
 void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
     bool added;
     RexxStemElement *shown = lookUp(stem, tail, &added);
+    if (added) {
+        /* Nothing reads a new element before this value: without its name for the time of the
+           assignment, it gets no text of its name first (a block that every element would keep). */
+        const char *name = shown->value.symbolName;
+        shown->value.symbolName = NULL;
+        REXXC_Assign(&shown->value, value);
+        shown->value.symbolName = name;
+        shown->generation = stem->numbers->generation;
+        return;
+    }
     REXXC_Assign(&shown->value, value);
     shown->generation = stem->numbers->generation;
 }

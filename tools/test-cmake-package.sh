@@ -2,14 +2,15 @@
 # Installs the build into an empty prefix and builds a small outside CMake project with
 # find_package(quillfen) and quillfen_add_executable: its programs must run, a change of a REXX
 # source must rebuild its program and nothing else, and a source that does not compile must fail
-# the build with the compiler's messages. The project lies in a folder with a blank in its name.
+# the build with the compiler's messages. The project and the prefix lie in folders with a blank in
+# their names.
 #
 #   test-cmake-package.sh BUILD_DIR
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
+cmake --install "$build" --prefix "$work/the prefix" >"$work/install.log"
 
 project="$work/outside project"
 mkdir -p "$project/rexx"
@@ -38,7 +39,7 @@ fail() {
     exit 1
 }
 
-cmake -S "$project" -B "$work/out" -G Ninja "-DCMAKE_PREFIX_PATH=$work/prefix" >"$work/configure.log" 2>&1 ||
+cmake -S "$project" -B "$work/out" -G Ninja "-DCMAKE_PREFIX_PATH=$work/the prefix" >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log"; fail "the outside project does not configure"; }
 cmake --build "$work/out" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "the outside project does not build"; }
 
@@ -48,7 +49,7 @@ greeting=$("$work/out/greet" 'a  "b"') || status=$?
 [ "$status" -eq 3 ] || fail "greet ended with $status"
 [ "$("$work/out/count")" = "total 55" ] || fail "count printed [$("$work/out/count")]"
 # The program marked OPTIMIZE was translated with -o: its C differs from the translation without.
-"$work/prefix/bin/quillfen" -q --output "$work/plain.c" "$project/rexx/count.rex"
+"$work/the prefix/bin/quillfen" -q --output "$work/plain.c" "$project/rexx/count.rex"
 cmp -s "$work/plain.c" "$work/out/count.c" && fail "count.c was translated without -o"
 
 # A changed source rebuilds its own program only.

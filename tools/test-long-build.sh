@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds a long generated program with quillfen-build and checks what it prints. With gcc 10 or
+# Builds long generated programs with quillfen-build and checks what they print. With gcc 10 or
 # later and make, the C file (over 20,000 lines) must be compiled in parallel, a short one must
 # not; the program prints the same either way, and a parallel build that fails gives way to the
 # serial one.
@@ -96,3 +96,65 @@ if [ "$parallel" = yes ]; then
     fi
     [ "$(grep -c -- "long.c" cc.log)" -eq 2 ] || { echo "expected a parallel and a serial build" >&2; cat cc.log >&2; exit 1; }
 fi
+
+# Three shapes that once kept the C compiler busy for minutes or more, each of which must now
+# build within BUILD_SECONDS even on a busy machine (alone on this one, each takes under a minute):
+# 1,000 nested DO and IF blocks, 100,000 statements in the main program, and 10,000 routines
+# each called once.
+BUILD_SECONDS=300
+
+nested() {
+    awk 'BEGIN {
+        print "x = 1"; print "total = 0"
+        for (d = 0; d < 1000; d++) {
+            if (d % 2 == 0) print "do i" d " = 1 to 1"; else print "if x > 0 then do"
+            print "  total = total + 1"
+        }
+        for (d = 0; d < 1000; d++) print "end"
+        print "say total"
+    }' > nested.rex
+    echo 1000 > nested.expected
+}
+
+statements() {
+    # 24,999 rounds of four statements; each round adds one to N.
+    awk 'BEGIN {
+        print "n = 0"; print "e = 0"
+        for (i = 0; i < 24999; i++) {
+            print "a = n + 3"; print "n = a - 2"
+            print "if n // 2 = 0 then e = e + 1"; print "s = \"v\" || n"
+        }
+        print "say n e s"
+    }' > statements.rex
+    echo "24999 12499 v24999" > statements.expected
+}
+
+routines() {
+    awk 'BEGIN {
+        print "t = 0"
+        for (r = 0; r < 10000; r++) print "call r" r " " r
+        print "say t"; print "exit"
+        for (r = 0; r < 10000; r++) { print "r" r ":"; print "  t = t + arg(1)"; print "  return" }
+    }' > routines.rex
+    echo 49995000 > routines.expected
+}
+
+# Builds NAME.rex (with the C compiler arguments that follow) within the limit and checks what
+# the program prints.
+timed_build() {
+    name=$1
+    shift
+    start=$(date +%s)
+    timeout "$BUILD_SECONDS" "$build/quillfen-build" "$name.rex" -- "$@" > build.log 2>&1 ||
+        { echo "$name: quillfen-build failed or took over $BUILD_SECONDS s" >&2; cat build.log >&2; exit 1; }
+    echo "$name${*:+ $*}: built in $(($(date +%s) - start)) s"
+    ./"$name" > actual
+    cmp actual "$name.expected"
+}
+
+for shape in nested statements routines; do
+    $shape
+    timed_build "$shape"
+done
+# The deeply nested program is right unoptimised too.
+timed_build nested -O0

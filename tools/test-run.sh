@@ -74,6 +74,12 @@ input: line one" "$(cat out)"
     expect "files beside the source" "$before" "$(listing)"
     expect "cache entries" 1 "$(cache_entries)"
     expect "unfinished builds" 0 "$(build_leftovers)"
+    # A source whose name starts with a dash runs after --.
+    cp echo.rex ./-dash.rex
+    run_program ../out ../err ../status -- -dash.rex x
+    expect "output of -dash.rex" "arguments: x
+input: line one" "$(cat ../out)"
+    expect "status of -dash.rex" 3 "$(cat ../status)"
     ;;
 cache-hit)
     export CC=$work/logcc

@@ -197,6 +197,25 @@ TEST_F(DriverTest, OutputOptionNamesTheCFile) {
     EXPECT_TRUE(generatedFiles().empty());
 }
 
+// The C file is never written over the source, and a failed run removes no device it wrote to.
+TEST_F(DriverTest, OutputOptionSparesTheSourceAndDevices) {
+    source("prog.rex", "say 1\n");
+    ProcessResult r = run({"-q", "--output", "./prog.rex", "prog.rex"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quillfen: cannot write './prog.rex': it is the source\n");
+    EXPECT_EQ(readFile(dir->path() / "prog.rex"), "say 1\n");
+    fs::create_symlink("/dev/null", dir->path() / "sink.c");
+    source("bad.rex", "say (\n");
+    r = run({"-q", "--output", "sink.c", "bad.rex"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(fs::is_symlink(dir->path() / "sink.c")) << "the link to the device was removed";
+    EXPECT_TRUE(fs::exists("/dev/null"));
+    // On standard output, the C text of a program that compiles.
+    r = run({"-q", "--output", "/dev/stdout", "prog.rex"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("int main"), std::string::npos);
+}
+
 // A "#!" first line is skipped and the lines after it keep their numbers.
 TEST_F(DriverTest, ScriptLineIsSkipped) {
     source("script.rex", "#!/usr/bin/env quillfen-run\nsay 1\nsay (\n");

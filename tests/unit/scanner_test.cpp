@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"a.b.c.d x.y", "STEM:A. CLIST:B.C.D STEM:X. CLIST:Y EOS"},
         TokenCase{"a.'x'.b", "STEM:A. STRING:x STRING:.B EOS"},
         TokenCase{"a.b.c.", "STEM:A. CLIST:B.C. EOS"},
+        TokenCase{"a.b(1) a.(", "FUNCTION:A.B LPAREN INTEGER:1 RPAREN FUNCTION:A. LPAREN EOS"},
         // Operators, longest first.
         TokenCase{": = ( ) ** * / + - % // == \\== \\= > < >> <<",
                   "COLON EQ LPAREN RPAREN MULTMULT MULT DIV PLUS MINUS DIVINT DIVREM EQEQ NEQEQ NEQ GT LT GTGT LTLT EOS"},

@@ -222,6 +222,8 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
     A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_LABEL:
 
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -232,6 +232,8 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 23;
         REXXC_Assign(&V_4, &constant16);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

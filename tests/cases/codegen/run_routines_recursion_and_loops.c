@@ -584,6 +584,8 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -98,6 +98,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Assign(&DEEP_2, &constant1);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -160,6 +160,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 18;
         REXXC_Assign(&DEEP_6, &constant1);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

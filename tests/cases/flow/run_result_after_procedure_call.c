@@ -117,6 +117,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     NOTHING_LABEL:
 
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -689,6 +689,8 @@ static int segment11(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_line = 69;
         REXXC_Assign(&I_23, &constant6);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -155,6 +155,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 16;
         puts("in third");
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -680,6 +680,8 @@ static int segment16(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_line = 61;
         REXXC_Say(&constant50, &V_9, &constant43, &X_13, NULL);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

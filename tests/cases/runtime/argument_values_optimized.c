@@ -662,6 +662,8 @@ static int segment16(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_line = 61;
         REXXC_Say(&constant47, &V_48, &constant40, &constant56, NULL);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -95,7 +95,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 4;
         REXXC_Say(CS(REXXC_Arg(args, &constant0, NULL)), NULL);
         j-=1;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
+
+    RETURN_LABEL:
+
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -128,6 +128,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_AddNV(1, &W_0, &constBuf[j++]), NULL);
         j-=1;
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

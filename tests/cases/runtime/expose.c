@@ -449,6 +449,8 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -90,7 +90,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         puts("in sub");
         REXXC_line = 7;
         REXXC_Exit(getString(&constant0));
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
+        return (SEGMENT_RETURNS);
+
+    RETURN_LABEL:
+
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

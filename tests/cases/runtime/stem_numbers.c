@@ -419,6 +419,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 56;
         REXXC_Say(REXXC_EvalElement(&D_5_S, I_21_s, I_21_w, compound50), REXXC_EvalCompound(&D_5_S, compound51), NULL);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
         return (SEGMENT_RETURNS);

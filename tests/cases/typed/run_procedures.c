@@ -514,6 +514,8 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 48;
         REXXC_Say(&constant29, REXXC_Current(&N_5, N_5_s, N_5_w), NULL);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
         return (SEGMENT_RETURNS);

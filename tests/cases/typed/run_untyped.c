@@ -306,6 +306,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 43;
         REXXC_Append(&C_1, &constant2);
         goto RETURN_LABEL;
+        if (fn != MAIN_PROGRAM_L)
+            goto RETURN_LABEL;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 
