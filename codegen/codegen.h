@@ -66,6 +66,7 @@ struct CodegenState {
     bool runsOnce = false;
     bool keepsSource = false;  // the program calls SOURCELINE: the C file carries its lines
     bool signals = false;      // the program has a SIGNAL: segments can return SEGMENT_SIGNALS
+    bool traps = false;        // the program sets condition traps: every call enters a trap frame
     // The typed variables whose shadows the segment's statements so far have used.
     std::set<std::string> shadowedInSegment;
     // The C names of their states, each with the variable's place in typedVariables, and their

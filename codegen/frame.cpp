@@ -180,6 +180,12 @@ void emitMain() {
                {2, "argNumber++;"},
                {1, "}\n"}});
     emitStmt("REXXC_file = \"%s\";", cString(sourceFileName).c_str());
+    if (codegen.traps) {
+        auto record = [](const char *name) {
+            return find_symbol(symbols.sTable, name) != nullptr ? "&" + mangle(name) : std::string("NULL");
+        };
+        emitStmt("REXXC_TrapRecords(%s, %s);", record("SIGL").c_str(), record("RC").c_str());
+    }
     if (codegen.keepsSource) emitStmt("REXXC_SourceLines(sourceLines, %d);", sourceLineCount());
     emitLines({{1, "REXXC_Initialize();"},
                {1, "REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);"},
@@ -444,7 +450,10 @@ void emitTop() {
     std::vector<std::string> labels = labelNames();
     codegen.indentLevel = 0;
     codegen.keepsSource = callsBuiltin(REXXC_BUILTIN_SOURCELINE);
-    for (const nnode *node : allNodes(parseTree.progNode)) codegen.signals = codegen.signals || node->op == SIGNAL;
+    for (const nnode *node : allNodes(parseTree.progNode)) {
+        codegen.traps = codegen.traps || node->op == ON || node->op == OFF;
+        codegen.signals = codegen.signals || node->op == SIGNAL || codegen.traps;
+    }
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();
@@ -489,10 +498,13 @@ void emitBottom() {
     emitSegmentTables(labels);
     emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"}, {0, "{"}});
     emitLines({{1, codegen.signals ? "Activation activation = {NULL, FALSE, 0};" : "Activation activation = {NULL, FALSE};"},
-               {1, "int callerLine = REXXC_line;"},
-               {1, "int entry = fn;"},
-               {1, "int segment;\n"},
-               {1, "if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)"},
+               {1, "int callerLine = REXXC_line;"}});
+    // A trap's jump comes back to the frame's setjmp, past which these two change.
+    if (codegen.traps)
+        emitLines({{1, "volatile int entry = fn;"}, {1, "volatile int segment;"}, {1, "RexxTrapFrame frame;\n"}});
+    else
+        emitLines({{1, "int entry = fn;"}, {1, "int segment;\n"}});
+    emitLines({{1, "if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)"},
                {1, "{"},
                {2, "int index = REXXC_LabelIndex(labelName, labelTable);"},
                {2, "entry = index < 0 ? UNKNOWN : index + 1;"},
@@ -500,18 +512,30 @@ void emitBottom() {
                {1, "segment = labelSegment[entry];"},
                {1, "if (segment < 0)"},
                {2, "return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),"},
-               {2, "                                    REXXC_ArgLine(args))));"},
-               {1, "for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)"}});
+               {2, "                                    REXXC_ArgLine(args))));"}});
+    // A SIGNAL trap goes on at its label as a SIGNAL does.
+    if (codegen.traps)
+        emitLines({{1, "REXXC_EnterTraps(&frame);"},
+                   {1, "if (setjmp(frame.jump) != 0)"},
+                   {1, "{"},
+                   {2, "activation.signalled = frame.label;"},
+                   {2, "segment = SEGMENT_SIGNALS;"},
+                   {1, "}"}});
+    emitLines({{1, "for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)"}});
     // A SIGNAL goes on at its label's segment, which it enters at the label.
-    if (codegen.signals)
-        emitLines({{1, "{"},
-                   {2, "segment = segments[segment](fn, args, &activation, entry);"},
-                   {2, "while (segment == SEGMENT_SIGNALS)"},
+    const char *run = "segment = segments[segment](fn, args, &activation, entry);";
+    if (codegen.signals) {
+        emitLines({{1, "{"}});
+        if (codegen.traps) emitLines({{2, "if (segment != SEGMENT_SIGNALS)"}, {3, run}});
+        else emitLines({{2, run}});
+        emitLines({{2, "while (segment == SEGMENT_SIGNALS)"},
                    {3, "segment = segments[REXXC_SignalledSegment(labelSegment[activation.signalled], labelTable[activation.signalled - 1])]"},
                    {3, "                  (fn, args, &activation, activation.signalled);"},
                    {1, "}"}});
-    else
-        emitLines({{2, "segment = segments[segment](fn, args, &activation, entry);"}});
+    } else {
+        emitLines({{2, run}});
+    }
+    if (codegen.traps) emitLines({{1, "REXXC_LeaveTraps(&frame);"}});
     emitLines({{1, "if (activation.killScope == TRUE)"},
                {2, "REXXC_EndScope();"},
                {1, "REXXC_line = callerLine;"},

@@ -647,6 +647,11 @@ void build(nnode *node) {
         case ASSIGN: buildAssign(node); break;
         case LEAVE: case ITERATE: buildLoopJump(node); break;
         case SIGNAL: buildSignal(node); break;
+        case ON: case OFF:  // a trapped condition jumps from any clause to the trap's label
+            flow.flowPass.unsound = true;
+            addItem(node->block, node);
+            PushBlock(node->block);
+            break;
         default:  // any other statement, and an expression met as a value, an argument or a source
             addItem(node->block, node);
             PushBlock(node->block);

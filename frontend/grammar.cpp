@@ -139,9 +139,9 @@ nnode *nothing(V) { return nullptr; }
 struct SignalledLabels {
     std::set<std::string> labels;
     struct Signal {
-        nnode *jump;
+        YYSTYPE *label;       // where the label's name goes
         std::string name;     // the name, or the string's text
-        std::string written;  // the token as the source wrote it
+        std::string clause;   // the clause as the source wrote it, for the report
         SourcePosition where;
     };
     std::vector<Signal> signals;
@@ -161,12 +161,35 @@ nnode *label(V v, nnode *labelled) {
 // names at run time (right).
 nnode *signalTo(V v, bool named) {
     nnode *jump = node(SIGNAL, nullptr, named ? nullptr : v[2].value.np);
-    if (named) signalled.signals.push_back({jump, v[1].value.string, v[1].text, v[1].where});
+    if (named) signalled.signals.push_back({&jump->left, v[1].value.string, "signal " + v[1].text, v[1].where});
     YYSTYPE *line = new YYSTYPE;
     line->number = static_cast<int16_t>(std::min(v[0].where.line, 32767));
     YYSTYPE *sigl = new YYSTYPE;
     sigl->string = newLeafText("SIGL", 4);
     return node(SLIST, node(ASSIGN, leaf(SIMPLE, sigl), leaf(INTEGER, line)), jump);
+}
+
+// SIGNAL ON and CALL ON (on) set up the trap of a condition, which the label of its name or the
+// one after NAME (named) handles; SIGNAL OFF and CALL OFF take it down. The node keeps the
+// condition in left, the label in right once the program is read, and 1 in third for CALL.
+nnode *trap(V v, bool call, bool on, bool named) {
+    static const std::set<std::string> signalConditions = {"ERROR",    "FAILURE", "HALT",      "NOVALUE",
+                                                           "NOTREADY", "SYNTAX",  "LOSTDIGITS"};
+    static const std::set<std::string> callConditions = {"ERROR", "FAILURE", "HALT", "NOTREADY"};
+    std::string keywords = std::string(call ? "call " : "signal ") + (on ? "on" : "off");
+    std::string condition = v[2].value.string;
+    if ((call ? callConditions : signalConditions).count(condition) == 0)
+        syntaxErrorAt(v[2].where, inBackticks(keywords) + " must be followed by one of " +
+                                      (call ? "ERROR, FAILURE, HALT or NOTREADY"
+                                            : "ERROR, FAILURE, HALT, NOVALUE, NOTREADY, SYNTAX or LOSTDIGITS") +
+                                      "; found " + inBackticks(v[2].text));
+    nnode *setting = node(on ? ON : OFF);
+    setting->left.string = v[2].value.string;
+    setting->third.number = call ? 1 : 0;
+    const ParserStackEntry &label = named ? v[4] : v[2];
+    std::string clause = keywords + " " + v[2].text + (named ? " " + v[3].text + " " + v[4].text : "");
+    if (on) signalled.signals.push_back({&setting->right, label.value.string, clause, label.where});
+    return setting;
 }
 
 // Gives every SIGNAL to a named label the label it reaches: the name as written or, as REXX
@@ -177,9 +200,9 @@ void resolveSignals() {
         for (char &c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         const std::string &found = signalled.labels.count(signal.name) ? signal.name : upper;
         if (signalled.labels.count(found) == 0)
-            syntaxErrorAt(signal.where, "label " + inBackticks(signal.name) + " not found: " +
-                                            inBackticks("signal " + signal.written) + " names no label of the program");
-        signal.jump->left.string = newLeafText(found.c_str(), static_cast<unsigned>(found.size()));
+            syntaxErrorAt(signal.where, "label " + inBackticks(signal.name) + " not found: " + inBackticks(signal.clause) +
+                                            " names no label of the program");
+        signal.label->string = newLeafText(found.c_str(), static_cast<unsigned>(found.size()));
     }
     signalled = SignalledLabels{};
 }
@@ -533,6 +556,14 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : SIGNAL STRING",             [](V v) { return signalTo(v, true); }},
     {"simplestatement : SIGNAL VALUE expressionlist",
                                                     [](V v) { return signalTo(v, false); }},
+    {"simplestatement : SIGNAL ON SIMPLE",          [](V v) { return trap(v, false, true, false); }},
+    {"simplestatement : SIGNAL ON SIMPLE NAME SIMPLE",
+                                                    [](V v) { return trap(v, false, true, true); }},
+    {"simplestatement : SIGNAL OFF SIMPLE",         [](V v) { return trap(v, false, false, false); }},
+    {"simplestatement : CALL ON SIMPLE",            [](V v) { return trap(v, true, true, false); }},
+    {"simplestatement : CALL ON SIMPLE NAME SIMPLE",
+                                                    [](V v) { return trap(v, true, true, true); }},
+    {"simplestatement : CALL OFF SIMPLE",           [](V v) { return trap(v, true, false, false); }},
 };
 
 // REXX's priorities; every level groups from the left.

@@ -6,7 +6,7 @@
 
 #include "frontend/tree.h"
 
-// Columns of the action table: $end, then the token codes 256 to 355.
+// Columns of the action table: $end, then the token codes 256 to 358.
 constexpr int PARSE_TERMINAL_COUNT = LAST_OPERATOR_CODE - 254;
 
 // Action entries: a positive number shifts to that state, a negative one reduces by that

@@ -19,10 +19,10 @@ const char *const operatorNames[] = {
 #undef QUILLFEN_OPERATOR_NAME
 };
 
-static_assert(sizeof operatorNames / sizeof operatorNames[0] == 100, "operator codes run from 256 to 355");
+static_assert(sizeof operatorNames / sizeof operatorNames[0] == 103, "operator codes run from 256 to 358");
 static_assert(INTEGER == 283 && STRING == 291 && UPPER == 300 && FUNCTION == 309 && ASSIGN == 323 &&
                   DIVREM == 345 && RPAREN == 350 && LEAVE == 351 && ITERATE == 352 &&
-                  NUMERIC == 353 && DIGITS == 354 && SIGNAL == 355,
+                  NUMERIC == 353 && DIGITS == 354 && SIGNAL == 355 && NAME == 358,
               "operator codes must keep their numbers");
 
 // Every leaf text ever made, so that they stay reachable until the process ends. Texts are

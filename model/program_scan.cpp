@@ -40,7 +40,7 @@ void prependInitialisation(const char *name) {
 bool endsInitialisationWalk(int op) {
     switch (op) {
         case SIMPLE: case STRING: case FLOATING: case INTEGER: case NOP: case STEM: case FUNCTION:
-        case WHILE_ALWAYS: case WHILE_NEVER: case UNTIL_ALWAYS: case UNTIL_NEVER:
+        case WHILE_ALWAYS: case WHILE_NEVER: case UNTIL_ALWAYS: case UNTIL_NEVER: case ON: case OFF:
             return true;
         default:
             return false;

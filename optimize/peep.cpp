@@ -341,7 +341,7 @@ void peepOne(int indentation, nnode *node, const char *line) {
 // its other slots), a label's left is its name.
 void pushChildren(std::vector<nnode *> &pending, nnode *node) {
     switch (node->op) {
-        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: return;
+        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: case ON: case OFF: return;
         case LABEL: case SIGNAL: pending.push_back(node->right.np); return;
         default:
             pending.push_back(node->third.np);
@@ -450,7 +450,9 @@ void FindPrecisionStatements(nnode *root) {
         nnode *node = pending.back();
         pending.pop_back();
         if (node == nullptr) continue;
-        if (node->op == NUMERIC) optimizer.programSetsPrecision = true;
+        // A program that traps conditions raises SYNTAX where a bad operation runs: it too leaves
+        // its arithmetic to the run.
+        if (node->op == NUMERIC || node->op == ON) optimizer.programSetsPrecision = true;
         pushChildren(pending, node);
     }
 }

@@ -67,6 +67,10 @@ void unshareStemScope(RexxStemType *stem);
    ended it, or -1 when no shell could run. */
 int commandExitCode(int status);
 
+/* Runs a command through the shell after flushing standard output: system()'s status. Generated
+   programs reach it through quillfen.h's system(). */
+int REXXC_System(const char *command);
+
 /* The length of the text that getString(entry) has just returned, measured only when unknown. */
 static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
     return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
