@@ -88,6 +88,8 @@ static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
 
 /* Catches the fault of an exhausted C stack; nearStackTop is an address in main's caller's reach. */
 void installStackGuard(void *nearStackTop);
+/* SIGINT ends the program with REXX's report of error 4 (Program interrupted) and status 252. */
+void installInterruptReport(void);
 
 /* Reads one line without its newline into the buffer (terminated); false, with the empty line,
    when none is left. */

@@ -12,6 +12,7 @@ void REXXC_InitializeProgram(const char *name) {
     initializeSlots();
     char nearStackTop;
     installStackGuard(&nearStackTop);
+    installInterruptReport();
 }
 
 void(REXXC_Initialize)(void) { REXXC_InitializeProgram(NULL); }

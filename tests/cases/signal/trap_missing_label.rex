@@ -1,3 +1,3 @@
 /* a trap whose label the program does not have */
-signal on novalue
+signal on syntax
 say 'never runs'
