@@ -355,8 +355,7 @@ std::string singleValue(nnode *node) {
     if (!isList(node)) return expression(node);
     std::string list = listText(node);
     ++codegen.jcounter;
-    ++codegen.kcounter;
-    return format("CS(M(REXXC_CreateArgLine(exprBuf[k], %s, NULL)))", list.c_str());
+    return format("REXXC_BlankJoin(%s, NULL)", list.c_str());
 }
 
 std::string valueList(nnode *node) { return isList(node) ? listText(node) : expression(node); }

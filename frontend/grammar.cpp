@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diagnostics/diagnostics.h"
+#include "frontend/literals.h"
 #include "frontend/tree_print.h"
 
 const char *const versionString = "QUILLFEN 2.0 18 May 1992";
@@ -112,6 +113,27 @@ nnode *ownFunction(int16_t op, const char *name, nnode *arguments) {
     bool single = arguments != nullptr && arguments->op != PARAM;
     if (single || (op != LENGTH && arguments == nullptr)) return node(op, arguments);
     return node(FUNCTION, textLeaf(name), arguments);
+}
+
+// A string term. A hexadecimal or binary string whose bytes hold '00'x, at which the tree's texts
+// end, becomes the call 'X2C'('its hexadecimal digits') of the built-in, which makes the bytes
+// when the program runs; the quoted name calls the built-in whatever labels the program has.
+nnode *stringTerm(const ParserStackEntry &token) {
+    std::string bytes = bytesHoldingNul(token.text);
+    if (bytes.empty()) return tokenLeaf(STRING, token);
+    static const char hexDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex += hexDigits[c >> 4];
+        hex += hexDigits[c & 15];
+    }
+    return node(FUNCTION, textLeaf("'X2C'"), textLeaf(hex.c_str()));
+}
+
+// A string where only a literal may stand: a PARSE pattern or a called name.
+nnode *literalString(const ParserStackEntry &token, const char *what) {
+    if (!bytesHoldingNul(token.text).empty()) syntaxErrorAt(token.where, std::string(what) + " cannot hold the byte '00'x");
+    return tokenLeaf(STRING, token);
 }
 
 // A copy of a variable's leaf or compound, tail included.
@@ -491,10 +513,10 @@ const GrammarRule grammarRules[] = {
     {"template : PLUS LPAREN var RPAREN",           [](V v) { return node(RELPOS, v[2].value.np); }},
     {"template : MINUS LPAREN var RPAREN",          [](V v) { return node(RELNEG, v[2].value.np); }},
     {"template : EQ LPAREN var RPAREN",             [](V v) { return node(ABSOLUTE, v[2].value.np); }},
-    {"template : STRING",                           [](V v) { return node(PATTERN, tokenLeaf(STRING, v[0])); }},
+    {"template : STRING",                           [](V v) { return node(PATTERN, literalString(v[0], "a PARSE pattern")); }},
 
     // Names and variables.
-    {"name : STRING",                               [](V v) { return tokenLeaf(STRING, v[0]); }},
+    {"name : STRING",                               [](V v) { return literalString(v[0], "a routine's name"); }},
     {"name : SIMPLE",                               [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"name : STEM compound",                        [](V v) { return variable(v[0], v[1].value.np); }},
     {"var : SIMPLE",                                [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
@@ -508,7 +530,7 @@ const GrammarRule grammarRules[] = {
     {"expression : FLOATING",                       [](V v) { return decimal(v[0].text); }},
     // A period alone is a constant symbol: the text ".".
     {"expression : DOT",                            [](V) { return textLeaf("."); }},
-    {"expression : STRING",                         [](V v) { return tokenLeaf(STRING, v[0]); }},
+    {"expression : STRING",                         [](V v) { return stringTerm(v[0]); }},
     {"expression : SIMPLE",                         [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"expression : STEM compound",                  [](V v) { return variable(v[0], v[1].value.np); }},
     {"expression : expression CONCAT expression",   concatenation},

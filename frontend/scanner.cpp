@@ -28,6 +28,7 @@
 
 #include "diagnostics/diagnostics.h"
 #include "frontend/grammar.h"
+#include "frontend/literals.h"
 #include "values/blank.h"
 #include "values/fatal.h"
 
@@ -619,11 +620,7 @@ std::string packedBytes(const std::string &written, int bits, std::string &bytes
         digits += c;
         ++groupLength;
     }
-    size_t perByte = 8 / bits;
-    digits.insert(0, (perByte - digits.size() % perByte) % perByte, '0');
-    bytes.clear();
-    for (size_t i = 0; i < digits.size(); i += perByte)
-        bytes += static_cast<char>(std::stoi(digits.substr(i, perByte), nullptr, bits == 4 ? 16 : 2));
+    bytes = bytesOfDigits(digits, bits);
     return "";
 }
 
@@ -656,13 +653,13 @@ int quotedString() {
         scanner.tokenText.push_back(static_cast<char>(takeCharacter(&at)));
         std::string bytes;
         std::string problem = packedBytes(scanner.quoted, radix, bytes);
-        // The tree, the constants and the run-time texts end their texts at a NUL byte: a
-        // literal that holds one is refused rather than cut.
-        if (problem.empty() && bytes.find('\0') != std::string::npos)
-            problem = "a text that holds the byte '00'x is not supported yet";
+        // The texts of the tree end at a NUL byte: the grammar builds a string that holds one
+        // when the program runs (bytesHoldingNul), which a function's name cannot be.
+        next = characterAt(0);
+        if (problem.empty() && next == '(' && bytes.find('\0') != std::string::npos)
+            problem = "a function's name cannot hold the byte '00'x";
         if (!problem.empty()) syntaxErrorAt(start, problem);
         scanner.quoted = bytes;
-        next = characterAt(0);
     }
     if (next == '(') {
         std::string name = std::string(1, static_cast<char>(quote)) + scanner.quoted + static_cast<char>(quote);

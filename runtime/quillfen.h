@@ -60,6 +60,9 @@ SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right);
 void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value);
 /* The texts of the values up to the terminating NULL, one blank between them. */
 char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...);
+/* The same joined texts as a value, built straight into the next value slot: terms side by side
+   with blanks between them. Every byte of each text is kept, '00'x included. */
+SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...);
 
 /* The values' texts up to the terminating NULL, one blank between them, then a newline. */
 void REXXC_Say(SYMBOL_ENTRY *first, ...);

@@ -196,6 +196,24 @@ void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
     REXXC_AppendText(variable, text, REXXC_TextLength(value));
 }
 
+SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...) {
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    setOwnedText(slot, "", 0);
+    va_list values;
+    va_start(values, first);
+    size_t index = 0; /* by position: the same record may stand in the list twice */
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++index) {
+        const char *text = getString(value);
+        size_t length = textLengthOf(value, text);
+        if (index > 0) REXXC_AppendText(slot, " ", 1);
+        REXXC_AppendText(slot, text, length);
+    }
+    va_end(values);
+    return slot;
+}
+
 /* The texts of a line's values and their lengths, measured once; lines of more values than this
    measure the rest again when they copy them. */
 enum { MEASURED_TEXTS = 16 };

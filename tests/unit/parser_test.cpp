@@ -346,6 +346,12 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
                              "neither a digit nor a period\n  5 = 3\n  ^\n"},
         {".x == 1\n", "prog.rex:1:1: `.x` is a constant symbol and cannot be assigned: a variable's name starts with "
                       "neither a digit nor a period\n.x == 1\n^\n"},
+        // A string holding '00'x is made when the program runs: it cannot be a literal that
+        // must stand as written.
+        {"parse var x a '00'x b\n", "prog.rex:1:15: a PARSE pattern cannot hold the byte '00'x\nparse var x a '00'x b\n"
+                                      "              ^\n"},
+        {"call '0000 0000'b\n", "prog.rex:1:6: a routine's name cannot hold the byte '00'x\ncall '0000 0000'b\n     ^\n"},
+        {"say 'f00'x(1)\n", "prog.rex:1:5: a function's name cannot hold the byte '00'x\nsay 'f00'x(1)\n    ^\n"},
         // A malformed hexadecimal or binary string is reported at its opening quote.
         {"say 'a' '4 1'x\n", "prog.rex:1:9: invalid hexadecimal string: blanks may stand only between groups of two digits\n"
                               "say 'a' '4 1'x\n        ^\n"},

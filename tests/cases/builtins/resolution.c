@@ -158,9 +158,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_ParseArgument(args, 0, FALSE, &TEXT_0);
         REXXC_line = 16;
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &TEXT_0, NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant0, &TEXT_0, NULL));
         j-=1;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

@@ -77,63 +77,68 @@ SYMBOL_ENTRY constant20 = {NULL, {2410, 0, 0.000000, "C2X", 0, 0, 1, 1, 1, 0, 0,
 SYMBOL_ENTRY constant21 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant22 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant23 = {NULL, {34306, 0, 0.000000, "STRIP", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {60520, 0, 0.000000, "ab abcd it's say \"hi\" AB A", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {3898, 0, 0.000000, "dot", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {96, 0, 0.000000, "1.23456780E+10", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {134, 0, 0.000000, "\001B", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {16220, 0, 0.000000, "circ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {36874, 0, 0.000000, "DIGITS", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {63560, 0, 0.000000, "abcdef", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {53, 0, 4L, "4.00", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {5474, 0, 0.000000, "1e10", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {0, 0, 0.000000, ".SQ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {488, 1, 0.000000, "01", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {12612, 0, 0.000000, "RESULT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {3532, 0, 0.000000, "two", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant44 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant45 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant46 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant47 = {NULL, {0, 0, 0.000000, ".5 5. -0.25 1E3 2.5E-1 1E+6 1000 43B0421 127.0.0.1 1.2.3 .", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant48 = {NULL, {200, 0, 0.000000, "e", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant49 = {NULL, {206, 0, 0.000000, "f", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant50 = {NULL, {48, 0, 1.10000000000000000002L, "1.10", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant51 = {NULL, {3364, 0, 0.000000, "uno", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant52 = {NULL, {98, 0, 0.000000, "0.25", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant53 = {NULL, {48, 0, 1.5L, "1.50", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant54 = {NULL, {100, 0, 0.000000, "3.5 3 0.666666667 -3 -1", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant55 = {NULL, {234, 0, 0.000000, "t", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant56 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant57 = {NULL, {96, 0, 0.000000, "1.00000000E+9", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant58 = {NULL, {62792, 1000001, 0.000000, "1000001", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant59 = {NULL, {8618, 0, 0.000000, "SUM$", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant60 = {NULL, {15620, 0, 0.000000, "64 9 0 x3", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant61 = {NULL, {1988, 7, 0.000000, "007", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant62 = {NULL, {2288, 0, 0.000000, "SAY", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant63 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant64 = {NULL, {19662, 0, 0.000000, "**ab*", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant65 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant66 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant67 = {NULL, {18290, 0, 0.000000, "'SUBSTR'", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant68 = {NULL, {52, 0, 5.5L, "5.5", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant69 = {NULL, {256, 0, 0.000000, "-1.50", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant70 = {NULL, {2572, 0, 0.000000, "FOO", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant71 = {NULL, {2674, 0, 0.000000, "END", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant72 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant73 = {NULL, {34184, 0, 0.000000, "VALUE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant74 = {NULL, {2748, 0, 0.000000, "ABS", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant75 = {NULL, {2614, 0, 0.000000, "FOR", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant76 = {NULL, {680, 0, 0.000000, "BY", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant77 = {NULL, {18018, 0, 0.000000, "1E-10", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant78 = {NULL, {564, 0, 0.000000, "TO", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant79 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant80 = {NULL, {2866, 0, 0.000000, "MAX", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {7530, 4100, 0.000000, "4100", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {2492, 0, 0.000000, "D2C", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {60520, 0, 0.000000, "ab abcd it's say \"hi\" AB A", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {3898, 0, 0.000000, "dot", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {96, 0, 0.000000, "1.23456780E+10", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {134, 0, 0.000000, "\001B", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {128, 0, 0.000000, "A", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {16220, 0, 0.000000, "circ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {142, 0, 0.000000, "F", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {36874, 0, 0.000000, "DIGITS", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {63560, 0, 0.000000, "abcdef", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {53, 0, 4L, "4.00", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {5474, 0, 0.000000, "1e10", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {0, 0, 0.000000, ".SQ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {490, 0, 0.000000, "00", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {488, 1, 0.000000, "01", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {12612, 0, 0.000000, "RESULT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {3532, 0, 0.000000, "two", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant47 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant51 = {NULL, {0, 0, 0.000000, ".5 5. -0.25 1E3 2.5E-1 1E+6 1000 43B0421 127.0.0.1 1.2.3 .", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant52 = {NULL, {200, 0, 0.000000, "e", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant53 = {NULL, {206, 0, 0.000000, "f", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant54 = {NULL, {48, 0, 1.10000000000000000002L, "1.10", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant55 = {NULL, {3364, 0, 0.000000, "uno", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant56 = {NULL, {98, 0, 0.000000, "0.25", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant57 = {NULL, {48, 0, 1.5L, "1.50", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant58 = {NULL, {100, 0, 0.000000, "3.5 3 0.666666667 -3 -1", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant59 = {NULL, {234, 0, 0.000000, "t", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant60 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant61 = {NULL, {96, 0, 0.000000, "1.00000000E+9", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant62 = {NULL, {62792, 1000001, 0.000000, "1000001", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant63 = {NULL, {8618, 0, 0.000000, "SUM$", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant64 = {NULL, {15620, 0, 0.000000, "64 9 0 x3", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant65 = {NULL, {1988, 7, 0.000000, "007", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant66 = {NULL, {2288, 0, 0.000000, "SAY", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant67 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant68 = {NULL, {19662, 0, 0.000000, "**ab*", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant69 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant70 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant71 = {NULL, {18290, 0, 0.000000, "'SUBSTR'", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant72 = {NULL, {52, 0, 5.5L, "5.5", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant73 = {NULL, {256, 0, 0.000000, "-1.50", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant74 = {NULL, {2572, 0, 0.000000, "FOO", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant75 = {NULL, {2674, 0, 0.000000, "END", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant76 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant77 = {NULL, {34184, 0, 0.000000, "VALUE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant78 = {NULL, {2748, 0, 0.000000, "ABS", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant79 = {NULL, {25788, 0, 0.000000, "'X2C'", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant80 = {NULL, {2614, 0, 0.000000, "FOR", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant81 = {NULL, {680, 0, 0.000000, "BY", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant82 = {NULL, {18018, 0, 0.000000, "1E-10", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant83 = {NULL, {564, 0, 0.000000, "TO", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant84 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant85 = {NULL, {2866, 0, 0.000000, "MAX", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant22,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant1,
@@ -155,11 +160,11 @@ SYMBOL_ENTRY *compound6[] = {&constant16,
                              NULL};
 SYMBOL_ENTRY *compound7[] = {&B_27,
                              NULL};
-SYMBOL_ENTRY *compound8[] = {&constant39,
+SYMBOL_ENTRY *compound8[] = {&constant42,
                              NULL};
 SYMBOL_ENTRY *compound9[] = {&constant16,
                              NULL};
-SYMBOL_ENTRY *compound10[] = {&constant39,
+SYMBOL_ENTRY *compound10[] = {&constant42,
                               NULL};
 SYMBOL_ENTRY *compound11[] = {&constant16,
                               NULL};
@@ -241,26 +246,26 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&N_20, &constant37);
-        REXXC_Assign(&Y_21, &constant44);
-        REXXC_Assign(&FOO_22, &constant70);
-        REXXC_Assign(&C_23, &constant30);
-        REXXC_Assign(&A_24, &constant28);
-        REXXC_Assign(&RESULT_25, &constant40);
-        REXXC_Assign(&S_26, &constant41);
-        REXXC_Assign(&B_27, &constant29);
+        REXXC_Assign(&N_20, &constant39);
+        REXXC_Assign(&Y_21, &constant47);
+        REXXC_Assign(&FOO_22, &constant74);
+        REXXC_Assign(&C_23, &constant32);
+        REXXC_Assign(&A_24, &constant30);
+        REXXC_Assign(&RESULT_25, &constant43);
+        REXXC_Assign(&S_26, &constant44);
+        REXXC_Assign(&B_27, &constant31);
         REXXC_Assign(&qY_28, &constant10);
         REXXC_Assign(&xX_29, &constant5);
-        REXXC_Assign(&SUMd_30, &constant59);
+        REXXC_Assign(&SUMd_30, &constant63);
         REXXC_Assign(&h_31, &constant8);
-        REXXC_Assign(&X_32, &constant43);
-        REXXC_Assign(&FOR_33, &constant75);
-        REXXC_Assign(&BY_34, &constant76);
-        REXXC_Assign(&TO_35, &constant78);
-        REXXC_Assign(&SAY_36, &constant62);
-        REXXC_Assign(&DIGITS_37, &constant33);
-        REXXC_Assign(&END_38, &constant71);
-        REXXC_Assign(&VALUE_39, &constant73);
+        REXXC_Assign(&X_32, &constant46);
+        REXXC_Assign(&FOR_33, &constant80);
+        REXXC_Assign(&BY_34, &constant81);
+        REXXC_Assign(&TO_35, &constant83);
+        REXXC_Assign(&SAY_36, &constant66);
+        REXXC_Assign(&DIGITS_37, &constant35);
+        REXXC_Assign(&END_38, &constant75);
+        REXXC_Assign(&VALUE_39, &constant77);
         REXXC_line = 2;
         REXXC_Assign(&VALUE_39, &constant21);
         REXXC_line = 3;
@@ -271,10 +276,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 5;
         REXXC_Assign(&SAY_36, &constant16);
         REXXC_line = 6;
-        REXXC_Say(&VALUE_39, &END_38, REXXC_Join(REXXC_Join(&constant45, &DIGITS_37), &constant46), &SAY_36, NULL);
+        REXXC_Say(&VALUE_39, &END_38, REXXC_Join(REXXC_Join(&constant48, &DIGITS_37), &constant49), &SAY_36, NULL);
         j-=2;
         REXXC_line = 7;
-        REXXC_Assign(&TO_35, &constant55);
+        REXXC_Assign(&TO_35, &constant59);
         REXXC_line = 8;
         REXXC_Say(&VALUE_39, &TO_35, NULL);
         REXXC_line = 9;
@@ -294,8 +299,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 13;
         REXXC_Say(&h_31, &SUMd_30, &xX_29, &qY_28, REXXC_EvalCompound(&aLIST_7_S, compound0), NULL);
         REXXC_line = 14;
-        REXXC_SetCompound(&a_8_S, &constant48, compound1);
-        REXXC_SetCompound(&Z_9_S, &constant49, compound2);
+        REXXC_SetCompound(&a_8_S, &constant52, compound1);
+        REXXC_SetCompound(&Z_9_S, &constant53, compound2);
         REXXC_line = 15;
         REXXC_Say(REXXC_EvalCompound(&a_8_S, compound3), REXXC_EvalCompound(&Z_9_S, compound4), REXXC_EvalCompound(&Z_9_S, compound5), NULL);
         REXXC_line = 16;
@@ -313,41 +318,41 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 21;
         REXXC_SetResult(&RESULT_25, REXXC_Function(r2CIRC_L, NULL, NULL));
         REXXC_line = 22;
-        REXXC_Say(&constant24, REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant27}), NULL);
+        REXXC_Say(&constant26, REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant29}), NULL);
         j-=1;
         REXXC_line = 23;
-        REXXC_SetStem(&A_11_S, &constant28);
-        REXXC_Assign(&B_27, &constant29);
+        REXXC_SetStem(&A_11_S, &constant30);
+        REXXC_Assign(&B_27, &constant31);
         REXXC_line = 24;
-        REXXC_Say(&A_11_S.name, &B_27, REXXC_Join(&A_11_S.name, &constant56), REXXC_EvalCompound(&A_11_S, compound7), NULL);
+        REXXC_Say(&A_11_S.name, &B_27, REXXC_Join(&A_11_S.name, &constant60), REXXC_EvalCompound(&A_11_S, compound7), NULL);
         j-=1;
         REXXC_line = 25;
         REXXC_Say(&constant6, NULL);
         REXXC_line = 26;
-        REXXC_Assign(&S_26, &constant34);
+        REXXC_Assign(&S_26, &constant36);
         REXXC_line = 27;
-        hold[0] = REXXC_Join(REXXC_Join(&constant45, REXXC_Returned(REXXC_Function(F_L, NULL, NULL))), &constant46);
-        hold[1] = REXXC_Join(REXXC_Join(&constant45, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))))), &constant46);
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_STRIP, 3, (SYMBOL_ENTRY *[]){&constant64, NULL, &constant12}), hold[0], hold[1], NULL);
+        hold[0] = REXXC_Join(REXXC_Join(&constant48, REXXC_Returned(REXXC_Function(F_L, NULL, NULL))), &constant49);
+        hold[1] = REXXC_Join(REXXC_Join(&constant48, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))))), &constant49);
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_STRIP, 3, (SYMBOL_ENTRY *[]){&constant68, NULL, &constant12}), hold[0], hold[1], NULL);
         j-=7;
         k-=1;
         REXXC_line = 28;
-        REXXC_Say(&constant54, REXXC_RemainderVN(&constant68, 2, &constBuf[j++]), &constant52, &constant69, &constant6, NULL);
+        REXXC_Say(&constant58, REXXC_RemainderVN(&constant72, 2, &constBuf[j++]), &constant56, &constant73, &constant6, NULL);
         j-=1;
         REXXC_line = 29;
         puts("1 1 0 0");
         REXXC_line = 30;
-        REXXC_Say(REXXC_MultiplyNV(2, &constant65, &constBuf[j++]), REXXC_AddNV(1, &constant53, REXXC_Slot()), REXXC_DivideVN(&constant35, 2, REXXC_Slot()), &constant26, &constant77, &constant58, &constant57, NULL);
+        REXXC_Say(REXXC_MultiplyNV(2, &constant69, &constBuf[j++]), REXXC_AddNV(1, &constant57, REXXC_Slot()), REXXC_DivideVN(&constant37, 2, REXXC_Slot()), &constant28, &constant82, &constant62, &constant61, NULL);
         j-=3;
         REXXC_line = 31;
-        REXXC_Say(&constant50, &constant61, NULL);
+        REXXC_Say(&constant54, &constant65, NULL);
         REXXC_line = 32;
         REXXC_SetCompound(&V_12_S, &constant3, compound8);
-        REXXC_SetCompound(&V_12_S, &constant51, compound9);
+        REXXC_SetCompound(&V_12_S, &constant55, compound9);
         REXXC_line = 33;
         REXXC_Say(REXXC_EvalCompound(&V_12_S, compound10), REXXC_EvalCompound(&V_12_S, compound11), NULL);
         REXXC_line = 34;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant69}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){&constant16, &constant36}), NULL);
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant73}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){&constant16, &constant38}), NULL);
         j-=2;
         REXXC_line = 35;
         REXXC_Assign(&RESULT_25, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant11, &constant17}));
@@ -379,11 +384,11 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 44;
         REXXC_Say(&RESULT_25, NULL);
         REXXC_line = 45;
-        REXXC_SetCompound(&ST_13_S, &constant42, compound12);
+        REXXC_SetCompound(&ST_13_S, &constant45, compound12);
         REXXC_Assign(&Y_21, &constant21);
         REXXC_Assign(&N_20, &constant18);
         REXXC_line = 46;
-        REXXC_Say(REXXC_Join(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_32)))), &constant7), REXXC_Join(&Y_21, &constant7), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Y_21, &constant17}), &Y_21), REXXC_Join(REXXC_Join(&constant45, REXXC_EvalCompound(&ST_13_S, compound13)), &constant46), REXXC_Join(CN(strlen("ab")), &constant9), &constant2, &N_20, NULL);
+        REXXC_Say(REXXC_Join(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_32)))), &constant7), REXXC_Join(&Y_21, &constant7), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Y_21, &constant17}), &Y_21), REXXC_Join(REXXC_Join(&constant48, REXXC_EvalCompound(&ST_13_S, compound13)), &constant49), REXXC_Join(CN(strlen("ab")), &constant9), &constant2, &N_20, NULL);
         j-=9;
         k-=1;
         REXXC_line = 47;
@@ -391,6 +396,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 49;
         REXXC_Say(&X_32, NULL);
         REXXC_line = 50;
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant41})}), CN(REXXC_TextLength(REXXC_Join(&constant50, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant41})))), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant15})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant24})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant24})}), NULL);
+        j-=11;
+        REXXC_line = 51;
         REXXC_Exit(getString(REXXC_SubtractNV(0, &constant16, &constBuf[j++])));
         return (1);
 }
@@ -400,7 +408,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
      
     F_LABEL:
 
-        REXXC_line = 51;
+        REXXC_line = 52;
         activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
@@ -419,7 +427,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
      
     FOO_LABEL:
 
-        REXXC_line = 52;
+        REXXC_line = 53;
         hold[0] = CS(REXXC_Arg(args, NULL, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant16, NULL));
         REXXC_Say(&constant13, hold[0], hold[1], NULL);
@@ -437,7 +445,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
      
     pSQ_LABEL:
 
-        REXXC_line = 53;
+        REXXC_line = 54;
         activation->returnValue = REXXC_Return(REXXC_PowerVN(CS(REXXC_Arg(args, &constant16, NULL)), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
@@ -455,7 +463,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
      
     DOTp_LABEL:
 
-        REXXC_line = 54;
+        REXXC_line = 55;
         puts("dot");
         goto RETURN_LABEL;
         return (5);
@@ -470,7 +478,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
      
     r2CIRC_LABEL:
 
-        REXXC_line = 55;
+        REXXC_line = 56;
         puts("circ");
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

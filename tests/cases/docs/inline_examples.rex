@@ -47,6 +47,7 @@ say f(x)'!' (y)"!" left(y,2)y '['st.2']' length('ab')'%' 'Total:' n
 x = 1 +,
   2
 say x
+say c2x('00'x) length('a' || '00'x) c2x(d2c(0)) c2x('X2C'('4100')) c2x('41 00'x)
 exit 0 - 1
 f: return arg()
 foo: say 'foo' arg() arg(1); return

@@ -316,9 +316,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant44, NULL))));
+        REXXC_Assign(&LINE_12, REXXC_BlankJoin(&LINE_12, &constant44, NULL));
         j-=1;
-        k-=1;
 
     IF_END_2_LABEL:
 
@@ -330,9 +329,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant39, NULL))));
+        REXXC_Assign(&LINE_12, REXXC_BlankJoin(&LINE_12, &constant39, NULL));
         j-=1;
-        k-=1;
 
     IF_END_3_LABEL:
 
@@ -344,9 +342,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant45, NULL))));
+        REXXC_Assign(&LINE_12, REXXC_BlankJoin(&LINE_12, &constant45, NULL));
         j-=1;
-        k-=1;
 
     IF_END_4_LABEL:
 
@@ -358,9 +355,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant43, NULL))));
+        REXXC_Assign(&LINE_12, REXXC_BlankJoin(&LINE_12, &constant43, NULL));
         j-=1;
-        k-=1;
 
     IF_END_5_LABEL:
 
@@ -372,9 +368,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant38, NULL))));
+        REXXC_Assign(&LINE_12, REXXC_BlankJoin(&LINE_12, &constant38, NULL));
         j-=1;
-        k-=1;
 
     IF_END_6_LABEL:
 
@@ -386,9 +381,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant46, NULL))));
+        REXXC_Assign(&LINE_12, REXXC_BlankJoin(&LINE_12, &constant46, NULL));
         j-=1;
-        k-=1;
 
     IF_END_7_LABEL:
 

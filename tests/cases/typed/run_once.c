@@ -283,9 +283,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 23;
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &N_18, &constant19, NULL)))), parseTemplate0, FALSE);
+        REXXC_Parse(getString(REXXC_BlankJoin(&N_18, &constant19, NULL)), parseTemplate0, FALSE);
         j-=1;
-        k-=1;
         REXXC_line = 22;
         REXXC_Increment(&N_18, &loopStep4);
         goto DO_4_TOP;
