@@ -496,9 +496,8 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
     INNER_LABEL:
 
         REXXC_line = 43;
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant35, &P_0, &SIGL_8, NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant35, &P_0, &SIGL_8, NULL));
         j-=1;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
