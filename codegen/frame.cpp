@@ -513,6 +513,10 @@ void emitBottom() {
                {1, "if (segment < 0)"},
                {2, "return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),"},
                {2, "                                    REXXC_ArgLine(args))));"}});
+    // A call of a label sets SIGL, where the program reads it, to the call's line: before a
+    // PROCEDURE of the routine hides it, so in the caller's variables.
+    if (find_symbol(symbols.sTable, "SIGL") != nullptr)
+        emitLines({{1, "if (entry != MAIN_PROGRAM_L)"}, {2, format("setNumber(&%s, callerLine);", mangle("SIGL").c_str()).c_str()}});
     // A SIGNAL trap goes on at its label as a SIGNAL does.
     if (codegen.traps)
         emitLines({{1, "REXXC_EnterTraps(&frame);"},

@@ -46,6 +46,8 @@ int16_t operandContext(int op, int16_t context) {
 
 // The special variables that CALL and commands set.
 const char *const RESULT_VARIABLE = "RESULT";
+// A call of a routine sets SIGL to its line.
+const char *const SIGL_VARIABLE = "SIGL";
 const char *const RC_VARIABLE = "RC";
 
 class ItemSearch {
@@ -104,6 +106,7 @@ private:
 void ItemSearch::searchCall(nnode *n) {
     facts.calls.push_back(n);
     if (n->op == CALL) setsImplicitly(RESULT_VARIABLE);
+    setsImplicitly(SIGL_VARIABLE);
     nnode *name = n->left.np;
     if (n->op == CALL && name != nullptr) {
         if (name->op == SIMPLE) {

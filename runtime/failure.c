@@ -59,8 +59,12 @@ static int rexxErrorOf(const char *format) {
     return 0;
 }
 
+void offerSyntaxError(int error, const char *description) {
+    if (syntaxTrap != NULL) syntaxTrap(error, description);
+}
+
 void reportRexxError(int error, const char *text) {
-    if (syntaxTrap != NULL) syntaxTrap(error, text);
+    offerSyntaxError(error, text);
     fflush(stdout);
     fprintf(stderr, "Error %d running \"%s\", line %d: %s\n", error, reportedFile(), REXXC_line, text);
 }

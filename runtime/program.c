@@ -83,6 +83,7 @@ _Noreturn void REXXC_Exit(const char *value) {
 }
 
 _Noreturn void REXXC_NoWhenMatched(const char *clause) {
+    offerSyntaxError(7, rexxErrorText(7, 3));
     fflush(stdout);
     fprintf(stderr, "%6d +++ %s\n", REXXC_line, clause);
     reportRexxError(7, rexxErrorText(7, 0));

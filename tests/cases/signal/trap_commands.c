@@ -261,6 +261,8 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     if (segment < 0)
         return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),
                                             REXXC_ArgLine(args))));
+    if (entry != MAIN_PROGRAM_L)
+        setNumber(&SIGL_0, callerLine);
     REXXC_EnterTraps(&frame);
     if (setjmp(frame.jump) != 0)
     {
