@@ -58,10 +58,13 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right);
 SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right);
 /* variable = variable || value, appended in place (value may be the variable itself). */
 void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value);
-/* The texts of the values up to the terminating NULL, one blank between them. */
-char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...);
-/* The same joined texts as a value, built straight into the next value slot: terms side by side
-   with blanks between them. Every byte of each text is kept, '00'x included. */
+/* variable = variable || a || b ..., or with blanks (variable a b), appended in place: the values
+   up to the terminating NULL, none of them the variable itself; blanks has a character for each,
+   '1' where a blank comes before it. */
+void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY *first, ...);
+/* The texts of the values up to the terminating NULL, one blank between them, as a value built
+   straight into the next value slot: terms side by side with blanks between them. Every byte of
+   each text is kept, '00'x included. */
 SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...);
 
 /* The values' texts up to the terminating NULL, one blank between them, then a newline. */
@@ -298,6 +301,9 @@ SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail);
 void REXXC_SetWhole(SYMBOL_ENTRY *variable, long long whole);
 SYMBOL_ENTRY *REXXC_EvalNumbered(RexxStemType *stem, long long number);
 void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number);
+/* An element of the stem takes the value, in the current generation; a whole number whose text is
+   its plain decimal form is kept by its integer view alone, with no copy of the text. */
+void REXXC_SetElementValue(RexxStemType *stem, RexxStemElement *element, SYMBOL_ENTRY *value);
 
 /* ---- PARSE ---- */
 
@@ -879,8 +885,7 @@ static inline void REXXC_SetElement(RexxStemType *stem, SYMBOL_ENTRY *value, int
         REXXC_SetNumbered(stem, value, number);
         return;
     }
-    REXXC_InlineAssign(&element->value, value);
-    element->generation = stem->numbers->generation;
+    REXXC_SetElementValue(stem, element, value);
 }
 #endif
 

@@ -8,7 +8,9 @@
 
 /* One compound variable. Its record lives until the procedure depth that made it ends, so a
    pointer that an expression holds stays valid while the expression runs. The hash chain and the
-   name's hash are in shown, in the room after its generation. */
+   name's hash are in shown, in the room after its generation. An element made in the number
+   index is shown alone, without the rest: its name is the stem's name and its number, and it
+   never moves to the hash table. */
 typedef struct StemElement {
     RexxStemElement shown; /* first: the number index points at it */
     uint32_t nameLength;
@@ -311,10 +313,24 @@ static void *elementRoom(StemFrame *frame, size_t size) {
     return room;
 }
 
+/* A new element of the number index, without a value yet (nor a name: see StemElement). */
+static RexxStemElement *addNumbered(StemFrame *frame, size_t number) {
+    enum { SIZE = (sizeof(RexxStemElement) + _Alignof(StemElement) - 1) / _Alignof(StemElement) * _Alignof(StemElement) };
+    RexxStemElement *shown = elementRoom(frame, SIZE);
+    shown->value = unscopedValue();
+    shown->generation = 0;
+    shown->next = NULL;
+    ++frame->count;
+    frame->numbers.elements[number] = shown;
+    return shown;
+}
+
 /* A new element without a value yet, in the number index when it takes the tail's number, else in
-   the hash table; the caller gives it a value. */
-static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length,
-                               long long number, uint32_t hash) {
+   the hash table; the caller gives it a value. The element of the hash table is returned with its
+   name, the other as its shown part alone. */
+static RexxStemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length,
+                                   long long number, uint32_t hash) {
+    if (indexTakes(frame, number, table->stemNameLength)) return addNumbered(frame, (size_t)number);
     size_t nameLength = table->stemNameLength + length;
     if (nameLength >= UINT32_MAX) runtimeFailure(NO_MEMORY);
     const size_t alignment = _Alignof(StemElement);
@@ -329,29 +345,29 @@ static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *tab
     element->shown.generation = 0;
     element->shown.hash = hash;
     ++frame->count;
-    if (indexTakes(frame, number, table->stemNameLength)) {
-        frame->numbers.elements[number] = &element->shown;
-        return element;
-    }
     if (number >= 0) ++frame->unindexedNumbers;
     if (frame->hashed >= frame->bucketCount) growBuckets(frame);
     element->shown.next = frame->buckets[bucketOf(hash, frame->bucketCount)];
     frame->buckets[bucketOf(hash, frame->bucketCount)] = &element->shown;
     ++frame->hashed;
-    return element;
+    return &element->shown;
 }
 
-/* The element the tail names; added (without a value) when there is none yet. */
-static RexxStemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool *added) {
+/* The element the tail names. When there is none yet it is added (without a value) if create is
+   set, else the result is null; *added tells which. The number the tail is (or -1) is stored
+   through numberOut. */
+static RexxStemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool create, bool *added, long long *numberOut) {
     StemFrame *frame = currentFrame(stem);
     long long number = numberOfTail(tail);
     *added = false;
+    *numberOut = number;
     if (number >= 0 && (size_t)number < frame->numbers.size && frame->numbers.elements[number] != NULL)
         return frame->numbers.elements[number];
     const struct RexxStemTable *table = stem->table;
     size_t length;
     const char *text = tailText(tail, &length);
     if (number < 0) number = tailNumber(text, length);
+    *numberOut = number;
     uint32_t hash = continueHash(table->stemNameHash, text, length);
     if (number >= 0 && (size_t)number < frame->numbers.size) {
         /* A number within the index has its element there or nowhere. */
@@ -360,19 +376,62 @@ static RexxStemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool *ad
         StemElement *element = findElement(frame, table->stemNameLength, text, length, hash);
         if (element != NULL) return &element->shown;
     }
+    if (!create) return NULL;
     *added = true;
-    return &addElement(frame, table, text, length, number, hash)->shown;
+    return addElement(frame, table, text, length, number, hash);
 }
 
-/* An unset element's value: the stem's value when one was set, else the element's own name. */
-static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *shown) {
+/* The decimal form of a number from 0 up, in text (24 bytes at least); its length. */
+static size_t numberText(unsigned long long number, char *text) {
+    char digits[24];
+    size_t count = 0, length = 0;
+    do {
+        digits[count++] = (char)('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    while (count > 0) text[length++] = digits[--count];
+    text[length] = '\0';
+    return length;
+}
+
+/* An unset element's value: the stem's value when one was set, else the element's own name, kept
+   with an element of the hash table and built from the stem's name and number for one made in
+   the number index. */
+static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *shown, long long number) {
     if (frame->hasDefault) {
         REXXC_Assign(&shown->value, &stem->name);
-    } else {
+    } else if (shown->value.symbolName != NULL || number < 0) {
         const StemElement *element = (const StemElement *)shown; /* shown is its first member */
         setOwnedText(&shown->value, element->name, element->nameLength);
+    } else {
+        const struct RexxStemTable *table = stem->table;
+        char *name = reserveText(&tailBuffer, table->stemNameLength + 24);
+        memcpy(name, table->stemName, table->stemNameLength);
+        size_t length = table->stemNameLength + numberText((unsigned long long)number, name + table->stemNameLength);
+        setOwnedText(&shown->value, name, length);
     }
     shown->generation = frame->numbers.generation;
+}
+
+/* Whether the value is a whole number whose text, if current, is the one its integer view would
+   print as: an element then takes the integer alone, and owns no copy of the text until a
+   reader asks for it. */
+static bool isPlainWhole(const SYMBOL_ENTRY *value) {
+    if (!value->v.number_ok || value->v.floating_ok || !REXXC_InScope(value)) return false;
+    if (!value->v.string_ok) return true;
+    const char *text = value->v.string;
+    long long number = value->v.number;
+    if (number < 0) {
+        if (*text++ != '-') return false;
+        number = -number;
+    }
+    return tailNumber(text, strlen(text)) == number;
+}
+
+void REXXC_SetElementValue(RexxStemType *stem, RexxStemElement *shown, SYMBOL_ENTRY *value) {
+    if (isPlainWhole(value)) REXXC_NumberResult(&shown->value, value->v.number);
+    else REXXC_Assign(&shown->value, value);
+    shown->generation = stem->numbers->generation;
 }
 
 /* ---- Interface ---- */
@@ -386,25 +445,75 @@ void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
 
 void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
     bool added;
-    RexxStemElement *shown = lookUp(stem, tail, &added);
+    long long number;
+    RexxStemElement *shown = lookUp(stem, tail, true, &added, &number);
     if (added) {
         /* Nothing reads a new element before this value: without its name for the time of the
            assignment, it gets no text of its name first (a block that every element would keep). */
         const char *name = shown->value.symbolName;
         shown->value.symbolName = NULL;
-        REXXC_Assign(&shown->value, value);
+        REXXC_SetElementValue(stem, shown, value);
         shown->value.symbolName = name;
-        shown->generation = stem->numbers->generation;
         return;
     }
-    REXXC_Assign(&shown->value, value);
-    shown->generation = stem->numbers->generation;
+    REXXC_SetElementValue(stem, shown, value);
 }
 
+/* An unset element of a stem with a value reads as that value, the stem's own record: it is made
+   only when it is set, so reading a stem of defaults fills nothing. */
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
     bool added;
-    RexxStemElement *shown = lookUp(stem, tail, &added);
-    StemFrame *frame = stem->table->frame;
-    if (added || shown->generation != frame->numbers.generation) makeUnset(stem, frame, shown);
+    long long number;
+    StemFrame *frame = currentFrame(stem);
+    RexxStemElement *shown = lookUp(stem, tail, !frame->hasDefault, &added, &number);
+    if (shown == NULL) return &stem->name;
+    if (added || shown->generation != frame->numbers.generation) makeUnset(stem, frame, shown, number);
     return &shown->value;
+}
+
+/* The tail of one value that is the number's decimal form, in text (24 bytes at least): the
+   element it names is the one a variable holding the number names. */
+static SYMBOL_ENTRY numberTail(char *text, long long number) {
+    if (number < 0) {
+        text[0] = '-';
+        numberText(0ull - (unsigned long long)number, text + 1);
+    } else {
+        numberText((unsigned long long)number, text);
+    }
+    SYMBOL_ENTRY tail = {.v = {.string = text, .string_ok = 1}, .scopeLevel = -1};
+    return tail;
+}
+
+/* The element whose tail is the decimal form of number: straight from the number index when the
+   index holds the number, else through the tail's text. */
+SYMBOL_ENTRY *REXXC_EvalNumbered(RexxStemType *stem, long long number) {
+    StemFrame *frame = currentFrame(stem);
+    if (number >= 0 && (size_t)number < frame->numbers.size) {
+        RexxStemElement *shown = frame->numbers.elements[number];
+        bool added = shown == NULL;
+        if (added) {
+            if (frame->hasDefault) return &stem->name;
+            shown = addNumbered(frame, (size_t)number);
+        }
+        if (added || shown->generation != frame->numbers.generation) makeUnset(stem, frame, shown, number);
+        return &shown->value;
+    }
+    char text[24];
+    SYMBOL_ENTRY part = numberTail(text, number);
+    SYMBOL_ENTRY *tail[] = {&part, NULL};
+    return REXXC_EvalCompound(stem, tail);
+}
+
+void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number) {
+    StemFrame *frame = currentFrame(stem);
+    if (indexTakes(frame, number, stem->table->stemNameLength)) {
+        RexxStemElement *shown = frame->numbers.elements[number];
+        if (shown == NULL) shown = addNumbered(frame, (size_t)number);
+        REXXC_SetElementValue(stem, shown, value);
+        return;
+    }
+    char text[24];
+    SYMBOL_ENTRY part = numberTail(text, number);
+    SYMBOL_ENTRY *tail[] = {&part, NULL};
+    REXXC_SetCompound(stem, value, tail);
 }

@@ -91,6 +91,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     long long X_1_w = 0;
     int X_1_s = 0;
     long long typed0 = 0;
+    int loopStepIsWhole4 = 0;
+    long long loopStepWhole4 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -177,6 +179,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         I_4_s = 0;
         REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_Negate(&constant1, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
+        loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
         activeLoopStack[loopIndex++] = 4;
 
@@ -191,7 +194,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_Say(REXXC_Current(&I_4, I_4_s, I_4_w), NULL);
-        if (REXXC_TYPED_READY(I_4, I_4_w, I_4_s) && REXXC_FitsWhole(typed0 = I_4_w + (-1)))
+        if (loopStepIsWhole4 && REXXC_TYPED_READY(I_4, I_4_w, I_4_s) && REXXC_FitsWhole(typed0 = I_4_w + loopStepWhole4))
             I_4_w = typed0, I_4_s = 1;
         else
         {
