@@ -203,6 +203,7 @@ constexpr int SEGMENT_LINES = 400;
 struct Segments {
     int count = 0;
     std::map<std::string, int> labelSegment;  // the segment each placed label lies in
+    std::set<std::string> topLevel;           // the labels of the main statement list's statements
 };
 
 Segments segmentPlan;
@@ -434,6 +435,16 @@ void emitSegmentTables(const std::vector<std::string> &labels) {
         emitStmt("%d,  /* %s_L */", segment, labelName(label.c_str()).c_str());
     }
     emitLines({{1, "-1  /* UNKNOWN */"}, {0, "};\n"}});
+    if (!codegen.signals) return;
+    // A SIGNAL reaches the labels of the main statement list; one inside a DO, IF or SELECT it
+    // cannot.
+    emitLines({{0, "static const int signalSegment[] = {"}, {1, "0,  /* MAIN_PROGRAM_L */"}});
+    for (const std::string &label : labels) {
+        auto placed = segmentPlan.labelSegment.find(label);
+        bool reached = placed != segmentPlan.labelSegment.end() && segmentPlan.topLevel.count(label) != 0;
+        emitStmt("%d,  /* %s_L */", reached ? placed->second : -1, labelName(label.c_str()).c_str());
+    }
+    emitLines({{1, "-1  /* UNKNOWN */"}, {0, "};\n"}});
 }
 
 }  // namespace
@@ -470,6 +481,8 @@ void emitProgram(nnode *program) {
     OpenSegment segment;
     bool full = false, labelSeen = false;
     for (nnode *statement : mainStatements(program)) {
+        for (const nnode *label = statement; label != nullptr && label->op == LABEL; label = label->right.np)
+            segmentPlan.topLevel.insert(label->left.string);
         bool routine = beginsRoutine(statement);
         if (segment.statements > 0 && (routine || full)) {
             endSegment(segment, true);
@@ -534,7 +547,7 @@ void emitBottom() {
         if (codegen.traps) emitLines({{2, "if (segment != SEGMENT_SIGNALS)"}, {3, run}});
         else emitLines({{2, run}});
         emitLines({{2, "while (segment == SEGMENT_SIGNALS)"},
-                   {3, "segment = segments[REXXC_SignalledSegment(labelSegment[activation.signalled], labelTable[activation.signalled - 1])]"},
+                   {3, "segment = segments[REXXC_SignalledSegment(signalSegment[activation.signalled], labelTable[activation.signalled - 1])]"},
                    {3, "                  (fn, args, &activation, activation.signalled);"},
                    {1, "}"}});
     } else {

@@ -95,8 +95,8 @@ int REXXC_LabelIndex(const char *name, char **labels);
 
 /* SIGNAL VALUE: the number of the label (from 1, in the order of the array) that the text names,
    as it is or in upper case. A text that names no label ends the program with REXX's report of
-   error 16. REXXC_SignalledSegment passes the segment that holds a signalled label through, and
-   ends the program the same way for a label that lies in no segment. */
+   error 16. REXXC_SignalledSegment passes the segment that a signalled label begins through, and
+   ends the program the same way for a label inside a DO, IF or SELECT (segment -1). */
 int REXXC_SignalTarget(const char *name, char **labels);
 int REXXC_SignalledSegment(int segment, const char *label);
 

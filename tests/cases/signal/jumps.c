@@ -540,6 +540,19 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
+static const int signalSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    3,  /* AGAIN_L */
+    8,  /* INNER_L */
+    6,  /* ENDED_L */
+    1,  /* LOOP_L */
+    7,  /* SUB_L */
+    2,  /* OUT_L */
+    5,  /* AFTER_L */
+    4,  /* LAB2_L */
+    -1  /* UNKNOWN */
+};
+
 SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE, 0};
@@ -562,7 +575,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     {
         segment = segments[segment](fn, args, &activation, entry);
         while (segment == SEGMENT_SIGNALS)
-            segment = segments[REXXC_SignalledSegment(labelSegment[activation.signalled], labelTable[activation.signalled - 1])]
+            segment = segments[REXXC_SignalledSegment(signalSegment[activation.signalled], labelTable[activation.signalled - 1])]
                               (fn, args, &activation, activation.signalled);
     }
     if (activation.killScope == TRUE)

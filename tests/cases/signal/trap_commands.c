@@ -244,6 +244,14 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
+static const int signalSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* ERROR_L */
+    2,  /* HANDLER_L */
+    3,  /* OUT_L */
+    -1  /* UNKNOWN */
+};
+
 SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE, 0};
@@ -274,7 +282,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (segment != SEGMENT_SIGNALS)
             segment = segments[segment](fn, args, &activation, entry);
         while (segment == SEGMENT_SIGNALS)
-            segment = segments[REXXC_SignalledSegment(labelSegment[activation.signalled], labelTable[activation.signalled - 1])]
+            segment = segments[REXXC_SignalledSegment(signalSegment[activation.signalled], labelTable[activation.signalled - 1])]
                               (fn, args, &activation, activation.signalled);
     }
     REXXC_LeaveTraps(&frame);

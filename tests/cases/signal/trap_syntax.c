@@ -287,6 +287,16 @@ static const int labelSegment[] = {
     -1  /* UNKNOWN */
 };
 
+static const int signalSegment[] = {
+    0,  /* MAIN_PROGRAM_L */
+    1,  /* SYNTAX_L */
+    3,  /* BAD2_L */
+    4,  /* CHECK_L */
+    2,  /* BAD_L */
+    5,  /* INSIDE_L */
+    -1  /* UNKNOWN */
+};
+
 SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
 {
     Activation activation = {NULL, FALSE, 0};
@@ -317,7 +327,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         if (segment != SEGMENT_SIGNALS)
             segment = segments[segment](fn, args, &activation, entry);
         while (segment == SEGMENT_SIGNALS)
-            segment = segments[REXXC_SignalledSegment(labelSegment[activation.signalled], labelTable[activation.signalled - 1])]
+            segment = segments[REXXC_SignalledSegment(signalSegment[activation.signalled], labelTable[activation.signalled - 1])]
                               (fn, args, &activation, activation.signalled);
     }
     REXXC_LeaveTraps(&frame);
