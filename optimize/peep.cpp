@@ -341,8 +341,8 @@ void peepOne(int indentation, nnode *node, const char *line) {
 // its other slots), a label's left is its name.
 void pushChildren(std::vector<nnode *> &pending, nnode *node) {
     switch (node->op) {
-        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: return;
-        case LABEL: pending.push_back(node->right.np); return;
+        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: case ON: case OFF: return;
+        case LABEL: case SIGNAL: pending.push_back(node->right.np); return;
         default:
             pending.push_back(node->third.np);
             pending.push_back(node->right.np);
@@ -429,6 +429,7 @@ int16_t peep(int indentation, nnode *node) {
         case NOP: break;
         case LEAVE: trace(indentation, "LEAVE"); break;
         case ITERATE: trace(indentation, "ITERATE"); break;
+        case SIGNAL: trace(indentation, "SIGNAL"); break;  // the expression of SIGNAL VALUE is not visited
         case LABEL:
             Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "LABEL: \"%s\"", node->left.string);
             peep(indentation + 1, node->right.np);
@@ -482,7 +483,9 @@ void FindPrecisionStatements(nnode *root) {
         nnode *node = pending.back();
         pending.pop_back();
         if (node == nullptr) continue;
-        if (node->op == NUMERIC) optimizer.programSetsPrecision = true;
+        // A program that traps conditions raises SYNTAX where a bad operation runs: it too leaves
+        // its arithmetic to the run.
+        if (node->op == NUMERIC || node->op == ON) optimizer.programSetsPrecision = true;
         pushChildren(pending, node);
     }
 }

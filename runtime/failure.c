@@ -43,12 +43,43 @@ int formatReportHead(int16_t category, char *head, size_t size) {
     return snprintf(head, size, "\n%s error in file %s line ", categoryName(category), reportedFile());
 }
 
+void (*syntaxTrap)(int error, const char *description) = NULL;
+
+/* The REXX error number of a value library's or runtime's report, by its message; 0 for a
+   failure of the runtime itself, which no trap can handle. */
+static int rexxErrorOf(const char *format) {
+    static const struct {
+        const char *part;
+        int error;
+    } errors[] = {{"Division by zero", 42},       {"Arithmetic overflow", 42}, {"integer quotient", 26},
+                  {"is not a whole number", 26},  {"is not a number", 41},     {"valid for boolean", 34},
+                  {"ARG argument", 40},           {"NUMERIC DIGITS", 26}};
+    if (format == NULL) return 0;
+    for (size_t i = 0; i < sizeof errors / sizeof errors[0]; ++i)
+        if (strstr(format, errors[i].part) != NULL) return errors[i].error;
+    return 0;
+}
+
+void offerSyntaxError(int error, const char *description) {
+    if (syntaxTrap != NULL) syntaxTrap(error, description);
+}
+
 void reportRexxError(int error, const char *text) {
+    offerSyntaxError(error, text);
     fflush(stdout);
     fprintf(stderr, "Error %d running \"%s\", line %d: %s\n", error, reportedFile(), REXXC_line, text);
 }
 
 void REXXC_FatalErrorArg(int16_t exitCode, int16_t category, const char *format, va_list args) {
+    int error = rexxErrorOf(format);
+    if (syntaxTrap != NULL && error != 0) {
+        char description[512];
+        va_list copy;
+        va_copy(copy, args);
+        vsnprintf(description, sizeof description, format, copy);
+        va_end(copy);
+        syntaxTrap(error, description);
+    }
     char head[512];
     formatReportHead(category, head, sizeof head);
     /* What the program said so far comes first, wherever the two streams lead. */

@@ -1,4 +1,5 @@
 /* The running program: start-up, label lookup, EXIT and NUMERIC DIGITS. */
+#include <ctype.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -12,6 +13,7 @@ void REXXC_InitializeProgram(const char *name) {
     initializeSlots();
     char nearStackTop;
     installStackGuard(&nearStackTop);
+    installInterruptReport();
 }
 
 void(REXXC_Initialize)(void) { REXXC_InitializeProgram(NULL); }
@@ -21,6 +23,36 @@ int REXXC_LabelIndex(const char *name, char **labels) {
     for (int index = 0; labels[index] != NULL; ++index)
         if (strcmp(labels[index], name) == 0) return index;
     return -1;
+}
+
+/* ---- SIGNAL ---- */
+
+/* REXX's report of error 16 with its subcode's text, which names the label; status 1. */
+static _Noreturn void labelNotFound(int subcode, const char *name) {
+    reportRexxError(16, rexxErrorText(16, 0));
+    fprintf(stderr, subcode == 1 ? "Error 16.1: Label \"%s\" not found\n"
+                                 : "Error 16.2: Cannot SIGNAL to label \"%s\" because it is inside an IF, SELECT or DO group\n",
+            name);
+    exit(1);
+}
+
+int REXXC_SignalTarget(const char *name, char **labels) {
+    int index = REXXC_LabelIndex(name, labels);
+    if (index < 0) {
+        char upper[256];
+        size_t length = strlen(name);
+        if (length < sizeof upper) {
+            for (size_t i = 0; i <= length; ++i) upper[i] = (char)toupper((unsigned char)name[i]);
+            index = REXXC_LabelIndex(upper, labels);
+        }
+    }
+    if (index < 0) labelNotFound(1, name);
+    return index + 1;
+}
+
+int REXXC_SignalledSegment(int segment, const char *label) {
+    if (segment < 0) labelNotFound(2, label);
+    return segment;
 }
 
 /* ---- The end of the program ---- */
@@ -52,6 +84,7 @@ _Noreturn void REXXC_Exit(const char *value) {
 }
 
 _Noreturn void REXXC_NoWhenMatched(const char *clause) {
+    offerSyntaxError(7, rexxErrorText(7, 3));
     fflush(stdout);
     fprintf(stderr, "%6d +++ %s\n", REXXC_line, clause);
     reportRexxError(7, rexxErrorText(7, 0));

@@ -10,7 +10,7 @@
 #define REXXC_BUILTIN_FUNCTIONS(X)                                                                 \
     X(ABBREV, 2, 3) X(ABS, 1, 1) X(ADDRESS, 0, 0) X(B2X, 1, 1) X(BITAND, 1, 3) X(BITOR, 1, 3)      \
     X(BITXOR, 1, 3) X(C2D, 1, 2) X(C2X, 1, 1) X(CENTER, 2, 3) X(CENTRE, 2, 3) X(CHANGESTR, 3, 3)   \
-    X(CHARIN, 0, 3) X(CHAROUT, 0, 3) X(CHARS, 0, 2) X(COMPARE, 2, 3) X(COPIES, 2, 2)               \
+    X(CHARIN, 0, 3) X(CHAROUT, 0, 3) X(CHARS, 0, 2) X(COMPARE, 2, 3) X(CONDITION, 0, 1) X(COPIES, 2, 2) \
     X(COUNTSTR, 2, 2) X(D2C, 1, 2) X(D2X, 1, 2) X(DATATYPE, 1, 2) X(DATE, 0, 3) X(DELSTR, 2, 3)    \
     X(DELWORD, 2, 3) X(DIGITS, 0, 0) X(ERRORTEXT, 1, 2) X(FORM, 0, 0) X(FORMAT, 1, 5)              \
     X(FUZZ, 0, 0) X(INSERT, 2, 5) X(JUSTIFY, 2, 3) X(LASTPOS, 2, 3) X(LEFT, 2, 3) X(LENGTH, 1, 1)  \
