@@ -1,8 +1,10 @@
 // Statement translation: each statement of the tree becomes the C lines that do its work inside
 // the segment of the program that holds it.
+#include <cstring>
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "flow/uses.h"
 #include "frontend/tree_print.h"
 #include "model/stable.h"
 #include "optimize/typed_variables.h"
@@ -33,10 +35,18 @@ std::string specialVariable(const char *name) {
     return find_symbol(symbols.sTable, name) != nullptr ? mangle(name) : std::string();
 }
 
-// RC takes the command's exit status when the program reads RC.
+// RC takes the command's exit status when the program reads RC; in a program that sets traps,
+// the status may raise ERROR or FAILURE.
 void translateRun(nnode *node) {
     nnode *command = node->left.np;
     std::string rc = specialVariable("RC");
+    if (codegen.traps) {
+        std::string text = command->op == STRING ? format("\"%s\"", cString(command->left.string).c_str())
+                                                 : format("getString(%s)", singleValue(command).c_str());
+        emitLine(format("REXXC_Command(%s, %s);", rc.empty() ? "NULL" : ("&" + rc).c_str(), text.c_str()));
+        emitBookkeeping();
+        return;
+    }
     if (command->op == STRING) {
         std::string call = format("system(\"%s\")", cString(command->left.string).c_str());
         if (rc.empty()) emitStmt("%s;", call.c_str());
@@ -114,6 +124,9 @@ bool translateAppend(nnode *target, nnode *value) {
 
 void translateAssign(nnode *node) {
     nnode *target = node->left.np;
+    // The program scan starts every variable with its own name as its value (line 0), which a
+    // record without a value reads as anyway; where SYMBOL may ask, the record stays without one.
+    if (codegen.readsByName && node->line == 0 && isOwnNameAssignment(node)) return;
     if (translateAppend(target, node->right.np)) return;
     if (isTyped(target)) {
         translateTypedAssign(target, node->right.np);
@@ -289,6 +302,12 @@ bool recordsLine(const nnode *node) {
         case WHEN:
         case CALL:
         case NUMERIC:
+        case DROP:
+        case PUSH:
+        case QUEUE:
+        case ADDRESS:
+        case TRACE:
+        case SIGNAL:
         case PARSE: return true;
         case RETURN:
         case EXIT: return node->left.np != nullptr;
@@ -319,14 +338,133 @@ void translateExit(nnode *node) {
     codegen.jcounter = codegen.kcounter = 0;
 }
 
-// NUMERIC DIGITS sets the precision of the arithmetic that follows; alone, it restores nine digits.
+// NUMERIC DIGITS sets the precision of the arithmetic that follows, NUMERIC FORM how exponents
+// print, NUMERIC FUZZ the digits comparisons ignore; alone, DIGITS and FUZZ restore their
+// defaults and FORM changes nothing, as the reference has it.
 void translateNumeric(nnode *node) {
+    static const char *const functions[] = {"REXXC_NumericDigits", "REXXC_NumericForm", "REXXC_NumericFuzz"};
+    static const char *const defaults[] = {"9", nullptr, "0"};
+    const nnode *named = node->right.np;  // null for DIGITS, else the STRING leaf FORM or FUZZ
+    int setting = named == nullptr ? 0 : std::strcmp(named->left.string, "FORM") == 0 ? 1 : 2;
     if (node->left.np == nullptr) {
-        emitLine("REXXC_NumericDigits(\"9\");");
+        if (defaults[setting] != nullptr) emitLine(format("%s(\"%s\");", functions[setting], defaults[setting]));
         return;
     }
-    emitLine(format("REXXC_NumericDigits(getString(%s));", singleValue(node->left.np).c_str()));
+    emitLine(format("%s(getString(%s));", functions[setting], singleValue(node->left.np).c_str()));
     emitBookkeeping();
+}
+
+// PUSH and QUEUE put the value in front of the data queue's lines or after them.
+void translateQueueing(nnode *node) {
+    const char *call = node->op == PUSH ? "REXXC_Push" : "REXXC_Queue";
+    if (node->left.np->op == STRING) {
+        emitStmt("%s(\"%s\");", call, cString(node->left.np->left.string).c_str());
+        return;
+    }
+    emitLine(format("%s(getString(%s));", call, singleValue(node->left.np).c_str()));
+    emitBookkeeping();
+}
+
+// The items of an XLIST chain, which grows to the left, in the order written.
+std::vector<nnode *> listItems(nnode *list) {
+    std::vector<nnode *> items;
+    for (; list != nullptr && list->op == XLIST; list = list->left.np) items.push_back(list->right.np);
+    if (list != nullptr) items.push_back(list);
+    return {items.rbegin(), items.rend()};
+}
+
+// DROP: each name in turn. The names a variable holds are looked up when the statement runs,
+// and any variable may be among them: the records hold every value first, and the typed
+// shadows take them back from the records afterwards, as around a routine call.
+void translateDrop(nnode *node) {
+    for (nnode *name : listItems(node->left.np)) {
+        switch (name->op) {
+            case SIMPLE: emitStmt("REXXC_Drop(&%s);", mangle(name->left.variable).c_str()); break;
+            case STEM: emitStmt("REXXC_DropStem(&%s);", mangleStem(name->left.variable).c_str()); break;
+            case COMPOUND: {
+                const char *stem = name->left.np->left.variable;
+                emitStmt("REXXC_DropCompound(&%s, compound%d);", mangleStem(stem).c_str(), compoundNumber(name->right.np, stem));
+                break;
+            }
+            case VAR:
+                codegen.lineCalls = true;
+                emitLine(format("REXXC_DropNamed(getString(%s));", expression(name->left.np).c_str()));
+                emitBookkeeping();
+                break;
+            default: break;
+        }
+    }
+}
+
+// ADDRESS: a new environment, the one before it again, or one command sent to an environment
+// (with its input and output redirected to stems); RC takes the command's status when the
+// program reads RC.
+void translateAddress(nnode *node) {
+    nnode *environment = node->left.np, *command = node->right.np;
+    if (environment == nullptr) {
+        emitStmt("REXXC_AddressSwap();");
+        return;
+    }
+    if (environment->op == VALUE) {
+        emitLine(format("REXXC_Address(getString(%s));", singleValue(environment->left.np).c_str()));
+        emitBookkeeping();
+        return;
+    }
+    std::string name = cString(environment->left.string);
+    if (command == nullptr) {
+        emitStmt("REXXC_Address(\"%s\");", name.c_str());
+        return;
+    }
+    std::vector<nnode *> redirections = listItems(node->third.np);
+    std::string table = "NULL";
+    if (!redirections.empty()) {
+        table = "(const RexxRedirection[]){";
+        for (size_t i = 0; i < redirections.size(); ++i)
+            table += format("%s{%d, &%s}", i == 0 ? "" : ", ", redirections[i]->left.np->left.number,
+                            mangleStem(redirections[i]->right.np->left.variable).c_str());
+        table += "}";
+    }
+    std::string call = format("REXXC_AddressCommand(\"%s\", getString(%s), %s, %zu)", name.c_str(),
+                              singleValue(command).c_str(), table.c_str(), redirections.size());
+    std::string rc = specialVariable("RC");
+    if (rc.empty()) emitLine(call + ";");
+    else emitLine(format("REXXC_SetRc(&%s, %s);", rc.c_str(), call.c_str()));
+    emitBookkeeping();
+}
+
+// TRACE: the setting that TRACE() gives; a compiled program writes no trace.
+void translateTrace(nnode *node) {
+    nnode *setting = node->left.np;
+    if (setting->op == STRING) {
+        emitStmt("REXXC_Trace(\"%s\");", cString(setting->left.string).c_str());
+        return;
+    }
+    emitLine(format("REXXC_Trace(getString(%s));", singleValue(setting->left.np).c_str()));
+    emitBookkeeping();
+}
+
+// SIGNAL leaves the segment through its SIGNAL_LABEL with the number of the label to go on at,
+// which the call's loop over the segments enters; the loops it was in end with the segment.
+// SIGNAL VALUE finds the label by the expression's value at run time.
+void translateSignal(nnode *node) {
+    if (node->left.string != nullptr) {
+        emitStmt("activation->signalled = %s_L;", labelName(node->left.string).c_str());
+    } else {
+        emitLine(format("activation->signalled = REXXC_SignalTarget(getString(%s), labelTable);",
+                        singleValue(node->right.np).c_str()));
+        emitBookkeeping();
+    }
+    emitStmt("goto SIGNAL_LABEL;");
+}
+
+// SIGNAL ON and CALL ON set the condition's trap to their label, SIGNAL OFF and CALL OFF take it down.
+void translateTrap(nnode *node) {
+    if (node->op == OFF) {
+        emitStmt("REXXC_TrapOff(REXXC_CONDITION_%s);", node->left.string);
+        return;
+    }
+    emitStmt("REXXC_TrapOn(REXXC_CONDITION_%s, %s, %s_L);", node->left.string,
+             node->third.number ? "REXXC_TRAP_CALL" : "REXXC_TRAP_SIGNAL", labelName(node->right.string).c_str());
 }
 
 void translateStatement(nnode *node) {
@@ -346,7 +484,13 @@ void translateStatement(nnode *node) {
         case NUMERIC: translateNumeric(node); break;
         case DO: translateDo(node); break;
         case LEAVE: case ITERATE: translateLoopJump(node); break;
+        case SIGNAL: translateSignal(node); break;
+        case ON: case OFF: translateTrap(node); break;
         case PARSE: translateParse(node); break;
+        case PUSH: case QUEUE: translateQueueing(node); break;
+        case DROP: translateDrop(node); break;
+        case ADDRESS: translateAddress(node); break;
+        case TRACE: translateTrace(node); break;
         case DOT:
         case IGNORE:
         case LITERAL:

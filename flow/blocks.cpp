@@ -246,6 +246,7 @@ NodeListItem *addItem(int block, nnode *node) {
     analyseItem(node, *item->facts);
     for (const nnode *call : item->facts->calls) linkCall(call);
     if (item->facts->opaque) defineMentions(block, item);
+    if (item->facts->dropsByName) flow.flowPass.unsound = true;  // the graph cannot say which variables go
     if (node->op == PROCEDURE) flow.flowPass.procedures.push_back({block, item});
     return item;
 }
@@ -399,6 +400,17 @@ void buildLoopJump(nnode *node) {
         return;
     }
     flow.flowPass.unsound = true;  // no loop to act on: the graph would miss its edges
+}
+
+// SIGNAL leads to the label it names, or with VALUE to any label, and not to the next statement;
+// the loops it is in end there.
+void buildSignal(nnode *node) {
+    addItem(node->block, node);
+    symbol *label = node->left.string != nullptr ? find_symbol(symbols.labelTable, node->left.string) : nullptr;
+    if (node->left.string != nullptr && label == nullptr) flow.flowPass.unsound = true;
+    if (label != nullptr) LinkBlock(node->block, label->value);
+    else
+        for (int target : programScan.labelPlaceTable) LinkBlock(node->block, target);
 }
 
 // A LEAVE leads to whatever follows the loop, an ITERATE to where the next iteration begins.
@@ -635,6 +647,12 @@ void build(nnode *node) {
         case TARGET: buildTarget(node); break;
         case ASSIGN: buildAssign(node); break;
         case LEAVE: case ITERATE: buildLoopJump(node); break;
+        case SIGNAL: buildSignal(node); break;
+        case ON: case OFF:  // a trapped condition jumps from any clause to the trap's label
+            flow.flowPass.unsound = true;
+            addItem(node->block, node);
+            PushBlock(node->block);
+            break;
         default:  // any other statement, and an expression met as a value, an argument or a source
             addItem(node->block, node);
             PushBlock(node->block);
@@ -709,7 +727,16 @@ std::vector<int> keepAfterSetter(int b, BlockEffect &effect, unsigned w, const N
 void findEffect(int b) {
     BasicBlock *block = blockRecord(b);
     BlockEffect &effect = block->effect;
-    if (effect.startsProcedure) effect.exposed = numbersOf(block->nodes->facts->exposed);
+    if (effect.startsProcedure) {
+        effect.exposed = numbersOf(block->nodes->facts->exposed);
+        std::vector<const char *> read;
+        for (const VariableUse &use : block->nodes->facts->uses) read.push_back(use.node->left.variable);
+        std::vector<unsigned> entering = numbersOf(read);
+        entering.insert(entering.end(), effect.exposed.begin(), effect.exposed.end());
+        std::sort(entering.begin(), entering.end());
+        entering.erase(std::unique(entering.begin(), entering.end()), entering.end());
+        effect.entering = std::move(entering);
+    }
     std::unordered_map<std::string_view, const NodeListItem *> lastSetter;
     for (const NodeListItem *item = block->nodes; item != nullptr; item = item->next)
         for (const char *variable : item->facts->implicitDefines) lastSetter[variable] = item;
@@ -923,6 +950,13 @@ DefinitionMap blockExit(const BasicBlock &block, DefinitionMap in) {
     }
     for (const auto &[v, definitions] : effect.ends) out = flow.flowMaps.assign(out, v, definitions);
     return out;
+}
+
+DefinitionMap blockEntry(const BasicBlock &block, DefinitionMap out) {
+    if (!block.effect.startsProcedure) return out;
+    DefinitionMap entering = nullptr;
+    for (unsigned v : block.effect.entering) entering = flow.flowMaps.assign(entering, v, definitionsOf(out, v));
+    return entering;
 }
 
 void FreeAllBasicBlocks() {

@@ -3,10 +3,12 @@
 #include "frontend/grammar.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,11 +157,81 @@ nnode *stopAtSyntaxError(V) { endAtSyntaxError(); }
 nnode *first(V v) { return v[0].value.np; }
 nnode *nothing(V) { return nullptr; }
 
+// The labels read so far, and the SIGNAL instructions that name a label: each must name one of
+// the program's labels, which is known once the whole program is read.
+struct SignalledLabels {
+    std::set<std::string> labels;
+    struct Signal {
+        YYSTYPE *label;       // where the label's name goes
+        std::string name;     // the name, or the string's text
+        std::string clause;   // the clause as the source wrote it, for the report
+        SourcePosition where;
+    };
+    std::vector<Signal> signals;
+};
+SignalledLabels signalled;
+
 // A label, with its statement or PROCEDURE on the same line or a later one.
 nnode *label(V v, nnode *labelled) {
     nnode *n = node(LABEL, nullptr, labelled);
     n->left.string = v[0].value.string;
+    signalled.labels.insert(n->left.string);
     return n;
+}
+
+// SIGNAL sets SIGL to its line, then jumps: to the label its SIMPLE or STRING token names (left
+// holds the label's name once the program is read), or with VALUE to the label its expression
+// names at run time (right).
+nnode *signalTo(V v, bool named) {
+    nnode *jump = node(SIGNAL, nullptr, named ? nullptr : v[2].value.np);
+    if (named) signalled.signals.push_back({&jump->left, v[1].value.string, "signal " + v[1].text, v[1].where});
+    YYSTYPE *line = new YYSTYPE;
+    line->number = static_cast<int16_t>(std::min(v[0].where.line, 32767));
+    YYSTYPE *sigl = new YYSTYPE;
+    sigl->string = newLeafText("SIGL", 4);
+    return node(SLIST, node(ASSIGN, leaf(SIMPLE, sigl), leaf(INTEGER, line)), jump);
+}
+
+// SIGNAL ON and CALL ON (on) set up the trap of a condition, which the label of its name or the
+// one after NAME (named) handles; SIGNAL OFF and CALL OFF take it down. The node keeps the
+// condition in left, the label in right once the program is read, and 1 in third for CALL.
+nnode *trap(V v, bool call, bool on, bool named) {
+    static const std::set<std::string> signalConditions = {"ERROR",    "FAILURE", "HALT",      "NOVALUE",
+                                                           "NOTREADY", "SYNTAX",  "LOSTDIGITS"};
+    static const std::set<std::string> callConditions = {"ERROR", "FAILURE", "HALT", "NOTREADY"};
+    std::string keywords = std::string(call ? "call " : "signal ") + (on ? "on" : "off");
+    std::string condition = v[2].value.string;
+    if ((call ? callConditions : signalConditions).count(condition) == 0)
+        syntaxErrorAt(v[2].where, inBackticks(keywords) + " must be followed by one of " +
+                                      (call ? "ERROR, FAILURE, HALT or NOTREADY"
+                                            : "ERROR, FAILURE, HALT, NOVALUE, NOTREADY, SYNTAX or LOSTDIGITS") +
+                                      "; found " + inBackticks(v[2].text));
+    // The runtime raises neither of these yet, nor HALT at an interrupt that a trap could take.
+    static const std::set<std::string> unraised = {"HALT", "NOVALUE", "NOTREADY", "LOSTDIGITS"};
+    if (unraised.count(condition) != 0)
+        syntaxErrorAt(v[2].where, inBackticks(keywords + " " + v[2].text) + " is not supported");
+    nnode *setting = node(on ? ON : OFF);
+    setting->left.string = v[2].value.string;
+    setting->third.number = call ? 1 : 0;
+    const ParserStackEntry &label = named ? v[4] : v[2];
+    std::string clause = keywords + " " + v[2].text + (named ? " " + v[3].text + " " + v[4].text : "");
+    if (on) signalled.signals.push_back({&setting->right, label.value.string, clause, label.where});
+    return setting;
+}
+
+// Gives every SIGNAL to a named label the label it reaches: the name as written or, as REXX
+// finds it, in upper case. A name that is no label of the program is an error.
+void resolveSignals() {
+    for (const SignalledLabels::Signal &signal : signalled.signals) {
+        std::string upper = signal.name;
+        for (char &c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        const std::string &found = signalled.labels.count(signal.name) ? signal.name : upper;
+        if (signalled.labels.count(found) == 0)
+            syntaxErrorAt(signal.where, "label " + inBackticks(signal.name) + " not found: " + inBackticks(signal.clause) +
+                                            " names no label of the program");
+        signal.label->string = newLeafText(found.c_str(), static_cast<unsigned>(found.size()));
+    }
+    signalled = SignalledLabels{};
 }
 
 // The DO groups whose header has been read and whose END has not: LEAVE, ITERATE and a named END
@@ -210,8 +282,15 @@ nnode *doHeader(V v) {
 
 // dohead : DO SIMPLE EQ expression rcontrol conditional EOS: the assignment of the start value,
 // then the loop. A control variable without TO, BY or FOR still steps by 1 (do k = 1 while k < 4).
+// The start is taken as a number, as the value plus 0 (do k = '1e3' starts at 1000); a whole
+// number written in digits and the result of arithmetic are that already.
 nnode *controlledDoHeader(V v) {
-    nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), v[3].value.np);
+    nnode *start = v[3].value.np;
+    switch (start->op) {
+        case INTEGER: case PLUS: case MINUS: case MULT: case DIV: case DIVINT: case DIVREM: case MULTMULT: case NEG: break;
+        default: start = node(PLUS, zeroLeaf(), start);
+    }
+    nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), start);
     nnode *controlVariable = tokenLeaf(SIMPLE, v[1]);
     nnode *repetitor = CollapseToByFor(controlVariable, v[4].value.np);
     if (repetitor == nullptr) repetitor = node(TOBYFOR, nullptr, stepOfOne(controlVariable));
@@ -253,30 +332,40 @@ nnode *loopJump(V v, int16_t op, bool named) {
                                   ": no enclosing loop has the control variable " + inBackticks(v[1].text));
 }
 
-// NUMERIC DIGITS: a literal precision is checked here, any other at run time. Precisions below 5
-// are refused: the 16-bit fast paths of arithmetic keep results of up to five digits exact.
-nnode *numericDigits(V v) {
-    nnode *precision = v[2].value.np;
-    if (precision->op != INTEGER && precision->op != FLOATING && precision->op != STRING)
-        return node(NUMERIC, precision);
-    std::string written = precision->op == INTEGER ? std::to_string(precision->left.number)
-                          : precision->op == FLOATING ? precision->right.string
-                                                      : precision->left.string;
-    bool valid = precision->op == INTEGER && precision->left.number >= 5 && precision->left.number <= 18;
-    if (precision->op == STRING) {
-        char *end = nullptr;
-        long whole = std::strtol(precision->left.string, &end, 10);
-        while (*end == ' ') ++end;
-        valid = end != precision->left.string && *end == '\0' && whole >= 5 && whole <= 18;
-    }
-    if (!valid)
-        syntaxErrorAt(v[2].where, "`numeric digits` must be a whole number from 5 to 18; found " + inBackticks(written));
-    return node(NUMERIC, precision);
+// NUMERIC: the node's left is the value (null for the default: 9 digits, scientific form, no
+// fuzz), its right null for DIGITS, else a STRING leaf "FORM" or "FUZZ". Every value is checked
+// where the statement runs, as REXX reports it there.
+enum NumericSetting { NUMERIC_DIGITS, NUMERIC_FORM, NUMERIC_FUZZ };
+
+nnode *numericSetting(NumericSetting setting, nnode *value) {
+    if (setting == NUMERIC_DIGITS) return node(NUMERIC, value);
+    nnode *name = nalloc();
+    name->op = STRING;
+    name->left.string = const_cast<char *>(setting == NUMERIC_FORM ? "FORM" : "FUZZ");
+    return node(NUMERIC, value, name);
 }
 
-// NUMERIC FORM and NUMERIC FUZZ: only the precision can be set.
-nnode *numericUnsupported(V v) {
-    syntaxErrorAt(v[1].where, inBackticks("numeric " + v[1].text) + " is not supported");
+// NUMERIC FORM and NUMERIC FUZZ, named by a symbol: FORM takes SCIENTIFIC or ENGINEERING (a
+// symbol, not a variable) or nothing; FUZZ an expression or nothing (0).
+nnode *numericNamed(V v, nnode *value) {
+    std::string keyword = v[1].text;
+    for (char &c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (keyword == "FUZZ") return numericSetting(NUMERIC_FUZZ, value);
+    if (keyword != "FORM") syntaxErrorAt(v[1].where, inBackticks("numeric " + v[1].text) + " is not supported");
+    if (value == nullptr) return numericSetting(NUMERIC_FORM, nullptr);
+    bool named = value->op == SIMPLE && (std::strcmp(value->left.variable, "SCIENTIFIC") == 0 ||
+                                         std::strcmp(value->left.variable, "ENGINEERING") == 0);
+    if (!named) syntaxErrorAt(v[2].where, "`numeric form` must be followed by `scientific`, `engineering` or `value`");
+    value->op = STRING; /* the symbol's name is the text (variable and string share the slot) */
+    return numericSetting(NUMERIC_FORM, value);
+}
+
+// NUMERIC FORM VALUE expression: the form is the expression's value.
+nnode *numericFormValue(V v) {
+    std::string keyword = v[1].text;
+    for (char &c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (keyword != "FORM") syntaxErrorAt(v[2].where, inBackticks("value") + " follows only `numeric form`");
+    return numericSetting(NUMERIC_FORM, v[3].value.np);
 }
 
 // Two template lists (either may be empty) with a COMMA item between them.
@@ -297,6 +386,47 @@ nnode *concatenation(V v) {
     return left;
 }
 
+// One redirection of ADDRESS ... WITH: INPUT, OUTPUT or ERROR, for OUTPUT and ERROR optionally
+// APPEND or REPLACE, then STEM and the stem. A PARAM node of the kind, a whole number (0 input,
+// 1 output, 2 output appended, 3 error, 4 error appended), and the stem.
+nnode *redirection(V v, bool withMode) {
+    std::string stream = v[0].value.string, mode = withMode ? v[1].value.string : "REPLACE";
+    const ParserStackEntry &stemWord = v[withMode ? 2 : 1], &stem = v[withMode ? 3 : 2];
+    int kind = stream == "INPUT" ? 0 : stream == "OUTPUT" ? 1 : stream == "ERROR" ? 3 : -1;
+    if (kind < 0) syntaxErrorAt(v[0].where, "expected `input`, `output` or `error`, not " + inBackticks(v[0].text));
+    if (withMode && (kind == 0 || (mode != "APPEND" && mode != "REPLACE")))
+        syntaxErrorAt(v[1].where, "expected `stem`" + std::string(kind == 0 ? "" : ", `append` or `replace`") + ", not " +
+                                      inBackticks(v[1].text));
+    if (std::string(stemWord.value.string) != "STEM")
+        syntaxErrorAt(stemWord.where, "expected `stem`, not " + inBackticks(stemWord.text) +
+                                          " (only stems can take a command's input and output)");
+    if (v[withMode ? 4 : 3].value.np != nullptr)
+        syntaxErrorAt(stem.where, "expected a stem after `stem`, not a compound variable");
+    YYSTYPE *cell = new YYSTYPE;
+    cell->number = static_cast<int16_t>(kind + (mode == "APPEND" ? 1 : 0));
+    return node(PARAM, leaf(INTEGER, cell), tokenLeaf(STEM, stem));
+}
+
+// TRACE setting: a symbol or a string names the setting as written; the letters O (off) and N
+// (normal) change nothing, every other setting asks for a trace that a compiled program does not
+// write, which is said once here. The node keeps the setting as a STRING leaf.
+nnode *traceSetting(V v) {
+    nnode *setting = v[1].value.np;
+    if (setting->op != SIMPLE && setting->op != STRING && setting->op != INTEGER)
+        syntaxErrorAt(v[1].where, "expected a symbol or a string after `trace` (or `trace value`), not an expression");
+    std::string text = setting->op == INTEGER ? std::to_string(setting->left.number) : setting->left.string;
+    size_t first = text.find_first_not_of("?!");
+    char letter = first == std::string::npos ? 'N' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[first])));
+    bool whole = letter == '-' || letter == '+' || std::isdigit(static_cast<unsigned char>(letter));
+    if (!whole && std::string("ACEFILNOR").find(letter) == std::string::npos)
+        syntaxErrorAt(v[1].where, "the `trace` setting must start with one of the letters A C E F I L N O R; found " +
+                                      inBackticks(text));
+    if ((letter != 'O' && letter != 'N') || first != 0)
+        reportAt(v[0].where, "warning: `trace %s` is accepted, but a compiled program writes no trace", text.c_str());
+    releaseTree(setting);
+    return node(TRACE, textLeaf(text.c_str()));
+}
+
 template <int16_t OP>
 nnode *binary(V v) {
     return node(OP, v[0].value.np, v[2].value.np);
@@ -308,7 +438,10 @@ nnode *binary(V v) {
 const GrammarRule grammarRules[] = {
     // Program and statement lists.
     {"program :",                                   nothing},
-    {"program : statementlist",                     [](V v) { return endProgram(v[0].value.np); }},
+    {"program : statementlist",                     [](V v) {
+                                                        resolveSignals();
+                                                        return endProgram(v[0].value.np);
+                                                    }},
     {"statementlist : statement",                   first},
     {"statementlist : statementlist statement",     [](V v) { return node(SLIST, v[0].value.np, v[1].value.np); }},
     {"statementlist : error",                       stopAtSyntaxError},
@@ -382,10 +515,11 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : LEAVE SIMPLE",              [](V v) { return loopJump(v, LEAVE, true); }},
     {"simplestatement : ITERATE",                   [](V v) { return loopJump(v, ITERATE, false); }},
     {"simplestatement : ITERATE SIMPLE",            [](V v) { return loopJump(v, ITERATE, true); }},
-    {"simplestatement : NUMERIC DIGITS expression", numericDigits},
-    {"simplestatement : NUMERIC DIGITS",            [](V) { return node(NUMERIC, nullptr); }},
-    {"simplestatement : NUMERIC SIMPLE",            numericUnsupported},
-    {"simplestatement : NUMERIC SIMPLE expression", numericUnsupported},
+    {"simplestatement : NUMERIC DIGITS expression", [](V v) { return numericSetting(NUMERIC_DIGITS, v[2].value.np); }},
+    {"simplestatement : NUMERIC DIGITS",            [](V) { return numericSetting(NUMERIC_DIGITS, nullptr); }},
+    {"simplestatement : NUMERIC SIMPLE",            [](V v) { return numericNamed(v, nullptr); }},
+    {"simplestatement : NUMERIC SIMPLE expression", [](V v) { return numericNamed(v, v[2].value.np); }},
+    {"simplestatement : NUMERIC SIMPLE VALUE expression", numericFormValue},
     {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
     {"simplestatement : PULL templates",            [](V v) { return node(PARSE, node(UPPER), node(PULL), v[1].value.np); }},
     // PULL and PARSE PULL without a template read a line and drop it, as the template "." does.
@@ -502,6 +636,69 @@ const GrammarRule grammarRules[] = {
     // The prefix plus is 0 + operand, as REXX defines it (+'1e3' is 1000). Listed last so that
     // the numbers of the other productions stay as they were.
     {"expression : PLUS expression %prec NEG",      [](V v) { return node(PLUS, zeroLeaf(), v[1].value.np); }},
+
+    // DROP names: variables, stems and compounds, and (name) for the names a variable holds,
+    // which VAR marks.
+    {"simplestatement : DROP dropnames",            [](V v) { return node(DROP, v[1].value.np); }},
+    {"simplestatement : DROP",                      [](V v) -> nnode * {
+                                                        syntaxErrorAt(v[0].where, "`drop` names nothing: write the variables to drop after it");
+                                                    }},
+    {"dropnames : dropname",                        first},
+    {"dropnames : dropnames dropname",              [](V v) { return node(XLIST, v[0].value.np, v[1].value.np); }},
+    {"dropname : var",                              first},
+    {"dropname : LPAREN SIMPLE RPAREN",             [](V v) { return node(VAR, tokenLeaf(SIMPLE, v[1])); }},
+    // PUSH and QUEUE without an expression put an empty line in the data queue.
+    {"simplestatement : PUSH",                      [](V) { return node(PUSH, textLeaf("")); }},
+    {"simplestatement : PUSH expressionlist",       [](V v) { return node(PUSH, v[1].value.np); }},
+    {"simplestatement : QUEUE",                     [](V) { return node(QUEUE, textLeaf("")); }},
+    {"simplestatement : QUEUE expressionlist",      [](V v) { return node(QUEUE, v[1].value.np); }},
+    // ADDRESS: the environment (a STRING leaf, or VALUE with its expression; null: back to the
+    // one before), the command to send it (null: commands go there from now on) and the
+    // redirections of that command (an XLIST chain of PARAM nodes).
+    {"simplestatement : ADDRESS",                   [](V) { return node(ADDRESS); }},
+    {"simplestatement : ADDRESS VALUE expressionlist",
+                                                    [](V v) { return node(ADDRESS, node(VALUE, v[2].value.np)); }},
+    {"simplestatement : ADDRESS environment",       [](V v) { return node(ADDRESS, v[1].value.np); }},
+    {"simplestatement : ADDRESS environment expressionlist",
+                                                    [](V v) { return node(ADDRESS, v[1].value.np, v[2].value.np); }},
+    {"simplestatement : ADDRESS environment expressionlist WITH redirections",
+                                                    [](V v) { return node(ADDRESS, v[1].value.np, v[2].value.np, v[4].value.np); }},
+    {"environment : SIMPLE",                        [](V v) { return textLeaf(v[0].value.string); }},
+    {"environment : STRING",                        [](V v) { return tokenLeaf(STRING, v[0]); }},
+    {"redirections : redirection",                  first},
+    {"redirections : redirections redirection",     [](V v) { return node(XLIST, v[0].value.np, v[1].value.np); }},
+    {"redirection : SIMPLE SIMPLE STEM compound",   [](V v) { return redirection(v, false); }},
+    {"redirection : SIMPLE SIMPLE SIMPLE STEM compound",
+                                                    [](V v) { return redirection(v, true); }},
+    // TRACE alone is TRACE N; TRACE VALUE sets what the expression gives, at run time.
+    {"simplestatement : TRACE",                     [](V) { return node(TRACE, textLeaf("N")); }},
+    {"simplestatement : TRACE expressionlist",      traceSetting},
+    {"simplestatement : TRACE VALUE expressionlist",
+                                                    [](V v) { return node(TRACE, node(VALUE, v[2].value.np)); }},
+    // OPTIONS asks for nothing a compiled program does: the clause is a NOP.
+    {"simplestatement : OPTIONS",                   [](V) { return node(NOP); }},
+    {"simplestatement : OPTIONS expressionlist",    [](V v) { releaseTree(v[1].value.np); return node(NOP); }},
+    // PARSE LOWER and PARSE CASELESS: CASELESS holds the UPPER or LOWER written with it.
+    {"optupper : LOWER",                            [](V) { return node(LOWER); }},
+    {"optupper : CASELESS",                         [](V) { return node(CASELESS); }},
+    {"optupper : UPPER CASELESS",                   [](V) { return node(CASELESS, node(UPPER)); }},
+    {"optupper : LOWER CASELESS",                   [](V) { return node(CASELESS, node(LOWER)); }},
+    {"optupper : CASELESS UPPER",                   [](V) { return node(CASELESS, node(UPPER)); }},
+    {"optupper : CASELESS LOWER",                   [](V) { return node(CASELESS, node(LOWER)); }},
+    {"simplestatement : PARSE optupper SOURCE templates",
+                                                    [](V v) { return node(PARSE, v[1].value.np, node(SOURCE), v[3].value.np); }},
+    {"simplestatement : SIGNAL SIMPLE",             [](V v) { return signalTo(v, true); }},
+    {"simplestatement : SIGNAL STRING",             [](V v) { return signalTo(v, true); }},
+    {"simplestatement : SIGNAL VALUE expressionlist",
+                                                    [](V v) { return signalTo(v, false); }},
+    {"simplestatement : SIGNAL ON SIMPLE",          [](V v) { return trap(v, false, true, false); }},
+    {"simplestatement : SIGNAL ON SIMPLE NAME SIMPLE",
+                                                    [](V v) { return trap(v, false, true, true); }},
+    {"simplestatement : SIGNAL OFF SIMPLE",         [](V v) { return trap(v, false, false, false); }},
+    {"simplestatement : CALL ON SIMPLE",            [](V v) { return trap(v, true, true, false); }},
+    {"simplestatement : CALL ON SIMPLE NAME SIMPLE",
+                                                    [](V v) { return trap(v, true, true, true); }},
+    {"simplestatement : CALL OFF SIMPLE",           [](V v) { return trap(v, true, false, false); }},
 };
 
 // REXX's priorities; every level groups from the left.
@@ -579,7 +776,10 @@ nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses) {
     return clauses;
 }
 
-void resetOpenGroups() { openGroups.clear(); }
+void resetOpenGroups() {
+    openGroups.clear();
+    signalled = SignalledLabels{};
+}
 
 std::string inBackticks(const std::string &text) {
     std::string quoted(1, '`');

@@ -1,6 +1,7 @@
 /* The call of a built-in function: its name, the readers of its arguments, its results and the
    one report of a bad call, shared by every family of built-in functions. */
 #include <ctype.h>
+#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -15,7 +16,10 @@ static const char *const names[REXXC_BUILTIN_COUNT] = {
 #undef REXXC_BUILTIN_NAME
 };
 
-const char *builtinName(const BuiltinCall *call) { return names[call->function]; }
+/* CENTRE is CENTER by its other spelling, and its reports name it CENTER, as regina's do. */
+const char *builtinName(const BuiltinCall *call) {
+    return names[call->function == REXXC_BUILTIN_CENTRE ? REXXC_BUILTIN_CENTER : call->function];
+}
 
 /* ---- The report of a bad call ---- */
 
@@ -41,6 +45,10 @@ static const struct {
     [NOT_IN_FORMAT] = {40, 19, "", " argument 2, \"%s\", is not in the format described by argument 3, \"%c\""},
     [YEAR_OUT_OF_RANGE] = {40, 18, "", " conversion must have a year in the range 0001 to 9999"},
     [BEYOND_LAST_LINE] = {40, 34, "", " argument 1 (\"%s\") must be less than or equal to the number of lines in the program (%d)"},
+    [NOT_A_SYMBOL] = {40, 26, "", " argument %d must be a valid symbol; found \"%s\""},
+    [NOT_A_POOL] = {40, 37, "", " argument %d must be the name of a pool; found \"%s\""},
+    [NOT_ZERO_OR_ONE] = {40, 39, "", " argument %d is not zero or one; found \"%s\""},
+    [BAD_STREAM_OPTION] = {93, 1, "[", " command %s must be followed by one of \"%s\"; found \"%s\"]"},
     [BAD_STREAM_COMMAND] = {93, 3, "[", " command must be one of \"CLOSE FLUSH OPEN POSITION QUERY SEEK\"; found \"%s\"]"},
 };
 
@@ -77,23 +85,30 @@ const char *sizedArgument(const BuiltinCall *call, int n, const char *fallback, 
     return text;
 }
 
-long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
-    if (!argumentGiven(call, n)) return fallback;
+const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range) {
     const char *text = getString(call->argv[n - 1]);
     RexxNumber number;
     if (!readRexxNumber(text, &number) || number.inexact || number.length + number.exponent > REXXC_Digits)
         builtinError(call, NOT_WHOLE, n, text);
+    for (int i = 0; i < number.length; ++i)
+        if (number.exponent + (number.length - 1 - i) < 0 && number.digits[i] != '0') builtinError(call, NOT_WHOLE, n, text);
+    if (range == NONNEGATIVE && number.negative) builtinError(call, NOT_NONNEGATIVE, n, text);
+    if (range == POSITIVE && (number.negative || number.length == 0)) builtinError(call, NOT_POSITIVE, n, text);
+    return text;
+}
+
+long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
+    if (!argumentGiven(call, n)) return fallback;
+    const char *text = wholeTextArgument(call, n, range);
+    RexxNumber number;
+    readRexxNumber(text, &number);
+    /* Beyond 18 digits (a precision above 18) no C long holds it: it stands at the largest. */
+    if (number.length + number.exponent > 18) return number.negative ? -LONG_MAX : LONG_MAX;
     long whole = 0;
-    for (int i = 0; i < number.length; ++i) {
-        bool fraction = number.exponent + (number.length - 1 - i) < 0;
-        if (fraction && number.digits[i] != '0') builtinError(call, NOT_WHOLE, n, text);
-        if (!fraction) whole = whole * 10 + (number.digits[i] - '0');
-    }
+    for (int i = 0; i < number.length && number.exponent + (number.length - 1 - i) >= 0; ++i)
+        whole = whole * 10 + (number.digits[i] - '0');
     for (long e = number.exponent; e > 0; --e) whole *= 10;
-    if (number.negative) whole = -whole;
-    if (range == NONNEGATIVE && whole < 0) builtinError(call, NOT_NONNEGATIVE, n, text);
-    if (range == POSITIVE && whole <= 0) builtinError(call, NOT_POSITIVE, n, text);
-    return whole;
+    return number.negative ? -whole : whole;
 }
 
 char padArgument(const BuiltinCall *call, int n, char fallback) {
@@ -118,6 +133,8 @@ RexxNumber numberArgument(const BuiltinCall *call, int n) {
     if (!readRexxNumber(text, &number)) builtinError(call, NOT_A_NUMBER, n, text);
     return number;
 }
+
+int isSymbolCharacter(int c) { return isalnum(c) || (c != '\0' && strchr(".!?_@#$", c) != NULL); }
 
 /* ---- Hexadecimal and binary digits ---- */
 

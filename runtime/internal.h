@@ -62,14 +62,33 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
    procedure's too, until unshareStemScope hands them back as the procedure returns. */
 void shareStemScope(RexxStemType *stem);
 void unshareStemScope(RexxStemType *stem);
+/* Whether "stem. = value" has given the stem a value at the current depth. */
+bool stemHasValue(RexxStemType *stem);
+/* Whether an element that REXXC_EvalCompound returned was given a value of its own. */
+bool elementHoldsValue(const SYMBOL_ENTRY *element);
+
+/* A command for the current environment (environments.c); generated programs reach it through
+   their own declaration in quillfen.h. */
+int REXXC_System(const char *command);
 
 /* The exit code of a command from system()'s status: its own code, 128 plus the signal that
    ended it, or -1 when no shell could run. */
 int commandExitCode(int status);
 
+/* Runs a command through the shell after flushing standard output: system()'s status. Generated
+   programs reach it through quillfen.h's system(). */
+int REXXC_System(const char *command);
+
 /* The length of the text that getString(entry) has just returned, measured only when unknown. */
 static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
     return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
+}
+
+/* Whether one of the length bytes of the text passes the test (islower or isupper). */
+static inline bool hasLetters(const char *text, size_t length, int (*test)(int)) {
+    for (size_t at = 0; at < length; ++at)
+        if (test((unsigned char)text[at])) return true;
+    return false;
 }
 
 /* Hands the output of an external routine up: the runtime keeps the block until the next one. */
@@ -84,6 +103,8 @@ static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
 
 /* Catches the fault of an exhausted C stack; nearStackTop is an address in main's caller's reach. */
 void installStackGuard(void *nearStackTop);
+/* SIGINT ends the program with REXX's report of error 4 (Program interrupted) and status 252. */
+void installInterruptReport(void);
 
 /* Reads one line without its newline into the buffer (terminated); false, with the empty line,
    when none is left. */
@@ -96,5 +117,11 @@ void *reserveMemory(size_t *bytes, size_t least);
 void initializeSlots(void);
 /* Takes the next text buffer (k), after making sure one is left. */
 void takeTextBuffer(void);
+
+/* The record of the variable or stem (its name ends in its period) of that upper-case name at the
+   current procedure depth: the program's own, or one made on first use for a name the program's
+   text never names (builtins_variables.c). */
+SYMBOL_ENTRY *variableNamed(const char *name);
+RexxStemType *stemNamed(const char *name);
 
 #endif

@@ -18,6 +18,7 @@ typedef struct ParseState {
     const char *text;
     size_t length;
     size_t breakStart, breakEnd;
+    bool caseless; /* string patterns match in any case */
 } ParseState;
 
 static bool isTarget(const RexxParseArgType *slot) {
@@ -52,18 +53,28 @@ static size_t clampPosition(long position, size_t length) {
 
 /* A string pattern found after the last break ends the segment where it begins; one that is not
    found (or is empty) matches at the end of the source. */
+/* Whether the length bytes at text are the pattern's, in any case of its letters when caseless. */
+static bool matchesAt(const char *text, const char *pattern, size_t length, bool caseless) {
+    if (!caseless) return memcmp(text, pattern, length) == 0;
+    for (size_t at = 0; at < length; ++at)
+        if (toupper((unsigned char)text[at]) != toupper((unsigned char)pattern[at])) return false;
+    return true;
+}
+
+/* Over the lengths: the source and the pattern may hold '00'x. */
 static Segment breakAtPattern(ParseState *state, SYMBOL_ENTRY *operand) {
     const char *pattern = getString(operand);
     size_t length = REXXC_TextLength(operand);
     Segment segment = {state->breakEnd, state->length};
     const char *found = NULL;
-    /* Over the lengths: the source and the pattern may hold '00'x. */
     for (size_t at = state->breakEnd; length > 0 && at + length <= state->length; ++at) {
-        const char *first = memchr(state->text + at, pattern[0], state->length - length + 1 - at);
-        if (first == NULL) break;
-        at = (size_t)(first - state->text);
-        if (memcmp(first, pattern, length) == 0) {
-            found = first;
+        if (!state->caseless) {
+            const char *first = memchr(state->text + at, pattern[0], state->length - length + 1 - at);
+            if (first == NULL) break;
+            at = (size_t)(first - state->text);
+        }
+        if (matchesAt(state->text + at, pattern, length, state->caseless)) {
+            found = state->text + at;
             break;
         }
     }
@@ -165,12 +176,6 @@ static void assignAllWords(const RexxParseArgType *targets, ParseState *state) {
     assignPiece(targets, state, (size_t)(position - text), state->length);
 }
 
-static bool hasLowerCase(const char *text, size_t length) {
-    for (size_t at = 0; at < length; ++at)
-        if (islower((unsigned char)text[at])) return true;
-    return false;
-}
-
 /* What one look at the template tells about the source text. */
 typedef struct TemplateFacts {
     bool inPlace;       /* the source may be read where it lies */
@@ -184,8 +189,10 @@ typedef struct TemplateFacts {
    lower-case letters (a text without them is its own upper-case form). Sources are the whole
    texts of their records or buffers, so a variable holds the source exactly when its text is
    the same block. */
-static TemplateFacts examineTemplate(const char *text, size_t length, const RexxParseArgType *slots, int upper) {
-    TemplateFacts facts = {!upper || !hasLowerCase(text, length), true};
+static TemplateFacts examineTemplate(const char *text, size_t length, const RexxParseArgType *slots, int caseMode) {
+    bool changesCase = (caseMode & REXXC_PARSE_UPPER && hasLetters(text, length, islower)) ||
+                       (caseMode & REXXC_PARSE_LOWER && hasLetters(text, length, isupper));
+    TemplateFacts facts = {!changesCase, true};
     for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
         if (!isTarget(slot)) facts.targetsOnly = false;
         if (slot->kind != REXXC_PARSE_ASSIGN) continue;
@@ -200,14 +207,16 @@ static TemplateFacts examineTemplate(const char *text, size_t length, const Rexx
 }
 
 /* The text of length bytes, which a terminator follows. */
-static void parseText(const char *text, size_t length, const RexxParseArgType *slots, int upper) {
-    TemplateFacts facts = examineTemplate(text, length, slots, upper);
-    ParseState state = {text, length, 0, 0};
+static void parseText(const char *text, size_t length, const RexxParseArgType *slots, int caseMode) {
+    TemplateFacts facts = examineTemplate(text, length, slots, caseMode);
+    ParseState state = {text, length, 0, 0, (caseMode & REXXC_PARSE_CASELESS) != 0};
     if (!facts.inPlace) {
         char *copy = reserveText(&sourceBuffer, state.length);
         memcpy(copy, text, state.length + 1);
-        if (upper)
+        if (caseMode & REXXC_PARSE_UPPER)
             for (size_t at = 0; at < state.length; ++at) copy[at] = (char)toupper((unsigned char)copy[at]);
+        if (caseMode & REXXC_PARSE_LOWER)
+            for (size_t at = 0; at < state.length; ++at) copy[at] = (char)tolower((unsigned char)copy[at]);
         state.text = copy;
     }
     if (facts.targetsOnly) {
@@ -224,21 +233,21 @@ static void parseText(const char *text, size_t length, const RexxParseArgType *s
     }
 }
 
-void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper) {
+void REXXC_Parse(const char *text, const RexxParseArgType *slots, int caseMode) {
     if (text == NULL) text = "";
     /* A target that holds the very text knows its length (parse var rest word rest), which is
        then not measured again. */
     for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
         const SYMBOL_ENTRY *target = slot->kind == REXXC_PARSE_ASSIGN ? slot->value : NULL;
         if (target != NULL && target->v.string == text && target->v.string_ok && target->v.capacity != 0) {
-            parseText(text, target->v.length, slots, upper);
+            parseText(text, target->v.length, slots, caseMode);
             return;
         }
     }
-    parseText(text, strlen(text), slots, upper);
+    parseText(text, strlen(text), slots, caseMode);
 }
 
-void REXXC_ParseValue(SYMBOL_ENTRY *source, const RexxParseArgType *slots, int upper) {
+void REXXC_ParseValue(SYMBOL_ENTRY *source, const RexxParseArgType *slots, int caseMode) {
     const char *text = getString(source);
-    parseText(text, REXXC_TextLength(source), slots, upper);
+    parseText(text, REXXC_TextLength(source), slots, caseMode);
 }

@@ -2,6 +2,8 @@
 #ifndef QUILLFEN_H
 #define QUILLFEN_H
 
+#include <setjmp.h>
+#include <stdbool.h>
 #include <stddef.h>
 #include <string.h>
 
@@ -92,12 +94,115 @@ void REXXC_SourceLines(const char *const *lines, int count);
 /* 0-based position of name in the NULL-terminated label array, or -1 when it is no label. */
 int REXXC_LabelIndex(const char *name, char **labels);
 
+/* SIGNAL VALUE: the number of the label (from 1, in the order of the array) that the text names,
+   as it is or in upper case. A text that names no label ends the program with REXX's report of
+   error 16. REXXC_SignalledSegment passes the segment that a signalled label begins through, and
+   ends the program the same way for a label inside a DO, IF or SELECT (segment -1). */
+int REXXC_SignalTarget(const char *name, char **labels);
+int REXXC_SignalledSegment(int segment, const char *label);
+
+/* ---- Condition traps ----
+   SIGNAL ON and CALL ON set the trap of a condition to a label's number (from 1, as the program
+   numbers its labels); SIGNAL OFF and CALL OFF take it down. A program that sets traps enters a
+   frame at the start of every call, which keeps the caller's settings and what CONDITION() tells
+   it until REXXC_LeaveTraps gives them back, and which a SIGNAL trap jumps to: the call then goes
+   on at frame.label. */
+enum {
+    REXXC_CONDITION_ERROR,
+    REXXC_CONDITION_FAILURE,
+    REXXC_CONDITION_HALT,
+    REXXC_CONDITION_NOVALUE,
+    REXXC_CONDITION_NOTREADY,
+    REXXC_CONDITION_SYNTAX,
+    REXXC_CONDITION_LOSTDIGITS,
+    REXXC_CONDITION_COUNT
+};
+enum { REXXC_TRAP_OFF, REXXC_TRAP_SIGNAL, REXXC_TRAP_CALL };
+
+typedef struct RexxTrapSetting {
+    int mode;
+    int label;
+    bool delayed; /* its CALL handler runs */
+} RexxTrapSetting;
+
+typedef struct RexxTrapFrame {
+    jmp_buf jump;
+    int label;        /* where a SIGNAL trap goes on */
+    int slots, buffers; /* j and k as the call began */
+    RexxTrapSetting saved[REXXC_CONDITION_COUNT];
+    int trapped, trappedMode; /* the caller's condition trapped last, and how */
+    const char *description;  /* and its description, which the frame owns while it runs */
+    struct RexxTrapFrame *outer;
+} RexxTrapFrame;
+
+void REXXC_TrapOn(int condition, int mode, int label);
+void REXXC_TrapOff(int condition);
+void REXXC_EnterTraps(RexxTrapFrame *frame);
+void REXXC_LeaveTraps(RexxTrapFrame *frame);
+/* The records of SIGL and RC that a trapped condition sets (null for one the program never reads). */
+void REXXC_TrapRecords(SYMBOL_ENTRY *sigl, SYMBOL_ENTRY *rc);
+/* A command in a program that sets traps: runs it, then RC (when not null) takes its exit code
+   as REXXC_SetRc gives it, and a code other than 0 raises ERROR, or FAILURE for a command that
+   could not run (ERROR when FAILURE is not trapped); the command is the condition's description. */
+void REXXC_Command(SYMBOL_ENTRY *rc, const char *command);
+
 /* args NULL: the value's text is a command for the shell; the result is its exit status as text.
    Otherwise the external function or routine "name args": the command's standard output without
    its trailing newline is the result (living until the next result is handed back). A name with
    no lower-case letter is run in lower case, since REXX symbols arrive upper-cased. The function
    form is reached from the label dispatch, whose CS(labelName) slot it gives back. */
 char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
+
+/* ---- Command environments ----
+   ADDRESS: commands go to the current environment (SYSTEM at the start). SYSTEM, COMMAND, PATH,
+   SH, CMD, ENVIRONMENT and OS2ENVIRONMENT, in any case, run their commands through the shell; a
+   command for any other environment is not run: it is reported on the error stream and RC is 0.
+   REXXC_Address makes the environment the current one and the current one the previous;
+   REXXC_AddressSwap exchanges the two; REXXC_Environment is the current one (ADDRESS()). */
+void REXXC_Address(const char *environment);
+void REXXC_AddressSwap(void);
+const char *REXXC_Environment(void);
+
+/* ADDRESS environment command [WITH ...]: the command runs in that environment, which stays
+   what it was for later commands. Each redirection sends the lines of a stem (stem.1 to stem.n,
+   n = stem.0) to the command's standard input, or sets the lines the command writes on its
+   standard output or error stream as stem.1 to stem.n with n in stem.0 (appended after the
+   stem's lines, stem.0 counting both, with REXXC_REDIRECT_APPEND). The result is the command's
+   status for REXXC_SetRc. */
+enum {
+    REXXC_REDIRECT_INPUT = 0,
+    REXXC_REDIRECT_OUTPUT = 1,
+    REXXC_REDIRECT_ERROR = 3,
+    REXXC_REDIRECT_APPEND = 1 /* added to OUTPUT or ERROR */
+};
+struct RexxStemType;
+typedef struct RexxRedirection {
+    int kind;
+    struct RexxStemType *stem;
+} RexxRedirection;
+int REXXC_AddressCommand(const char *environment, const char *command, const RexxRedirection *redirections, int count);
+
+/* TRACE: the setting that TRACE() gives (N at the start). A compiled program writes no trace.
+   REXXC_Trace sets it from the text of TRACE or TRACE VALUE: the first letter after any ? and !,
+   upper-cased, is the setting and must be one of ACEFILNOR (the empty text is N); each ? switches
+   interactive tracing, shown as a ? before the letter, on or off, and O switches it off. A whole
+   number changes nothing. */
+void REXXC_Trace(const char *setting);
+const char *REXXC_TraceSetting(void);
+
+/* PARSE SOURCE: "UNIX COMMAND " and the name of the source file the program was compiled from. */
+char *REXXC_SourceText(void);
+
+/* ---- DROP ----
+   A dropped variable, stem or compound variable reads as its own name again; dropping a stem
+   drops every element and its own value. REXXC_DropNamed drops the variables the blank-separated
+   names of the text name (DROP (list)), in upper case, looking each up among the variables by
+   name that VALUE and SYMBOL reach; a name that is no variable (a number, a constant symbol) is passed over, as
+   regina does. The tail of a compound name takes the values of the variables it names. */
+void REXXC_Drop(SYMBOL_ENTRY *variable);
+void REXXC_DropStem(struct RexxStemType *stem);
+void REXXC_DropCompound(struct RexxStemType *stem, SYMBOL_ENTRY **tail);
+void REXXC_DropNamed(const char *names);
 
 /* ---- Routine calls ----
    A call hands its routine a list of values and gets a value back: numbers travel with their
@@ -131,9 +236,10 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
 SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
 
 /* PARSE [UPPER] ARG of a template that is one variable: the variable takes argument number (from
-   1), or with number 0 the line, exactly as that PARSE would set it. When the argument is one
-   value that upper-casing leaves alone, the variable takes the value with its views. */
-void REXXC_ParseArgument(RexxArguments *arguments, int number, int upper, SYMBOL_ENTRY *variable);
+   1), or with number 0 the line, exactly as that PARSE would set it (caseMode: the flags of
+   REXXC_Parse). When the argument is one value that the case change leaves alone, the variable
+   takes the value with its views. */
+void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYMBOL_ENTRY *variable);
 
 /* RETURN with a value: the routine's result, held by the runtime until the next one is handed
    back (the caller takes it at once). REXXC_ReturnText is the same for the text an external
@@ -144,6 +250,9 @@ SYMBOL_ENTRY *REXXC_ReturnText(const char *text);
 /* A routine's result used as a function's value: a copy in the next value slot, or a constant
    as it is (the slot is taken all the same). A routine that returned none ends the program. */
 SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result);
+/* A copy of the value in the next value slot, with its number views: an operand read before a
+   call to its right, which the call may change. */
+SYMBOL_ENTRY *REXXC_Held(SYMBOL_ENTRY *value);
 
 /* After CALL: RESULT takes the routine's result, or is dropped (has its own name as its value)
    when the routine returned none. After a command: RC takes its exit code from system()'s
@@ -194,11 +303,13 @@ _Noreturn void REXXC_Exit(const char *value);
    on the error stream; status 1. */
 _Noreturn void REXXC_NoWhenMatched(const char *clause);
 
-/* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 5 to
-   18 (REXXC_MIN_DIGITS: the fast paths take whole numbers of up to five digits as exact at every
-   precision); any other text ends the
-   program. */
+/* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 1
+   to 999999999 and above the fuzz; NUMERIC FUZZ: the digits the numeric comparisons ignore, 0 or
+   more and below the precision; NUMERIC FORM: SCIENTIFIC or ENGINEERING, as the text says in
+   capitals. Any other text ends the program with REXX's report. */
 void REXXC_NumericDigits(const char *value);
+void REXXC_NumericFuzz(const char *value);
+void REXXC_NumericForm(const char *value);
 
 /* ---- Input ----
    Lines are read without their newline; at the end of the input the line is empty. The texts
@@ -254,6 +365,20 @@ void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **t
    (for example A.1). The record stays valid while the program runs. */
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail);
 
+/* ---- Variables by name ----
+   A program that calls VALUE or SYMBOL hands the runtime its variables' and stems' records by
+   their names (upper case, stems with their period), each table sorted by name as strcmp orders
+   them; a name that no record has gets a record of its own on first use. */
+typedef struct RexxNamedVariable {
+    const char *name;
+    SYMBOL_ENTRY *variable;
+} RexxNamedVariable;
+typedef struct RexxNamedStem {
+    const char *name;
+    RexxStemType *stem;
+} RexxNamedStem;
+void REXXC_NamedVariables(const RexxNamedVariable *variables, int variableCount, const RexxNamedStem *stems, int stemCount);
+
 /* ---- Typed variables ----
    A variable that can only hold whole numbers is kept by the generated program in a C integer
    (its shadow) beside its record, with a state that says whether the shadow holds the value (1)
@@ -307,11 +432,15 @@ typedef struct RexxParseArgType {
 #define PARSE_ITEM_STEM(kind, stem) {(kind), NULL, &(stem), NULL}
 #define PARSE_ITEM_COMPOUND(kind, stem, tail) {(kind), NULL, &(stem), (tail)}
 
-/* Splits the text (null counts as empty, upper-cased first when upper is set) by the template
-   slots up to the REXXC_PARSE_NULL slot, as REXX PARSE does. */
-void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper);
+/* How PARSE treats case, as flags: the text upper-cased (PARSE UPPER; 1, so TRUE says it too) or
+   lower-cased first (PARSE LOWER), and string patterns matched in any case (PARSE CASELESS). */
+enum { REXXC_PARSE_UPPER = 1, REXXC_PARSE_LOWER = 2, REXXC_PARSE_CASELESS = 4 };
+
+/* Splits the text (null counts as empty, its case changed first as the flags of `caseMode` say)
+   by the template slots up to the REXXC_PARSE_NULL slot, as REXX PARSE does. */
+void REXXC_Parse(const char *text, const RexxParseArgType *slots, int caseMode);
 /* REXXC_Parse of the record's text, all its bytes ('00'x included). */
-void REXXC_ParseValue(SYMBOL_ENTRY *source, const RexxParseArgType *slots, int upper);
+void REXXC_ParseValue(SYMBOL_ENTRY *source, const RexxParseArgType *slots, int caseMode);
 
 /* ---- Arithmetic and comparison ---- */
 
@@ -675,7 +804,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
 /* ---- Comparisons with a text that is no number ----
    A REXX number never starts with a letter, so a record whose only current view is a text that
    starts with one is no number, whatever the other operand is, and a comparison then orders the
-   two texts with REXXC_CompareTexts: answered here without typing either operand. The strict comparisons
+   two texts with REXXC_OrderTexts: answered here without typing either operand. The strict comparisons
    go their own way. Each form falls back to the form it replaces. */
 static inline bool REXXC_SureText(const SYMBOL_ENTRY *entry) {
     if (!entry->v.string_ok || entry->v.number_ok || entry->v.floating_ok || !REXXC_InScope(entry)) return false;
@@ -697,11 +826,11 @@ static inline size_t REXXC_CurrentLength(const SYMBOL_ENTRY *entry) {
 /* The plain order of a literal (which holds no '00'x) and a record's current text, and of two
    records' current texts: over the records' lengths, so that a text holding '00'x compares whole. */
 static inline int REXXC_OrderToText(const char *literal, const SYMBOL_ENTRY *entry) {
-    return REXXC_CompareTexts(literal, strlen(literal), entry->v.string, REXXC_CurrentLength(entry));
+    return REXXC_OrderTexts(literal, strlen(literal), entry->v.string, REXXC_CurrentLength(entry));
 }
 static inline int REXXC_TextOrder(const SYMBOL_ENTRY *left, const char *leftText, const SYMBOL_ENTRY *right,
                                   const char *rightText) {
-    return REXXC_CompareTexts(leftText, REXXC_CurrentLength(left), rightText, REXXC_CurrentLength(right));
+    return REXXC_OrderTexts(leftText, REXXC_CurrentLength(left), rightText, REXXC_CurrentLength(right));
 }
 
 /* Whether the relation holds between two operands that compare in this order (negative, 0,
@@ -725,19 +854,18 @@ static inline bool REXXC_TextPair(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, const
     return *leftText != NULL && *rightText != NULL && (REXXC_SureText(left) || REXXC_SureText(right));
 }
 
-/* = and \= with the empty literal, which is the number 0 as a text of blanks is: a record whose
-   current text begins with a character that is no white space and begins no zero (no 0, point or
-   sign) differs from it both as a number (its first digit, 1 to 9, is significant) and as a text;
-   the empty text equals it, and so does an integer view 0. The order (0 equal, 1 differs), or -1
-   when only the full comparison can tell. */
+/* = and \= with the empty literal, which is no number: the two compare as texts, so a record whose
+   current text is empty equals it, one whose text begins with a character that is no white space
+   differs, and so does an integer view (whose text is its digits). The order (0 equal, 1
+   differs), or -1 when only the full comparison can tell. */
 static inline int REXXC_OrderToEmpty(RexxOperation relation, const char *literal, const SYMBOL_ENTRY *entry) {
     if (literal[0] != '\0' || (relation != REXXC_OP_EQUAL && relation != REXXC_OP_NOT_EQUAL)) return -1;
-    if (REXXC_HasInteger(entry)) return entry->v.number != 0;
+    if (REXXC_HasInteger(entry)) return 1;
     const char *text = REXXC_CurrentText(entry);
     if (text == NULL) return -1;
     unsigned char first = (unsigned char)text[0];
     if (first == '\0') return REXXC_CurrentLength(entry) == 0 ? 0 : 1; /* '00'x is no blank */
-    return first > ' ' && first != '0' && first != '.' && first != '+' && first != '-' ? 1 : -1;
+    return first > ' ' ? 1 : -1;
 }
 
 static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, SYMBOL_ENTRY *result) {

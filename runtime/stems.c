@@ -394,22 +394,38 @@ static size_t numberText(unsigned long long number, char *text) {
     return length;
 }
 
-/* An unset element's value: the stem's value when one was set, else the element's own name, kept
-   with an element of the hash table and built from the stem's name and number for one made in
-   the number index. */
-static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *shown, long long number) {
-    if (frame->hasDefault) {
-        REXXC_Assign(&shown->value, &stem->name);
-    } else if (shown->value.symbolName != NULL || number < 0) {
+/* An element without a value shows its own name with the hash of that text current, as a variable
+   without one does (REXXC_HoldsValue). */
+static void markOwnName(SYMBOL_ENTRY *value, const char *name) {
+    value->v.hash = HashName(name);
+    value->v.hash_ok = 1;
+}
+
+/* The element's own name as its value: an element of the number index keeps no name and has
+   the stem's name followed by its number. */
+static void giveOwnName(const RexxStemType *stem, RexxStemElement *shown, long long number) {
+    if (shown->value.symbolName != NULL || number < 0) {
         const StemElement *element = (const StemElement *)shown; /* shown is its first member */
         setOwnedText(&shown->value, element->name, element->nameLength);
+        markOwnName(&shown->value, element->name);
     } else {
         const struct RexxStemTable *table = stem->table;
         char *name = reserveText(&tailBuffer, table->stemNameLength + 24);
         memcpy(name, table->stemName, table->stemNameLength);
         size_t length = table->stemNameLength + numberText((unsigned long long)number, name + table->stemNameLength);
         setOwnedText(&shown->value, name, length);
+        markOwnName(&shown->value, name);
     }
+}
+
+/* An unset element's value: the stem's value when one was set, else the element's own name, kept
+   with an element of the hash table and built from the stem's name and number for one made in
+   the number index. */
+static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *shown, long long number) {
+    if (frame->hasDefault)
+        REXXC_Assign(&shown->value, &stem->name);
+    else
+        giveOwnName(stem, shown, number);
     shown->generation = frame->numbers.generation;
 }
 
@@ -435,6 +451,10 @@ void REXXC_SetElementValue(RexxStemType *stem, RexxStemElement *shown, SYMBOL_EN
 }
 
 /* ---- Interface ---- */
+
+bool stemHasValue(RexxStemType *stem) { return currentFrame(stem)->hasDefault; }
+
+bool elementHoldsValue(const SYMBOL_ENTRY *element) { return !element->v.hash_ok; }
 
 void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
     StemFrame *frame = currentFrame(stem);
@@ -516,4 +536,19 @@ void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number
     SYMBOL_ENTRY part = numberTail(text, number);
     SYMBOL_ENTRY *tail[] = {&part, NULL};
     REXXC_SetCompound(stem, value, tail);
+}
+
+void REXXC_DropStem(RexxStemType *stem) {
+    StemFrame *frame = currentFrame(stem);
+    setString(&stem->name, stem->table->stemName);
+    frame->hasDefault = false;
+    ++frame->numbers.generation;
+}
+
+void REXXC_DropCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    bool added;
+    long long number;
+    RexxStemElement *shown = lookUp(stem, tail, true, &added, &number);
+    giveOwnName(stem, shown, number);
+    shown->generation = stem->numbers->generation;
 }

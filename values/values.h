@@ -16,7 +16,11 @@ extern "C" {
 /* One value in up to three views at once; a view may be read only while its flag is set.
    Generated programs initialise this positionally: keep the field order and the flag order. */
 typedef struct SYMBOL_VALUE {
-    uint16_t hash;        /* HashName of the text view, current while hash_ok is set */
+    /* HashName of the text view, current while hash_ok is set. The compiler's constants carry it;
+       of a variable's views, only the text of its own name that a variable without a value
+       shows carries it (every other change of the views clears it), which is how
+       REXXC_HoldsValue tells such a variable. */
+    uint16_t hash;
     int64_t number;       /* integer view */
     long double floating; /* extended floating view */
     char *string;         /* text view; owned by the record even while string_ok is clear */
@@ -122,6 +126,10 @@ int16_t getNumber(SYMBOL_ENTRY *entry, int64_t *number, long double *floating);
    only sets notnumber_ok, so that the text is not read again while it stays. */
 int16_t setType(SYMBOL_ENTRY *entry);
 
+/* Whether the variable has a value at the current depth: false for one never set there, whose
+   value is its own name (SYMBOL answers LIT for it). */
+bool REXXC_HoldsValue(SYMBOL_ENTRY *variable);
+
 /* PROCEDURE EXPOSE, at the procedure's depth (scope): the record's contents at the calling depth
    become its contents at this depth too (unset when the caller never gave it a value), so both
    depths see one variable. REXXC_UnshareScope, when the procedure returns (before scope is
@@ -148,6 +156,8 @@ int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number);
    whole number, rounded to the precision first. */
 SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number);
 SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole);
+/* The same for the printed text of a number of any length (REXXC_TextOperation's results). */
+SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t length);
 
 /* The target takes the source's views; its name, scope level and saved contents stay its own. */
 void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
@@ -189,8 +199,8 @@ SYMBOL_ENTRY *REXXC_Not(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
 /* The plain order of two texts of the given lengths, which may hold any byte ('00'x included):
    white space before and after either is ignored, the rest compares byte by byte, unsigned, and a
    text that is the start of the other sorts first. Negative, zero or positive. */
-int REXXC_CompareTexts(const char *first, size_t firstLength, const char *second, size_t secondLength);
-/* REXXC_CompareTexts of two texts that end at their first '00'x. */
+int REXXC_OrderTexts(const char *first, size_t firstLength, const char *second, size_t secondLength);
+/* REXXC_OrderTexts of two texts that end at their first '00'x. */
 int strcmpg(const char *first, const char *second);
 
 #ifdef __cplusplus

@@ -9,9 +9,10 @@
 //       both against the runtime, runs them and fails when what they print differs
 //
 // The programs hold loops of every form, IF, SELECT, routines with and without PROCEDURE called
-// from loops, conditions and expressions, stems and PARSE. Every program ends: loops are
-// bounded by counters that only their own loop changes, and routines call only routines written
-// after them. Numbers stay small (no value grows by more than a constant per statement run), so
+// from loops, conditions and expressions, stems and PARSE, and SIGNAL out of any of them. Every
+// program ends: loops are bounded by counters that only their own loop changes, routines call
+// only routines written after them, and SIGNAL jumps forward to a label of its own routine, or
+// back to one that a counter of its own bounds. Numbers stay small (no value grows by more than a constant per statement run), so
 // that no result leaves the range of whole numbers. Every symbol, keywords among them, is spelled
 // in a case drawn from the seed: lower, upper, capitalised or mixed.
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/random.h"
 #include "tests/support/spelling.h"
 
 namespace fs = std::filesystem;
@@ -52,27 +54,6 @@ const Constructs constructs;
 // Compound statements nest no deeper than this (the parser's stack is small).
 constexpr int maximumNesting = 4;
 
-// A small generator of its own, so that a seed gives the same program everywhere.
-class Random {
-public:
-    explicit Random(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
-    uint64_t next() {
-        state ^= state >> 12;
-        state ^= state << 25;
-        state ^= state >> 27;
-        return state * 0x2545F4914F6CDD1Dull;
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-    template <typename T>
-    const T &pick(const std::vector<T> &items) {
-        return items[static_cast<size_t>(below(static_cast<int>(items.size())))];
-    }
-
-private:
-    uint64_t state;
-};
-
 struct Routine {
     std::string name;
     bool procedure;
@@ -86,6 +67,8 @@ struct Scope {
     bool inRoutine;
     int loopDepth = 0;
     std::vector<std::string> counters;  // counters of the enclosing loops, readable
+    std::vector<std::string> pendingLabels;  // labels that a SIGNAL names and that follow it
+    int labels = 0;                          // labels named so far: PREFIXL1, PREFIXL2, ...
 };
 
 class ProgramWriter {
@@ -124,6 +107,7 @@ private:
     std::string headCondition(Scope &scope, int depth);
     std::string tail(Scope &scope);
     std::string call(Scope &scope, size_t routine, bool asFunction);
+    std::string product(Scope &scope);
     bool mayCall(const Scope &scope) const { return scope.firstCallable < routines.size(); }
     size_t callable(Scope &scope) {
         return scope.firstCallable + static_cast<size_t>(random.below(static_cast<int>(routines.size() - scope.firstCallable)));
@@ -137,6 +121,9 @@ private:
     }
 
     void statements(Scope &scope, int count);
+    void placeLabels(Scope &scope, bool all);
+    void signalStatement(Scope &scope);
+    void signalledLoop(Scope &scope);
     void statement(Scope &scope);
     void simpleStatement(Scope &scope);
     void block(Scope &scope, const std::string &head, const std::string &end);
@@ -250,12 +237,66 @@ std::string ProgramWriter::call(Scope &scope, size_t routine, bool asFunction) {
     return "call " + routines[routine].name + " " + argument;
 }
 
+// A product of three factors, most of them variables, said and never stored (so values still grow
+// by a constant): each product is rounded to the precision before the next factor, also when -o
+// knows every factor.
+std::string ProgramWriter::product(Scope &scope) {
+    const std::vector<std::string> decimals = {"1.005", "282165.7", "106812192", "0.3"};
+    std::string text;
+    for (int factor = 0; factor < 3; ++factor) {
+        if (factor > 0) text += " * ";
+        text += random.chance(25) ? random.pick(decimals) : numberLeaf(scope);
+    }
+    return text;
+}
+
 void ProgramWriter::statements(Scope &scope, int count) {
-    for (int i = 0; i < count; ++i) statement(scope);
+    for (int i = 0; i < count; ++i) {
+        // Labels stand between the statements of a routine or of the main program.
+        if (nesting == 0) placeLabels(scope, false);
+        statement(scope);
+    }
+}
+
+// Writes one label a SIGNAL written before names, or all of them, each before the next statement.
+void ProgramWriter::placeLabels(Scope &scope, bool all) {
+    while (!scope.pendingLabels.empty() && (all || random.chance(30))) {
+        size_t which = static_cast<size_t>(random.below(static_cast<int>(scope.pendingLabels.size())));
+        text += scope.pendingLabels[which] + ":" + (random.chance(50) ? "\n" : " ");
+        scope.pendingLabels.erase(scope.pendingLabels.begin() + static_cast<long>(which));
+        if (!all) return;
+    }
+}
+
+// SIGNAL to a label of the routine that follows, by name or by VALUE: it leaves every loop and
+// SELECT it is in.
+void ProgramWriter::signalStatement(Scope &scope) {
+    std::string label;
+    if (!scope.pendingLabels.empty() && random.chance(50)) {
+        label = random.pick(scope.pendingLabels);
+    } else {
+        label = scope.prefix + "L" + std::to_string(++scope.labels);
+        scope.pendingLabels.push_back(label);
+    }
+    if (random.chance(25)) line("signal value '" + label.substr(0, label.size() - 1) + "' || " + label.substr(label.size() - 1));
+    else line("signal " + label);
+}
+
+// A stretch of statements that a SIGNAL at its end runs again while its own counter is small.
+void ProgramWriter::signalledLoop(Scope &scope) {
+    std::string counter = scope.prefix + "G", label = scope.prefix + "BACK";
+    line(counter + " = 0");
+    text += label + ": " + counter + " = " + counter + " + 1\n";
+    statements(scope, 2 + random.below(4));
+    line("if " + counter + " < " + std::to_string(1 + random.below(3)) + " then signal " + label);
 }
 
 void ProgramWriter::simpleStatement(Scope &scope) {
-    int kind = random.below(12);
+    if (random.chance(5)) {
+        signalStatement(scope);
+        return;
+    }
+    int kind = random.below(13);
     if (kind < 4) line(random.pick(numbers) + " = " + numberExpression(scope, 2));
     else if (kind < 5) line(random.pick(texts) + " = " + textExpression(scope, 2) +
                             (random.chance(30) ? " " + textExpression(scope, 1) : ""));
@@ -265,7 +306,8 @@ void ProgramWriter::simpleStatement(Scope &scope) {
     else if (kind < 10 && mayCall(scope)) line(call(scope, callable(scope), false));
     else if (kind < 11 && mayCall(scope)) line(random.pick(numbers) + " = " + call(scope, callable(scope), true));
     else if (kind < 11) line("say " + random.pick(numbers) + " " + random.pick(texts));
-    else parseStatement(scope);
+    else if (kind < 12) parseStatement(scope);
+    else line("say " + product(scope));
 }
 
 void ProgramWriter::statement(Scope &scope) {
@@ -353,7 +395,8 @@ void ProgramWriter::loop(Scope &scope) {
     std::string head;
     bool counted = false;     // the body raises the counter itself
     bool hasCounter = true;   // the loop sets the counter, so its body may read it
-    switch (random.below(6)) {
+    bool emptyBody = false;   // END follows the head: only the UNTIL test and the step run
+    switch (random.below(8)) {
         case 0:
             head = "do " + literal(4);
             hasCounter = false;
@@ -376,6 +419,18 @@ void ProgramWriter::loop(Scope &scope) {
             head = "do until " + counter + " >= " + std::to_string(1 + random.below(3));
             counted = true;
             break;
+        case 6: {
+            std::string from = random.chance(50) ? literal(4) : random.pick(numbers);
+            head = "do " + counter + " = " + from + " until " + counter + " > " + from + " + " + literal(4);
+            emptyBody = true;
+            break;
+        }
+        case 7:
+            // The control variable's old value gives the limit: TO is evaluated before the
+            // variable takes its start value.
+            line(counter + " = " + literal(4));
+            head = "do " + counter + " = 1 to " + counter + " + " + literal(3);
+            break;
         default:
             if (constructs.controlWithoutLimit && random.chance(30)) {
                 head = "do " + counter + " = 1 while " + counter + " < " + std::to_string(1 + random.below(3));
@@ -388,6 +443,11 @@ void ProgramWriter::loop(Scope &scope) {
             break;
     }
     line(head);
+    if (emptyBody) {
+        line("end");
+        if (hasCounter && random.chance(70)) line("say '" + counter + "' " + counter);
+        return;
+    }
     ++indent;
     ++scope.loopDepth;
     if (hasCounter) scope.counters.push_back(counter);
@@ -432,10 +492,15 @@ void ProgramWriter::parseStatement(Scope &scope) {
 // it calls without PROCEDURE find numbers there too.
 void ProgramWriter::routine(size_t index) {
     const Routine &r = routines[index];
-    Scope scope{r.name + "_", index + 1, true, 0, {}};
+    Scope scope{r.name + "_", index + 1, true, 0, {}, {}, 0};
     indent = 1;
     if (r.procedure) {
         text += r.name + ": procedure\n";
+        line("parse arg P");
+    } else if (random.chance(50)) {
+        // A label whose line assigns a caller's variable on one branch only: the variable keeps
+        // its value along the other.
+        text += r.name + ": if arg(1) == \"x\" then " + random.pick(numbers) + " = " + literal(10) + "\n";
         line("parse arg P");
     } else {
         text += r.name + ": parse arg P\n";
@@ -448,8 +513,10 @@ void ProgramWriter::routine(size_t index) {
         for (const std::string &v : numbers) line(v + " = P + " + literal(5));
         for (const std::string &v : texts) line(v + " = " + textLiteral());
     }
+    if (random.chance(50)) line("if P > " + literal(10) + " then " + random.pick(numbers) + " = P + " + literal(5));
     budget = 4 + random.below(5);
     statements(scope, budget);
+    placeLabels(scope, true);
     if (random.chance(30)) {
         // A loop that only its RETURN ends.
         std::string counter = scope.prefix + "F";
@@ -463,6 +530,11 @@ void ProgramWriter::routine(size_t index) {
         line("if " + counter + " > " + literal(3) + " then return " + numberExpression(scope, 1));
         --indent;
         line("end");
+        // The labels that a SIGNAL in the loop names, and a RETURN after them.
+        if (!scope.pendingLabels.empty()) {
+            placeLabels(scope, true);
+            line("return " + literal(10));
+        }
     } else {
         line("return " + numberExpression(scope, 1));
     }
@@ -476,13 +548,15 @@ std::string ProgramWriter::program() {
         name += std::to_string(i);
         routines.push_back({name, random.chance(50)});
     }
-    Scope main{"M", 0, false, 0, {}};
+    Scope main{"M", 0, false, 0, {}, {}, 0};
     line("S. = 0");
     line("Q. = 'q'");
     for (const std::string &v : numbers) line(v + " = " + literal(10));
     if (random.chance(50)) line(random.pick(texts) + " = " + textLiteral());
     budget = 12 + random.below(20);
+    if (random.chance(30)) signalledLoop(main);
     statements(main, budget);
+    placeLabels(main, true);
     line("say " + numbers[0] + " " + numbers[1] + " " + numbers[2] + " " + numbers[3] + " " + texts[0] + " " +
          texts[1] + " S.1 S.2 Q.1");
     line("exit");
@@ -528,6 +602,7 @@ Outcome runOne(const Toolchain &tools, const fs::path &directory, const std::str
     for (const std::string &include : tools.includes) build.push_back("-I" + include);
     for (const std::string &flag : tools.flags) build.push_back(flag);
     for (const std::string &library : tools.libraries) build.push_back(library);
+    build.push_back("-lgmp");
     build.push_back("-lm");
     ProcessResult built = runProcess(build, here);
     if (built.status != 0) return {"the C compiler failed:\n" + built.err, "", -1};

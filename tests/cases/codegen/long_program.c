@@ -83,7 +83,7 @@ SYMBOL_ENTRY REST5_100 = {"REST5", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0,
 SYMBOL_ENTRY REST6_96 = {"REST6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY REST7_92 = {"REST7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType NAMES_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {35976, 0, 0.000000, "REST1", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {35982, 0, 0.000000, "REST2", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {35980, 0, 0.000000, "REST3", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
@@ -331,6 +331,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
     long long COUNT_122_w = 0;
     int COUNT_122_s = 0;
     long long I_120_w = 0;
@@ -509,7 +510,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 23;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE1_118, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound2), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121))));
+        (REXXC_Assign)(&LINE1_118, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound2), NULL));
         j-=2;
         k-=1;
         REXXC_line = 24;
@@ -617,7 +619,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 43;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE2_114, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound5), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115))));
+        (REXXC_Assign)(&LINE2_114, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound5), NULL));
         j-=2;
         k-=1;
         REXXC_line = 44;
@@ -725,7 +728,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 63;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE3_110, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound8), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111))));
+        (REXXC_Assign)(&LINE3_110, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound8), NULL));
         j-=2;
         k-=1;
         REXXC_line = 64;
@@ -778,6 +782,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
     long long COUNT_122_w = 0;
     int COUNT_122_s = 0;
     long long I_120_w = 0;
@@ -859,7 +864,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 83;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE4_106, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound11), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107))));
+        (REXXC_Assign)(&LINE4_106, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound11), NULL));
         j-=2;
         k-=1;
         REXXC_line = 84;
@@ -967,7 +973,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 103;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE5_102, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound14), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103))));
+        (REXXC_Assign)(&LINE5_102, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound14), NULL));
         j-=2;
         k-=1;
         REXXC_line = 104;
@@ -1075,7 +1082,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 123;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE6_98, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound17), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99))));
+        (REXXC_Assign)(&LINE6_98, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound17), NULL));
         j-=2;
         k-=1;
         REXXC_line = 124;
@@ -1183,15 +1191,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 143;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE7_94, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound20), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95))));
+        (REXXC_Assign)(&LINE7_94, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound20), NULL));
         j-=2;
         k-=1;
         REXXC_line = 144;
         REXXC_ParseValue(&LINE7_94, parseTemplate6, FALSE);
-        REXXC_line = 145;
-        REXXC_Say(&FIRST7_93, &constant74, &REST7_92, NULL);
-        REXXC_line = 147;
-        (REXXC_Assign)(&VALUE8_91, &constant38);
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
         return (2);
@@ -1211,11 +1216,16 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
     long long COUNT_122_w = 0;
     int COUNT_122_s = 0;
     long long I_120_w = 0;
     int I_120_s = 0;
     long long typed0 = 0;
+        REXXC_line = 145;
+        REXXC_Say(&FIRST7_93, &constant74, &REST7_92, NULL);
+        REXXC_line = 147;
+        (REXXC_Assign)(&VALUE8_91, &constant38);
         REXXC_line = 148;
         (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE8_91), compound21);
         j-=1;
@@ -1314,7 +1324,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 163;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE8_90, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound23), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91))));
+        (REXXC_Assign)(&LINE8_90, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound23), NULL));
         j-=2;
         k-=1;
         REXXC_line = 164;
@@ -1422,7 +1433,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 183;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE9_86, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound26), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87))));
+        (REXXC_Assign)(&LINE9_86, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound26), NULL));
         j-=2;
         k-=1;
         REXXC_line = 184;
@@ -1530,7 +1542,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 203;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE10_82, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound29), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83))));
+        (REXXC_Assign)(&LINE10_82, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound29), NULL));
         j-=2;
         k-=1;
         REXXC_line = 204;
@@ -1656,6 +1669,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     long loopCounter15;
+    SYMBOL_ENTRY *hold[1];
     long long COUNT_122_w = 0;
     int COUNT_122_s = 0;
     long long I_120_w = 0;
@@ -1673,7 +1687,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        (REXXC_Assign)(&LINE11_78, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound32), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79))));
+        (REXXC_Assign)(&LINE11_78, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound32), NULL));
         j-=2;
         k-=1;
         REXXC_line = 224;
@@ -1782,7 +1797,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        (REXXC_Assign)(&LINE12_74, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75)))), &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound35), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75))));
+        (REXXC_Assign)(&LINE12_74, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound35), NULL));
         j-=2;
         k-=1;
         REXXC_line = 244;

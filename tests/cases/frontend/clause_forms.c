@@ -208,15 +208,14 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[3];
+    SYMBOL_ENTRY *hold[2];
      
     SHOW_LABEL:
 
         REXXC_line = 19;
         hold[0] = REXXC_ArgValue(args, NULL, NULL);
         hold[1] = REXXC_ArgValue(args, &constant3, NULL);
-        hold[2] = REXXC_ArgValue(args, &constant4, NULL);
-        REXXC_Say(&constant7, hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(&constant7, hold[0], hold[1], REXXC_ArgValue(args, &constant4, NULL), NULL);
         j-=3;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

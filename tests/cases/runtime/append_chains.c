@@ -27,7 +27,7 @@ SYMBOL_ENTRY LINE_5 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NUL
 SYMBOL_ENTRY AB_3 = {"AB", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY OUT_7 = {"OUT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType A_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {23232, 0, 0.000000, "words:", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {3024, 0, 0.000000, "KEY", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {84, 0, 0.000000, "+", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
@@ -110,6 +110,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[2];
     long long I_6_w = 0;
     int I_6_s = 0;
     long long typed0 = 0;
@@ -225,8 +226,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_1, &constant23);
         REXXC_line = 30;
         if (I_6_s) REXXC_SetWhole(&I_6, I_6_w), I_6_s = 0;
-        (REXXC_Assign)(&S_1, REXXC_Join(REXXC_Join(REXXC_Join(&S_1, &constant3), REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant24))))), &constant3));
-        j-=4;
+        hold[0] = REXXC_Held(REXXC_Join(&S_1, &constant3));
+        hold[1] = REXXC_Join(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant24)))));
+        (REXXC_Assign)(&S_1, REXXC_Join(hold[1], &constant3));
+        j-=5;
         k-=1;
         REXXC_line = 31;
         REXXC_Say(&S_1, NULL);
@@ -245,14 +248,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     TWICE_LABEL:
 
         REXXC_line = 37;
         hold[0] = REXXC_ArgValue(args, &constant7, NULL);
-        hold[1] = REXXC_ArgValue(args, &constant7, NULL);
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], REXXC_ArgValue(args, &constant7, NULL)));
         j-=3;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -26,7 +26,7 @@ SYMBOL_ENTRY Y_2 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Z_4 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY TWO_0 = {"TWO", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY ONE_1 = {"ONE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
@@ -130,7 +130,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[7];
+    SYMBOL_ENTRY *hold[6];
      
     F_LABEL:
 
@@ -141,8 +141,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_ArgValue(args, &constant3, NULL)});
         hold[4] = CN(REXXC_TextLength(REXXC_ArgValue(args, &constant3, NULL)));
         hold[5] = REXXC_ArgValue(args, &constant3, &constant6);
-        hold[6] = REXXC_ArgValue(args, &constant4, &constant6);
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], REXXC_ArgValue(args, &constant4, &constant6), NULL);
         j-=11;
         REXXC_line = 10;
         REXXC_ParseArgument(args, 1, FALSE, &ONE_1);
@@ -152,9 +151,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=3;
         REXXC_line = 12;
         hold[0] = REXXC_EqualSV("a", REXXC_ArgValue(args, &constant2, NULL), &constBuf[j++]);
-        hold[1] = REXXC_StrictEqual(REXXC_ArgValue(args, &constant2, NULL), REXXC_Join(REXXC_Join(&constant15, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant9})), &constant16), &constBuf[j++]);
-        hold[2] = REXXC_EqualSV("", REXXC_ArgValue(args, &constant3, NULL), &constBuf[j++]);
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        hold[1] = REXXC_ArgValue(args, &constant2, NULL);
+        hold[2] = REXXC_StrictEqual(hold[1], REXXC_Join(REXXC_Join(&constant15, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant9})), &constant16), &constBuf[j++]);
+        REXXC_Say(hold[0], hold[2], REXXC_EqualSV("", REXXC_ArgValue(args, &constant3, NULL), &constBuf[j++]), NULL);
         j-=9;
         goto RETURN_LABEL;
         return (2);
@@ -166,14 +165,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     G_LABEL:
 
         REXXC_line = 14;
         hold[0] = REXXC_ArgValue(args, &constant2, NULL);
-        hold[1] = REXXC_ArgValue(args, &constant2, NULL);
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], REXXC_ArgValue(args, &constant2, NULL)));
         j-=3;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -17,7 +17,7 @@
 jmp_buf env;
 char *labelTable[] = {NULL};
 SYMBOL_ENTRY LINE_0 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {46126, 0, 0.000000, "before:", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
@@ -77,8 +77,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&LINE_0, &constant5);
         REXXC_line = 3;
         hold[0] = CS(REXXC_LinesStdIn());
-        hold[1] = CS(REXXC_Lines(""));
-        REXXC_Say(&constant2, hold[0], hold[1], NULL);
+        REXXC_Say(&constant2, hold[0], CS(REXXC_Lines("")), NULL);
         j-=2;
         activeLoopStack[loopIndex++] = 1;
 
@@ -98,8 +97,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&LINE_0, CS(REXXC_StandardIn()));
         j-=1;
         REXXC_line = 6;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant7, &LINE_0), &constant6), CS(REXXC_LinesStdIn()), NULL);
-        j-=3;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant7, &LINE_0), &constant6));
+        REXXC_Say(hold[0], CS(REXXC_LinesStdIn()), NULL);
+        j-=4;
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -108,9 +108,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         hold[0] = CS(REXXC_LinesStdIn());
         hold[1] = CS(REXXC_Lines(""));
-        hold[2] = REXXC_Join(REXXC_Join(&constant3, CS(REXXC_StandardIn())), &constant4);
-        hold[3] = CS(REXXC_LinesStdIn());
-        REXXC_Say(&constant8, hold[0], hold[1], hold[2], hold[3], NULL);
+        hold[2] = REXXC_Join(&constant3, CS(REXXC_StandardIn()));
+        hold[3] = REXXC_Join(hold[2], &constant4);
+        REXXC_Say(&constant8, hold[0], hold[1], hold[3], CS(REXXC_LinesStdIn()), NULL);
         j-=6;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

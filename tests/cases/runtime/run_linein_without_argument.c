@@ -17,7 +17,7 @@
 jmp_buf env;
 char *labelTable[] = {NULL};
 SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3930, 0, 0.000000, "got", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
@@ -65,7 +65,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     MAIN_PROGRAM_LABEL:
 
@@ -80,11 +80,11 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=1;
         REXXC_line = 5;
         hold[0] = CS(REXXC_StandardIn());
-        hold[1] = CS(REXXC_StandardIn());
-        REXXC_Say(hold[0], &constant2, hold[1], NULL);
+        REXXC_Say(hold[0], &constant2, CS(REXXC_StandardIn()), NULL);
         j-=2;
         REXXC_line = 6;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant4, CS(REXXC_StandardIn())), &constant5), NULL);
+        hold[0] = REXXC_Join(&constant4, CS(REXXC_StandardIn()));
+        REXXC_Say(REXXC_Join(hold[0], &constant5), NULL);
         j-=3;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
