@@ -143,24 +143,6 @@ void emitSourceLines() {
     emitStmt("    NULL};");
 }
 
-// Every variable and stem of the program by its name, sorted by the bytes of the names, for a
-// PROCEDURE that exposes the names a variable holds: a name that is not here is named nowhere in
-// the program, and nothing could see it shared.
-void emitExposables() {
-    std::vector<std::pair<std::string, std::string>> entries;  // name, initialiser
-    walk_symbol_table(symbols.sTable, [&](const symbol &variable) {
-        entries.emplace_back(variable.name, format("&%s, NULL", mangle(variable.name).c_str()));
-    });
-    walk_symbol_table(symbols.stemTable, [&](const symbol &stem) {
-        entries.emplace_back(stem.name, format("NULL, &%s", mangleStem(stem.name).c_str()));
-    });
-    std::sort(entries.begin(), entries.end());
-    emitStmt("static const RexxExposable exposables[] = {");
-    for (const auto &[name, initialiser] : entries)
-        emitStmt("    {\"%s\", %s},", cString(name.c_str()).c_str(), initialiser.c_str());
-    emitStmt("    {NULL, NULL, NULL}};");
-}
-
 // The REXX names (upper case) of a symbol table's entries, sorted as strcmp orders them; the
 // variables the compiler makes for itself have lower-case names, which no program can reach.
 std::vector<std::string> reachableNames(const symbol_table *table) {
@@ -174,7 +156,8 @@ std::vector<std::string> reachableNames(const symbol_table *table) {
     return names;
 }
 
-// A program that reads variables by name (VALUE, SYMBOL) hands the runtime its records by name.
+// A program that reaches variables by name (VALUE, SYMBOL, DROP (list), EXPOSE (list)) hands the
+// runtime its records by name.
 void emitNamedVariables() {
     std::vector<std::string> variables = reachableNames(symbols.sTable), stems = reachableNames(symbols.stemTable);
     emitStmt("static const RexxNamedVariable namedVariables[] = {");
@@ -201,7 +184,6 @@ void emitDeclarations(const std::vector<std::string> &labels) {
     emitConstants();
     emitCompounds();
     if (codegen.keepsSource) emitSourceLines();
-    if (codegen.exposesByName) emitExposables();
     if (codegen.readsByName) emitNamedVariables();
     emitStmt("/***** End DECLARATIONS of all variables *****************************/\n");
 }
@@ -520,14 +502,14 @@ void emitTop() {
     std::vector<std::string> labels = labelNames();
     codegen.indentLevel = 0;
     codegen.keepsSource = callsBuiltin(REXXC_BUILTIN_SOURCELINE);
-    codegen.exposesByName = exposesByName(parseTree.progNode);
     bool dropsByName = false;
     for (const nnode *node : allNodes(parseTree.progNode)) {
         dropsByName = dropsByName || node->op == VAR;
         codegen.traps = codegen.traps || node->op == ON || node->op == OFF;
         codegen.signals = codegen.signals || node->op == SIGNAL || codegen.traps;
     }
-    codegen.readsByName = dropsByName || callsBuiltin(REXXC_BUILTIN_VALUE) || callsBuiltin(REXXC_BUILTIN_SYMBOL);
+    codegen.readsByName = dropsByName || exposesByName(parseTree.progNode) || callsBuiltin(REXXC_BUILTIN_VALUE) ||
+                          callsBuiltin(REXXC_BUILTIN_SYMBOL);
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();

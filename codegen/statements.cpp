@@ -240,7 +240,7 @@ void translateProcedure(nnode *node) {
     for (const nnode *name : exposedNames(node)) {
         if (name->op == EXPOSE) {
             exposeName(name->left.np);
-            emitStmt("REXXC_ExposeNames(&%s, exposables);", mangle(name->left.np->left.variable).c_str());
+            emitStmt("REXXC_ExposeNames(&%s);", mangle(name->left.np->left.variable).c_str());
             continue;
         }
         if (name->op != COMPOUND) {

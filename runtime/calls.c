@@ -341,13 +341,7 @@ void REXXC_ExposeStem(RexxStemType *stem) {
     remember(NULL, stem);
 }
 
-static int compareExposable(const void *key, const void *entry) {
-    return strcmp(key, ((const RexxExposable *)entry)->name);
-}
-
-void REXXC_ExposeNames(SYMBOL_ENTRY *list, const RexxExposable *names) {
-    size_t count = 0;
-    while (names[count].name != NULL) ++count;
+void REXXC_ExposeNames(SYMBOL_ENTRY *list) {
     const char *value = getString(list);
     size_t length = textLengthOf(list, value);
     /* A copy: exposing a variable may replace the list's text. */
@@ -363,18 +357,13 @@ void REXXC_ExposeNames(SYMBOL_ENTRY *list, const RexxExposable *names) {
         words[end] = '\0';
         for (char *c = word; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
         at = end + 1;
-        if (memchr(word, '\0', end - (size_t)(word - words)) != NULL) continue;
+        if (memchr(word, '\0', end - (size_t)(word - words)) != NULL || !isVariableName(word)) continue;
         char *period = strchr(word, '.');
         if (period != NULL && period[1] != '\0')
             REXXC_FatalError(1, REXXC_ERR_SYSTEM, "EXPOSE (%s) names the compound variable %s: only simple variables and "
                              "whole stems can be exposed", list->symbolName, word);
-        const RexxExposable *found = bsearch(word, names, count, sizeof *names, compareExposable);
-        if (found == NULL) continue;
-        if (found->stem != NULL) {
-            REXXC_ExposeStem(found->stem);
-            continue;
-        }
-        REXXC_Expose(found->variable);
+        if (period != NULL) REXXC_ExposeStem(stemNamed(word));
+        else REXXC_Expose(variableNamed(word));
     }
     free(words);
 }

@@ -123,5 +123,7 @@ void takeTextBuffer(void);
    text never names (builtins_variables.c). */
 SYMBOL_ENTRY *variableNamed(const char *name);
 RexxStemType *stemNamed(const char *name);
+/* Whether the text is a variable's name: a simple symbol, a stem or a compound, no constant. */
+bool isVariableName(const char *name);
 
 #endif

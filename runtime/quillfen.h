@@ -270,18 +270,11 @@ void REXXC_Expose(SYMBOL_ENTRY *variable);
 void REXXC_ExposeStem(struct RexxStemType *stem);
 void REXXC_EndScope(void);
 
-/* A variable or stem of the program by its REXX name ("TOTAL", "LIST."): the program's table of
-   them is sorted by the bytes of the names and ends with a null name. */
-typedef struct RexxExposable {
-    const char *name;
-    SYMBOL_ENTRY *variable; /* or null for a stem */
-    struct RexxStemType *stem;
-} RexxExposable;
 /* PROCEDURE EXPOSE (list), after list itself is exposed: every blank-separated word of its value,
-   in upper case, that names a variable or a stem of the table is exposed, in order. A word that is
-   no name of the table is named nowhere in the program and is passed over, as is one that is no
-   symbol; a compound variable ends the program with status 1. */
-void REXXC_ExposeNames(SYMBOL_ENTRY *list, const RexxExposable *names);
+   in upper case, that names a variable or a stem is exposed, in order, found among the variables
+   by name that VALUE and SYMBOL reach. A word that is no symbol is passed over; a compound
+   variable ends the program with status 1. */
+void REXXC_ExposeNames(SYMBOL_ENTRY *list);
 
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name.
    The result is what the routine returned (REXXC_Return, or a constant), or null for none. */

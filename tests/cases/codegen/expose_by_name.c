@@ -95,22 +95,24 @@ SYMBOL_ENTRY *compound3[] = {&constant11,
                              NULL};
 SYMBOL_ENTRY *compound4[] = {&constant12,
                              NULL};
-static const RexxExposable exposables[] = {
-    {"ADD", &ADD_21, NULL},
-    {"AGAIN", &AGAIN_20, NULL},
-    {"COUNT", &COUNT_23, NULL},
-    {"DEEP", &DEEP_15, NULL},
-    {"FOUND", &FOUND_19, NULL},
-    {"INNER", &INNER_13, NULL},
-    {"LIST", &LIST_25, NULL},
-    {"MIXED", &MIXED_17, NULL},
-    {"NOTHING", &NOTHING_18, NULL},
-    {"OTHER", &OTHER_22, NULL},
-    {"OUTER", &OUTER_16, NULL},
-    {"S.", NULL, &S_1_S},
-    {"STEP", &STEP_14, NULL},
-    {"TOTAL", &TOTAL_24, NULL},
-    {NULL, NULL, NULL}};
+static const RexxNamedVariable namedVariables[] = {
+    {"ADD", &ADD_21},
+    {"AGAIN", &AGAIN_20},
+    {"COUNT", &COUNT_23},
+    {"DEEP", &DEEP_15},
+    {"FOUND", &FOUND_19},
+    {"INNER", &INNER_13},
+    {"LIST", &LIST_25},
+    {"MIXED", &MIXED_17},
+    {"NOTHING", &NOTHING_18},
+    {"OTHER", &OTHER_22},
+    {"OUTER", &OUTER_16},
+    {"STEP", &STEP_14},
+    {"TOTAL", &TOTAL_24},
+    {NULL, NULL}};
+static const RexxNamedStem namedStems[] = {
+    {"S.", &S_1_S},
+    {NULL, NULL}};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -140,6 +142,7 @@ int main(int argc, char **argv)
     }
 
     REXXC_file = "expose_by_name.rex";
+    REXXC_NamedVariables(namedVariables, 13, namedStems, 1);
     REXXC_Initialize();
     REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
@@ -160,19 +163,6 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&INNER_13, &constant8);
-        REXXC_Assign(&STEP_14, &constant7);
-        REXXC_Assign(&DEEP_15, &constant1);
-        REXXC_Assign(&OUTER_16, &constant39);
-        REXXC_Assign(&MIXED_17, &constant22);
-        REXXC_Assign(&NOTHING_18, &constant10);
-        REXXC_Assign(&FOUND_19, &constant30);
-        REXXC_Assign(&AGAIN_20, &constant5);
-        REXXC_Assign(&ADD_21, &constant36);
-        REXXC_Assign(&OTHER_22, &constant35);
-        REXXC_Assign(&COUNT_23, &constant41);
-        REXXC_Assign(&TOTAL_24, &constant33);
-        REXXC_Assign(&LIST_25, &constant34);
         REXXC_line = 2;
         REXXC_Assign(&LIST_25, &constant28);
         REXXC_line = 3;
@@ -225,7 +215,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&LIST_25);
-        REXXC_ExposeNames(&LIST_25, exposables);
+        REXXC_ExposeNames(&LIST_25);
         REXXC_Expose(&OTHER_22);
         REXXC_line = 25;
         REXXC_ParseArgument(args, 0, TRUE, &STEP_14);
@@ -257,7 +247,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&LIST_25);
-        REXXC_ExposeNames(&LIST_25, exposables);
+        REXXC_ExposeNames(&LIST_25);
         REXXC_line = 33;
         REXXC_Say(&constant40, &TOTAL_24, &FOUND_19, NULL);
         REXXC_line = 34;
@@ -278,7 +268,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&LIST_25);
-        REXXC_ExposeNames(&LIST_25, exposables);
+        REXXC_ExposeNames(&LIST_25);
         REXXC_line = 38;
         REXXC_Say(&constant17, &TOTAL_24, REXXC_Join(REXXC_Join(&constant23, &LIST_25), &constant24), NULL);
         j-=2;
@@ -300,7 +290,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&LIST_25);
-        REXXC_ExposeNames(&LIST_25, exposables);
+        REXXC_ExposeNames(&LIST_25);
         REXXC_line = 43;
         REXXC_Assign(&TOTAL_24, REXXC_AddNV(1, &TOTAL_24, &constBuf[j++]));
         j-=1;
@@ -320,7 +310,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&LIST_25);
-        REXXC_ExposeNames(&LIST_25, exposables);
+        REXXC_ExposeNames(&LIST_25);
         REXXC_line = 47;
         REXXC_Function(INNER_L, NULL, NULL);
         goto RETURN_LABEL;

@@ -29,11 +29,13 @@ SYMBOL_ENTRY constant4 = {NULL, {10186, 0, 0.000000, "not reached", 0, 0, 1, 1, 
 SYMBOL_ENTRY constant5 = {NULL, {11706, 0, 0.000000, "LIST", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant1,
                              NULL};
-static const RexxExposable exposables[] = {
-    {"C.", NULL, &C_0_S},
-    {"F", &F_0, NULL},
-    {"LIST", &LIST_1, NULL},
-    {NULL, NULL, NULL}};
+static const RexxNamedVariable namedVariables[] = {
+    {"F", &F_0},
+    {"LIST", &LIST_1},
+    {NULL, NULL}};
+static const RexxNamedStem namedStems[] = {
+    {"C.", &C_0_S},
+    {NULL, NULL}};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -63,6 +65,7 @@ int main(int argc, char **argv)
     }
 
     REXXC_file = "expose_by_name_compound.rex";
+    REXXC_NamedVariables(namedVariables, 2, namedStems, 1);
     REXXC_Initialize();
     REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
@@ -83,8 +86,6 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&F_0, &constant2);
-        REXXC_Assign(&LIST_1, &constant5);
         REXXC_line = 2;
         REXXC_Assign(&LIST_1, &constant3);
         REXXC_line = 3;
@@ -107,7 +108,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&LIST_1);
-        REXXC_ExposeNames(&LIST_1, exposables);
+        REXXC_ExposeNames(&LIST_1);
         REXXC_line = 7;
         puts("not reached");
         goto RETURN_LABEL;

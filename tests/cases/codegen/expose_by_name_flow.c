@@ -56,18 +56,20 @@ SYMBOL_ENTRY constant20 = {NULL, {10690, 0, 0.000000, "BUMP", 0, 0, 1, 1, 1, 0, 
 SYMBOL_ENTRY constant21 = {NULL, {60184, 0, 0.000000, "own y", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant22 = {NULL, {60190, 0, 0.000000, "own z", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant23 = {NULL, {13182, 0, 0.000000, "in setx:", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-static const RexxExposable exposables[] = {
-    {"BUMP", &BUMP_2, NULL},
-    {"FRESH", &FRESH_0, NULL},
-    {"I", &I_4, NULL},
-    {"MAKEFRESH", &MAKEFRESH_1, NULL},
-    {"N", &N_3, NULL},
-    {"NAMES", &NAMES_9, NULL},
-    {"SETX", &SETX_5, NULL},
-    {"X", &X_8, NULL},
-    {"Y", &Y_7, NULL},
-    {"Z", &Z_6, NULL},
-    {NULL, NULL, NULL}};
+static const RexxNamedVariable namedVariables[] = {
+    {"BUMP", &BUMP_2},
+    {"FRESH", &FRESH_0},
+    {"I", &I_4},
+    {"MAKEFRESH", &MAKEFRESH_1},
+    {"N", &N_3},
+    {"NAMES", &NAMES_9},
+    {"SETX", &SETX_5},
+    {"X", &X_8},
+    {"Y", &Y_7},
+    {"Z", &Z_6},
+    {NULL, NULL}};
+static const RexxNamedStem namedStems[] = {
+    {NULL, NULL}};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -93,6 +95,7 @@ int main(int argc, char **argv)
     }
 
     REXXC_file = "expose_by_name_flow.rex";
+    REXXC_NamedVariables(namedVariables, 10, namedStems, 0);
     REXXC_Initialize();
     REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);
     return (0);
@@ -115,16 +118,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        (REXXC_Assign)(&FRESH_0, &constant3);
-        (REXXC_Assign)(&MAKEFRESH_1, &constant2);
-        (REXXC_Assign)(&BUMP_2, &constant20);
-        (REXXC_Assign)(&N_3, &constant12);
-        (REXXC_Assign)(&I_4, &constant11);
-        (REXXC_Assign)(&SETX_5, &constant17);
-        (REXXC_Assign)(&Z_6, &constant15);
-        (REXXC_Assign)(&Y_7, &constant14);
-        (REXXC_Assign)(&X_8, &constant13);
-        (REXXC_Assign)(&NAMES_9, &constant1);
         REXXC_line = 3;
         (REXXC_Assign)(&NAMES_9, &constant16);
         REXXC_line = 4;
@@ -187,7 +180,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&NAMES_9);
-        REXXC_ExposeNames(&NAMES_9, exposables);
+        REXXC_ExposeNames(&NAMES_9);
         REXXC_line = 19;
         REXXC_Say(&constant23, &X_8, &Y_7, &Z_6, NULL);
         REXXC_line = 20;
@@ -212,7 +205,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&NAMES_9);
-        REXXC_ExposeNames(&NAMES_9, exposables);
+        REXXC_ExposeNames(&NAMES_9);
         REXXC_line = 25;
         REXXC_Assign(&N_3, REXXC_AddNV(100, &N_3, &constBuf[j++]));
         j-=1;
@@ -232,7 +225,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&NAMES_9);
-        REXXC_ExposeNames(&NAMES_9, exposables);
+        REXXC_ExposeNames(&NAMES_9);
         REXXC_line = 29;
         REXXC_Assign(&FRESH_0, &constant9);
         goto RETURN_LABEL;
