@@ -346,9 +346,9 @@ void emitLoopRecords() {
     copying.insert(codegen.countLoops.begin(), codegen.countLoops.end());
     for (auto n = copying.rbegin(); n != copying.rend(); ++n) {
         // Scope level -1: these records belong to the frame and take no part in PROCEDURE scoping.
-        if (codegen.limitLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopLimit%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
-        if (codegen.stepLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopStep%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
-        if (codegen.countLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopCount%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
+        if (codegen.limitLoops.count(*n)) emitStmt("REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
+        if (codegen.stepLoops.count(*n)) emitStmt("REXXC_FRAME_RECORD SYMBOL_ENTRY loopStep%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
+        if (codegen.countLoops.count(*n)) emitStmt("REXXC_FRAME_RECORD SYMBOL_ENTRY loopCount%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
     }
     for (auto n = codegen.downLoops.rbegin(); n != codegen.downLoops.rend(); ++n) emitStmt("int loopDown%d;", *n);
 }

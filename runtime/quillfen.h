@@ -480,6 +480,14 @@ REXXC_GENERATED_OPERATORS(REXXC_DECLARE_OPERATOR_FORMS)
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
+/* A record of a segment's own stack (a loop's limit, step or count): its text goes back when the
+   segment returns. */
+#if defined(__GNUC__)
+#define REXXC_FRAME_RECORD __attribute__((cleanup(REXXC_ReleaseRecord)))
+#else
+#define REXXC_FRAME_RECORD
+#endif
+
 /* A segment of the program that runs at most once per run: the C compiler keeps it small rather
    than fast, which keeps its work on a long program small (clang needs minsize as well, or it
    still compiles the fast paths into every line; gcc does least on it unoptimised, a fifth less

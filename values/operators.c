@@ -2,6 +2,7 @@
 #include "values/values.h"
 #include "values/views.h"
 
+#include <stdio.h>
 #include <stdbool.h>
 #include <string.h>
 
@@ -31,9 +32,22 @@ static const char *operatorText(RexxOperation operation) {
     }
 }
 
+/* An operand's text for a report. An integer without a text is written into buffer, not given a
+   text of its own: the operand may be a record on its caller's stack, which a trapped report
+   leaves without freeing what it holds. */
+static const char *operandText(SYMBOL_ENTRY *operand, char *buffer, size_t size) {
+    if (!operand->v.string_ok && operand->v.number_ok) {
+        snprintf(buffer, size, "%lld", (long long)operand->v.number);
+        return buffer;
+    }
+    return getString(operand);
+}
+
 /* Ends the run for an operation without result, naming the operation and its operands. */
 static void reportFailure(RexxDecimalStatus status, RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
-    const char *leftText = getString(left), *symbol = operatorText(operation), *rightText = getString(right);
+    char leftDigits[32], rightDigits[32];
+    const char *leftText = operandText(left, leftDigits, sizeof leftDigits), *symbol = operatorText(operation);
+    const char *rightText = operandText(right, rightDigits, sizeof rightDigits);
     switch (status) {
         case REXXC_DECIMAL_DIVISION_BY_ZERO:
             REXXC_FatalError(1, REXXC_ERR_MATH, "Division by zero in %s %s %s", leftText, symbol, rightText);

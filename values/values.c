@@ -108,6 +108,14 @@ static void releaseText(SYMBOL_VALUE *value) {
     free(block);
 }
 
+void REXXC_ReleaseRecord(SYMBOL_ENTRY *record) {
+    releaseText(&record->v);
+    record->v.string = NULL;
+    record->v.string_ok = 0;
+    record->v.capacity = 0;
+    record->v.start = 0;
+}
+
 /* The record's text becomes a fresh copy of text; the old block belongs to someone else. */
 static void ownCopy(SYMBOL_VALUE *value, const char *text) {
     value->length = strlen(text);

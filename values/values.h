@@ -161,6 +161,9 @@ SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t le
 
 /* The target takes the source's views; its name, scope level and saved contents stay its own. */
 void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
+/* Gives back the record's text block; the record holds no text after it. For the records a
+   generated segment keeps on its own stack (a loop's limit, step and count). */
+void REXXC_ReleaseRecord(SYMBOL_ENTRY *record);
 
 /* Operators: they write the result into result (scopeLevel -1) and return it. Arithmetic is
    REXX decimal arithmetic at the precision (REXXC_Digits); its result is an integer view, or a

@@ -112,7 +112,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     long loopCounter6;
     long loopCounter5;
     long loopCounter4;
-    SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     long long COUNT_464_w = 0;
     int COUNT_464_s = 0;
     long long I_463_w = 0;
