@@ -6,18 +6,25 @@
 #include "runtime/internal.h"
 #include "values/views.h"
 
-/* One compound variable. Its record lives until the procedure depth that made it ends, so a
-   pointer that an expression holds stays valid while the expression runs. The hash chain and the
-   name's hash are in shown, in the room after its generation. */
-typedef struct StemElement {
-    RexxStemElement shown; /* first: the number index points at it */
-    uint32_t nameLength;
-    char name[]; /* the derived name: the stem's name followed by the tail, such as A.1 */
-} StemElement;
+/* An element whose tail is no number within the number index, in the stem's hash table (open
+   addressing, probed in order): the tail's hash and length beside it, and a tail of up to
+   INLINE_TAIL bytes in the entry itself, so that a probe that meets another element costs no
+   read elsewhere; a longer tail lies in the frame's blocks. An entry is free while its element's
+   kind is REXXC_ELEMENT_UNSET: an element enters the table only when it is set. */
+enum { INLINE_TAIL = 8 };
+typedef struct HashedElement {
+    RexxStemElement element;
+    uint32_t hash;
+    uint32_t length;
+    union {
+        char text[INLINE_TAIL];
+        const char *elsewhere;
+    } tail;
+} HashedElement;
 
-/* The elements of a depth are cut from blocks of their frame and go all at once with it: no
-   allocation of its own for each, and no allocator's header beside each. A block's elements start
-   after its header, at the elements' alignment. */
+/* Room cut from blocks of the frame that go all at once with it: the records of elements whose
+   value is no whole number alone, and tails too long for their entry. No allocation of its own
+   for each, and no allocator's header beside each. A block's room starts after its header. */
 typedef struct ElementBlock {
     struct ElementBlock *older;
     size_t used, size; /* bytes of the block, header included */
@@ -28,19 +35,19 @@ typedef struct ElementBlock {
 enum { FIRST_BLOCK_BYTES = 2048, LARGEST_BLOCK_BYTES = 1 << 20 };
 
 /* The elements at one procedure depth. Setting the stem ("a. = v") starts a new generation:
-   every older element is unset from then on and is refreshed when next read. An element whose
-   tail is a number within the number index is there and nowhere else; every other element is in
-   the hash table. The index stays dense (it grows only to numbers near the count of elements, so
-   "a.1000000000 = 1" makes no huge array: such an element is in the hash table until the index
-   reaches its number, and then moves to the index). */
+   every older element is unset from then on. An element whose tail is a number within the number
+   index is there and nowhere else; every other element is in the hash table. The index stays
+   dense (it grows only to numbers near the count of elements, so "a.1000000000 = 1" makes no huge
+   array: such an element is in the hash table until the index reaches its number, and then moves
+   to the index). */
 typedef struct StemFrame {
     RexxStemNumbers numbers; /* its level and generation are the frame's */
     struct StemFrame *saved; /* the elements at the next shallower depth */
     bool hasDefault; /* the stem's own value is the value of every unset element */
-    size_t count;       /* of all elements */
-    size_t hashed;      /* of those in the hash table */
-    size_t bucketCount; /* a power of two */
-    RexxStemElement **buckets;
+    size_t count;    /* of all elements set */
+    size_t hashed;   /* of those in the hash table */
+    size_t capacity; /* of the hash table's entries: 0, or a power of two */
+    HashedElement *entries;
     size_t unindexedNumbers; /* elements with a number tail that only the hash table knows */
     ElementBlock *blocks;    /* the newest first */
 } StemFrame;
@@ -48,12 +55,13 @@ typedef struct StemFrame {
 struct RexxStemTable {
     char *stemName; /* "A.": the stem's name as the program set it up */
     size_t stemNameLength;
-    uint32_t stemNameHash; /* the hash of a name's first stemNameLength bytes */
     StemFrame *frame;
 };
 
 /* The tail being looked up, when it has more than one part; grows to the longest tail. */
 static struct RexxBufferRecord tailBuffer;
+/* The name of an unset element, its value when the stem has none. */
+static struct RexxBufferRecord nameBuffer;
 
 static void *allocateOrFail(size_t size) {
     void *block = calloc(1, size);
@@ -61,14 +69,18 @@ static void *allocateOrFail(size_t size) {
     return block;
 }
 
-/* FNV-1a, continued from hash over the next length bytes: a name hashes as its stem's name and
-   then its tail, so the tail is hashed without building the whole name. */
-static uint32_t continueHash(uint32_t hash, const char *text, size_t length) {
+/* FNV-1a over the tail, its bits then mixed so that the low ones, which pick the entry, depend
+   on every byte (tails that differ in their last digit land apart, not in one run). */
+static uint32_t hashOf(const char *text, size_t length) {
+    uint32_t hash = 2166136261u;
     for (size_t index = 0; index < length; ++index) hash = (hash ^ (unsigned char)text[index]) * 16777619u;
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    hash ^= hash >> 16;
     return hash;
 }
-
-enum { FNV_START = 2166136261u };
 
 /* ---- Frames ---- */
 
@@ -76,22 +88,25 @@ static StemFrame *newFrame(int32_t level, StemFrame *saved) {
     StemFrame *frame = allocateOrFail(sizeof *frame);
     frame->saved = saved;
     frame->numbers.level = level;
-    frame->bucketCount = 16;
-    frame->buckets = allocateOrFail(frame->bucketCount * sizeof *frame->buckets);
     return frame;
 }
 
+/* The text of an element's own record (whose block the frame frees). */
+static void releaseRecordOf(const RexxStemElement *element) {
+    if (element->kind == REXXC_ELEMENT_RECORD) {
+        const SYMBOL_VALUE *value = &element->held.record->v;
+        if (value->string != NULL) free(value->string - value->start);
+    }
+}
+
 static void freeFrame(StemFrame *frame) {
-    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket)
-        for (RexxStemElement *element = frame->buckets[bucket]; element != NULL; element = element->next)
-            free(element->value.v.string);
-    for (size_t number = 0; number < frame->numbers.size; ++number)
-        if (frame->numbers.elements[number] != NULL) free(frame->numbers.elements[number]->value.v.string);
+    for (size_t entry = 0; entry < frame->capacity; ++entry) releaseRecordOf(&frame->entries[entry].element);
+    for (size_t number = 0; number < frame->numbers.size; ++number) releaseRecordOf(&frame->numbers.elements[number]);
     for (ElementBlock *block = frame->blocks, *older; block != NULL; block = older) {
         older = block->older;
         free(block);
     }
-    free(frame->buckets);
+    free(frame->entries);
     free(frame->numbers.elements);
     free(frame);
 }
@@ -131,7 +146,6 @@ static void adoptStem(RexxStemType *stem) {
     const char *initial = original->v.string != NULL ? original->v.string : "";
     table->stemName = REXXC_CopyText(initial);
     table->stemNameLength = strlen(initial);
-    table->stemNameHash = continueHash(FNV_START, initial, table->stemNameLength);
     for (SYMBOL_ENTRY *entry = &stem->name; entry != NULL; entry = entry->saved) {
         if (entry->v.string == initial) {
             entry->v.string = REXXC_CopyText(initial);
@@ -191,35 +205,6 @@ static const char *tailText(SYMBOL_ENTRY **tail, size_t *length) {
     return tailBuffer.text;
 }
 
-/* The bucket of a hash among a power of two of them. */
-static inline size_t bucketOf(uint32_t hash, size_t bucketCount) { return hash & (bucketCount - 1); }
-
-static StemElement *findElement(const StemFrame *frame, size_t stemNameLength, const char *tail, size_t length, uint32_t hash) {
-    for (RexxStemElement *shown = frame->buckets[bucketOf(hash, frame->bucketCount)]; shown != NULL; shown = shown->next) {
-        StemElement *element = (StemElement *)shown; /* shown is its first member */
-        if (shown->hash == hash && element->nameLength == stemNameLength + length &&
-            memcmp(element->name + stemNameLength, tail, length) == 0)
-            return element;
-    }
-    return NULL;
-}
-
-/* Doubles the buckets once there are more elements in them than buckets, so chains stay short. */
-static void growBuckets(StemFrame *frame) {
-    size_t bucketCount = frame->bucketCount * 2;
-    RexxStemElement **buckets = allocateOrFail(bucketCount * sizeof *buckets);
-    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
-        for (RexxStemElement *element = frame->buckets[bucket], *next; element != NULL; element = next) {
-            next = element->next;
-            element->next = buckets[bucketOf(element->hash, bucketCount)];
-            buckets[bucketOf(element->hash, bucketCount)] = element;
-        }
-    }
-    free(frame->buckets);
-    frame->buckets = buckets;
-    frame->bucketCount = bucketCount;
-}
-
 /* ---- Elements by number ---- */
 
 /* Tails with more digits than this are never indexed by number; the limit keeps the conversion
@@ -238,46 +223,91 @@ static long long tailNumber(const char *tail, size_t length) {
     return number;
 }
 
-static long long elementNumber(const StemElement *element, size_t stemNameLength) {
-    return tailNumber(element->name + stemNameLength, element->nameLength - stemNameLength);
+/* Room for size bytes at the alignment in the frame's newest block, or in a new one twice as
+   large (or as large as the room needs). */
+static void *frameRoom(StemFrame *frame, size_t size, size_t alignment) {
+    const size_t header = (sizeof(ElementBlock) + _Alignof(max_align_t) - 1) / _Alignof(max_align_t) * _Alignof(max_align_t);
+    ElementBlock *block = frame->blocks;
+    size_t at = block == NULL ? 0 : (block->used + alignment - 1) / alignment * alignment;
+    if (block == NULL || at > block->size || block->size - at < size) {
+        size_t blockSize = block == NULL ? FIRST_BLOCK_BYTES : block->size * 2;
+        if (blockSize > LARGEST_BLOCK_BYTES) blockSize = LARGEST_BLOCK_BYTES;
+        if (blockSize - header < size) blockSize = header + size;
+        block = allocateOrFail(blockSize);
+        block->older = frame->blocks;
+        block->size = blockSize;
+        frame->blocks = block;
+        at = header;
+    }
+    block->used = at + size;
+    return (char *)block + at;
 }
 
+/* ---- The hash table ---- */
+
+static const char *tailOf(const HashedElement *entry) {
+    return entry->length <= INLINE_TAIL ? entry->tail.text : entry->tail.elsewhere;
+}
+
+/* The entry of the tail, or the free entry where it would go. The table is never full. */
+static HashedElement *probe(const StemFrame *frame, const char *tail, size_t length, uint32_t hash) {
+    size_t mask = frame->capacity - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        HashedElement *entry = &frame->entries[at];
+        if (entry->element.kind == REXXC_ELEMENT_UNSET) return entry;
+        if (entry->hash == hash && entry->length == length && memcmp(tailOf(entry), tail, length) == 0) return entry;
+    }
+}
+
+/* The entries again in a table of capacity entries; those whose number the index now holds
+   move to it. */
+static void rebuildTable(StemFrame *frame, size_t capacity) {
+    HashedElement *old = frame->entries;
+    size_t oldCapacity = frame->capacity;
+    frame->entries = allocateOrFail(capacity * sizeof *frame->entries);
+    frame->capacity = capacity;
+    for (size_t at = 0; at < oldCapacity; ++at) {
+        HashedElement *entry = &old[at];
+        if (entry->element.kind == REXXC_ELEMENT_UNSET) continue;
+        if (frame->unindexedNumbers > 0) {
+            long long number = tailNumber(tailOf(entry), entry->length);
+            if (number >= 0 && (size_t)number < frame->numbers.size) {
+                frame->numbers.elements[number] = entry->element;
+                --frame->hashed;
+                --frame->unindexedNumbers;
+                continue;
+            }
+        }
+        size_t mask = capacity - 1, place = entry->hash & mask;
+        while (frame->entries[place].element.kind != REXXC_ELEMENT_UNSET) place = (place + 1) & mask;
+        frame->entries[place] = *entry;
+    }
+    free(old);
+}
+
+/* ---- The number index ---- */
+
 /* The index grows to take number when number lies near the elements there are, so that it stays
-   dense; the elements of the new range that only the hash table knew are indexed at once (when
-   there are any: a stem filled from 1 up has none, and growing its index reads no element). */
-static bool growNumbers(StemFrame *frame, size_t number, size_t stemNameLength) {
+   dense; the elements of the new range that only the hash table knew move to it at once (when
+   there are any: a stem filled from 1 up has none, and growing its index reads no entry). */
+static bool growNumbers(StemFrame *frame, size_t number) {
     RexxStemNumbers *numbers = &frame->numbers;
     if (number > 2 * frame->count + 64) return false;
     size_t size = numbers->size < 64 ? 64 : numbers->size;
     while (size <= number) size *= 2;
-    RexxStemElement **elements = realloc(numbers->elements, size * sizeof *elements);
+    RexxStemElement *elements = realloc(numbers->elements, size * sizeof *elements);
     if (elements == NULL) runtimeFailure(NO_MEMORY);
     memset(elements + numbers->size, 0, (size - numbers->size) * sizeof *elements);
-    size_t oldSize = numbers->size;
     numbers->elements = elements;
     numbers->size = size;
-    for (size_t bucket = 0; bucket < frame->bucketCount && frame->unindexedNumbers > 0; ++bucket) {
-        for (RexxStemElement **link = &frame->buckets[bucket]; *link != NULL;) {
-            RexxStemElement *shown = *link;
-            long long found = elementNumber((StemElement *)shown, stemNameLength);
-            if (found >= 0 && (size_t)found >= oldSize && (size_t)found < size) {
-                elements[found] = shown;
-                *link = shown->next;
-                --frame->hashed;
-                --frame->unindexedNumbers;
-            } else {
-                link = &shown->next;
-            }
-        }
-    }
+    if (frame->unindexedNumbers > 0) rebuildTable(frame, frame->capacity);
     return true;
 }
 
 /* Whether the number index takes the element whose tail is number (-1 for no number): it holds
    the number, or grows to hold it. */
-static bool indexTakes(StemFrame *frame, long long number, size_t stemNameLength) {
-    return number >= 0 &&
-           ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number, stemNameLength));
+static bool indexTakes(StemFrame *frame, long long number) {
+    return number >= 0 && ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number));
 }
 
 /* A tail of one value whose text is, or would be built as, the decimal form of its current integer
@@ -290,89 +320,133 @@ static long long numberOfTail(SYMBOL_ENTRY **tail) {
     return part->v.number;
 }
 
-/* Room for an element of size bytes (a multiple of the elements' alignment) in the frame's newest
-   block, or in a new one twice as large (or as large as the element needs). */
-static void *elementRoom(StemFrame *frame, size_t size) {
-    enum { ALIGNMENT = _Alignof(StemElement) };
-    const size_t header = (sizeof(ElementBlock) + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
-    ElementBlock *block = frame->blocks;
-    if (block == NULL || block->size - block->used < size) {
-        size_t blockSize = block == NULL ? FIRST_BLOCK_BYTES : block->size * 2;
-        if (blockSize > LARGEST_BLOCK_BYTES) blockSize = LARGEST_BLOCK_BYTES;
-        if (blockSize - header < size) blockSize = header + size;
-        block = allocateOrFail(blockSize);
-        block->older = frame->blocks;
-        block->size = blockSize;
-        block->used = header;
-        frame->blocks = block;
-    }
-    void *room = (char *)block + block->used;
-    block->used += size;
-    return room;
-}
+/* ---- Finding and adding elements ---- */
 
-/* A new element without a value yet, in the number index when it takes the tail's number, else in
-   the hash table; the caller gives it a value. */
-static StemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length,
-                               long long number, uint32_t hash) {
-    size_t nameLength = table->stemNameLength + length;
-    if (nameLength >= UINT32_MAX) runtimeFailure(NO_MEMORY);
-    const size_t alignment = _Alignof(StemElement);
-    size_t size = (offsetof(StemElement, name) + nameLength + 1 + alignment - 1) / alignment * alignment;
-    StemElement *element = elementRoom(frame, size);
-    memcpy(element->name, table->stemName, table->stemNameLength);
-    memcpy(element->name + table->stemNameLength, tail, length);
-    element->name[nameLength] = '\0';
-    element->nameLength = (uint32_t)nameLength;
-    element->shown.value = unscopedValue();
-    element->shown.value.symbolName = element->name;
-    element->shown.generation = 0;
-    element->shown.hash = hash;
-    ++frame->count;
-    if (indexTakes(frame, number, table->stemNameLength)) {
-        frame->numbers.elements[number] = &element->shown;
-        return element;
-    }
-    if (number >= 0) ++frame->unindexedNumbers;
-    if (frame->hashed >= frame->bucketCount) growBuckets(frame);
-    element->shown.next = frame->buckets[bucketOf(hash, frame->bucketCount)];
-    frame->buckets[bucketOf(hash, frame->bucketCount)] = &element->shown;
-    ++frame->hashed;
-    return element;
-}
+/* What a lookup learnt of a tail that the index does not hold: its text, number (-1 for none),
+   hash, and the free entry of the hash table where its element would go. */
+typedef struct TailKey {
+    const char *text;
+    size_t length;
+    long long number;
+    uint32_t hash;
+    HashedElement *free;
+} TailKey;
 
-/* The element the tail names; added (without a value) when there is none yet. */
-static RexxStemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool *added) {
+/* The element the tail names at the current depth: an entry of the number index (which may be
+   unset), an element of the hash table, or null when the hash table has none (key tells where it
+   would go). */
+static RexxStemElement *findElement(RexxStemType *stem, SYMBOL_ENTRY **tail, TailKey *key) {
     StemFrame *frame = currentFrame(stem);
     long long number = numberOfTail(tail);
-    *added = false;
-    if (number >= 0 && (size_t)number < frame->numbers.size && frame->numbers.elements[number] != NULL)
-        return frame->numbers.elements[number];
+    if (number >= 0 && (size_t)number < frame->numbers.size) return &frame->numbers.elements[number];
+    key->text = tailText(tail, &key->length);
+    if (number < 0) number = tailNumber(key->text, key->length);
+    key->number = number;
+    /* A number within the index has its element there or nowhere. */
+    if (number >= 0 && (size_t)number < frame->numbers.size) return &frame->numbers.elements[number];
+    key->hash = hashOf(key->text, key->length);
+    key->free = NULL;
+    if (frame->capacity == 0) return NULL;
+    HashedElement *entry = probe(frame, key->text, key->length, key->hash);
+    if (entry->element.kind != REXXC_ELEMENT_UNSET) return &entry->element;
+    key->free = entry;
+    return NULL;
+}
+
+/* A new element, unset, in the number index when it takes the tail's number, else in the hash
+   table (which grows to stay at most three quarters full); the caller gives it a value, and so
+   its kind, at once. */
+static RexxStemElement *addElement(StemFrame *frame, const TailKey *key) {
+    if (key->length >= UINT32_MAX) runtimeFailure(NO_MEMORY);
+    ++frame->count;
+    if (indexTakes(frame, key->number)) return &frame->numbers.elements[key->number];
+    if (key->number >= 0) ++frame->unindexedNumbers;
+    HashedElement *entry = key->free;
+    if (entry == NULL || 4 * (frame->hashed + 1) > 3 * frame->capacity) {
+        rebuildTable(frame, frame->capacity == 0 ? 16 : 2 * frame->capacity);
+        entry = probe(frame, key->text, key->length, key->hash);
+    }
+    entry->hash = key->hash;
+    entry->length = (uint32_t)key->length;
+    if (key->length <= INLINE_TAIL) {
+        memcpy(entry->tail.text, key->text, key->length);
+    } else {
+        char *text = frameRoom(frame, key->length, 1);
+        memcpy(text, key->text, key->length);
+        entry->tail.elsewhere = text;
+    }
+    ++frame->hashed;
+    return &entry->element;
+}
+
+/* ---- Values of elements ---- */
+
+/* Whether the text is the decimal form of the number (a minus sign, digits, no leading zero). */
+static bool isDecimalOf(const char *text, int64_t number) {
+    char digits[24];
+    char *first = digits + sizeof digits;
+    uint64_t magnitude = number < 0 ? 0 - (uint64_t)number : (uint64_t)number;
+    do {
+        *--first = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0) *--first = '-';
+    size_t length = (size_t)(digits + sizeof digits - first);
+    return strncmp(text, first, length) == 0 && text[length] == '\0';
+}
+
+/* Whether the value is a whole number alone as an element keeps it: the integer view, with no
+   floating view and no text but the one the number gives (text and number are then one). */
+static bool keptWhole(const SYMBOL_ENTRY *value) {
+    if (!value->v.number_ok || value->v.floating_ok) return false;
+    return !value->v.string_ok || (value->v.string != NULL && isDecimalOf(value->v.string, value->v.number));
+}
+
+/* A record taking part in no scoping, for the contents at this depth of a value whose record
+   needs a scope step. */
+static SYMBOL_ENTRY scopedCopy = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+
+/* The element's value in a record of its own from now on: a whole number held in the element
+   moves to it. */
+static void keepInRecord(StemFrame *frame, RexxStemElement *element) {
+    if (element->kind == REXXC_ELEMENT_RECORD) return;
+    SYMBOL_ENTRY *record = frameRoom(frame, sizeof *record, _Alignof(SYMBOL_ENTRY));
+    *record = unscopedValue();
+    if (element->kind == REXXC_ELEMENT_WHOLE) REXXC_NumberResult(record, element->held.number);
+    element->held.record = record;
+    element->kind = REXXC_ELEMENT_RECORD;
+}
+
+static void setElement(StemFrame *frame, RexxStemElement *element, SYMBOL_ENTRY *value) {
+    if (!REXXC_InScope(value)) {
+        REXXC_Assign(&scopedCopy, value);
+        value = &scopedCopy;
+    }
+    if (element->kind != REXXC_ELEMENT_RECORD && keptWhole(value)) {
+        element->kind = REXXC_ELEMENT_WHOLE;
+        element->held.number = value->v.number;
+    } else {
+        keepInRecord(frame, element);
+        REXXC_Assign(element->held.record, value);
+    }
+    element->generation = frame->numbers.generation;
+}
+
+/* The value of an unset element, in the slot: the stem's value when one was set, else the
+   element's own name, the stem's name followed by the tail. */
+static SYMBOL_ENTRY *unsetValue(RexxStemType *stem, const StemFrame *frame, SYMBOL_ENTRY **tail, SYMBOL_ENTRY *slot) {
+    if (frame->hasDefault) {
+        REXXC_Assign(slot, &stem->name);
+        return slot;
+    }
     const struct RexxStemTable *table = stem->table;
     size_t length;
     const char *text = tailText(tail, &length);
-    if (number < 0) number = tailNumber(text, length);
-    uint32_t hash = continueHash(table->stemNameHash, text, length);
-    if (number >= 0 && (size_t)number < frame->numbers.size) {
-        /* A number within the index has its element there or nowhere. */
-        if (frame->numbers.elements[number] != NULL) return frame->numbers.elements[number];
-    } else {
-        StemElement *element = findElement(frame, table->stemNameLength, text, length, hash);
-        if (element != NULL) return &element->shown;
-    }
-    *added = true;
-    return &addElement(frame, table, text, length, number, hash)->shown;
-}
-
-/* An unset element's value: the stem's value when one was set, else the element's own name. */
-static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *shown) {
-    if (frame->hasDefault) {
-        REXXC_Assign(&shown->value, &stem->name);
-    } else {
-        const StemElement *element = (const StemElement *)shown; /* shown is its first member */
-        setOwnedText(&shown->value, element->name, element->nameLength);
-    }
-    shown->generation = frame->numbers.generation;
+    char *name = reserveText(&nameBuffer, table->stemNameLength + length);
+    memcpy(name, table->stemName, table->stemNameLength);
+    memcpy(name + table->stemNameLength, text, length);
+    setOwnedText(slot, name, table->stemNameLength + length);
+    return slot;
 }
 
 /* ---- Interface ---- */
@@ -385,26 +459,50 @@ void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
 }
 
 void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
-    bool added;
-    RexxStemElement *shown = lookUp(stem, tail, &added);
-    if (added) {
-        /* Nothing reads a new element before this value: without its name for the time of the
-           assignment, it gets no text of its name first (a block that every element would keep). */
-        const char *name = shown->value.symbolName;
-        shown->value.symbolName = NULL;
-        REXXC_Assign(&shown->value, value);
-        shown->value.symbolName = name;
-        shown->generation = stem->numbers->generation;
-        return;
-    }
-    REXXC_Assign(&shown->value, value);
-    shown->generation = stem->numbers->generation;
+    TailKey key;
+    RexxStemElement *element = findElement(stem, tail, &key);
+    StemFrame *frame = stem->table->frame;
+    if (element == NULL) element = addElement(frame, &key);
+    else if (element->kind == REXXC_ELEMENT_UNSET) ++frame->count; /* an entry of the index met first */
+    setElement(frame, element, value);
 }
 
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
-    bool added;
-    RexxStemElement *shown = lookUp(stem, tail, &added);
+    TailKey key;
+    const RexxStemElement *element = findElement(stem, tail, &key);
+    const StemFrame *frame = stem->table->frame;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    if (element != NULL && element->generation == frame->numbers.generation) {
+        if (element->kind == REXXC_ELEMENT_RECORD) return element->held.record;
+        if (element->kind == REXXC_ELEMENT_WHOLE) {
+            slot->symbolName = NULL;
+            slot->scopeLevel = -1;
+            return REXXC_NumberResult(slot, element->held.number);
+        }
+    }
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    return unsetValue(stem, frame, tail, slot);
+}
+
+SYMBOL_ENTRY *REXXC_EvalCompoundKept(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    TailKey key;
+    RexxStemElement *element = findElement(stem, tail, &key);
     StemFrame *frame = stem->table->frame;
-    if (added || shown->generation != frame->numbers.generation) makeUnset(stem, frame, shown);
-    return &shown->value;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    if (element == NULL || element->kind == REXXC_ELEMENT_UNSET || element->generation != frame->numbers.generation) {
+        /* The unset value becomes the element's, as a read of it would give it each time. */
+        slot->symbolName = NULL;
+        slot->scopeLevel = -1;
+        unsetValue(stem, frame, tail, slot);
+        if (element == NULL) element = addElement(frame, &key);
+        else if (element->kind == REXXC_ELEMENT_UNSET) ++frame->count;
+        if (element->kind != REXXC_ELEMENT_RECORD) element->kind = REXXC_ELEMENT_UNSET;
+        keepInRecord(frame, element);
+        REXXC_Assign(element->held.record, slot);
+        element->generation = frame->numbers.generation;
+        return element->held.record;
+    }
+    keepInRecord(frame, element);
+    return element->held.record;
 }

@@ -20,6 +20,14 @@ SYMBOL_ENTRY *REXXC_EvalNumbered(RexxStemType *stem, long long number) {
     return REXXC_EvalCompound(stem, tail);
 }
 
+SYMBOL_ENTRY *REXXC_EvalElementKept(RexxStemType *stem, int shadowed, long long number, SYMBOL_ENTRY **tail) {
+    if (!shadowed) return REXXC_EvalCompoundKept(stem, tail);
+    char text[24];
+    SYMBOL_ENTRY part = numberTail(text, sizeof text, number);
+    SYMBOL_ENTRY *numbered[] = {&part, NULL};
+    return REXXC_EvalCompoundKept(stem, numbered);
+}
+
 void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number) {
     char text[24];
     SYMBOL_ENTRY part = numberTail(text, sizeof text, number);
