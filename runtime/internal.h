@@ -58,6 +58,13 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
     return entry;
 }
 
+/* The element whose tail is the decimal form of number, through the number index alone (no text
+   of the number is made): setNumberedElement sets it and answers true when the index holds the
+   number or grows to hold it; numberedElementValue reads it as REXXC_EvalCompound does when it
+   is set, and is null otherwise (then taking no slot). */
+bool setNumberedElement(RexxStemType *stem, SYMBOL_ENTRY *value, long long number);
+SYMBOL_ENTRY *numberedElementValue(RexxStemType *stem, long long number);
+
 /* PROCEDURE EXPOSE of a whole stem: its elements and its own value at the calling depth are the
    procedure's too, until unshareStemScope hands them back as the procedure returns. */
 void shareStemScope(RexxStemType *stem);

@@ -1,7 +1,10 @@
 /* Stems and compound variables: a hash table per stem and procedure depth, keyed by the tail. */
+#define _DEFAULT_SOURCE /* MAP_ANONYMOUS, MADV_HUGEPAGE */
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <sys/mman.h>
 
 #include "runtime/internal.h"
 #include "values/views.h"
@@ -69,6 +72,28 @@ static void *allocateOrFail(size_t size) {
     return block;
 }
 
+/* A hash table of many entries lies in pages of its own, which the system is asked to make large
+   ones: each probe lands on a random entry, and with small pages nearly every probe of a large
+   table would first miss the address cache as well. Smaller tables come from the heap. */
+enum { OWN_PAGES_BYTES = 4 << 20 };
+
+static HashedElement *newEntries(size_t capacity) {
+    size_t bytes = capacity * sizeof(HashedElement);
+    if (bytes < OWN_PAGES_BYTES) return allocateOrFail(bytes);
+    void *entries = mmap(NULL, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (entries == MAP_FAILED) runtimeFailure(NO_MEMORY);
+#ifdef MADV_HUGEPAGE
+    madvise(entries, bytes, MADV_HUGEPAGE);
+#endif
+    return entries;
+}
+
+static void freeEntries(HashedElement *entries, size_t capacity) {
+    size_t bytes = capacity * sizeof(HashedElement);
+    if (bytes < OWN_PAGES_BYTES) free(entries);
+    else munmap(entries, bytes);
+}
+
 /* FNV-1a over the tail, its bits then mixed so that the low ones, which pick the entry, depend
    on every byte (tails that differ in their last digit land apart, not in one run). */
 static uint32_t hashOf(const char *text, size_t length) {
@@ -106,7 +131,7 @@ static void freeFrame(StemFrame *frame) {
         older = block->older;
         free(block);
     }
-    free(frame->entries);
+    if (frame->entries != NULL) freeEntries(frame->entries, frame->capacity);
     free(frame->numbers.elements);
     free(frame);
 }
@@ -264,7 +289,7 @@ static HashedElement *probe(const StemFrame *frame, const char *tail, size_t len
 static void rebuildTable(StemFrame *frame, size_t capacity) {
     HashedElement *old = frame->entries;
     size_t oldCapacity = frame->capacity;
-    frame->entries = allocateOrFail(capacity * sizeof *frame->entries);
+    frame->entries = newEntries(capacity);
     frame->capacity = capacity;
     for (size_t at = 0; at < oldCapacity; ++at) {
         HashedElement *entry = &old[at];
@@ -282,7 +307,7 @@ static void rebuildTable(StemFrame *frame, size_t capacity) {
         while (frame->entries[place].element.kind != REXXC_ELEMENT_UNSET) place = (place + 1) & mask;
         frame->entries[place] = *entry;
     }
-    free(old);
+    if (old != NULL) freeEntries(old, oldCapacity);
 }
 
 /* ---- The number index ---- */
@@ -483,6 +508,34 @@ SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
     return unsetValue(stem, frame, tail, slot);
+}
+
+/* The element of a number tail (the decimal form of number) when the number index holds it or
+   grows to hold it, without the tail's text; null otherwise. */
+static RexxStemElement *numberedElement(RexxStemType *stem, long long number) {
+    StemFrame *frame = currentFrame(stem);
+    return indexTakes(frame, number) ? &frame->numbers.elements[number] : NULL;
+}
+
+bool setNumberedElement(RexxStemType *stem, SYMBOL_ENTRY *value, long long number) {
+    RexxStemElement *element = numberedElement(stem, number);
+    if (element == NULL) return false;
+    StemFrame *frame = stem->table->frame;
+    if (element->kind == REXXC_ELEMENT_UNSET) ++frame->count;
+    setElement(frame, element, value);
+    return true;
+}
+
+SYMBOL_ENTRY *numberedElementValue(RexxStemType *stem, long long number) {
+    StemFrame *frame = currentFrame(stem);
+    if (number < 0 || (size_t)number >= frame->numbers.size) return NULL;
+    const RexxStemElement *element = &frame->numbers.elements[number];
+    if (element->kind == REXXC_ELEMENT_UNSET || element->generation != frame->numbers.generation) return NULL;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    if (element->kind == REXXC_ELEMENT_RECORD) return element->held.record;
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    return REXXC_NumberResult(slot, element->held.number);
 }
 
 SYMBOL_ENTRY *REXXC_EvalCompoundKept(RexxStemType *stem, SYMBOL_ENTRY **tail) {

@@ -1,7 +1,7 @@
 /* Typed variables: the REXX values of variables that generated programs keep in C integers. */
 #include <stdio.h>
 
-#include "quillfen.h"
+#include "runtime/internal.h"
 
 void REXXC_SetWhole(SYMBOL_ENTRY *variable, long long whole) { setNumber(variable, whole); }
 
@@ -14,6 +14,8 @@ static SYMBOL_ENTRY numberTail(char *text, size_t size, long long number) {
 }
 
 SYMBOL_ENTRY *REXXC_EvalNumbered(RexxStemType *stem, long long number) {
+    SYMBOL_ENTRY *value = numberedElementValue(stem, number);
+    if (value != NULL) return value;
     char text[24];
     SYMBOL_ENTRY part = numberTail(text, sizeof text, number);
     SYMBOL_ENTRY *tail[] = {&part, NULL};
@@ -29,6 +31,7 @@ SYMBOL_ENTRY *REXXC_EvalElementKept(RexxStemType *stem, int shadowed, long long 
 }
 
 void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number) {
+    if (setNumberedElement(stem, value, number)) return;
     char text[24];
     SYMBOL_ENTRY part = numberTail(text, sizeof text, number);
     SYMBOL_ENTRY *tail[] = {&part, NULL};
