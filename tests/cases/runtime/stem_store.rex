@@ -19,6 +19,9 @@ do n = 1 to 2000
   total = total + h.t + word(h.u, 2)
 end
 say total h.k1 h.k2000 h.a_rather_long_tail_77 h.k2001
+/* K47199 and K1168204 have the same hash: both elements are kept apart */
+x.K47199 = 'first'; say x.K1168204; x.K1168204 = 'second'; t = 'K'47199
+say x.K47199 x.K1168204 x.t
 /* a stem default, then elements set and read, and the stem set again */
 d. = 'dflt'; d.1 = 5; d.x = 'y'; say d.1 d.2 d.x d.z
 d. = 0; say d.1 d.x d.99; d.1 = d.1 + 1; say d.1 d.2
