@@ -7,7 +7,8 @@
 # columns give the median of the rounds' ratios, which a machine whose speed changes from second
 # to second disturbs less than the ratio of two best times. With GNU time installed
 # (/usr/bin/time), the peak memory of the compiled program and of regina is given too, in
-# megabytes. A benchmark with a file NAME.args runs with its words as arguments (the suite runs
+# megabytes, and the compiled program's share of regina's ("mem ratio", below 1 when it needs
+# less). A benchmark with a file NAME.args runs with its words as arguments (the suite runs
 # it without, on a small size).
 #
 #   bench/run.sh [BUILD_DIR]
@@ -42,12 +43,13 @@ command -v regina >/dev/null || fail "regina is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The CPU time (user + system) of one run of the command and its peak memory in megabytes ("-"
-# without GNU time); its output goes to $2.
+# The CPU time (user + system) of one run of the command and its peak memory in megabytes, with
+# one decimal so that the share of two small programs' memory means something ("-" without GNU
+# time); its output goes to $2.
 run_measured() {
     if [ -x /usr/bin/time ]; then
         /usr/bin/time -f '%U %S %M' -o "$work/measure" sh -c "$1" <"$work/input" >"$2"
-        awk '{ printf "%s %.0f\n", $1 + $2, $3 / 1024 }' "$work/measure"
+        awk '{ printf "%s %.1f\n", $1 + $2, $3 / 1024 }' "$work/measure"
     else
         { TIMEFORMAT='%3U %3S'; time sh -c "$1" <"$work/input" >"$2"; } 2>&1 | awk '{ print $1 + $2, "-" }'
     fi
@@ -77,8 +79,8 @@ ratio() {
     echo "$1 $2" | awk '{ printf "%.1f", $1 / ($2 > 0 ? $2 : 0.001) }'
 }
 
-printf '%-12s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n' benchmark compiled regina "hand C" "vs regina" \
-    "vs hand C" "paired" "paired" "MB" "regina MB"
+printf '%-12s %10s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n' benchmark compiled regina "hand C" "vs regina" \
+    "vs hand C" "paired" "paired" "MB" "regina MB" "mem ratio"
 for source in "$here"/*.rex; do
     name=$(basename "$source" .rex)
     cp "$source" "$work/$name.rex"
@@ -103,8 +105,10 @@ for source in "$here"/*.rex; do
     done
     same_output "$name" compiled "the compiled program"
     same_output "$name" handout "the hand-written C"
-    printf '%-12s %9ss %9ss %9ss %9sx %9sx %9sx %9sx %10s %10s\n' "$name" "$compiled" "$interpreted" "$hand" \
+    memory_ratio=-
+    [ "$memory" = - ] || memory_ratio=$(echo "$memory $regina_memory" | awk '{ printf "%.2f", $1 / ($2 > 0 ? $2 : 1) }')
+    printf '%-12s %9ss %9ss %9ss %9sx %9sx %9sx %9sx %10s %10s %10s\n' "$name" "$compiled" "$interpreted" "$hand" \
         "$(ratio "$interpreted" "$compiled")" "$(ratio "$compiled" "$hand")" \
         "$(cut -d' ' -f1 "$work/$name.pairs" | median)" "$(cut -d' ' -f2 "$work/$name.pairs" | median)" \
-        "$memory" "$regina_memory"
+        "$memory" "$regina_memory" "$memory_ratio"
 done

@@ -51,6 +51,7 @@ struct CodegenState {
     std::string templateTablesText;          // the segment's PARSE template tables, written before it
     int maxTypedTemporaries = 0; // typed temporaries one line needs at most
     std::set<int> wholeLimitLoops;  // loops whose TO limit record is also read as a C integer
+    std::set<int> wholeStepLoops;   // loops whose BY step record is also read as a C integer
 
     // Effectful operands of the line being built, already written into hold slots.
     std::vector<std::string> pendingHolds;  // their "hold[%d] = ...;" lines, in REXX order
@@ -208,8 +209,10 @@ std::string typedPastLimit(nnode *variable, nnode *limit, int loop, bool down, c
 // x = expression for a typed x: the C integer when typed arithmetic gives it, else the general
 // assignment, after which the record holds the value.
 void translateTypedAssign(nnode *target, nnode *value);
-// The BY step of a typed control variable by a whole literal, with the general step as fallback.
-void emitTypedStep(nnode *variable, nnode *step, const std::string &general);
+// The BY step of a typed control variable of loop number `loop`: a whole literal, or a step
+// evaluated once into loopStepN and read as a C integer while it is whole, with the general step
+// as fallback.
+void emitTypedStep(nnode *variable, nnode *step, int loop, const std::string &general);
 // Lines that write every shadow holding its value into its record; with `release`, the records
 // then hold the values (a routine may set them). In a segment's held body these are the shadows
 // of that segment, which a mark stands for until the body is complete.
@@ -244,6 +247,9 @@ std::string BinaryExpression(const char *name, nnode *left, nnode *right, int fl
 std::string truthValue(nnode *node);
 // One value of an expression list: the elements of a list of several are joined by blanks.
 std::string singleValue(nnode *node);
+// The values of an expression list as separate C values, separated by commas: the elements of a
+// list of several joined by blanks one by one.
+std::string valueList(nnode *node);
 // The number of the built-in function that a function call of this name reaches
 // (REXXC_BUILTIN_...), or -1: a label of the program wins over a built-in function.
 int builtinFunction(const nnode *name);

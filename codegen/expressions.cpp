@@ -303,7 +303,8 @@ std::string expression(nnode *node) {
                           compoundNumber(node->right.np, stem));
         }
         case CLIST: return format("compound%d", compoundNumber(node, "a tail"));
-        case ELIST:
+        // A blank join inside an expression is one value; SAY takes the elements one by one.
+        case ELIST: return singleValue(node);
         case PARAM: return listText(node);
         case LINEIN: return inputCall(node, "REXXC_StandardIn", "REXXC_LineIn");
         case LINES: return inputCall(node, "REXXC_LinesStdIn", "REXXC_Lines");
@@ -357,9 +358,10 @@ std::string singleValue(nnode *node) {
     if (!isList(node)) return expression(node);
     std::string list = listText(node);
     ++codegen.jcounter;
-    ++codegen.kcounter;
-    return format("CS(M(REXXC_CreateArgLine(exprBuf[k], %s, NULL)))", list.c_str());
+    return format("REXXC_BlankJoin(%s, NULL)", list.c_str());
 }
+
+std::string valueList(nnode *node) { return isList(node) ? listText(node) : expression(node); }
 
 std::string argumentText(nnode *arguments) {
     if (arguments == nullptr) return "NULL";

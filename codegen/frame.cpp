@@ -279,6 +279,7 @@ void beginSegment() {
     codegen.indentLevel = 2;
     codegen.maxTypedTemporaries = 0;
     codegen.wholeLimitLoops.clear();
+    codegen.wholeStepLoops.clear();
     codegen.shadowedInSegment.clear();
 }
 

@@ -92,7 +92,7 @@ void emitCountTest(const Repetitor &parts, const std::string &count, int n) {
     emitTest(format("if (REXXC_Equal_(CN(loopCounter%d), %s))", n, countText.c_str()), format("goto DO_%d_BOTTOM;", n));
 }
 
-void emitStep(const Repetitor &parts, const std::string &step) {
+void emitStep(const Repetitor &parts, const std::string &step, int n) {
     nnode *stepNode = parts.by->right.np;
     std::string variable = mangle(parts.by->left.np->left.variable);
     nnode *control = parts.by->left.np;
@@ -102,7 +102,7 @@ void emitStep(const Repetitor &parts, const std::string &step) {
                                : step.empty()          ? expression(stepNode)
                                                        : step;
         const char *form = stepNode->op == INTEGER ? "IncrementN" : "Increment";
-        emitTypedStep(control, stepNode, format("REXXC_%s(%s, %s);", form, record.c_str(), stepText.c_str()));
+        emitTypedStep(control, stepNode, n, format("REXXC_%s(%s, %s);", form, record.c_str(), stepText.c_str()));
         return;
     }
     if (stepNode->op == INTEGER) {
@@ -153,6 +153,10 @@ void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body
         emitStmt("loopWhole%d = REXXC_LoadWhole(&loopLimit%d, &loopLimitWhole%d);", n, n, n);
     }
     std::string step = parts.by ? evaluateOnce(parts.by->right.np, "loopStep", codegen.stepLoops, n) : "";
+    if (!step.empty() && isTyped(parts.by->left.np)) {
+        codegen.wholeStepLoops.insert(n);
+        emitStmt("loopStepIsWhole%d = REXXC_LoadWhole(&loopStep%d, &loopStepWhole%d);", n, n, n);
+    }
     std::string count = parts.count ? evaluateOnce(parts.count, "loopCount", codegen.countLoops, n) : "";
     Direction direction = parts.to && parts.by ? stepDirection(parts, step, n) : Direction::UP;
     emitStmt("activeLoopStack[loopIndex++] = %d;", n);
@@ -171,7 +175,7 @@ void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body
         emitTest(format("if (%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
     if (kind == UNTIL_NEVER) emitStmt("goto DO_%d_BOTTOM;", n);
     if (parts.count != nullptr) emitStmt("loopCounter%d++;", n);
-    if (parts.by != nullptr) emitStep(parts, step);
+    if (parts.by != nullptr) emitStep(parts, step, n);
     emitBookkeeping();
     emitLoopEnd(n);
 }

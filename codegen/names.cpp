@@ -14,7 +14,8 @@ namespace {
 constexpr size_t DEFINE_COLUMN = 28;
 
 // REXX names reach the generator in upper case, so a lower-case letter cannot collide with
-// anything a REXX name becomes: each name character that C does not allow becomes its own one.
+// anything a REXX name becomes: each name character that C does not allow becomes its own one,
+// and a name that starts with a digit (a label such as 2CIRC) gets an r in front.
 std::string identifierOf(const char *name) {
     std::string identifier = name;
     for (char &c : identifier) {
@@ -24,9 +25,11 @@ std::string identifierOf(const char *name) {
             case '@': c = 'a'; break;
             case '#': c = 'h'; break;
             case '$': c = 'd'; break;
+            case '.': c = 'p'; break;
             default: break;
         }
     }
+    if (!identifier.empty() && identifier[0] >= '0' && identifier[0] <= '9') identifier.insert(0, 1, 'r');
     return identifier;
 }
 

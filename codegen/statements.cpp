@@ -5,6 +5,7 @@
 #include "codegen/codegen.h"
 #include "frontend/tree_print.h"
 #include "model/stable.h"
+#include "optimize/typed_variables.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void translateSay(nnode *node) {
         emitStmt("puts(\"%s\");", cString(value->left.string).c_str());
         return;
     }
-    emitLine(format("REXXC_Say(%s, NULL);", expression(value).c_str()));
+    emitLine(format("REXXC_Say(%s, NULL);", valueList(value).c_str()));
     emitBookkeeping();
 }
 
@@ -48,20 +49,72 @@ void translateRun(nnode *node) {
     emitBookkeeping();
 }
 
-// x = x || y, where evaluating y cannot change x: y's text is appended to x's own in place.
-bool isAppend(const nnode *target, const nnode *value) {
-    return target->op == SIMPLE && value->op == CONCAT && value->left.np->op == SIMPLE &&
-           mangle(value->left.np->left.variable) == mangle(target->left.variable) && !hasEffects(value->right.np);
+// One piece of a concatenation chain: an operand, and whether a blank joins it to what precedes.
+struct Piece {
+    nnode *operand;
+    bool blank;
+};
+
+// The operands of a concatenation, in order, through every || and blank concatenation: the
+// operator is associative, so a || (b c) is a || b || ' ' || c. Walked with a stack of its own.
+std::vector<Piece> concatenationPieces(nnode *value) {
+    std::vector<Piece> pieces;
+    std::vector<Piece> pending{{value, false}};
+    while (!pending.empty()) {
+        Piece next = pending.back();
+        pending.pop_back();
+        nnode *node = next.operand;
+        if (node->op == CONCAT || node->op == ELIST) {
+            pending.push_back({node->right.np, node->op == ELIST});
+            pending.push_back({node->left.np, next.blank});
+        } else {
+            pieces.push_back(next);
+        }
+    }
+    return pieces;
+}
+
+// x = x || a || b, x = x a b and their mixtures, where x stands first and no other operand can
+// change anything: the other operands' texts are appended to x's own in place. One operand
+// joined without a blank is evaluated before x changes, and may read x (x = x || x appends x's
+// own text); of several, none may read x, since x would change under the later ones. The
+// operands, after x, or none when the assignment is no such chain.
+std::vector<Piece> appendedPieces(const nnode *target, nnode *value) {
+    if (target->op != SIMPLE || (value->op != CONCAT && value->op != ELIST)) return {};
+    std::vector<Piece> pieces = concatenationPieces(value);
+    const nnode *first = pieces.front().operand;
+    if (first->op != SIMPLE || mangle(first->left.variable) != mangle(target->left.variable)) return {};
+    pieces.erase(pieces.begin());
+    if (pieces.size() == 1 && !pieces[0].blank) return hasEffects(pieces[0].operand) ? std::vector<Piece>{} : pieces;
+    for (const Piece &piece : pieces) {
+        std::set<std::string> read;
+        collectSimpleNames(piece.operand, read);
+        if (hasEffects(piece.operand) || read.count(target->left.variable) != 0) return {};
+    }
+    return pieces;
+}
+
+bool translateAppend(nnode *target, nnode *value) {
+    std::vector<Piece> pieces = appendedPieces(target, value);
+    if (pieces.empty()) return false;
+    std::string name = mangle(target->left.variable);
+    if (pieces.size() == 1 && !pieces[0].blank) {
+        emitLine(format("REXXC_Append(&%s, %s);", name.c_str(), expression(pieces[0].operand).c_str()));
+    } else {
+        std::string blanks, operands;
+        for (const Piece &piece : pieces) {
+            blanks += piece.blank ? '1' : '0';
+            operands += expression(piece.operand) + ", ";
+        }
+        emitLine(format("REXXC_AppendPieces(&%s, \"%s\", %sNULL);", name.c_str(), blanks.c_str(), operands.c_str()));
+    }
+    emitBookkeeping();
+    return true;
 }
 
 void translateAssign(nnode *node) {
     nnode *target = node->left.np;
-    if (isAppend(target, node->right.np)) {
-        std::string tail = expression(node->right.np->right.np);
-        emitLine(format("REXXC_Append(&%s, %s);", mangle(target->left.variable).c_str(), tail.c_str()));
-        emitBookkeeping();
-        return;
-    }
+    if (translateAppend(target, node->right.np)) return;
     if (isTyped(target)) {
         translateTypedAssign(target, node->right.np);
         return;

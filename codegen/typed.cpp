@@ -197,14 +197,22 @@ void translateTypedAssign(nnode *target, nnode *value) {
     emitTypedOrGeneral(condition, typed, [&] { emitGeneralAssign(name, value); });
 }
 
-void emitTypedStep(nnode *variable, nnode *step, const std::string &general) {
+void emitTypedStep(nnode *variable, nnode *step, int loop, const std::string &general) {
     std::string name = mangle(variable->left.variable);
-    std::string sum;
-    std::string condition = typedEvaluation(step, &sum);  // a literal: nothing to test
+    // A literal step is added as it is; any other was evaluated once when the loop began, and is
+    // added from its C integer while that holds it.
+    std::string sum, stepReady;
+    if (codegen.wholeStepLoops.count(loop) != 0) {
+        sum = format("loopStepWhole%d", loop);
+        stepReady = format("loopStepIsWhole%d && ", loop);
+    } else {
+        typedEvaluation(step, &sum);  // a literal: nothing to test
+    }
     std::string temporary = takeTemporary();
     codegen.typedTemporariesInLine = 0;
-    condition = format("REXXC_TYPED_READY(%s, %s, %s) && REXXC_FitsWhole(%s = %s + %s)", name.c_str(),
-                       shadow(name).c_str(), state(name).c_str(), temporary.c_str(), shadow(name).c_str(), sum.c_str());
+    std::string condition = format("%sREXXC_TYPED_READY(%s, %s, %s) && REXXC_FitsWhole(%s = %s + %s)", stepReady.c_str(),
+                                   name.c_str(), shadow(name).c_str(), state(name).c_str(), temporary.c_str(),
+                                   shadow(name).c_str(), sum.c_str());
     std::string typed = format("%s = %s, %s = 1;", shadow(name).c_str(), temporary.c_str(), state(name).c_str());
     emitTypedOrGeneral(condition, typed, [&] {
         emitLine(general);
@@ -313,5 +321,9 @@ void emitTypedDeclarations(const std::string &body) {
     for (int n : codegen.wholeLimitLoops) {
         emitStmt("int loopWhole%d = 0;", n);
         emitStmt("long long loopLimitWhole%d = 0;", n);
+    }
+    for (int n : codegen.wholeStepLoops) {
+        emitStmt("int loopStepIsWhole%d = 0;", n);
+        emitStmt("long long loopStepWhole%d = 0;", n);
     }
 }

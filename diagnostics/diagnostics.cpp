@@ -66,11 +66,16 @@ void lineMessage(int line, const char *format, va_list args) {
     std::fputc('\n', stderr);
 }
 
-// Blanks as wide as the text before the column; a tab stays a tab, so the caret lines up.
+// Blanks as wide as the text before the column, one for each character (the continuation bytes
+// of a UTF-8 character take none); a tab stays a tab, so the caret lines up.
 std::string caretLine(const std::string &text, int column) {
     std::string line;
-    for (int i = 0; i + 1 < column; ++i)
-        line += i < static_cast<int>(text.size()) && text[i] == '\t' ? '\t' : ' ';
+    size_t at = 0;
+    for (int i = 0; i + 1 < column; ++i) {
+        line += at < text.size() && text[at] == '\t' ? '\t' : ' ';
+        if (at < text.size()) ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
     return line + "^";
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "diagnostics/diagnostics.h"
+#include "frontend/literals.h"
 #include "frontend/tree_print.h"
 
 const char *const versionString = "QUILLFEN 2.0 18 May 1992";
@@ -51,17 +52,46 @@ bool isIntegerForm(const std::string &digits) {
     return digits.size() < 5 || (digits.size() == 5 && digits <= "32767");
 }
 
-// A number in an expression, a compound tail or a template: an INTEGER leaf when its digits are
-// those of a 16-bit integer, else a STRING leaf with the digits as written, so that a long number
-// keeps its exact value and 007 stays 007 (v.01 is not v.1).
-nnode *number(const ParserStackEntry &token) {
-    return isIntegerForm(token.text) ? tokenLeaf(INTEGER, token) : textLeaf(token.text.c_str());
+// A whole number in an expression, a compound tail or a template: an INTEGER leaf when its
+// digits are those of a 16-bit integer, else a STRING leaf with the digits as written, so that a
+// long number keeps its exact value and 007 stays 007 (v.01 is not v.1).
+nnode *number(const std::string &digits) {
+    if (!isIntegerForm(digits)) return textLeaf(digits.c_str());
+    YYSTYPE *cell = new YYSTYPE;
+    cell->number = static_cast<int16_t>(std::stoi(digits));
+    return leaf(INTEGER, cell);
 }
 
-// INTEGER DOT INTEGER: the decimal number with every digit of the fraction. The leaf keeps the
-// text as written in its `right` slot, so that the number prints as the source wrote it.
-nnode *decimal(const ParserStackEntry &whole, const ParserStackEntry &fraction) {
-    std::string written = whole.text + "." + fraction.text;
+nnode *number(const ParserStackEntry &token) { return number(token.text); }
+
+// One part of a compound's tail: a name, a whole number, or a constant text (1B, or the empty
+// part between two periods in a..b).
+nnode *tailPart(const std::string &part) {
+    if (!part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return number(part);
+    if (part.empty() || (part[0] >= '0' && part[0] <= '9')) return textLeaf(part.c_str());
+    YYSTYPE *cell = new YYSTYPE;
+    cell->string = newLeafText(part.data(), static_cast<unsigned>(part.size()));
+    return leaf(SIMPLE, cell);
+}
+
+// compound : CLIST. The tail as the scanner read it after the stem, taken apart at its periods:
+// one part alone, or a CLIST chain of the parts that grows to the left.
+nnode *tailParts(V v) {
+    std::string tail = v[0].value.string;
+    nnode *parts = nullptr;
+    for (size_t start = 0;;) {
+        size_t end = tail.find('.', start);
+        nnode *part = tailPart(tail.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        parts = parts == nullptr ? part : node(CLIST, parts, part);
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// A number with a fraction (1.5): the decimal number with every digit of the fraction. The leaf
+// keeps the text as written in its `right` slot, so that the number prints as the source wrote it.
+nnode *decimal(const std::string &written) {
     YYSTYPE *cell = new YYSTYPE;
     cell->floating = std::strtold(written.c_str(), nullptr);
     nnode *literal = leaf(FLOATING, cell);
@@ -82,6 +112,41 @@ nnode *ownFunction(int16_t op, const char *name, nnode *arguments) {
     bool single = arguments != nullptr && arguments->op != PARAM;
     if (single || (op != LENGTH && arguments == nullptr)) return node(op, arguments);
     return node(FUNCTION, textLeaf(name), arguments);
+}
+
+// A string term. A hexadecimal or binary string whose bytes hold '00'x, at which the tree's texts
+// end, becomes the call 'X2C'('its hexadecimal digits') of the built-in, which makes the bytes
+// when the program runs; the quoted name calls the built-in whatever labels the program has.
+nnode *stringTerm(const ParserStackEntry &token) {
+    std::string bytes = bytesHoldingNul(token.text);
+    if (bytes.empty()) return tokenLeaf(STRING, token);
+    static const char hexDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex += hexDigits[c >> 4];
+        hex += hexDigits[c & 15];
+    }
+    return node(FUNCTION, textLeaf("'X2C'"), textLeaf(hex.c_str()));
+}
+
+// A string where only a literal may stand: a PARSE pattern or a called name.
+nnode *literalString(const ParserStackEntry &token, const char *what) {
+    if (!bytesHoldingNul(token.text).empty()) syntaxErrorAt(token.where, std::string(what) + " cannot hold the byte '00'x");
+    return tokenLeaf(STRING, token);
+}
+
+// A copy of a variable's leaf or compound, tail included.
+nnode *copiedVariable(const nnode *variable) {
+    if (variable == nullptr) return nullptr;
+    if (variable->op == COMPOUND || variable->op == CLIST)
+        return node(variable->op, copiedVariable(variable->left.np), copiedVariable(variable->right.np));
+    YYSTYPE *cell = new YYSTYPE(variable->left);
+    return leaf(variable->op, cell);
+}
+
+// PARSE UPPER VAR v v: the variable's value in upper case, assigned back to it.
+nnode *upperCased(nnode *variable) {
+    return node(PARSE, node(UPPER), variable, node(TARGET, copiedVariable(variable)));
 }
 
 // A syntax error was found and reported: the run ends here.
@@ -220,6 +285,18 @@ nnode *templatesJoined(nnode *before, nnode *after) {
     return after != nullptr ? node(TLIST, joined, after) : joined;
 }
 
+// expression CONCAT expression. (x y) || z is the same text as x (y || z): the CONCAT moves into
+// the last element of a blank join on its left, so that blank joins stay at the top of the tree,
+// where SAY writes their elements one by one.
+nnode *concatenation(V v) {
+    nnode *left = v[0].value.np, *right = v[2].value.np;
+    if (left->op != ELIST) return node(CONCAT, left, right);
+    nnode *list = left;
+    while (list->right.np->op == ELIST) list = list->right.np;
+    list->right.np = node(CONCAT, list->right.np, right);
+    return left;
+}
+
 template <int16_t OP>
 nnode *binary(V v) {
     return node(OP, v[0].value.np, v[2].value.np);
@@ -283,6 +360,10 @@ const GrammarRule grammarRules[] = {
     {"exposelist : exposelist exposedname",         [](V v) { return node(XLIST, v[0].value.np, v[1].value.np); }},
     {"exposedname : SIMPLE",                        [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"exposedname : STEM compound",                 [](V v) { return variable(v[0], v[1].value.np); }},
+    {"exposedname : LPAREN SIMPLE RPAREN",          [](V v) -> nnode * {
+                                                        syntaxErrorAt(v[0].where, inBackticks("expose (" + v[1].text + ")") +
+                                                                                      " is not supported: name the variables");
+                                                    }},
 
     // Simple statements.
     {"simplestatement : NOP",                       [](V) { return node(NOP); }},
@@ -291,6 +372,9 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : SIMPLE EQ expressionlist",  [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), v[2].value.np); }},
     {"simplestatement : STEM compound EQ expressionlist",
                                                     [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), v[3].value.np); }},
+    // An assignment without an expression assigns the empty text.
+    {"simplestatement : SIMPLE EQ",                 [](V v) { return node(ASSIGN, tokenLeaf(SIMPLE, v[0]), textLeaf("")); }},
+    {"simplestatement : STEM compound EQ",          [](V v) { return node(ASSIGN, variable(v[0], v[1].value.np), textLeaf("")); }},
     {"simplestatement : CALL name arguments",       [](V v) { return node(CALL, v[1].value.np, v[2].value.np); }},
     {"simplestatement : RETURN expressionlist",     [](V v) { return node(RETURN, v[1].value.np); }},
     {"simplestatement : RETURN",                    [](V) { return node(RETURN); }},
@@ -305,6 +389,11 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : NUMERIC SIMPLE",            numericUnsupported},
     {"simplestatement : NUMERIC SIMPLE expression", numericUnsupported},
     {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
+    {"simplestatement : PULL templates",            [](V v) { return node(PARSE, node(UPPER), node(PULL), v[1].value.np); }},
+    // PULL and PARSE PULL without a template read a line and drop it, as the template "." does.
+    {"simplestatement : PULL",                      [](V) { return node(PARSE, node(UPPER), node(PULL), node(DOT)); }},
+    {"simplestatement : PARSE optupper PULL",       [](V v) { return node(PARSE, v[1].value.np, node(PULL), node(DOT)); }},
+    {"simplestatement : UPPER uppernames",          [](V v) { return v[1].value.np; }},
     {"simplestatement : PARSE optupper VAR SIMPLE templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, tokenLeaf(SIMPLE, v[3]), v[4].value.np); }},
     {"simplestatement : PARSE optupper VAR STEM compound templates",
@@ -320,6 +409,9 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : PARSE optupper ARG templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, node(ARG), v[3].value.np); }},
     {"simplestatement : expressionlist",            [](V v) { return node(RUN, v[0].value.np); }},
+    // UPPER a b.c upper-cases each variable as PARSE UPPER VAR a a does.
+    {"uppernames : var",                            [](V v) { return upperCased(v[0].value.np); }},
+    {"uppernames : uppernames var",                 [](V v) { return node(SLIST, v[0].value.np, upperCased(v[1].value.np)); }},
     {"optupper :",                                  nothing},
     {"optupper : UPPER",                            [](V) { return node(UPPER); }},
 
@@ -347,30 +439,27 @@ const GrammarRule grammarRules[] = {
     {"template : PLUS LPAREN var RPAREN",           [](V v) { return node(RELPOS, v[2].value.np); }},
     {"template : MINUS LPAREN var RPAREN",          [](V v) { return node(RELNEG, v[2].value.np); }},
     {"template : EQ LPAREN var RPAREN",             [](V v) { return node(ABSOLUTE, v[2].value.np); }},
-    {"template : STRING",                           [](V v) { return node(PATTERN, tokenLeaf(STRING, v[0])); }},
+    {"template : STRING",                           [](V v) { return node(PATTERN, literalString(v[0], "a PARSE pattern")); }},
 
     // Names and variables.
-    {"name : STRING",                               [](V v) { return tokenLeaf(STRING, v[0]); }},
+    {"name : STRING",                               [](V v) { return literalString(v[0], "a routine's name"); }},
     {"name : SIMPLE",                               [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"name : STEM compound",                        [](V v) { return variable(v[0], v[1].value.np); }},
     {"var : SIMPLE",                                [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"var : STEM compound",                         [](V v) { return variable(v[0], v[1].value.np); }},
+    // The scanner gives a compound's tail as one CLIST token right after its stem.
     {"compound :",                                  nothing},
-    {"compound : morecompound",                     first},
-    {"morecompound : bit",                          first},
-    {"morecompound : morecompound DOT bit",         [](V v) { return node(CLIST, v[0].value.np, v[2].value.np); }},
-    {"bit : INTEGER",                               [](V v) { return number(v[0]); }},
-    {"bit : STRING",                                [](V v) { return tokenLeaf(STRING, v[0]); }},
-    {"bit : SIMPLE",                                [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
+    {"compound : CLIST",                            tailParts},
 
     // Expressions.
     {"expression : INTEGER",                        [](V v) { return number(v[0]); }},
-    {"expression : FLOATING",                       [](V v) { return tokenLeaf(FLOATING, v[0]); }},
-    {"expression : INTEGER DOT INTEGER",            [](V v) { return decimal(v[0], v[2]); }},
-    {"expression : STRING",                         [](V v) { return tokenLeaf(STRING, v[0]); }},
+    {"expression : FLOATING",                       [](V v) { return decimal(v[0].text); }},
+    // A period alone is a constant symbol: the text ".".
+    {"expression : DOT",                            [](V) { return textLeaf("."); }},
+    {"expression : STRING",                         [](V v) { return stringTerm(v[0]); }},
     {"expression : SIMPLE",                         [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"expression : STEM compound",                  [](V v) { return variable(v[0], v[1].value.np); }},
-    {"expression : expression CONCAT expression",   binary<CONCAT>},
+    {"expression : expression CONCAT expression",   concatenation},
     {"expression : expression XOR expression",      binary<XOR>},
     {"expression : expression OR expression",       binary<OR>},
     {"expression : expression AND expression",      binary<AND>},
@@ -401,10 +490,10 @@ const GrammarRule grammarRules[] = {
     {"expression : LINES arguments RPAREN",         [](V v) { return ownFunction(LINES, "LINES", v[1].value.np); }},
     {"expression : LINEIN arguments RPAREN",        [](V v) { return ownFunction(LINEIN, "LINEIN", v[1].value.np); }},
     {"expression : LENGTH arguments RPAREN",        [](V v) { return ownFunction(LENGTH, "LENGTH", v[1].value.np); }},
-    {"expressionlist : expression %prec JUXTAPOSITION",
-                                                    first},
-    {"expressionlist : expressionlist expression %prec JUXTAPOSITION",
-                                                    [](V v) { return node(ELIST, v[0].value.np, v[1].value.np); }},
+    {"expressionlist : expression",                 first},
+    // Two terms side by side: the parser's reader puts ELIST between them where blanks stood
+    // between them, and CONCAT where they abut.
+    {"expression : expression ELIST expression",    binary<ELIST>},
     // Arguments of a call, separated by commas. An omitted argument, as in substr(s, , 3), is a
     // null operand of its PARAM node; "f()" and "call f" have no arguments at all, and "f(,)"
     // two omitted ones.
@@ -417,16 +506,18 @@ const GrammarRule grammarRules[] = {
     {"expression : PLUS expression %prec NEG",      [](V v) { return node(PLUS, zeroLeaf(), v[1].value.np); }},
 };
 
+// REXX's priorities; every level groups from the left.
 const PrecedenceLevel precedenceLevels[] = {
-    // Two expressions side by side in a list: each as long as possible.
-    {Associativity::LEFT,  "JUXTAPOSITION"},
-    // Two of these in a row without parentheses are a syntax error.
-    {Associativity::NONE,  "EQ EQEQ NEQ NEQEQ GT LT GTGT LTLT NLT NLTLT NGT NGTGT AND OR XOR"},
-    {Associativity::LEFT,  "PLUS MINUS CONCAT"},
+    {Associativity::LEFT,  "OR XOR"},
+    {Associativity::LEFT,  "AND"},
+    {Associativity::LEFT,  "EQ EQEQ NEQ NEQEQ GT LT GTGT LTLT NLT NLTLT NGT NGTGT"},
+    // Concatenation: ||, abuttal, and the blank.
+    {Associativity::LEFT,  "CONCAT ELIST"},
+    {Associativity::LEFT,  "PLUS MINUS"},
     {Associativity::LEFT,  "MULT DIV DIVINT DIVREM"},
-    // Prefix operators, which bind a following ** into their operand.
+    {Associativity::LEFT,  "MULTMULT"},
+    // Prefix operators bind tightest: -3 ** 2 is 9.
     {Associativity::RIGHT, "NOT NEG"},
-    {Associativity::RIGHT, "MULTMULT"},
 };
 
 const ShiftPreference shiftPreferences[] = {
@@ -436,13 +527,6 @@ const ShiftPreference shiftPreferences[] = {
     // loop, not a comparison.
     {"expression : SIMPLE",            "EQ"},
     {"expression : STEM compound",     "EQ"},
-    // A stem followed by a name, number or string takes it as its tail: the scanner delivers
-    // a.b and a. b alike.
-    {"compound :",                     "SIMPLE"},
-    {"compound :",                     "INTEGER"},
-    {"compound :",                     "STRING"},
-    // A period after a tail continues the tail.
-    {"compound : morecompound",        "DOT"},
 };
 // clang-format on
 

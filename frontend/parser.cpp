@@ -62,12 +62,54 @@ bool push(int state, YYSTYPE value, const char *text, SourcePosition where, int 
     return true;
 }
 
+// Tokens that end a term, and tokens that start one.
+bool endsTerm(int token) {
+    switch (token) {
+        case SIMPLE: case STEM: case CLIST: case STRING: case INTEGER: case FLOATING: case DOT: case RPAREN: return true;
+        default: return false;
+    }
+}
+
+bool startsTerm(int token) {
+    switch (token) {
+        case SIMPLE: case STEM: case STRING: case INTEGER: case FLOATING: case DOT: case FUNCTION: case LPAREN: case NOT:
+        case LINES: case LINEIN: case LENGTH:
+            return true;
+        default: return false;
+    }
+}
+
+bool wouldShift(int token);
+
+// The operator between two terms that stand side by side in an expression: ELIST (joined with a
+// blank) when blanks stood between them, CONCAT when they abut; 0 where the parser takes the
+// second one otherwise (the next target or pattern of a template, the arguments after CALL's
+// name).
+int joinBefore(int token, bool blankBefore) {
+    if (!endsTerm(parser.previousToken) || !startsTerm(token)) return 0;
+    int join = blankBefore ? ELIST : CONCAT;
+    return wouldShift(join) ? join : 0;
+}
+
 void readToken() {
-    int token = yylex();
-    if (token < 0) token = 0;
-    parser.lookahead = token;
-    parser.lookaheadAt = scannerTokenPosition();
-    if (tracing()) trace("read %s (%d)\n", yyptok(token), token);
+    if (parser.pending) {
+        parser.pending = false;
+        parser.lookahead = parser.previousToken;
+        parser.lookaheadAt = scannerTokenPosition();
+        parser.lookaheadValue = scanner.yylval;
+        parser.lookaheadText = scannerTokenText();
+    } else {
+        int token = yylex();
+        if (token < 0) token = 0;
+        int join = joinBefore(token, scannerBlankBefore());
+        parser.previousToken = token;
+        parser.pending = join != 0;
+        parser.lookahead = join != 0 ? join : token;
+        parser.lookaheadAt = scannerTokenPosition();
+        parser.lookaheadValue = join != 0 ? YYSTYPE{} : scanner.yylval;
+        parser.lookaheadText = join != 0 ? "" : scannerTokenText();
+    }
+    if (tracing()) trace("read %s (%d)\n", yyptok(parser.lookahead), parser.lookahead);
 }
 
 int actionFor(int state) {
@@ -84,7 +126,7 @@ bool shift(int target) {
     trace("shift %d (%d)\n", target, target);
     int token = parser.lookahead;
     parser.lookahead = NO_TOKEN;
-    return push(target, scanner.yylval, scannerTokenText(), parser.lookaheadAt, token);
+    return push(target, parser.lookaheadValue, parser.lookaheadText.c_str(), parser.lookaheadAt, token);
 }
 
 // Runs a production's action on the top entries, pops them and pushes the state it leads to.
@@ -116,21 +158,26 @@ int tableAction(int state, int token) {
 }
 
 // Whether the parser, from the states on its stack, would come to shift the token: the
-// reductions it makes first are run on a copy of the states, so that look-aheads the tables
-// merged from other contexts do not count.
+// reductions it makes first are run on the states above the ones they uncover, so that
+// look-aheads the tables merged from other contexts do not count.
 bool wouldShift(int token) {
-    std::vector<int> states;
-    for (int i = 0; i <= parser.top; ++i) states.push_back(parser.stack[i].state);
+    int below = parser.top;    // the entries of the stack up to here still stand
+    std::vector<int> pushed;   // the states the reductions pushed above them
+    auto topState = [&] { return pushed.empty() ? parser.stack[below].state : pushed.back(); };
     for (int step = 0; step < 1000; ++step) {
-        int action = tableAction(states.back(), token);
+        int action = tableAction(topState(), token);
         if (action == PARSE_ERROR) return false;
         if (action == PARSE_ACCEPT || action > 0) return true;
         int rule = -action;
-        if (rule >= parseRuleCount || parseRuleLength[rule] >= static_cast<int>(states.size())) return false;
-        states.resize(states.size() - parseRuleLength[rule]);
-        int target = parseGotos[states.back() * parseNonterminalCount + parseRuleLhs[rule]];
+        if (rule >= parseRuleCount) return false;
+        int length = parseRuleLength[rule];
+        if (length >= below + 1 + static_cast<int>(pushed.size())) return false;
+        int fromPushed = std::min(length, static_cast<int>(pushed.size()));
+        pushed.resize(pushed.size() - fromPushed);
+        below -= length - fromPushed;
+        int target = parseGotos[topState() * parseNonterminalCount + parseRuleLhs[rule]];
         if (target < 0) return false;
-        states.push_back(target);
+        pushed.push_back(target);
     }
     return false;
 }
@@ -141,16 +188,6 @@ std::vector<int> acceptedTokens() {
     for (int code = FIRST_OPERATOR_CODE + 2; code <= LAST_OPERATOR_CODE; ++code)
         if (wouldShift(code)) accepted.push_back(code);
     return accepted;
-}
-
-bool isComparisonOrLogic(int token) {
-    switch (token) {
-        case EQ: case EQEQ: case NEQ: case NEQEQ: case GT: case LT: case GTGT: case LTLT: case NLT: case NLTLT:
-        case NGT: case NGTGT: case AND: case OR: case XOR:
-            return true;
-        default:
-            return false;
-    }
 }
 
 bool contains(const std::vector<int> &tokens, int token) {
@@ -208,7 +245,7 @@ std::string joined(const std::vector<std::string> &words) {
 }
 
 // What the parser expected where it found the look-ahead token, from its tables.
-std::string expectation(int state) {
+std::string expectation() {
     std::vector<int> accepted = acceptedTokens();
     bool expression = contains(accepted, LPAREN) || contains(accepted, NOT);
     bool clauseEnd = contains(accepted, EOS);
@@ -223,11 +260,6 @@ std::string expectation(int state) {
         if (const ParserStackEntry *block = openBlock())
             return "expected `end` for the `" + std::string(block->symbol == SELECT ? "select" : "do") + "` on line " +
                    std::to_string(block->where.line);
-    // A comparison right after a comparison's right operand: the operators do not associate.
-    bool afterOperand = parser.stack[parser.top].symbol >= GRAMMAR_NONTERMINAL;
-    if (afterOperand && isComparisonOrLogic(token) &&
-        parseActions[state * PARSE_TERMINAL_COUNT + parseTerminalIndex(token)] == PARSE_ERROR)
-        return "two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`";
     if (token == FUNCTION && contains(accepted, SIMPLE) && !contains(accepted, FUNCTION))
         return "expected a name, not the function call " + inBackticks(shortened(scannerTokenText()) + "(") +
                ": write a blank before the `(`";
@@ -252,8 +284,7 @@ int recover() {
         parser.lookahead = NO_TOKEN;
         return 0;
     }
-    int errorState = parser.stack[parser.top].state;
-    reportSyntaxError(parser.lookaheadAt, expectation(errorState));
+    reportSyntaxError(parser.lookaheadAt, expectation());
     parser.recovering = true;
     for (; parser.top >= 0; --parser.top) {
         int state = parser.stack[parser.top].state;
@@ -279,6 +310,8 @@ int yyparse() {
     parser.top = -1;
     parser.lookahead = NO_TOKEN;
     parser.recovering = false;
+    parser.previousToken = 0;
+    parser.pending = false;
     resetOpenGroups();
     if (!push(0, YYSTYPE{}, "", SourcePosition{1, 1}, 0)) return 1;
     for (;;) {

@@ -17,7 +17,11 @@ struct ParserState {
     int top = -1;
     int lookahead = PARSER_NO_TOKEN;
     SourcePosition lookaheadAt;  // where the look-ahead token starts
+    YYSTYPE lookaheadValue{};    // its value and its text as written
+    std::string lookaheadText;
     bool recovering = false;     // the error token was shifted: a further error discards tokens
+    int previousToken = 0;       // the last token the scanner gave
+    bool pending = false;        // a join was put before the scanner's last token, which waits
 };
 extern ParserState &parser;
 

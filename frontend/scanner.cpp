@@ -4,9 +4,12 @@
 // the longest text that some rule matches; of the rules matching that text the earliest wins.
 // Each rule is a small pattern compiled to a nondeterministic automaton; the automata run side by
 // side as one deterministic automaton, one character at a time, and a character is read from the
-// source only while some rule can still grow its match. The source is read into one buffer of 100 characters that holds the
-// current token's text and everything read ahead, given back or inserted after it. Comments and
-// quoted strings have no length limit: they are read past the buffer, one character at a time.
+// source only while some rule can still grow its match. The source is read into one buffer of
+// 100 characters that holds the current token's text and everything read ahead, given back or
+// inserted after it. Comments, quoted strings and runs of blanks have no length limit: they are
+// read past the buffer, one character at a time. Symbols that start with a digit or a period
+// (numbers and other constant symbols) and the tails of compound variables are scanned by hand,
+// as REXX classifies them.
 //
 // A clause end directly after another, or before the first clause, is a null clause and yields
 // no token; a last clause without a line end after it gets its clause end from the end of input.
@@ -15,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -23,6 +27,8 @@
 #include <vector>
 
 #include "diagnostics/diagnostics.h"
+#include "frontend/grammar.h"
+#include "frontend/literals.h"
 #include "values/blank.h"
 #include "values/fatal.h"
 
@@ -35,6 +41,7 @@ constexpr int SKIPPED = -1;  // what an action returns when its text yields no t
 
 // yyerror prefixes the line of the current token; a located report reads the rest of its line.
 [[maybe_unused]] const bool scannerFollowed = (followScanner(&scanner.yylineno, &scanner.yyin), true);
+
 
 // Only a name or a number can fill the buffer: comments and strings are read past it.
 [[noreturn]] void bufferOverflow(const char *what) {
@@ -195,10 +202,61 @@ Nfa compileLiteral(const char *literal) {
 
 // ---- the buffer ------------------------------------------------------------------------------
 
-// One character from the source, with its place; -1 at the end.
+// The next byte of the source, the ones read ahead first. A carriage return before a line end
+// is dropped, so that CRLF line ends are line ends.
+int sourceByte() {
+    int c;
+    if (!scanner.pending.empty()) {
+        c = static_cast<unsigned char>(scanner.pending.front());
+        scanner.pending.erase(0, 1);
+    } else {
+        c = yygetc();
+    }
+    if (c != '\r') return c;
+    if (!scanner.pending.empty()) {
+        if (scanner.pending.front() != '\n') return c;
+        scanner.pending.erase(0, 1);
+        return '\n';
+    }
+    int next = yygetc();
+    if (next == '\n') return next;
+    if (next >= 0) std::ungetc(next, scanner.yyin);  // read again from the source, as a located report does
+    return c;
+}
+
+// Reads bytes ahead until count of them wait, or the source ends.
+void readAhead(size_t count) {
+    for (int c; scanner.pending.size() < count && (c = yygetc()) >= 0;) scanner.pending.push_back(static_cast<char>(c));
+}
+
+// A UTF-8 byte order mark at the start of the source is dropped, and so is a first line that
+// starts with "#!" (the interpreter line of a script), all but its line end. Bytes are read
+// ahead only as far as these need.
+void startSource() {
+    scanner.sourceStarted = true;
+    readAhead(1);
+    if (scanner.pending == "\xEF") {
+        readAhead(3);
+        if (scanner.pending == "\xEF\xBB\xBF") scanner.pending.clear();
+        readAhead(1);
+    }
+    if (scanner.pending != "#") return;
+    readAhead(2);
+    if (scanner.pending != "#!") return;
+    scanner.pending.clear();
+    for (int c; (c = sourceByte()) >= 0;)
+        if (c == '\n') {
+            scanner.pending.assign(1, '\n');
+            return;
+        }
+}
+
+// One character from the source, with its place; -1 at the end. Columns count characters: the
+// continuation bytes of a UTF-8 character take no column of their own.
 int readSourceCharacter(SourcePosition *where) {
     if (scanner.sourceEnded) return -1;
-    int c = yygetc();
+    if (!scanner.sourceStarted) startSource();
+    int c = sourceByte();
     if (c < 0) {
         scanner.sourceEnded = true;
         return c;
@@ -206,7 +264,7 @@ int readSourceCharacter(SourcePosition *where) {
     *where = scanner.reader;
     keepSourceCharacter(c);
     if (c == '\n') scanner.reader = {scanner.reader.line + 1, 1};
-    else ++scanner.reader.column;
+    else if ((c & 0xC0) != 0x80) ++scanner.reader.column;
     return c;
 }
 
@@ -280,12 +338,6 @@ void integerValue() {
     scanner.yylval.number = static_cast<int16_t>(value > INT16_MAX ? INT16_MAX : value);
 }
 
-// Two characters of the CONCAT operator in front of the unconsumed input.
-void insertConcatenation() {
-    unput('|');
-    unput('|');
-}
-
 // ---- actions ---------------------------------------------------------------------------------
 
 struct Rule;
@@ -298,7 +350,7 @@ struct Rule {
     int16_t token = 0;
 };
 
-int skip(const Rule &) { return SKIPPED; }
+
 int yield(const Rule &rule) { return rule.token; }
 
 // A name directly before "(": a function call.
@@ -308,57 +360,26 @@ int functionName(const Rule &) {
     return FUNCTION;
 }
 
-int integerThenPeriod(const Rule &) {
-    giveBack(1);
-    integerValue();
-    return INTEGER;
-}
+bool isSymbolCharacter(int c);
 
-int integer(const Rule &) {
-    integerValue();
-    scanner.cFlag = 0;
-    return INTEGER;
-}
-
-// A name, a period and a tail character: the stem of a compound variable, or, inside its tail,
-// one name of the tail.
-int compoundPart(const Rule &) {
-    if (scanner.cFlag == 0) {
-        giveBack(1);
-        nameValue();
-        scanner.cFlag = 1;
-        return STEM;
-    }
-    giveBack(2);
-    nameValue();
-    return SIMPLE;
-}
-
+// A name and a period: the stem of a compound variable, whose tail (if any) is scanned next; or,
+// with the rest of the symbol directly before "(", the name of a function (a.b(1)).
 int stem(const Rule &) {
+    int length = scanner.yyleng;
+    while (isSymbolCharacter(characterAt(length))) ++length;
+    if (characterAt(length) == '(') {
+        scanner.yyleng = length;
+        nameValue();
+        return FUNCTION;
+    }
     nameValue();
+    scanner.tailMayFollow = true;
     return STEM;
-}
-
-// A name abutting a string: an explicit concatenation.
-int nameThenString(const Rule &) {
-    giveBack(1);
-    nameValue();
-    insertConcatenation();
-    scanner.cFlag = 0;
-    return SIMPLE;
 }
 
 int name(const Rule &) {
     nameValue();
-    scanner.cFlag = 0;
     return SIMPLE;
-}
-
-int scannerError(const Rule &) {
-    char text[2] = {scanner.buffer[0], '\0'};
-    std::fflush(stdout);
-    std::fprintf(stderr, "Scanner error: %s\n", text);
-    return SKIPPED;
 }
 
 Rule pattern(int order, const char *text, Action action, int16_t token = 0) {
@@ -366,61 +387,16 @@ Rule pattern(int order, const char *text, Action action, int16_t token = 0) {
 }
 Rule literal(int order, const char *text, int16_t token) { return {order, compileLiteral(text), yield, token}; }
 
-// The rules in the order that breaks ties between equally long matches. Quoted strings (11 to
-// 20) and comments (21) have no rule here: a token that starts with a quote or "/*" is read by
-// quotedString or skipComment, which no buffer limits.
+// The rules in the order that breaks ties between equally long matches. Blanks, quoted strings,
+// comments, symbols that start with a digit or a period, and tails have no rule here: nextToken
+// reads them by hand, and no buffer limits blanks, strings and comments. Keywords have no rule
+// either: every symbol is a name here, and the keyword layer (keywords.cpp) tells where one is a
+// keyword.
 const std::vector<Rule> rules = {
-    pattern(1, R"([ \t\f]+)", skip),
-    pattern(2, R"(,[ \t\f]*\n)", skip),
-    pattern(3, R"(\n([ \t\f]*\n)*\n)", yield, EOS),
     pattern(4, R"(;)", yield, EOS),
     pattern(5, R"(\n)", yield, EOS),
-    literal(6, "linein(", LINEIN),
-    literal(7, "lines(", LINES),
-    literal(8, "length(", LENGTH),
-    literal(9, "linein", LINEIN),
     pattern(10, R"({N}\()", functionName),
-    literal(22, "nop", NOP),
-    literal(23, "say", SAY),
-    literal(24, "select", SELECT),
-    literal(25, "when", WHEN),
-    literal(26, "otherwise", OTHERWISE),
-    literal(27, "if", IF),
-    literal(28, "then", THEN),
-    literal(29, "else", ELSE),
-    literal(30, "do", DO),
-    literal(31, "while", WHILE),
-    literal(32, "until", UNTIL),
-    literal(33, "to", TO),
-    literal(34, "by", BY),
-    literal(35, "for", FOR),
-    literal(36, "forever", FOREVER),
-    literal(37, "end", END),
-    literal(38, "parse", PARSE),
-    literal(39, "version", VERSION),
-    literal(40, "var", VAR),
-    literal(41, "arg", ARG),
-    literal(42, "pull", PULL),
-    literal(43, "value", VALUE),
-    literal(44, "with", WITH),
-    literal(45, "upper", UPPER),
-    literal(46, "call", CALL),
-    literal(47, "procedure", PROCEDURE),
-    literal(48, "expose", EXPOSE),
-    literal(49, "return", RETURN),
-    literal(50, "exit", EXIT),
-    literal(51, "rxfuncadd", RXFUNCADD),
-    literal(52, "rxduncdrop", RXFUNCDROP),
-    literal(52, "leave", LEAVE),
-    literal(52, "iterate", ITERATE),
-    literal(52, "numeric", NUMERIC),
-    literal(52, "digits", DIGITS),
-    pattern(53, R"({D}+\.)", integerThenPeriod),
-    pattern(54, R"({D}+)", integer),
-    pattern(55, R"({N}\.[A-Za-z0-9_?!@#$"])", compoundPart),
     pattern(56, R"({N}\.)", stem),
-    pattern(57, R"({N}")", nameThenString),
-    pattern(58, R"({N}')", nameThenString),
     pattern(59, R"({N})", name),
     literal(60, ":", COLON),
     literal(61, "=", EQ),
@@ -455,9 +431,7 @@ const std::vector<Rule> rules = {
     literal(90, "||", CONCAT),
     literal(91, "&&", XOR),
     literal(92, "\\", NOT),
-    literal(93, ".", DOT),
     literal(94, ",", COMMA),
-    pattern(95, R"([^\n])", scannerError),
 };
 
 // ---- matching --------------------------------------------------------------------------------
@@ -614,35 +588,197 @@ void skipComment() {
     syntaxErrorAt(start, message);
 }
 
-// A quoted string: its text up to the next quote of the same kind, of any length, line ends
-// included. What follows decides the token: "(" makes it a function name (with its quotes);
-// a double-quoted string or a name character is joined to it by an inserted "||", a period is
-// scanned again on its own.
+bool isSymbolCharacter(int c) { return isNameCharacter(c) || c == '.'; }
+
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+
+// The bytes that the digits of a hexadecimal string (bits 4) or a binary string (bits 1) stand
+// for, with blanks between groups of digits: every group but the first holds whole bytes (for a
+// binary string, whole groups of four), and the first is filled with zeros on the left. Returns
+// what is wrong with the string, or "" when nothing is.
+std::string packedBytes(const std::string &written, int bits, std::string &bytes) {
+    std::string kind = bits == 4 ? "invalid hexadecimal string: " : "invalid binary string: ";
+    std::string misplacedBlank =
+        kind + "blanks may stand only between groups of " + (bits == 4 ? "two digits" : "four digits");
+    if (!written.empty() && (written.front() == ' ' || written.back() == ' ')) return misplacedBlank;
+    std::string digits;
+    size_t groupLength = 0, perGroup = bits == 4 ? 2 : 4;
+    bool firstGroup = true;
+    for (size_t i = 0; i <= written.size(); ++i) {
+        char c = i < written.size() ? written[i] : ' ';
+        if (c == ' ') {
+            if (groupLength == 0) continue;  // a run of blanks
+            if (!firstGroup && groupLength % perGroup != 0) return misplacedBlank;
+            firstGroup = false;
+            groupLength = 0;
+            continue;
+        }
+        bool valid = bits == 4 ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : c == '0' || c == '1';
+        if (!valid)
+            return kind + "only " + (bits == 4 ? "0-9, a-f, A-F" : "0, 1") + " and blanks may stand in it, not " +
+                   inBackticks(std::string(1, c));
+        digits += c;
+        ++groupLength;
+    }
+    bytes = bytesOfDigits(digits, bits);
+    return "";
+}
+
+// A quoted string: its text up to the next quote of the same kind that is not doubled, of any
+// length, line ends included; a doubled quote stands for one. What follows decides the token:
+// "(" makes it a function name (with its quotes); an X or B that no symbol character follows
+// makes it a hexadecimal or binary string, the text of the bytes its digits stand for.
 int quotedString() {
     SourcePosition start, at;
     int quote = takeCharacter(&start);
     scanner.quoted.clear();
+    scanner.tokenText.assign(1, static_cast<char>(quote));
     int lineEnds = 0;
-    for (int c; (c = takeCharacter(&at)) != quote;) {
+    for (int c;;) {
+        c = takeCharacter(&at);
         if (c < 0) unterminatedString(start);
+        if (c == quote && characterAt(0) != quote) break;
+        if (c == quote) scanner.tokenText.push_back(static_cast<char>(takeCharacter(&at)));
         lineEnds += c == '\n';
         scanner.quoted += static_cast<char>(c);
+        scanner.tokenText.push_back(static_cast<char>(c));
     }
     scanner.lineEndsInMatch = lineEnds;
     if (lineEnds > 0 && scanner.firstLongString == 0) scanner.firstLongString = start.line;
     scanner.tokenPosition = start;
-    scanner.tokenText.assign(1, static_cast<char>(quote));
-    scanner.tokenText.append(scanner.quoted);
     scanner.tokenText.push_back(static_cast<char>(quote));
     int next = characterAt(0);
+    int radix = next == 'x' || next == 'X' ? 4 : next == 'b' || next == 'B' ? 1 : 0;
+    if (radix != 0 && !isSymbolCharacter(characterAt(1))) {
+        scanner.tokenText.push_back(static_cast<char>(takeCharacter(&at)));
+        std::string bytes;
+        std::string problem = packedBytes(scanner.quoted, radix, bytes);
+        // The texts of the tree end at a NUL byte: the grammar builds a string that holds one
+        // when the program runs (bytesHoldingNul), which a function's name cannot be.
+        next = characterAt(0);
+        if (problem.empty() && next == '(' && bytes.find('\0') != std::string::npos)
+            problem = "a function's name cannot hold the byte '00'x";
+        if (!problem.empty()) syntaxErrorAt(start, problem);
+        scanner.quoted = bytes;
+    }
     if (next == '(') {
-        scanner.yylval.string = keepText(scanner.tokenText.data(), static_cast<int>(scanner.tokenText.size()), true);
+        std::string name = std::string(1, static_cast<char>(quote)) + scanner.quoted + static_cast<char>(quote);
+        scanner.yylval.string = keepText(name.data(), static_cast<int>(name.size()), true);
         return FUNCTION;
     }
     scanner.yylval.string = keepText(scanner.quoted.data(), static_cast<int>(scanner.quoted.size()), false);
-    if (next == '"' || isNameCharacter(next)) insertConcatenation();
-    else if (next != '.') scanner.cFlag = 0;
     return STRING;
+}
+
+// Whether the text is the mantissa of a number followed by its exponent's E: digits with at
+// most one period among them.
+bool isMantissaThenE(const char *text, int length) {
+    if (length < 2 || (text[length - 1] != 'e' && text[length - 1] != 'E')) return false;
+    int digits = 0, periods = 0;
+    for (int i = 0; i + 1 < length; ++i) {
+        if (isDigit(text[i])) ++digits;
+        else if (text[i] == '.') ++periods;
+        else return false;
+    }
+    return digits > 0 && periods <= 1;
+}
+
+// Whether the symbol is a number: digits with at most one period among them, and an optional
+// exponent (E, a sign or none, digits).
+bool isNumber(const std::string &text) {
+    size_t at = 0, digits = 0, periods = 0;
+    for (; at < text.size() && (isDigit(text[at]) || text[at] == '.'); ++at) text[at] == '.' ? ++periods : ++digits;
+    if (digits == 0 || periods > 1) return false;
+    if (at == text.size()) return true;
+    if (text[at] != 'e' && text[at] != 'E') return false;
+    if (++at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (at == text.size()) return false;
+    for (; at < text.size(); ++at)
+        if (!isDigit(text[at])) return false;
+    return true;
+}
+
+// The symbol at the front of the input: its symbol characters and, after the E of a number's
+// exponent, a sign (1e+6, 2.5E-1). Sets yyleng.
+void symbolLength() {
+    int length = 0;
+    while (isSymbolCharacter(characterAt(length))) {
+        ++length;
+        int c = characterAt(length);
+        if ((c == '+' || c == '-') && isDigit(characterAt(length + 1)) && isMantissaThenE(scanner.buffer, length))
+            ++length;
+    }
+    scanner.yyleng = length;
+}
+
+bool isBlank(int c);
+
+// Whether the symbol at the front of the buffer starts its clause and "=" follows it (after
+// blanks that the buffer holds): the clause would assign to it.
+bool startsAssignment() {
+    if (scanner.lastToken != EOS && scanner.lastToken != SCANNER_NO_TOKEN_YET) return false;
+    int at = scanner.yyleng;
+    while (at + 1 < BUFFER_SIZE && isBlank(characterAt(at))) ++at;
+    return characterAt(at) == '=';
+}
+
+// A symbol that starts with a digit or a period: a constant symbol. Whole numbers are INTEGER
+// tokens and numbers with a fraction (1.5) FLOATING ones, as written; every other number (.5,
+// 5., 1e3) and every other constant symbol (1.2.3, 43b0421, .abc) is a STRING of its text in
+// upper case. A period alone is the DOT of templates (and the text "." in an expression). Before
+// ":" the symbol is the name of a label, and a symbol that starts with a period names a function
+// before "(".
+int constantSymbol() {
+    scanner.tokenPosition = scanner.positions[0];
+    symbolLength();
+    std::string text(scanner.buffer, scanner.yyleng);
+    int next = characterAt(scanner.yyleng);
+    if (startsAssignment())
+        syntaxErrorAt(scanner.tokenPosition, inBackticks(text) +
+                                                 " is a constant symbol and cannot be assigned: a variable's name starts "
+                                                 "with neither a digit nor a period");
+    if (text == ".") return DOT;
+    if (next == ':' || (next == '(' && text[0] == '.')) {
+        nameValue();
+        return next == ':' ? SIMPLE : FUNCTION;
+    }
+    if (std::all_of(text.begin(), text.end(), isDigit)) {
+        integerValue();
+        return INTEGER;
+    }
+    nameValue();
+    bool fraction = isNumber(text) && text.find_first_of("eE") == std::string::npos && text.front() != '.' &&
+                    text.back() != '.';
+    return fraction ? FLOATING : STRING;
+}
+
+// The tail of a compound variable, right after its stem: every symbol character up to the
+// first other one, in upper case. The grammar takes it apart at its periods.
+int tail() {
+    scanner.tokenPosition = scanner.positions[0];
+    int length = 0;
+    while (isSymbolCharacter(characterAt(length))) ++length;
+    scanner.yyleng = length;
+    nameValue();
+    return CLIST;
+}
+
+// A byte that starts no token ends the compilation. The report shows the character it starts
+// when that is a printable one (a UTF-8 character is shown whole) and its bytes in hexadecimal.
+[[noreturn]] void invalidCharacter() {
+    std::string character(1, scanner.buffer[0]);
+    unsigned char lead = static_cast<unsigned char>(character[0]);
+    for (int i = 1; lead >= 0xC0 && i < 4 && (characterAt(i) & 0xC0) == 0x80; ++i)
+        character += static_cast<char>(characterAt(i));
+    std::string hex;
+    for (char c : character) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(c));
+        hex += digits;
+    }
+    bool printable = (lead > ' ' && lead < 127) || character.size() > 1;
+    std::string shown = printable ? inBackticks(character) + " " : "";
+    syntaxErrorAt(scanner.positions[0], "invalid character in the program: " + shown + "('" + hex + "'x)");
 }
 
 // Between tokens a form feed separates as a blank does (a page break in the source); inside
@@ -671,10 +807,54 @@ bool continuesAfterComma() {
     return continues;
 }
 
+// At the start of a clause, a symbol followed by ":" is a label, whatever its characters: periods
+// and a first digit or period are allowed there (dot.:, 2circ:, .sq:). Its name is the symbol in
+// upper case. Looks no further than the buffer holds.
+bool labelAhead() {
+    bool clauseStart = scanner.lastToken == EOS || scanner.lastToken == SCANNER_NO_TOKEN_YET || scanner.lastToken == COLON;
+    if (!clauseStart || !isSymbolCharacter(characterAt(0))) return false;
+    int length = 1;
+    while (length < BUFFER_SIZE - 1 && isSymbolCharacter(characterAt(length))) ++length;
+    int colon = length;
+    while (colon < BUFFER_SIZE - 1 && isBlank(characterAt(colon))) ++colon;
+    if (colon >= BUFFER_SIZE - 1 || characterAt(colon) != ':') return false;
+    scanner.yyleng = length;
+    return true;
+}
+
+// Skips the blanks at the front of the input, one at a time, and a comment from "--" to the end
+// of its line. Returns whether there were blanks.
+bool skippedBlanks() {
+    SourcePosition at;
+    bool blanks = false;
+    for (; isBlank(characterAt(0)); blanks = true) takeCharacter(&at);
+    if (characterAt(0) == '-' && characterAt(1) == '-')
+        while (characterAt(0) >= 0 && characterAt(0) != '\n') takeCharacter(&at);
+    return blanks;
+}
+
+// A token that the rules' automaton does not read: a string, a tail, a constant symbol; 0 for
+// none.
+int tokenReadByHand() {
+    bool afterStem = scanner.tailMayFollow;
+    scanner.tailMayFollow = false;
+    int c = characterAt(0);
+    if (c == '"' || c == '\'') return quotedString();
+    int token = afterStem && isSymbolCharacter(c) ? tail() : isDigit(c) || c == '.' ? constantSymbol() : 0;
+    if (token != 0) keepTokenText();
+    return token;
+}
+
 // The next token of the source, null clauses included; 0 at the end of the input.
 int nextToken() {
+    scanner.blankBefore = false;
     for (;;) {
         startMatch();
+        if (skippedBlanks()) {
+            scanner.blankBefore = true;
+            scanner.tailMayFollow = false;
+            continue;
+        }
         if (characterAt(0) < 0 && yywrap()) {
             scanner.tokenText.clear();
             scanner.tokenPosition = endOfInput();
@@ -682,22 +862,28 @@ int nextToken() {
         }
         if (startsComment()) {
             skipComment();
+            scanner.tailMayFollow = false;
             continue;
         }
-        if (characterAt(0) == '"' || characterAt(0) == '\'') return quotedString();
+        if (labelAhead()) {
+            scanner.tokenPosition = scanner.positions[0];
+            scanner.tailMayFollow = false;
+            keepTokenText();
+            nameValue();
+            return SIMPLE;
+        }
+        if (int token = tokenReadByHand()) return token;
         Match match = longestMatch();
-        if (match.rule < 0) {
-            // A byte from 128 to 255 starts no token: copied through and skipped.
-            std::fputc(scanner.buffer[0], scanner.yyout ? scanner.yyout : stdout);
-            scanner.yyleng = 1;
-            continue;
-        }
+        if (match.rule < 0) invalidCharacter();
         scanner.yyleng = match.length;
         scanner.tokenPosition = scanner.positions[0];
         // A comma with comments between it and the line end continues the clause all the same.
         if (rules[match.rule].token == COMMA) {
             keepTokenText();
-            if (continuesAfterComma()) continue;
+            if (continuesAfterComma()) {
+                scanner.blankBefore = true;
+                continue;
+            }
             return COMMA;
         }
         int token = rules[match.rule].action(rules[match.rule]);
@@ -733,7 +919,7 @@ void unput(int c) {
 
 // Null clauses vanish here: a clause end right after another, or before the first clause. A
 // last clause without a line end after it gets one at the end of the input.
-int yylex() {
+int scanToken() {
     for (;;) {
         int token = nextToken();
         bool afterClauseEnd = scanner.lastToken == EOS || scanner.lastToken == SCANNER_NO_TOKEN_YET;
@@ -744,16 +930,17 @@ int yylex() {
     }
 }
 
-const char *scannerTokenText() { return scanner.tokenText.c_str(); }
+const char *scannedTokenText() { return scanner.tokenText.c_str(); }
 
-SourcePosition scannerTokenPosition() { return scanner.tokenPosition; }
+SourcePosition scannedTokenPosition() { return scanner.tokenPosition; }
+
+bool scannedBlankBefore() { return scanner.blankBefore; }
 
 void resetScanner() {
     FILE *input = scanner.yyin;
-    FILE *output = scanner.yyout;
     scanner = ScannerState{};
     scanner.yyin = input;
-    scanner.yyout = output;
+    resetKeywords();
     forgetSourceLines();
     sourceLineNumber = 0;
 }

@@ -26,18 +26,6 @@ bool isNameAssignment(const nnode *assign) {
     return *text == '\0' && *name == '\0';
 }
 
-// Every SIMPLE leaf below root (root included).
-void collectNames(const nnode *root, std::set<std::string> &names) {
-    std::vector<const nnode *> pending{root};
-    while (!pending.empty()) {
-        const nnode *node = pending.back();
-        pending.pop_back();
-        if (node == nullptr) continue;
-        if (node->op == SIMPLE) names.insert(node->left.variable);
-        for (int slot = 0; slot < childCount(node); ++slot) pending.push_back(child(node, slot));
-    }
-}
-
 // What one walk over the program finds.
 struct Survey {
     bool hasNumeric = false;
@@ -57,16 +45,18 @@ void surveyNode(const nnode *node, Survey &survey) {
             if (node->left.np == nullptr || node->left.np->op != SIMPLE) break;
             const char *variable = node->left.np->left.variable;
             survey.controlVariables.insert(variable);
+            // Any other step is added to the variable as an assignment of it would be: the variable
+            // stays whole while the step is typed arithmetic of whole literals and typed variables.
             const nnode *step = node->right.np;
             bool wholeStep = isWholeLiteral(step, nullptr) || (step->op == NEG && isWholeLiteral(step->left.np, nullptr));
-            if (!wholeStep) survey.excluded.insert(variable);
+            if (!wholeStep) survey.assignments.emplace_back(variable, step);
             break;
         }
         // Template items and exposed names are read and set by name; tails of several parts are
         // read through the compound's array of records.
-        case PARSE: collectNames(node->third.np, survey.excluded); break;
-        case PROCEDURE: collectNames(node->left.np, survey.excluded); break;
-        case CLIST: collectNames(node, survey.excluded); break;
+        case PARSE: collectSimpleNames(node->third.np, survey.excluded); break;
+        case PROCEDURE: collectSimpleNames(node->left.np, survey.excluded); break;
+        case CLIST: collectSimpleNames(node, survey.excluded); break;
         default: break;
     }
 }
@@ -111,7 +101,7 @@ std::set<std::string> selectUseful(const std::set<std::string> &candidates, cons
         for (const auto &[variable, value] : survey.assignments) {
             if (selected.count(variable) == 0) continue;
             std::set<std::string> read;
-            collectNames(value, read);
+            collectSimpleNames(value, read);
             for (const std::string &name : read)
                 if (candidates.count(name) != 0) grown |= selected.insert(name).second;
         }
@@ -120,6 +110,17 @@ std::set<std::string> selectUseful(const std::set<std::string> &candidates, cons
 }
 
 }  // namespace
+
+void collectSimpleNames(const nnode *root, std::set<std::string> &names) {
+    std::vector<const nnode *> pending{root};
+    while (!pending.empty()) {
+        const nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        if (node->op == SIMPLE) names.insert(node->left.variable);
+        for (int slot = 0; slot < childCount(node); ++slot) pending.push_back(child(node, slot));
+    }
+}
 
 bool isWholeLiteral(const nnode *node, long long *value) {
     if (node->op == INTEGER) {

@@ -67,6 +67,16 @@ const char *textArgument(const BuiltinCall *call, int n, const char *fallback) {
     return argumentGiven(call, n) ? getString(call->argv[n - 1]) : fallback;
 }
 
+const char *sizedArgument(const BuiltinCall *call, int n, const char *fallback, size_t *length) {
+    if (!argumentGiven(call, n)) {
+        *length = strlen(fallback);
+        return fallback;
+    }
+    const char *text = getString(call->argv[n - 1]);
+    *length = textLengthOf(call->argv[n - 1], text);
+    return text;
+}
+
 long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
     if (!argumentGiven(call, n)) return fallback;
     const char *text = getString(call->argv[n - 1]);
@@ -88,8 +98,9 @@ long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallba
 
 char padArgument(const BuiltinCall *call, int n, char fallback) {
     if (!argumentGiven(call, n)) return fallback;
-    const char *text = getString(call->argv[n - 1]);
-    if (strlen(text) != 1) builtinError(call, NOT_A_CHARACTER, n, text);
+    size_t length;
+    const char *text = sizedArgument(call, n, "", &length);
+    if (length != 1) builtinError(call, NOT_A_CHARACTER, n, text);
     return text[0];
 }
 
@@ -115,8 +126,8 @@ int digitValue(char c, int base) {
     return value < base ? value : -1;
 }
 
-bool isPackedDigits(const char *text, int base) {
-    size_t group = base == 16 ? 2 : 4, length = strlen(text), run = 0, total = 0;
+bool isPackedDigits(const char *text, size_t length, int base) {
+    size_t group = base == 16 ? 2 : 4, run = 0, total = 0;
     if (length > 0 && (isRexxBlank(text[0]) || isRexxBlank(text[length - 1]))) return false;
     for (size_t i = 0; i < length; ++i) {
         if (isRexxBlank(text[i])) {
@@ -133,12 +144,13 @@ bool isPackedDigits(const char *text, int base) {
 }
 
 const char *digitsArgument(const BuiltinCall *call, int base, size_t *count) {
-    const char *text = textArgument(call, 1, "");
-    if (!isPackedDigits(text, base)) builtinError(call, base == 16 ? NOT_HEXADECIMAL : NOT_BINARY, 1, text);
-    char *digits = reserveText(builtinScratch(), strlen(text));
+    size_t textLength;
+    const char *text = sizedArgument(call, 1, "", &textLength);
+    if (!isPackedDigits(text, textLength, base)) builtinError(call, base == 16 ? NOT_HEXADECIMAL : NOT_BINARY, 1, text);
+    char *digits = reserveText(builtinScratch(), textLength);
     size_t length = 0;
-    for (const char *c = text; *c != '\0'; ++c)
-        if (!isRexxBlank(*c)) digits[length++] = *c;
+    for (size_t i = 0; i < textLength; ++i)
+        if (!isRexxBlank(text[i])) digits[length++] = text[i];
     *count = length;
     return digits;
 }

@@ -53,6 +53,9 @@ const char *builtinName(const BuiltinCall *call);
 bool argumentGiven(const BuiltinCall *call, int n);
 /* The text of the argument, or the fallback when it was omitted. */
 const char *textArgument(const BuiltinCall *call, int n, const char *fallback);
+/* The same, with its length: a text may hold any byte, '00'x included, so a function that reads
+   a text to its end measures it by this length and never by a terminator. */
+const char *sizedArgument(const BuiltinCall *call, int n, const char *fallback, size_t *length);
 
 typedef enum WholeRange { ANY_WHOLE, NONNEGATIVE, POSITIVE } WholeRange;
 /* A whole number in the range (the fallback when omitted); anything else is reported. */
@@ -67,7 +70,7 @@ char optionArgument(const BuiltinCall *call, int n, const char *letters, char fa
 int digitValue(char c, int base);
 /* Whether the text is a hexadecimal (base 16) or binary (base 2) string: digits in groups of two
    or four, the first group possibly shorter, with blanks between the groups. */
-bool isPackedDigits(const char *text, int base);
+bool isPackedDigits(const char *text, size_t length, int base);
 /* The digits of argument 1, such a string, without its blanks (in the core's scratch buffer,
    until the next use); any other text is reported. */
 const char *digitsArgument(const BuiltinCall *call, int base, size_t *count);

@@ -190,23 +190,28 @@ static bool isWholeNumber(const char *text) {
 }
 
 void builtinDATATYPE(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
+    /* A text that holds '00'x is of no type: the readers below stop at that byte. */
+    bool whole = strlen(text) == length;
     RexxNumber number;
     if (!argumentGiven(call, 2)) {
-        resultString(call, readRexxNumber(text, &number) ? "NUM" : "CHAR");
+        resultString(call, whole && readRexxNumber(text, &number) ? "NUM" : "CHAR");
         return;
     }
     bool answer = false;
-    switch (optionArgument(call, 2, "ABLMNSUWX", 'N')) {
+    char option = optionArgument(call, 2, "ABLMNSUWX", 'N');
+    if (!whole) option = '\0';
+    switch (option) {
         case 'A': answer = allCharacters(text, isalnum); break;
-        case 'B': answer = isPackedDigits(text, 2); break;
+        case 'B': answer = isPackedDigits(text, length, 2); break;
         case 'L': answer = allCharacters(text, islower); break;
         case 'M': answer = allCharacters(text, isalpha); break;
         case 'N': answer = readRexxNumber(text, &number); break;
         case 'S': answer = allCharacters(text, isSymbolCharacter); break;
         case 'U': answer = allCharacters(text, isupper); break;
         case 'W': answer = isWholeNumber(text); break;
-        case 'X': answer = isPackedDigits(text, 16); break;
+        case 'X': answer = isPackedDigits(text, length, 16); break;
         default: break;
     }
     resultWhole(call, answer);
@@ -245,9 +250,10 @@ static long double bytesValue(const unsigned char *bytes, size_t count, long len
 }
 
 void builtinC2D(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t count;
+    const char *text = sizedArgument(call, 1, "", &count);
     long length = wholeArgument(call, 2, NONNEGATIVE, -1);
-    resultLargeWhole(call, bytesValue((const unsigned char *)text, strlen(text), length));
+    resultLargeWhole(call, bytesValue((const unsigned char *)text, count, length));
 }
 
 /* X2D reads the hexadecimal digits as an unsigned number; with a length, the last `length` of

@@ -43,14 +43,15 @@ static size_t restFrom(size_t length, size_t start) { return start <= length ? l
 
 static bool isBlankByte(char c) { return isRexxBlank(c); }
 
-/* The n-th blank-delimited word (from 1): its offset and length; false when there is none. */
-static bool findWord(const char *text, long n, size_t *start, size_t *length) {
+/* The n-th blank-delimited word (from 1) of the text of `size` bytes: its offset and length;
+   false when there is none. */
+static bool findWord(const char *text, size_t size, long n, size_t *start, size_t *length) {
     size_t i = 0;
     for (long word = 1;; ++word) {
-        while (text[i] != '\0' && isBlankByte(text[i])) ++i;
-        if (text[i] == '\0') return false;
+        while (i < size && isBlankByte(text[i])) ++i;
+        if (i == size) return false;
         size_t begin = i;
-        while (text[i] != '\0' && !isBlankByte(text[i])) ++i;
+        while (i < size && !isBlankByte(text[i])) ++i;
         if (word == n) {
             *start = begin;
             *length = i - begin;
@@ -59,13 +60,13 @@ static bool findWord(const char *text, long n, size_t *start, size_t *length) {
     }
 }
 
-static long countWords(const char *text) {
+static long countWords(const char *text, size_t size) {
     long count = 0;
-    for (size_t i = 0; text[i] != '\0';) {
-        while (text[i] != '\0' && isBlankByte(text[i])) ++i;
-        if (text[i] == '\0') break;
+    for (size_t i = 0; i < size;) {
+        while (i < size && isBlankByte(text[i])) ++i;
+        if (i == size) break;
         ++count;
-        while (text[i] != '\0' && !isBlankByte(text[i])) ++i;
+        while (i < size && !isBlankByte(text[i])) ++i;
     }
     return count;
 }
@@ -74,8 +75,8 @@ static long countWords(const char *text) {
 
 /* The offset of the first occurrence of the needle at or after `from`, or -1. An empty needle is
    found nowhere. */
-static long findText(const char *haystack, size_t haystackLength, const char *needle, size_t from) {
-    size_t needleLength = strlen(needle);
+static long findText(const char *haystack, size_t haystackLength, const char *needle, size_t needleLength,
+                     size_t from) {
     if (needleLength == 0 || needleLength > haystackLength) return -1;
     for (size_t i = from; i + needleLength <= haystackLength; ++i)
         if (memcmp(haystack + i, needle, needleLength) == 0) return (long)i;
@@ -83,16 +84,17 @@ static long findText(const char *haystack, size_t haystackLength, const char *ne
 }
 
 void builtinPOS(const BuiltinCall *call) {
-    const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
+    size_t needleLength, length;
+    const char *needle = sizedArgument(call, 1, "", &needleLength), *haystack = sizedArgument(call, 2, "", &length);
     long start = wholeArgument(call, 3, POSITIVE, 1);
-    size_t length = strlen(haystack);
-    long found = (size_t)start - 1 <= length ? findText(haystack, length, needle, (size_t)start - 1) : -1;
+    long found = (size_t)start - 1 <= length ? findText(haystack, length, needle, needleLength, (size_t)start - 1) : -1;
     resultWhole(call, found + 1);
 }
 
 void builtinLASTPOS(const BuiltinCall *call) {
-    const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
-    size_t needleLength = strlen(needle), haystackLength = strlen(haystack);
+    size_t needleLength, haystackLength;
+    const char *needle = sizedArgument(call, 1, "", &needleLength);
+    const char *haystack = sizedArgument(call, 2, "", &haystackLength);
     long start = wholeArgument(call, 3, POSITIVE, (long)haystackLength);
     long found = 0;
     if (needleLength != 0 && needleLength <= haystackLength) {
@@ -104,22 +106,24 @@ void builtinLASTPOS(const BuiltinCall *call) {
 }
 
 void builtinCOUNTSTR(const BuiltinCall *call) {
-    const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
-    size_t length = strlen(haystack), needleLength = strlen(needle);
+    size_t needleLength, length;
+    const char *needle = sizedArgument(call, 1, "", &needleLength), *haystack = sizedArgument(call, 2, "", &length);
     long count = 0;
-    for (long at = findText(haystack, length, needle, 0); at >= 0; at = findText(haystack, length, needle, (size_t)at + needleLength))
+    for (long at = findText(haystack, length, needle, needleLength, 0); at >= 0;
+         at = findText(haystack, length, needle, needleLength, (size_t)at + needleLength))
         ++count;
     resultWhole(call, count);
 }
 
 void builtinCHANGESTR(const BuiltinCall *call) {
-    const char *needle = textArgument(call, 1, ""), *haystack = textArgument(call, 2, "");
-    const char *replacement = textArgument(call, 3, "");
-    size_t length = strlen(haystack), needleLength = strlen(needle), from = 0;
+    size_t needleLength, length, replacementLength, from = 0;
+    const char *needle = sizedArgument(call, 1, "", &needleLength), *haystack = sizedArgument(call, 2, "", &length);
+    const char *replacement = sizedArgument(call, 3, "", &replacementLength);
     TextBuilder builder = startText();
-    for (long at = findText(haystack, length, needle, 0); at >= 0; at = findText(haystack, length, needle, from)) {
+    for (long at = findText(haystack, length, needle, needleLength, 0); at >= 0;
+         at = findText(haystack, length, needle, needleLength, from)) {
         appendBytes(&builder, haystack + from, (size_t)at - from);
-        appendBytes(&builder, replacement, strlen(replacement));
+        appendBytes(&builder, replacement, replacementLength);
         from = (size_t)at + needleLength;
     }
     appendBytes(&builder, haystack + from, length - from);
@@ -127,17 +131,18 @@ void builtinCHANGESTR(const BuiltinCall *call) {
 }
 
 void builtinABBREV(const BuiltinCall *call) {
-    const char *information = textArgument(call, 1, ""), *abbreviation = textArgument(call, 2, "");
-    size_t length = strlen(abbreviation);
+    size_t informationLength, length;
+    const char *information = sizedArgument(call, 1, "", &informationLength);
+    const char *abbreviation = sizedArgument(call, 2, "", &length);
     long shortest = wholeArgument(call, 3, NONNEGATIVE, (long)length);
-    bool prefix = length <= strlen(information) && memcmp(information, abbreviation, length) == 0;
+    bool prefix = length <= informationLength && memcmp(information, abbreviation, length) == 0;
     resultWhole(call, prefix && (long)length >= shortest);
 }
 
 void builtinCOMPARE(const BuiltinCall *call) {
-    const char *first = textArgument(call, 1, ""), *second = textArgument(call, 2, "");
+    size_t firstLength, secondLength;
+    const char *first = sizedArgument(call, 1, "", &firstLength), *second = sizedArgument(call, 2, "", &secondLength);
     char pad = padArgument(call, 3, ' ');
-    size_t firstLength = strlen(first), secondLength = strlen(second);
     size_t longest = firstLength > secondLength ? firstLength : secondLength;
     long position = 0;
     for (size_t i = 0; i < longest && position == 0; ++i) {
@@ -150,13 +155,13 @@ void builtinCOMPARE(const BuiltinCall *call) {
 /* VERIFY: the position of the first character from `start` on that is not in the reference
    (option N) or that is in it (option M), or 0. */
 void builtinVERIFY(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, ""), *reference = textArgument(call, 2, "");
+    size_t length, referenceLength;
+    const char *text = sizedArgument(call, 1, "", &length), *reference = sizedArgument(call, 2, "", &referenceLength);
     char option = optionArgument(call, 3, "MN", 'N');
     long start = wholeArgument(call, 4, POSITIVE, 1);
-    size_t length = strlen(text);
     long position = 0;
     for (size_t i = (size_t)start - 1; i < length && position == 0; ++i) {
-        bool inReference = memchr(reference, text[i], strlen(reference)) != NULL;
+        bool inReference = memchr(reference, text[i], referenceLength) != NULL;
         if (inReference == (option == 'M')) position = (long)i + 1;
     }
     resultWhole(call, position);
@@ -164,7 +169,11 @@ void builtinVERIFY(const BuiltinCall *call) {
 
 /* ---- Pieces of texts ---- */
 
-void builtinLENGTH(const BuiltinCall *call) { resultWhole(call, (long)strlen(textArgument(call, 1, ""))); }
+void builtinLENGTH(const BuiltinCall *call) {
+    size_t length;
+    sizedArgument(call, 1, "", &length);
+    resultWhole(call, (long)length);
+}
 
 /* The piece [start, start + count) of the text, padded where it lies beyond the text's end. */
 static void appendPiece(TextBuilder *builder, const char *text, size_t length, size_t start, size_t count, char pad) {
@@ -174,8 +183,8 @@ static void appendPiece(TextBuilder *builder, const char *text, size_t length, s
 }
 
 void builtinSUBSTR(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
     size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
     size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
     char pad = padArgument(call, 4, ' ');
@@ -185,17 +194,19 @@ void builtinSUBSTR(const BuiltinCall *call) {
 }
 
 void builtinLEFT(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
     size_t count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
     TextBuilder builder = startText();
-    appendPiece(&builder, text, strlen(text), 0, count, pad);
+    appendPiece(&builder, text, length, 0, count, pad);
     finishText(call, &builder);
 }
 
 void builtinRIGHT(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text), count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
+    size_t count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
     TextBuilder builder = startText();
     if (count > length) appendRepeated(&builder, pad, count - length);
@@ -206,8 +217,9 @@ void builtinRIGHT(const BuiltinCall *call) {
 /* CENTER: the text in the middle of `count` pads; a text that is too long loses more at its end
    than at its start, and so does the padding. */
 static void centre(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text), count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
+    size_t count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
     TextBuilder builder = startText();
     if (count >= length) {
@@ -225,25 +237,25 @@ void builtinCENTER(const BuiltinCall *call) { centre(call); }
 void builtinCENTRE(const BuiltinCall *call) { centre(call); }
 
 void builtinCOPIES(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
     long count = wholeArgument(call, 2, NONNEGATIVE, 0);
-    size_t length = strlen(text);
     TextBuilder builder = startText();
     for (long i = 0; i < count && length > 0; ++i) appendBytes(&builder, text, length);
     finishText(call, &builder);
 }
 
 void builtinREVERSE(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
     TextBuilder builder = startText();
     for (size_t i = length; i-- > 0;) appendBytes(&builder, text + i, 1);
     finishText(call, &builder);
 }
 
 void builtinDELSTR(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
     size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
     size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
     TextBuilder builder = startText();
@@ -255,8 +267,9 @@ void builtinDELSTR(const BuiltinCall *call) {
 /* INSERT and OVERLAY: the new text, cut or padded to `count`, put into the target after `start`
    characters (the target padded up to there). OVERLAY replaces what it covers. */
 static void placeText(const BuiltinCall *call, bool replace) {
-    const char *inserted = textArgument(call, 1, ""), *target = textArgument(call, 2, "");
-    size_t insertedLength = strlen(inserted), targetLength = strlen(target);
+    size_t insertedLength, targetLength;
+    const char *inserted = sizedArgument(call, 1, "", &insertedLength);
+    const char *target = sizedArgument(call, 2, "", &targetLength);
     size_t start = replace ? (size_t)wholeArgument(call, 3, POSITIVE, 1) - 1 : (size_t)wholeArgument(call, 3, NONNEGATIVE, 0);
     size_t count = (size_t)wholeArgument(call, 4, NONNEGATIVE, (long)insertedLength);
     char pad = padArgument(call, 5, ' ');
@@ -272,10 +285,10 @@ void builtinINSERT(const BuiltinCall *call) { placeText(call, false); }
 void builtinOVERLAY(const BuiltinCall *call) { placeText(call, true); }
 
 void builtinSTRIP(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t start = 0, end;
+    const char *text = sizedArgument(call, 1, "", &end);
     char option = optionArgument(call, 2, "LTB", 'B');
     char removed = padArgument(call, 3, ' ');
-    size_t start = 0, end = strlen(text);
     if (option != 'T')
         while (start < end && text[start] == removed) ++start;
     if (option != 'L')
@@ -285,8 +298,8 @@ void builtinSTRIP(const BuiltinCall *call) {
 
 /* UPPER and LOWER change the letters of the piece [start, start + length) only. */
 static void changeCase(const BuiltinCall *call, int (*convert)(int)) {
-    const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
     size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
     size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
     padArgument(call, 4, ' ');
@@ -304,8 +317,8 @@ void builtinLOWER(const BuiltinCall *call) { changeCase(call, tolower); }
    (all characters in order when it is omitted) becomes the one at the same place of the output
    table, or the pad beyond its end. */
 void builtinTRANSLATE(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
-    size_t length = strlen(text);
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
     TextBuilder builder = startText();
     appendBytes(&builder, text, length);
     char *out = builder.buffer->text;
@@ -314,16 +327,16 @@ void builtinTRANSLATE(const BuiltinCall *call) {
         finishText(call, &builder);
         return;
     }
-    const char *output = textArgument(call, 2, "");
-    const char *input = textArgument(call, 3, NULL);
+    size_t outputLength, inputLength = 0;
+    const char *output = sizedArgument(call, 2, "", &outputLength);
+    const char *input = argumentGiven(call, 3) ? sizedArgument(call, 3, "", &inputLength) : NULL;
     char pad = padArgument(call, 4, ' ');
-    size_t outputLength = strlen(output);
     for (size_t i = 0; i < length; ++i) {
         unsigned char c = (unsigned char)text[i];
         long place = c;
         if (input != NULL) {
-            const char *found = strchr(input, (char)c);
-            place = found != NULL && c != '\0' ? found - input : -1;
+            const char *found = memchr(input, (char)c, inputLength);
+            place = found != NULL ? found - input : -1;
         }
         if (place >= 0) out[i] = (size_t)place < outputLength ? output[place] : pad;
     }
@@ -332,55 +345,61 @@ void builtinTRANSLATE(const BuiltinCall *call) {
 
 /* ---- Words ---- */
 
-void builtinWORDS(const BuiltinCall *call) { resultWhole(call, countWords(textArgument(call, 1, ""))); }
+void builtinWORDS(const BuiltinCall *call) {
+    size_t size;
+    const char *text = sizedArgument(call, 1, "", &size);
+    resultWhole(call, countWords(text, size));
+}
 
 void builtinWORD(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
-    size_t start, length;
-    if (findWord(text, wholeArgument(call, 2, POSITIVE, 1), &start, &length)) resultText(call, text + start, length);
+    size_t size, start, length;
+    const char *text = sizedArgument(call, 1, "", &size);
+    if (findWord(text, size, wholeArgument(call, 2, POSITIVE, 1), &start, &length)) resultText(call, text + start, length);
     else resultString(call, "");
 }
 
 void builtinWORDINDEX(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
-    size_t start, length;
-    resultWhole(call, findWord(text, wholeArgument(call, 2, POSITIVE, 1), &start, &length) ? (long)start + 1 : 0);
+    size_t size, start, length;
+    const char *text = sizedArgument(call, 1, "", &size);
+    resultWhole(call, findWord(text, size, wholeArgument(call, 2, POSITIVE, 1), &start, &length) ? (long)start + 1 : 0);
 }
 
 void builtinWORDLENGTH(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
-    size_t start, length;
-    resultWhole(call, findWord(text, wholeArgument(call, 2, POSITIVE, 1), &start, &length) ? (long)length : 0);
+    size_t size, start, length;
+    const char *text = sizedArgument(call, 1, "", &size);
+    resultWhole(call, findWord(text, size, wholeArgument(call, 2, POSITIVE, 1), &start, &length) ? (long)length : 0);
 }
 
 /* The offsets [from, to) of words n to n + count - 1; a count of -1 means all the rest. The piece
    is empty when word n does not exist. */
-static void wordRange(const char *text, long n, long count, size_t *from, size_t *to) {
+static void wordRange(const char *text, size_t size, long n, long count, size_t *from, size_t *to) {
     size_t start, length;
-    *from = *to = strlen(text);
-    if (count == 0 || !findWord(text, n, &start, &length)) return;
+    *from = *to = size;
+    if (count == 0 || !findWord(text, size, n, &start, &length)) return;
     *from = start;
     *to = start + length;
     for (long word = n + 1; count < 0 || word < n + count; ++word) {
-        if (!findWord(text, word, &start, &length)) break;
+        if (!findWord(text, size, word, &start, &length)) break;
         *to = start + length;
     }
 }
 
 void builtinSUBWORD(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t size;
+    const char *text = sizedArgument(call, 1, "", &size);
     long n = wholeArgument(call, 2, POSITIVE, 1), count = wholeArgument(call, 3, NONNEGATIVE, -1);
     size_t from, to;
-    wordRange(text, n, count, &from, &to);
+    wordRange(text, size, n, count, &from, &to);
     resultText(call, text + from, to - from);
 }
 
 /* DELWORD removes the words and the blanks after the last of them, but none before the first. */
 void builtinDELWORD(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
     long n = wholeArgument(call, 2, POSITIVE, 1), count = wholeArgument(call, 3, NONNEGATIVE, -1);
-    size_t from, to, length = strlen(text);
-    wordRange(text, n, count, &from, &to);
+    size_t from, to;
+    wordRange(text, length, n, count, &from, &to);
     while (to < length && isBlankByte(text[to])) ++to;
     TextBuilder builder = startText();
     appendBytes(&builder, text, from);
@@ -389,12 +408,13 @@ void builtinDELWORD(const BuiltinCall *call) {
 }
 
 void builtinSPACE(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t size;
+    const char *text = sizedArgument(call, 1, "", &size);
     long blanks = wholeArgument(call, 2, NONNEGATIVE, 1);
     char pad = padArgument(call, 3, ' ');
     TextBuilder builder = startText();
     size_t start, length;
-    for (long n = 1; findWord(text, n, &start, &length); ++n) {
+    for (long n = 1; findWord(text, size, n, &start, &length); ++n) {
         if (n > 1) appendRepeated(&builder, pad, (size_t)blanks);
         appendBytes(&builder, text + start, length);
     }
@@ -403,15 +423,16 @@ void builtinSPACE(const BuiltinCall *call) {
 
 /* WORDPOS: the number of the word from which the phrase's words follow in the text, or 0. */
 void builtinWORDPOS(const BuiltinCall *call) {
-    const char *phrase = textArgument(call, 1, ""), *text = textArgument(call, 2, "");
+    size_t phraseSize, textSize;
+    const char *phrase = sizedArgument(call, 1, "", &phraseSize), *text = sizedArgument(call, 2, "", &textSize);
     long start = wholeArgument(call, 3, POSITIVE, 1);
-    long phraseWords = countWords(phrase), textWords = countWords(text), found = 0;
+    long phraseWords = countWords(phrase, phraseSize), textWords = countWords(text, textSize), found = 0;
     for (long n = start; phraseWords > 0 && n + phraseWords - 1 <= textWords && found == 0; ++n) {
         bool match = true;
         for (long w = 0; w < phraseWords && match; ++w) {
             size_t ps = 0, pl = 0, ts = 0, tl = 0;
-            findWord(phrase, w + 1, &ps, &pl);
-            findWord(text, n + w, &ts, &tl);
+            findWord(phrase, phraseSize, w + 1, &ps, &pl);
+            findWord(text, textSize, n + w, &ts, &tl);
             match = pl == tl && memcmp(phrase + ps, text + ts, pl) == 0;
         }
         if (match) found = n;
@@ -424,9 +445,10 @@ void builtinWORDPOS(const BuiltinCall *call) {
 static const char hexDigits[] = "0123456789ABCDEF";
 
 void builtinC2X(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t length;
+    const char *text = sizedArgument(call, 1, "", &length);
     TextBuilder builder = startText();
-    for (const char *c = text; *c != '\0'; ++c) {
+    for (const char *c = text; c < text + length; ++c) {
         char pair[2] = {hexDigits[(unsigned char)*c >> 4], hexDigits[(unsigned char)*c & 15]};
         appendBytes(&builder, pair, 2);
     }
@@ -498,8 +520,8 @@ void builtinXRANGE(const BuiltinCall *call) {
 /* The bytes of both texts combined one by one. Where the shorter text ends, the pad stands in for
    it; without a pad the rest of the longer text is kept as it is. */
 static void combineBits(const BuiltinCall *call, char (*combine)(char, char)) {
-    const char *first = textArgument(call, 1, ""), *second = textArgument(call, 2, "");
-    size_t firstLength = strlen(first), secondLength = strlen(second);
+    size_t firstLength, secondLength;
+    const char *first = sizedArgument(call, 1, "", &firstLength), *second = sizedArgument(call, 2, "", &secondLength);
     bool padded = argumentGiven(call, 3);
     char pad = padArgument(call, 3, ' ');
     const char *longer = firstLength >= secondLength ? first : second;
@@ -525,13 +547,14 @@ void builtinBITXOR(const BuiltinCall *call) { combineBits(call, bitXor); }
    gap as wide as the others or one wider, the wider ones in the middle run of gaps. A text of
    one word is padded on the right; a text longer than the length is cut. */
 void builtinJUSTIFY(const BuiltinCall *call) {
-    const char *text = textArgument(call, 1, "");
+    size_t textSize;
+    const char *text = sizedArgument(call, 1, "", &textSize);
     size_t length = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
     size_t letters = 0, words = 0;
     for (long n = 1;; ++n) {
         size_t start, size;
-        if (!findWord(text, n, &start, &size)) break;
+        if (!findWord(text, textSize, n, &start, &size)) break;
         letters += size;
         ++words;
     }
@@ -541,7 +564,7 @@ void builtinJUSTIFY(const BuiltinCall *call) {
     TextBuilder builder = startText();
     for (size_t n = 1; n <= words && builder.length < length; ++n) {
         size_t start = 0, size = 0;
-        findWord(text, (long)n, &start, &size);
+        findWord(text, textSize, (long)n, &start, &size);
         appendBytes(&builder, text + start, size);
         if (n == words) break;
         size_t gap = n - 1;

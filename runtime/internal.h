@@ -61,7 +61,7 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
 /* The element whose tail is the decimal form of number, through the number index alone (no text
    of the number is made): setNumberedElement sets it and answers true when the index holds the
    number or grows to hold it; numberedElementValue reads it as REXXC_EvalCompound does when it
-   is set, and is null otherwise (then taking no slot). */
+   is set or the stem's value stands for it, and is null otherwise (then taking no slot). */
 bool setNumberedElement(RexxStemType *stem, SYMBOL_ENTRY *value, long long number);
 SYMBOL_ENTRY *numberedElementValue(RexxStemType *stem, long long number);
 

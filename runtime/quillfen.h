@@ -56,8 +56,14 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right);
 SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right);
 /* variable = variable || value, appended in place (value may be the variable itself). */
 void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value);
-/* The texts of the values up to the terminating NULL, one blank between them. */
-char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...);
+/* variable = variable || a || b ..., or with blanks (variable a b), appended in place: the values
+   up to the terminating NULL, none of them the variable itself; blanks has a character for each,
+   '1' where a blank comes before it. */
+void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY *first, ...);
+/* The texts of the values up to the terminating NULL, one blank between them, as a value built
+   straight into the next value slot: terms side by side with blanks between them. Every byte of
+   each text is kept, '00'x included. */
+SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...);
 
 /* The values' texts up to the terminating NULL, one blank between them, then a newline. */
 void REXXC_Say(SYMBOL_ENTRY *first, ...);

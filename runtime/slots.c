@@ -196,47 +196,32 @@ void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
     REXXC_AppendText(variable, text, REXXC_TextLength(value));
 }
 
-/* The texts of a line's values and their lengths, measured once; lines of more values than this
-   measure the rest again when they copy them. */
-enum { MEASURED_TEXTS = 16 };
-
-char *REXXC_CreateArgLine(RexxBuffer buffer, SYMBOL_ENTRY *first, ...) {
+SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...) {
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    setOwnedText(slot, "", 0);
     va_list values;
-    /* First pass: the total length. getString keeps each text until its record changes, and
-       nothing changes them between the passes. */
-    const char *texts[MEASURED_TEXTS];
-    size_t lengths[MEASURED_TEXTS];
-    size_t length = 0, separators = 0, count = 0;
-    bool sourcesInside = false;
     va_start(values, first);
-    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separators = 1, ++count) {
-        const char *text = getString(value);
-        size_t textLength = textLengthOf(value, text);
-        if (count < MEASURED_TEXTS) {
-            texts[count] = text;
-            lengths[count] = textLength;
-        }
-        length += textLength + separators;
-        sourcesInside = sourcesInside || insideBuffer(buffer, text);
-    }
-    va_end(values);
-
-    char *oldStorage;
-    char *line = startFill(buffer, length, sourcesInside, &oldStorage);
-    char *end = line;
     size_t index = 0; /* by position: the same record may stand in the list twice */
-    va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++index) {
-        const char *text = index < MEASURED_TEXTS ? texts[index] : getString(value);
-        size_t textLength = index < MEASURED_TEXTS ? lengths[index] : textLengthOf(value, text);
-        if (index > 0) *end++ = ' ';
-        memmove(end, text, textLength);
-        end += textLength;
+        const char *text = getString(value);
+        size_t length = textLengthOf(value, text);
+        if (index > 0) REXXC_AppendText(slot, " ", 1);
+        REXXC_AppendText(slot, text, length);
     }
     va_end(values);
-    *end = '\0';
-    free(oldStorage);
-    return line;
+    return slot;
+}
+
+void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY *first, ...) {
+    va_list values;
+    va_start(values, first);
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++blanks) {
+        if (*blanks == '1') REXXC_AppendText(variable, " ", 1);
+        REXXC_Append(variable, value);
+    }
+    va_end(values);
 }
 
 void REXXC_Say(SYMBOL_ENTRY *first, ...) {

@@ -505,6 +505,7 @@ SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
             return REXXC_NumberResult(slot, element->held.number);
         }
     }
+    if (frame->hasDefault) return &stem->name; /* read where it lies: a stem of defaults fills nothing */
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
     return unsetValue(stem, frame, tail, slot);
@@ -528,10 +529,13 @@ bool setNumberedElement(RexxStemType *stem, SYMBOL_ENTRY *value, long long numbe
 
 SYMBOL_ENTRY *numberedElementValue(RexxStemType *stem, long long number) {
     StemFrame *frame = currentFrame(stem);
-    if (number < 0 || (size_t)number >= frame->numbers.size) return NULL;
-    const RexxStemElement *element = &frame->numbers.elements[number];
-    if (element->kind == REXXC_ELEMENT_UNSET || element->generation != frame->numbers.generation) return NULL;
+    const RexxStemElement *element = NULL;
+    if (number >= 0 && (size_t)number < frame->numbers.size) element = &frame->numbers.elements[number];
+    else if (number < 0 || frame->unindexedNumbers > 0) return NULL; /* the hash table may hold it */
+    bool set = element != NULL && element->kind != REXXC_ELEMENT_UNSET && element->generation == frame->numbers.generation;
+    if (!set && !frame->hasDefault) return NULL;
     SYMBOL_ENTRY *slot = REXXC_Slot();
+    if (!set) return &stem->name; /* the stem's value, read where it lies */
     if (element->kind == REXXC_ELEMENT_RECORD) return element->held.record;
     slot->symbolName = NULL;
     slot->scopeLevel = -1;

@@ -110,10 +110,12 @@ static bool holds(RexxOperation relation, int order) {
     }
 }
 
-/* Byte by byte, unsigned; a text that is the start of the other sorts first. */
-static int strictOrder(const char *left, const char *right) {
-    int order = strcmp(left, right);
-    return order < 0 ? -1 : order > 0;
+/* Byte by byte, unsigned, over the texts' lengths ('00'x is a byte like any other); a text that
+   is the start of the other sorts first. */
+static int strictOrder(const char *left, size_t leftLength, const char *right, size_t rightLength) {
+    int order = memcmp(left, right, leftLength < rightLength ? leftLength : rightLength);
+    if (order == 0) return leftLength < rightLength ? -1 : leftLength > rightLength;
+    return order < 0 ? -1 : 1;
 }
 
 /* Plain comparisons: numbers compare as numbers at the precision; as soon as one side is no
@@ -122,8 +124,11 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
     int order = 0;
     int64_t leftWhole, rightWhole;
     if (!REXXC_IsNumericOperation(relation)) {
+        /* Reading the right text leaves the left one in place: each belongs to its own record. */
         const char *leftText = getString(left);
-        order = strictOrder(leftText, getString(right));
+        size_t leftLength = REXXC_TextLength(left);
+        const char *rightText = getString(right);
+        order = strictOrder(leftText, leftLength, rightText, REXXC_TextLength(right));
     } else if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {
         return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
     } else if (REXXC_TypeOf(left) == REXXC_TYPE_STRING) {

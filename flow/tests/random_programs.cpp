@@ -12,7 +12,8 @@
 // from loops, conditions and expressions, stems and PARSE. Every program ends: loops are
 // bounded by counters that only their own loop changes, and routines call only routines written
 // after them. Numbers stay small (no value grows by more than a constant per statement run), so
-// that no result leaves the range of whole numbers.
+// that no result leaves the range of whole numbers. Every symbol, keywords among them, is spelled
+// in a case drawn from the seed: lower, upper, capitalised or mixed.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/spelling.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +36,7 @@ namespace {
 const std::vector<std::string> comparisonOperators = {"=", "\\=", "<>", ">", "<", ">=", "<="};
 const std::vector<std::string> strictComparisonOperators = {"==", "\\==", ">>", "<<", ">>=", "<<="};
 const std::vector<std::string> numericOperators = {"+", "-"};
-const std::vector<std::string> logicalOperators = {"&&"};
+const std::vector<std::string> logicalOperators = {"&&", "&", "|"};
 
 // Constructs that may be generated; a construct the compiler does not yet handle stays off.
 struct Constructs {
@@ -42,7 +44,9 @@ struct Constructs {
     bool strictComparisons = true;    // ==, >> and the other strict comparisons
     bool barePositionAfterLiteral = true;   // a position directly after a literal pattern
     bool controlWithoutLimit = true;   // DO i = 1 WHILE c: a control variable without TO or FOR
-    bool placeholderAfterCompound = false;  // PARSE ... WITH Q.1 .
+    bool placeholderAfterCompound = true;   // PARSE ... WITH Q.1 .
+    bool priorities = true;            // a & b = c | d, 2 ** 2, terms side by side in parentheses
+    bool literalForms = true;          // 1e1, 'it''s', '61 62'x, abuttal
 };
 const Constructs constructs;
 // Compound statements nest no deeper than this (the parser's stack is small).
@@ -145,6 +149,8 @@ private:
 
 std::string ProgramWriter::textLiteral() {
     static const std::vector<std::string> words{"ab", "cd", "x", "yz", "12", "7", "a b", "p q r", "", "3 4"};
+    static const std::vector<std::string> written{"'it''s'", "\"a\"\"b\"", "'61 62'x", "'0011 0111'b", "'3'"};
+    if (constructs.literalForms && random.chance(10)) return random.pick(written);
     return "'" + random.pick(words) + "'";
 }
 
@@ -156,6 +162,7 @@ std::string ProgramWriter::tail(Scope &scope) {
 
 std::string ProgramWriter::numberLeaf(Scope &scope) {
     int kind = random.below(10);
+    if (kind < 3 && constructs.literalForms && random.chance(10)) return random.pick(std::vector<std::string>{"1e1", "2E0", "30e-1", "0.5e1"});
     if (kind < 3) return literal(10);
     if (kind < 7) return random.pick(numbers);
     if (kind < 8 && !scope.counters.empty()) return random.pick(scope.counters);
@@ -190,14 +197,15 @@ std::string ProgramWriter::numberExpression(Scope &scope, int depth) {
             return inner;
         case 3: return "(" + condition(scope, depth - 1) + ") + " + inner;
         case 4:
+            if (constructs.priorities && random.chance(30)) return literal(3) + " ** " + literal(3) + " + " + inner;
             if (constructs.multiplication) return literal(4) + " * " + literal(4) + " + " + inner;
             return inner;
         default: return "(" + inner + ")";
     }
 }
 
-// Texts join literals, numbers and at most one text variable, so none doubles in length. Texts
-// side by side (joined by a blank) stand only at the top of a statement: they cannot be grouped.
+// Texts join literals, numbers and at most one text variable, so none doubles in length: with
+// ||, by abuttal, or side by side (joined by a blank) in parentheses.
 std::string ProgramWriter::textExpression(Scope &scope, int depth) {
     int kind = random.below(8);
     if (depth <= 0 || kind < 2) return random.chance(50) ? textLiteral() : random.pick(texts);
@@ -206,10 +214,18 @@ std::string ProgramWriter::textExpression(Scope &scope, int depth) {
     std::string left = random.chance(50) ? random.pick(texts) : textLiteral();
     std::string right = random.chance(50) ? textLiteral() : group(numberExpression(scope, depth - 1));
     if (random.chance(50)) std::swap(left, right);
-    return left + " || " + right;
+    if (!constructs.priorities || random.chance(50)) return left + " || " + right;
+    // A name abutting a name would be one name, and a string abutting an X or B a hexadecimal
+    // or binary string: such pairs get a blank.
+    bool abut = (left.back() == '\'' || left.back() == ')') || (right[0] == '\'' || right[0] == '(');
+    if (random.chance(50) && abut) return "(" + left + ")" + right;
+    return "(" + left + " " + right + ")";
 }
 
 std::string ProgramWriter::condition(Scope &scope, int depth) {
+    // Comparisons bind tighter than & | &&: the parentheses may be left out.
+    if (depth > 0 && constructs.priorities && random.chance(10))
+        return condition(scope, 0) + " " + random.pick(logicalOperators) + " " + condition(scope, 0);
     if (depth > 0 && random.chance(15))
         return "(" + condition(scope, 0) + ") " + random.pick(logicalOperators) + " (" + condition(scope, 0) + ")";
     std::string left = random.chance(75) ? numberExpression(scope, depth) : group(textExpression(scope, depth));
@@ -477,6 +493,9 @@ std::string ProgramWriter::program() {
     return text;
 }
 
+// The program of a seed, its symbols spelled in the cases the seed draws.
+std::string programOf(uint64_t seed) { return recased(ProgramWriter(seed).program(), seed); }
+
 // ---- Running them ----
 
 struct Toolchain {
@@ -521,7 +540,7 @@ Outcome runOne(const Toolchain &tools, const fs::path &directory, const std::str
 int runSeeds(const Toolchain &tools, const fs::path &work, uint64_t first, uint64_t last) {
     int failures = 0;
     for (uint64_t seed = first; seed <= last; ++seed) {
-        std::string source = ProgramWriter(seed).program();
+        std::string source = programOf(seed);
         fs::path directory = work / ("seed" + std::to_string(seed));
         Outcome plain = runOne(tools, directory / "plain", source, false);
         Outcome optimised = runOne(tools, directory / "optimised", source, true);
@@ -546,7 +565,7 @@ int runSeeds(const Toolchain &tools, const fs::path &work, uint64_t first, uint6
 int main(int argc, char **argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "--print") {
-        std::cout << ProgramWriter(std::stoull(args[1])).program();
+        std::cout << programOf(std::stoull(args[1]));
         return 0;
     }
     if (args.size() < 4) {

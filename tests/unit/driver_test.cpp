@@ -129,7 +129,7 @@ TEST_F(DriverTest, CombinedOptionsBehindOneDash) {
     ProcessResult r = run({"-oph", "prog.rex"});
     // -p traces the parse of the empty source: the empty program is reduced and accepted.
     const std::string trace =
-        "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 28 (28), char $end (0)\n";
+        "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 31 (31), char $end (0)\n";
     EXPECT_EQ(r.out, banner + help + "\n" + trace);
     EXPECT_EQ(r.err, noClause);
 }
@@ -267,7 +267,9 @@ TEST_F(DriverTest, MessagesGoToTheErrorStream) {
         {"say 1\nsay (\n", 1,
          "2: Syntax error\nprog.rex:2:6: expected an expression, not the end of the clause\nsay (\n     ^\n"
          "SYNTAX ERROR: Line 2\n"},
-        {"say 1 ` 2\n", 0, "Scanner error: `\n"},
+        {"say 1 ` 2\n", 1,
+         "1: Syntax error\nprog.rex:1:7: invalid character in the program: ``` ('60'x)\nsay 1 ` 2\n      ^\n"
+         "SYNTAX ERROR: Line 1\n"},
         {"say 1 / 0\n", 1, "\nMath error in file prog.rex line 1\n(Division by zero in 1 / 0)\n"},
     };
     for (const Case &c : cases) {
@@ -280,7 +282,7 @@ TEST_F(DriverTest, MessagesGoToTheErrorStream) {
         r = run({"-qp", "prog.rex"});
         EXPECT_EQ(r.err, c.messages) << c.program;
         EXPECT_NE(r.out.find("state 0 (0)"), std::string::npos) << c.program;
-        for (const char *message : {"Syntax error", "SYNTAX ERROR", "Scanner error", "Math error"})
+        for (const char *message : {"Syntax error", "SYNTAX ERROR", "invalid character", "Math error"})
             EXPECT_EQ(r.out.find(message), std::string::npos) << c.program << r.out;
     }
 }

@@ -43,13 +43,14 @@ TEST_P(StatementTreeTest, Builds) { EXPECT_EQ(statement(GetParam().source), GetP
 
 INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
     TreeCase{"x = 1 2 3\n", "ASSIGN\n  SIMPLE X\n  ELIST\n    ELIST\n      INTEGER 1\n      INTEGER 2\n    INTEGER 3\n"},
-    TreeCase{"say 'a' b = c\n", "SAY\n  ELIST\n    STRING \"a\"\n    EQ\n      SIMPLE B\n      SIMPLE C\n"},
+    // A blank join binds tighter than a comparison.
+    TreeCase{"say 'a' b = c\n", "SAY\n  EQ\n    ELIST\n      STRING \"a\"\n      SIMPLE B\n    SIMPLE C\n"},
     TreeCase{"a.b.c = 1\n",
              "ASSIGN\n  COMPOUND\n    STEM A.\n    CLIST\n      SIMPLE B\n      SIMPLE C\n  INTEGER 1\n"},
     TreeCase{"a.1 = 2\n", "ASSIGN\n  COMPOUND\n    STEM A.\n    INTEGER 1\n  INTEGER 2\n"},
     TreeCase{"a. = 0\n", "ASSIGN\n  STEM A.\n  INTEGER 0\n"},
-    TreeCase{"a.'x'.1 = 0\n",
-             "ASSIGN\n  COMPOUND\n    STEM A.\n    CLIST\n      STRING \"x\"\n      INTEGER 1\n  INTEGER 0\n"},
+    // A string right after a stem abuts it; a name or a number right after it is its tail.
+    TreeCase{"say a.'x' a.x\n", "SAY\n  ELIST\n    CONCAT\n      STEM A.\n      STRING \"x\"\n    COMPOUND\n      STEM A.\n      SIMPLE X\n"},
     TreeCase{"nop\n", "NOP\n"},
     TreeCase{"exit\n", "EXIT\n"},
     TreeCase{"return\n", "RETURN\n  null\n"},
@@ -165,20 +166,36 @@ INSTANTIATE_TEST_SUITE_P(Expressions, ExpressionTreeTest, ::testing::Values(
     TreeCase{"(1 + 2) * 3", "MULT\n  PLUS\n    INTEGER 1\n    INTEGER 2\n  INTEGER 3\n"},
     TreeCase{"1 + 2 * 3", "PLUS\n  INTEGER 1\n  MULT\n    INTEGER 2\n    INTEGER 3\n"},
     TreeCase{"a - b - c", "MINUS\n  MINUS\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
-    TreeCase{"a || b + c", "PLUS\n  CONCAT\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
-    TreeCase{"a ** b ** c", "MULTMULT\n  SIMPLE A\n  MULTMULT\n    SIMPLE B\n    SIMPLE C\n"},
-    TreeCase{"-a ** 2", "NEG\n  MULTMULT\n    SIMPLE A\n    INTEGER 2\n"},
+    TreeCase{"a || b + c", "CONCAT\n  SIMPLE A\n  PLUS\n    SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"a ** b ** c", "MULTMULT\n  MULTMULT\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    TreeCase{"-a ** 2", "MULTMULT\n  NEG\n    SIMPLE A\n  INTEGER 2\n"},
     TreeCase{"-a * 2", "MULT\n  NEG\n    SIMPLE A\n  INTEGER 2\n"},
     TreeCase{"\\a = b", "EQ\n  NOT\n    SIMPLE A\n  SIMPLE B\n"},
     TreeCase{"a // b % c / d", "DIV\n  DIVINT\n    DIVREM\n      SIMPLE A\n      SIMPLE B\n    SIMPLE C\n  SIMPLE D\n"},
     TreeCase{"(a = 1) & (b = 2)", "AND\n  EQ\n    SIMPLE A\n    INTEGER 1\n  EQ\n    SIMPLE B\n    INTEGER 2\n"},
     TreeCase{"a + 1 = b", "EQ\n  PLUS\n    SIMPLE A\n    INTEGER 1\n  SIMPLE B\n"},
+    // Comparisons bind tighter than & and |, concatenation tighter than comparisons; every level
+    // groups from the left.
+    TreeCase{"a = 1 & b = 2", "AND\n  EQ\n    SIMPLE A\n    INTEGER 1\n  EQ\n    SIMPLE B\n    INTEGER 2\n"},
+    TreeCase{"a | b & c", "OR\n  SIMPLE A\n  AND\n    SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"a && b | c", "OR\n  XOR\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    TreeCase{"a < b = c", "EQ\n  LT\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    TreeCase{"1 = 1 2", "EQ\n  INTEGER 1\n  ELIST\n    INTEGER 1\n    INTEGER 2\n"},
+    TreeCase{"a || b c", "ELIST\n  CONCAT\n    SIMPLE A\n    SIMPLE B\n  SIMPLE C\n"},
+    // (a b) || c is a (b || c): the blank join stays on top.
+    TreeCase{"a b || c", "ELIST\n  SIMPLE A\n  CONCAT\n    SIMPLE B\n    SIMPLE C\n"},
+    TreeCase{"a b c'!'", "ELIST\n  ELIST\n    SIMPLE A\n    SIMPLE B\n  CONCAT\n    SIMPLE C\n    STRING \"!\"\n"},
+    // Terms without a blank between them abut, whatever they are.
+    TreeCase{"f(x)'!'", "CONCAT\n  FUNCTION\n    STRING \"F\"\n    SIMPLE X\n  STRING \"!\"\n"},
+    TreeCase{"(y)y", "CONCAT\n  SIMPLE Y\n  SIMPLE Y\n"},
+    TreeCase{"a/* c */b", "CONCAT\n  SIMPLE A\n  SIMPLE B\n"},
+    TreeCase{"a. b", "ELIST\n  STEM A.\n  SIMPLE B\n"},
     // A minus sign after an expression in a list is the operator; a blank joins two terms.
     TreeCase{"a -1", "MINUS\n  SIMPLE A\n  INTEGER 1\n"},
     TreeCase{"a (-1)", "ELIST\n  SIMPLE A\n  NEG\n    INTEGER 1\n"},
     TreeCase{"a \\b", "ELIST\n  SIMPLE A\n  NOT\n    SIMPLE B\n"},
     TreeCase{"1 2 + 3", "ELIST\n  INTEGER 1\n  PLUS\n    INTEGER 2\n    INTEGER 3\n"},
-    TreeCase{"\"a\"b", "CONCAT\n  STRING \"a\"\n  SIMPLE B\n"},
+    TreeCase{"\"a\"c", "CONCAT\n  STRING \"a\"\n  SIMPLE C\n"},
     TreeCase{"a >> (b \\== c)", "GTGT\n  SIMPLE A\n  NEQEQ\n    SIMPLE B\n    SIMPLE C\n"},
     TreeCase{"foo(a b, c)", "FUNCTION\n  STRING \"FOO\"\n  PARAM\n    ELIST\n      SIMPLE A\n      SIMPLE B\n    SIMPLE C\n"},
     TreeCase{"'f'(1)", "FUNCTION\n  STRING \"'F'\"\n  INTEGER 1\n"},
@@ -307,7 +324,9 @@ struct LocatedErrorCase {
 TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
     static char name[] = "prog.rex";
     const LocatedErrorCase cases[] = {
-        {"x = 1\nif x = 1 say 'one'\n", "prog.rex:2:10: expected `then`, not `say`\nif x = 1 say 'one'\n         ^\n"},
+        {"x = 1\nif x = 1\nsay 'one'\n", "prog.rex:3:1: expected `then`, not `say`\nsay 'one'\n^\n"},
+        // Inside the condition, SAY is a name: THEN may still come on the next line.
+        {"x = 1\nif x = 1 say 'one'\n", "prog.rex:2:19: expected `then`, not the end of the program\nif x = 1 say 'one'\n                  ^\n"},
         {"say (1 + 2\n", "prog.rex:1:11: expected `)`, not the end of the clause\nsay (1 + 2\n          ^\n"},
         {"x = 1 +\n", "prog.rex:1:8: expected an expression, not the end of the clause\nx = 1 +\n       ^\n"},
         {"say 1\ndo i = 1 to 3\n  say i\n",
@@ -316,14 +335,36 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
         {"select\n  say 1\nend\n", "prog.rex:2:3: expected `when`, not `say`\n  say 1\n  ^\n"},
         {"parse value x y\n", "prog.rex:1:16: expected `with`, not the end of the clause\nparse value x y\n               ^\n"},
         {"if a then\nelse nop\n", "prog.rex:2:1: expected a statement, not `else`\nelse nop\n^\n"},
-        {"\tsay a = 1 | b\n",
-         "prog.rex:1:12: two comparison or logical operators in a row need parentheses, as in `(a = 1) & (b = 2)`\n"
-         "\tsay a = 1 | b\n\t          ^\n"},
-        {"call f(1)\n", "prog.rex:1:6: expected a name, not the function call `f(`: write a blank before the `(`\n"
-                        "call f(1)\n     ^\n"},
+        {"\tsay a = 1 | = b\n", "prog.rex:1:14: expected an expression, not `=`\n\tsay a = 1 | = b\n\t            ^\n"},
+        {"parse var f(1)\n", "prog.rex:1:11: expected a name, not the function call `f(`: write a blank before the `(`\n"
+                        "parse var f(1)\n          ^\n"},
         {"say 'a\nb' )\n", "prog.rex:2:4: expected the end of the clause, not `)`\nb' )\n   ^\n"},
         {"/* a header\n   over /* three */\n   lines */\nsay 1 /* and\n one */\nx = = 2\n",
-         "prog.rex:6:5: expected an expression, not `=`\nx = = 2\n    ^\n"},
+         "prog.rex:6:5: expected the end of the clause, not `=`\nx = = 2\n    ^\n"},  // x = assigns the empty text
+        // A clause that would assign to a constant symbol.
+        {"x = 1\n  5 = 3\n", "prog.rex:2:3: `5` is a constant symbol and cannot be assigned: a variable's name starts with "
+                             "neither a digit nor a period\n  5 = 3\n  ^\n"},
+        {".x == 1\n", "prog.rex:1:1: `.x` is a constant symbol and cannot be assigned: a variable's name starts with "
+                      "neither a digit nor a period\n.x == 1\n^\n"},
+        // A string holding '00'x is made when the program runs: it cannot be a literal that
+        // must stand as written.
+        {"parse var x a '00'x b\n", "prog.rex:1:15: a PARSE pattern cannot hold the byte '00'x\nparse var x a '00'x b\n"
+                                      "              ^\n"},
+        {"call '0000 0000'b\n", "prog.rex:1:6: a routine's name cannot hold the byte '00'x\ncall '0000 0000'b\n     ^\n"},
+        {"say 'f00'x(1)\n", "prog.rex:1:5: a function's name cannot hold the byte '00'x\nsay 'f00'x(1)\n    ^\n"},
+        // A malformed hexadecimal or binary string is reported at its opening quote.
+        {"say 'a' '4 1'x\n", "prog.rex:1:9: invalid hexadecimal string: blanks may stand only between groups of two digits\n"
+                              "say 'a' '4 1'x\n        ^\n"},
+        {"say ' 41'x\n", "prog.rex:1:5: invalid hexadecimal string: blanks may stand only between groups of two digits\n"
+                          "say ' 41'x\n    ^\n"},
+        {"say \"g1\"X\n", "prog.rex:1:5: invalid hexadecimal string: only 0-9, a-f, A-F and blanks may stand in it, not `g`\n"
+                          "say \"g1\"X\n    ^\n"},
+        {"say '0100 001'b\n", "prog.rex:1:5: invalid binary string: blanks may stand only between groups of four digits\n"
+                              "say '0100 001'b\n    ^\n"},
+        {"say 'a'b\n", "prog.rex:1:5: invalid binary string: only 0, 1 and blanks may stand in it, not `a`\nsay 'a'b\n    ^\n"},
+        // Columns count characters: the two bytes of an accented letter take one column.
+        {"say '\xc3\xa9\xc3\xa9'\t+\n", "prog.rex:1:11: expected an expression, not the end of the clause\n"
+                                        "say '\xc3\xa9\xc3\xa9'\t+\n        \t ^\n"},
         {"say x 'two\nlines' + \n", "prog.rex:2:10: expected an expression, not the end of the clause\nlines' + \n         ^\n"},
     };
     for (const LocatedErrorCase &c : cases) {

@@ -53,8 +53,16 @@ const TypedCase typedCases[] = {
      "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, INTEGER 2)), -, NOP))", {"I"}},
     {"a control variable stepped down by a literal",
      "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, NEG(INTEGER 2))), -, NOP))", {"I"}},
-    {"a control variable stepped by an expression",
+    {"a control variable stepped by a variable that is no number",
      "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, SIMPLE S)), -, NOP))", {}},
+    {"a control variable stepped by a typed variable",
+     "SLIST(SLIST(" COUNTER "), SLIST(ASSIGN(SIMPLE I, MULT(SIMPLE N, SIMPLE N)), "
+     "DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, SIMPLE N)), -, NOP)))", {"I", "N"}},
+    {"a control variable stepped by typed arithmetic",
+     "SLIST(SLIST(" COUNTER "), SLIST(ASSIGN(SIMPLE I, INTEGER 1), "
+     "DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, MINUS(INTEGER 1, SIMPLE N))), -, NOP)))", {"I", "N"}},
+    {"a control variable stepped by a fraction",
+     "SLIST(ASSIGN(SIMPLE I, INTEGER 1), DO(TOBYFOR(TO(SIMPLE I, SIMPLE L), BY(SIMPLE I, FLOATING 0.500000)), -, NOP))", {}},
     {"a length is whole, and its argument is not typed by it",
      "SLIST(SLIST(ASSIGN(SIMPLE N, INTEGER 0), PARSE(-, ARG, TARGET(SIMPLE W))), "
      "ASSIGN(SIMPLE N, PLUS(SIMPLE N, LENGTH(SIMPLE W))))", {"N"}},

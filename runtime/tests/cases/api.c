@@ -110,10 +110,10 @@ int main(int argc, char **argv) {
     char *again = REXXC_Concat(exprBuf[k - 1], text + 3, text);
     printf("%s\n", again);
     SYMBOL_ENTRY inside = {NULL, {0, 0, 0.0L, again, 0, 0, 1, 0, 0, 0, 0, 0}, -1, NULL};
-    printf("%s\n", REXXC_CreateArgLine(exprBuf[k - 1], &inside, CS("x"), &inside, NULL));
+    printf("%s\n", getString(REXXC_BlankJoin(&inside, CS("x"), &inside, NULL)));
     inside.v.string = NULL;
-    printf("[%s]\n", REXXC_CreateArgLine(exprBuf[k - 1], CS(""), CS(""), NULL));
-    j -= 3;
+    printf("[%s]\n", getString(REXXC_BlankJoin(CS(""), CS(""), NULL)));
+    j -= 5;
     k -= 1;
     /* A routine's result is held until the next one is handed back; the caller's copy in a slot
        outlives it, and keeps the number view of a number. */

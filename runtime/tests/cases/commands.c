@@ -98,9 +98,8 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         REXXC_Assign(&CMD_1, &constant0);
         REXXC_Run(&CMD_1, NULL);
         /* 'echo' 'joined' 1 + 1 */
-        REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant1, &constant2, REXXC_AddNV(1, &constant3, &constBuf[j++]), NULL))), NULL);
+        REXXC_Run(REXXC_BlankJoin(&constant1, &constant2, REXXC_AddNV(1, &constant3, &constBuf[j++]), NULL), NULL);
         j-=2;
-        k-=1;
         /* 'exit 3'; say 'after' */
         system("exit 3");
         puts("after");

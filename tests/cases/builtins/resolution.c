@@ -43,15 +43,14 @@ SYMBOL_ENTRY constant19 = {NULL, {8552, 0, 0.000000, "TIME", 0, 0, 1, 1, 1, 0, 0
 SYMBOL_ENTRY constant20 = {NULL, {13732, 0, 0.000000, "'LENGTH'", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant21 = {NULL, {3094, 0, 0.000000, "xyz", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant22 = {NULL, {222, 0, 0.000000, "n", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {52604, 0, 0.000000, "LENGTH", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {22484, 0, 0.000000, "LINEOUT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {18290, 0, 0.000000, "'SUBSTR'", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {53902, 0, 0.000000, "OVERLAY", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {10400, 0, 0.000000, "DATE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {51992, 0, 0.000000, "no argument before the comma: ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {22484, 0, 0.000000, "LINEOUT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {18290, 0, 0.000000, "'SUBSTR'", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {53902, 0, 0.000000, "OVERLAY", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {10400, 0, 0.000000, "DATE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {51992, 0, 0.000000, "no argument before the comma: ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -123,7 +122,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=3;
         k-=2;
         REXXC_line = 9;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant11, &constant8}), REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&constant2}), REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&constant5}), NULL);
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant11, &constant8}), REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&constant2}), CN(strlen("five!")), NULL);
         j-=3;
         REXXC_line = 10;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&constant3, &constant7, NULL, &constant4})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_OVERLAY, 5, (SYMBOL_ENTRY *[]){&constant17, &constant18, NULL, NULL, NULL})), &constant15), REXXC_Join(REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&constant3, &constant6, &constant9, NULL})), &constant15), NULL);
@@ -138,7 +137,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(hold[2], hold[5], NULL);
         j-=8;
         REXXC_line = 12;
-        REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant31}));
+        REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant30}));
         j-=1;
         REXXC_line = 13;
         REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){NULL, &RESULT_1}));
@@ -159,9 +158,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_ParseArgument(args, 0, FALSE, &TEXT_0);
         REXXC_line = 16;
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &TEXT_0, NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant0, &TEXT_0, NULL));
         j-=1;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

@@ -116,9 +116,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[1] = REXXC_Returned(REXXC_Function(F2_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         hold[2] = REXXC_Returned(REXXC_Function(UNKNOWN, "EXT", ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         hold[3] = REXXC_Returned(REXXC_Function(UNKNOWN, "SUB", ARGS(REXXC_Argument(exprBuf[k], &constant2))));
-        REXXC_Assign(&R_0, CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], hold[2], hold[3], NULL))));
+        REXXC_Assign(&R_0, REXXC_BlankJoin(hold[0], hold[1], hold[2], hold[3], NULL));
         j-=5;
-        k-=5;
+        k-=4;
         REXXC_line = 10;
         activation->returnValue = REXXC_Return(REXXC_AddVN(&X_3, 1, &constBuf[j++]));
         j-=1;

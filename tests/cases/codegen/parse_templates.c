@@ -158,9 +158,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate6, FALSE);
         j-=1;
         REXXC_line = 9;
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_7, &B_6, NULL)))), parseTemplate7, TRUE);
+        REXXC_Parse(getString(REXXC_BlankJoin(&A_7, &B_6, NULL)), parseTemplate7, TRUE);
         j-=1;
-        k-=1;
         REXXC_line = 10;
         REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate8, FALSE);
         REXXC_line = 11;

@@ -129,9 +129,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 9;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))))), &N_1, NULL);
+        REXXC_Say(CN(REXXC_TextLength(REXXC_BlankJoin(hold[0], hold[1], NULL))), &N_1, NULL);
         j-=4;
-        k-=3;
+        k-=2;
         goto EXIT_LABEL;
         return (1);
 

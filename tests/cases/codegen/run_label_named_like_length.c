@@ -213,9 +213,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     LINES_LABEL:
 
         REXXC_line = 15;
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant6, CS(REXXC_Arg(args, &constant2, NULL)), NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant6, CS(REXXC_Arg(args, &constant2, NULL)), NULL));
         j-=2;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

@@ -105,11 +105,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     SYMBOL_ENTRY loopStep3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown3;
+    long long I_5_w = 0;
+    int I_5_s = 0;
     long long N_6_w = 0;
     int N_6_s = 0;
+    long long S_4_w = 0;
+    int S_4_s = 0;
     long long X_1_w = 0;
     int X_1_s = 0;
     long long typed0 = 0;
+    int loopWhole1 = 0;
+    long long loopLimitWhole1 = 0;
+    int loopStepIsWhole3 = 0;
+    long long loopStepWhole3 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -126,12 +134,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&I_5, &constant3);
         REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_Current(&N_6, N_6_s, N_6_w), 0, &constBuf[j++]));
         j-=1;
+        loopWhole1 = REXXC_LoadWhole(&loopLimit1, &loopLimitWhole1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 3;
-        if (REXXC_Greater_(&I_5, &loopLimit1))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && loopWhole1 ? I_5_w > loopLimitWhole1 : REXXC_Greater_(REXXC_Current(&I_5, I_5_s, I_5_w), &loopLimit1)))
         {
             goto DO_1_BOTTOM;
         }
@@ -148,9 +157,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             N_6_s = 0;
         }
         REXXC_line = 5;
-        REXXC_Say(&constant21, &I_5, &constant23, REXXC_Current(&N_6, N_6_s, N_6_w), NULL);
+        REXXC_Say(&constant21, REXXC_Current(&I_5, I_5_s, I_5_w), &constant23, REXXC_Current(&N_6, N_6_s, N_6_w), NULL);
         REXXC_line = 3;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -158,12 +173,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 7;
         (REXXC_Assign)(&I_5, &constant4);
+        I_5_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 7;
-        if (REXXC_GreaterVN_(&I_5, 9))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 9 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 9)))
         {
             goto DO_2_BOTTOM;
         }
@@ -171,9 +187,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 8;
-        REXXC_Say(&constant25, &I_5, NULL);
+        REXXC_Say(&constant25, REXXC_Current(&I_5, I_5_s, I_5_w), NULL);
         REXXC_line = 7;
-        REXXC_IncrementN(&I_5, 3);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 3))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 3);
+            I_5_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -183,15 +205,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_4, &constant4);
         REXXC_line = 11;
         (REXXC_Assign)(&I_5, &constant3);
-        REXXC_Assign(&loopStep3, REXXC_AddVN(&S_4, 0, &constBuf[j++]));
+        I_5_s = 0;
+        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Current(&S_4, S_4_s, S_4_w), 0, &constBuf[j++]));
         j-=1;
+        loopStepIsWhole3 = REXXC_LoadWhole(&loopStep3, &loopStepWhole3);
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 11;
-        if (loopDown3 ? REXXC_LessVN_(&I_5, 7) : REXXC_GreaterVN_(&I_5, 7))
+        if (loopDown3 ? (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w < 7 : REXXC_LessVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 7)) : (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 7 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 7)))
         {
             goto DO_3_BOTTOM;
         }
@@ -199,11 +223,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 12;
-        REXXC_Assign(&S_4, &constant6);
+        S_4_w = 5, S_4_s = 1;
         REXXC_line = 13;
-        REXXC_Say(&constant0, &I_5, NULL);
+        REXXC_Say(&constant0, REXXC_Current(&I_5, I_5_s, I_5_w), NULL);
         REXXC_line = 11;
-        REXXC_Increment(&I_5, &loopStep3);
+        if (loopStepIsWhole3 && REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + loopStepWhole3))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_Increment(REXXC_Current(&I_5, I_5_s, I_5_w), &loopStep3);
+            I_5_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -211,13 +241,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 15;
         (REXXC_Assign)(&I_5, &constant3);
+        I_5_s = 0;
         loopCounter4 = 0;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 15;
-        if (REXXC_GreaterVN_(&I_5, 10))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 10)))
         {
             goto DO_4_BOTTOM;
         }
@@ -227,10 +258,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter4 == 3)
             goto DO_4_BOTTOM;
         REXXC_line = 16;
-        REXXC_Say(&constant9, &I_5, NULL);
+        REXXC_Say(&constant9, REXXC_Current(&I_5, I_5_s, I_5_w), NULL);
         REXXC_line = 15;
         loopCounter4++;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
@@ -240,6 +277,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&C_3, &constant4);
         REXXC_line = 19;
         (REXXC_Assign)(&I_5, &constant6);
+        I_5_s = 0;
         loopCounter5 = 0;
         REXXC_Assign(&loopCount5, REXXC_AddVN(REXXC_AddNV(1, &C_3, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
@@ -260,10 +298,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         REXXC_Assign(&C_3, &constant17);
         REXXC_line = 21;
-        REXXC_Say(&constant13, &I_5, NULL);
+        REXXC_Say(&constant13, REXXC_Current(&I_5, I_5_s, I_5_w), NULL);
         REXXC_line = 19;
         loopCounter5++;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_5_TOP;
 
     DO_5_BOTTOM:
@@ -442,7 +486,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         if (N_6_s) REXXC_SetWhole(&N_6, N_6_w);
+        if (S_4_s) REXXC_SetWhole(&S_4, S_4_w);
         if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
         return (SEGMENT_RETURNS);
 

@@ -89,6 +89,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int loopDown3;
     int loopDown2;
     int loopDown1;
+    long long I_3_w = 0;
+    int I_3_s = 0;
+    long long S_2_w = 0;
+    int S_2_s = 0;
+    long long typed0 = 0;
+    int loopStepIsWhole1 = 0;
+    long long loopStepWhole1 = 0;
+    int loopStepIsWhole2 = 0;
+    long long loopStepWhole2 = 0;
+    int loopStepIsWhole3 = 0;
+    long long loopStepWhole3 = 0;
+    int loopStepIsWhole4 = 0;
+    long long loopStepWhole4 = 0;
+    int loopStepIsWhole5 = 0;
+    long long loopStepWhole5 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -98,13 +113,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&I_3, &constant7);
         REXXC_Assign(&loopStep1, REXXC_AddVN(REXXC_SubtractNV(0, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
+        loopStepIsWhole1 = REXXC_LoadWhole(&loopStep1, &loopStepWhole1);
         loopDown1 = REXXC_LessVN_(&loopStep1, 0);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 2;
-        if (loopDown1 ? REXXC_LessVN_(&I_3, 1) : REXXC_GreaterVN_(&I_3, 1))
+        if (loopDown1 ? (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w < 1 : REXXC_LessVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 1)) : (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w > 1 : REXXC_GreaterVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 1)))
         {
             goto DO_1_BOTTOM;
         }
@@ -112,29 +128,37 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 3;
-        REXXC_Say(&constant12, &I_3, NULL);
+        REXXC_Say(&constant12, REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 2;
-        REXXC_Increment(&I_3, &loopStep1);
+        if (loopStepIsWhole1 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole1))
+            I_3_w = typed0, I_3_s = 1;
+        else
+        {
+            REXXC_Increment(REXXC_Current(&I_3, I_3_s, I_3_w), &loopStep1);
+            I_3_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Say(&constant9, &I_3, NULL);
+        REXXC_Say(&constant9, REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 6;
         (REXXC_Assign)(&S_2, &constant11);
         REXXC_line = 7;
         (REXXC_Assign)(&I_3, &constant5);
-        REXXC_Assign(&loopStep2, REXXC_AddVN(&S_2, 0, &constBuf[j++]));
+        I_3_s = 0;
+        REXXC_Assign(&loopStep2, REXXC_AddVN(REXXC_Current(&S_2, S_2_s, S_2_w), 0, &constBuf[j++]));
         j-=1;
+        loopStepIsWhole2 = REXXC_LoadWhole(&loopStep2, &loopStepWhole2);
         loopDown2 = REXXC_LessVN_(&loopStep2, 0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 7;
-        if (loopDown2 ? REXXC_LessVN_(&I_3, 0) : REXXC_GreaterVN_(&I_3, 0))
+        if (loopDown2 ? (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w < 0 : REXXC_LessVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 0)) : (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w > 0 : REXXC_GreaterVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 0)))
         {
             goto DO_2_BOTTOM;
         }
@@ -142,31 +166,40 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 8;
-        REXXC_Say(&constant13, &I_3, NULL);
+        REXXC_Say(&constant13, REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 9;
-        REXXC_Assign(&S_2, &constant5);
+        S_2_w = 5, S_2_s = 1;
         REXXC_line = 7;
-        REXXC_Increment(&I_3, &loopStep2);
+        if (loopStepIsWhole2 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole2))
+            I_3_w = typed0, I_3_s = 1;
+        else
+        {
+            REXXC_Increment(REXXC_Current(&I_3, I_3_s, I_3_w), &loopStep2);
+            I_3_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         REXXC_line = 11;
-        REXXC_Say(&constant9, &I_3, NULL);
+        REXXC_Say(&constant9, REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 12;
         (REXXC_Assign)(&S_2, &constant3);
+        S_2_s = 0;
         REXXC_line = 13;
         (REXXC_Assign)(&I_3, &constant2);
-        REXXC_Assign(&loopStep3, REXXC_AddVN(&S_2, 0, &constBuf[j++]));
+        I_3_s = 0;
+        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Current(&S_2, S_2_s, S_2_w), 0, &constBuf[j++]));
         j-=1;
+        loopStepIsWhole3 = REXXC_LoadWhole(&loopStep3, &loopStepWhole3);
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 13;
-        if (loopDown3 ? REXXC_LessVN_(&I_3, 5) : REXXC_GreaterVN_(&I_3, 5))
+        if (loopDown3 ? (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w < 5 : REXXC_LessVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 5)) : (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w > 5 : REXXC_GreaterVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 5)))
         {
             goto DO_3_BOTTOM;
         }
@@ -174,9 +207,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 14;
-        REXXC_Say(&constant14, &I_3, NULL);
+        REXXC_Say(&constant14, REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 13;
-        REXXC_Increment(&I_3, &loopStep3);
+        if (loopStepIsWhole3 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole3))
+            I_3_w = typed0, I_3_s = 1;
+        else
+        {
+            REXXC_Increment(REXXC_Current(&I_3, I_3_s, I_3_w), &loopStep3);
+            I_3_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
@@ -184,15 +223,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 16;
         (REXXC_Assign)(&I_3, &constant2);
+        I_3_s = 0;
         REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
+        loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 16;
-        if (loopDown4 ? REXXC_LessVN_(&I_3, 3) : REXXC_GreaterVN_(&I_3, 3))
+        if (loopDown4 ? (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w < 3 : REXXC_LessVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 3)) : (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w > 3 : REXXC_GreaterVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 3)))
         {
             goto DO_4_BOTTOM;
         }
@@ -200,28 +241,36 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 17;
-        REXXC_Say(&constant15, &I_3, NULL);
+        REXXC_Say(&constant15, REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 16;
-        REXXC_Increment(&I_3, &loopStep4);
+        if (loopStepIsWhole4 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole4))
+            I_3_w = typed0, I_3_s = 1;
+        else
+        {
+            REXXC_Increment(REXXC_Current(&I_3, I_3_s, I_3_w), &loopStep4);
+            I_3_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
         REXXC_line = 19;
-        REXXC_Say(&constant0, &I_3, NULL);
+        REXXC_Say(&constant0, REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 20;
         (REXXC_Assign)(&I_3, &constant4);
+        I_3_s = 0;
         loopCounter5 = 0;
         REXXC_Assign(&loopStep5, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
+        loopStepIsWhole5 = REXXC_LoadWhole(&loopStep5, &loopStepWhole5);
         loopDown5 = REXXC_LessVN_(&loopStep5, 0);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 20;
-        if (loopDown5 ? REXXC_LessVN_(&I_3, 1) : REXXC_GreaterVN_(&I_3, 1))
+        if (loopDown5 ? (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w < 1 : REXXC_LessVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 1)) : (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w > 1 : REXXC_GreaterVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 1)))
         {
             goto DO_5_BOTTOM;
         }
@@ -231,16 +280,24 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter5 == 2)
             goto DO_5_BOTTOM;
         REXXC_line = 21;
-        REXXC_Say(&constant10, &I_3, NULL);
+        REXXC_Say(&constant10, REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
         REXXC_line = 20;
         loopCounter5++;
-        REXXC_Increment(&I_3, &loopStep5);
+        if (loopStepIsWhole5 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole5))
+            I_3_w = typed0, I_3_s = 1;
+        else
+        {
+            REXXC_Increment(REXXC_Current(&I_3, I_3_s, I_3_w), &loopStep5);
+            I_3_s = 0;
+        }
         goto DO_5_TOP;
 
     DO_5_BOTTOM:
 
         loopIndex--;
         goto EXIT_LABEL;
+        if (I_3_s) REXXC_SetWhole(&I_3, I_3_w);
+        if (S_2_s) REXXC_SetWhole(&S_2, S_2_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

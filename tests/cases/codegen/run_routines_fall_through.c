@@ -159,9 +159,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 16;
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant13, &HOW_1, NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant13, &HOW_1, NULL));
         j-=1;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

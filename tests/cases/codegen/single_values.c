@@ -84,23 +84,19 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&A_3, &constant1);
         REXXC_Assign(&X_4, &constant5);
         REXXC_line = 2;
-        REXXC_Assign(&X_4, CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))));
+        REXXC_Assign(&X_4, REXXC_BlankJoin(&A_3, &B_2, NULL));
         j-=1;
-        k-=1;
         REXXC_line = 3;
-        REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &A_3, &B_2, NULL))), NULL);
+        REXXC_Run(REXXC_BlankJoin(&constant0, &A_3, &B_2, NULL), NULL);
         j-=1;
-        k-=1;
         REXXC_line = 4;
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL)))), parseTemplate0, FALSE);
+        REXXC_Parse(getString(REXXC_BlankJoin(&A_3, &B_2, NULL)), parseTemplate0, FALSE);
         j-=1;
-        k-=1;
         REXXC_line = 5;
-        hold[0] = CS(REXXC_Lines(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
-        hold[1] = CS(REXXC_LineIn(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))));
-        REXXC_Say(CN(REXXC_TextLength(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))))), hold[0], hold[1], NULL);
+        hold[0] = CS(REXXC_Lines(getString(REXXC_BlankJoin(&A_3, &B_2, NULL))));
+        hold[1] = CS(REXXC_LineIn(getString(REXXC_BlankJoin(&A_3, &B_2, NULL))));
+        REXXC_Say(CN(REXXC_TextLength(REXXC_BlankJoin(&A_3, &B_2, NULL))), hold[0], hold[1], NULL);
         j-=6;
-        k-=3;
         REXXC_line = 6;
         REXXC_Function(R_L, NULL, NULL);
         goto EXIT_LABEL;
@@ -117,9 +113,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     R_LABEL:
 
         REXXC_line = 8;
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], &A_3, &B_2, NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A_3, &B_2, NULL));
         j-=1;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

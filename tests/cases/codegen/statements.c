@@ -101,16 +101,14 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 6;
         system("ls -l");
         REXXC_line = 7;
-        REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant1, &A_9, NULL))), NULL);
+        REXXC_Run(REXXC_BlankJoin(&constant1, &A_9, NULL), NULL);
         j-=1;
-        k-=1;
         REXXC_line = 8;
         REXXC_Assign(&X_7, REXXC_Join(&Y_6, &Z_5));
         j-=1;
         REXXC_line = 9;
-        REXXC_Assign(&X_7, CS(M(REXXC_CreateArgLine(exprBuf[k], &A_9, &B_8, NULL))));
+        REXXC_Assign(&X_7, REXXC_BlankJoin(&A_9, &B_8, NULL));
         j-=1;
-        k-=1;
         REXXC_line = 10;
         REXXC_SetStem(&S_1_S, &constant2);
         REXXC_line = 11;

@@ -25,8 +25,6 @@ SYMBOL_ENTRY *compound0[] = {&X_0,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&X_0,
                              NULL};
-SYMBOL_ENTRY *compound2[] = {&X_0,
-                             NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -76,7 +74,7 @@ typedef struct Activation
 #define SEGMENT_RETURNS             (-1)
 
 static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_STEM(REXXC_PARSE_ASSIGN, A_0_S),
-                                                  PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, B_1_S, compound2),
+                                                  PARSE_ITEM_COMPOUND(REXXC_PARSE_ASSIGN, B_1_S, compound1),
                                                   PARSE_ITEM_END};
  
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -93,8 +91,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(REXXC_AddNV(1, &A_0_S.name, &constBuf[j++]), REXXC_EvalCompound(&A_0_S, compound0), NULL);
         j-=2;
         REXXC_line = 5;
-        REXXC_Function(UNKNOWN, getString(REXXC_EvalCompoundKept(&A_0_S, compound1)), NULL);
-        j-=1;
+        REXXC_Function(UNKNOWN, getString(&A_0_S.name), ARGS(REXXC_Argument(exprBuf[k], &X_0)));
+        k-=1;
         REXXC_line = 6;
         REXXC_Parse(getString(&X_0), parseTemplate0, FALSE);
         goto EXIT_LABEL;

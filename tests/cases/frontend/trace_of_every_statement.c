@@ -159,9 +159,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Subtract(REXXC_Add(&X_27, &constant27, &constBuf[j++]), &Y_25, REXXC_Slot()), NULL);
         j-=2;
         REXXC_line = 6;
-        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_27, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant21, &B_23, NULL))))));
+        REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_27, REXXC_BlankJoin(&constant21, &B_23, NULL))));
         j-=1;
-        k-=2;
+        k-=1;
         REXXC_line = 7;
         if (!(REXXC_GreaterVN_)(&X_27, 1))
         {
@@ -264,9 +264,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         hold[0] = CS(REXXC_LineIn((getString)(&F_20)));
         hold[1] = CS(REXXC_LinesStdIn());
-        REXXC_Parse((getString)(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], CN((REXXC_TextLength)(&X_27)), NULL)))), parseTemplate1, FALSE);
+        REXXC_Parse((getString)(REXXC_BlankJoin(hold[0], hold[1], CN((REXXC_TextLength)(&X_27)), NULL)), parseTemplate1, FALSE);
         j-=4;
-        k-=1;
         REXXC_line = 22;
         REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate2, FALSE);
         REXXC_line = 23;
@@ -280,9 +279,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 26;
         REXXC_ParseArgument(args, 0, TRUE, &T_14);
         REXXC_line = 27;
-        REXXC_Run(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant0, &X_27, NULL))), NULL);
+        REXXC_Run(REXXC_BlankJoin(&constant0, &X_27, NULL), NULL);
         j-=1;
-        k-=1;
         goto EXIT_LABEL;
         return (1);
 

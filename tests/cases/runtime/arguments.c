@@ -196,9 +196,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         hold[1] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[2] = REXXC_Add(hold[0], hold[1], &constBuf[j++]);
         hold[3] = CS(REXXC_Arg(args, NULL, NULL));
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[2], hold[3], NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[2], hold[3], NULL));
         j-=5;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -265,9 +264,8 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant8, &constant19));
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], hold[0], hold[1], NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], NULL));
         j-=3;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

@@ -90,9 +90,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 7;
         puts("after");
         REXXC_line = 8;
-        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, "EXPR", ARGS(REXXC_Argument(exprBuf[k], CS(M(REXXC_CreateArgLine(exprBuf[k], &constant1, &constant0, &constant2, NULL))))))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, "EXPR", ARGS(REXXC_Argument(exprBuf[k], REXXC_BlankJoin(&constant1, &constant0, &constant2, NULL))))), NULL);
         j-=2;
-        k-=2;
+        k-=1;
         REXXC_line = 9;
         REXXC_Assign(&X_2, REXXC_Returned(REXXC_Function(UNKNOWN, "SEQ", ARGS(REXXC_Argument(exprBuf[k], &constant2)))));
         j-=1;

@@ -170,9 +170,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_ELSE_1_LABEL:
 
         REXXC_line = 12;
-        REXXC_Assign(&W_0, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_1, I_1_s, I_1_w), &constant16, NULL))));
+        REXXC_Assign(&W_0, REXXC_BlankJoin(REXXC_Current(&I_1, I_1_s, I_1_w), &constant16, NULL));
         j-=1;
-        k-=1;
 
     IF_END_1_LABEL:
 

@@ -148,9 +148,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_ELSE_1_LABEL:
 
         REXXC_line = 12;
-        REXXC_Assign(&W_74, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_73, I_73_s, I_73_w), &constant9, NULL))));
+        REXXC_Assign(&W_74, REXXC_BlankJoin(REXXC_Current(&I_73, I_73_s, I_73_w), &constant9, NULL));
         j-=1;
-        k-=1;
 
     IF_END_1_LABEL:
 

@@ -435,9 +435,8 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_SetCompound(&VISITS_1_S, REXXC_AddNV(1, REXXC_EvalCompound(&VISITS_1_S, compound19), &constBuf[j++]), compound20);
         j-=2;
         REXXC_line = 61;
-        REXXC_SetCompound(&VISITS_1_S, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant31, &N_3, NULL))), compound21);
+        REXXC_SetCompound(&VISITS_1_S, REXXC_BlankJoin(&constant31, &N_3, NULL), compound21);
         j-=1;
-        k-=1;
         REXXC_line = 62;
         if (!REXXC_GreaterVN_(&N_3, 1))
         {

@@ -83,9 +83,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=1;
         k-=1;
         REXXC_line = 5;
-        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, "PRINTF", ARGS(REXXC_Argument(exprBuf[k], CS(M(REXXC_CreateArgLine(exprBuf[k], &constant2, &A_1, &B_2, &constant5, NULL))))))), NULL);
+        REXXC_Say(REXXC_Returned(REXXC_Function(UNKNOWN, "PRINTF", ARGS(REXXC_Argument(exprBuf[k], REXXC_BlankJoin(&constant2, &A_1, &B_2, &constant5, NULL))))), NULL);
         j-=2;
-        k-=2;
+        k-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

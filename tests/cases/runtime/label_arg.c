@@ -95,9 +95,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         REXXC_ParseArgument(args, 0, FALSE, &N_0);
         REXXC_line = 6;
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], &constant4, &N_0, NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant4, &N_0, NULL));
         j-=1;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

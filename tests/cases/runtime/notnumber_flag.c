@@ -333,9 +333,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        REXXC_Assign(&T_8, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_9, I_9_s, I_9_w), &constant26, NULL))));
+        REXXC_Assign(&T_8, REXXC_BlankJoin(REXXC_Current(&I_9, I_9_s, I_9_w), &constant26, NULL));
         j-=1;
-        k-=1;
         goto IF_END_2_LABEL;
 
 

@@ -302,9 +302,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        REXXC_Assign(&T_171, CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Current(&I_170, I_170_s, I_170_w), &constant21, NULL))));
+        REXXC_Assign(&T_171, REXXC_BlankJoin(REXXC_Current(&I_170, I_170_s, I_170_w), &constant21, NULL));
         j-=1;
-        k-=1;
         goto IF_END_2_LABEL;
 
 

@@ -118,9 +118,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=2;
         k-=2;
         REXXC_line = 3;
-        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], CS(M(REXXC_CreateArgLine(exprBuf[k], &constant12, &constant18, NULL))))));
+        REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_BlankJoin(&constant12, &constant18, NULL))));
         j-=1;
-        k-=2;
+        k-=1;
         REXXC_line = 4;
         REXXC_Assign(&N_5, &constant9);
         REXXC_line = 5;

@@ -377,9 +377,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 57;
-        REXXC_Assign(&LONG_6, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_6, REXXC_Join(&constant31, &I_5), NULL))));
-        j-=2;
-        k-=1;
+        REXXC_AppendPieces(&LONG_6, "10", &constant31, &I_5, NULL);
         REXXC_line = 56;
         REXXC_IncrementN(&I_5, 1);
         goto DO_2_TOP;
@@ -420,9 +418,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LONG_6, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_6, &constant38, NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LONG_6, "1", &constant38, NULL);
 
     IF_END_1_LABEL:
 

@@ -334,9 +334,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 57;
-        REXXC_Assign(&LONG_156, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_156, REXXC_Join(&constant21, &I_157), NULL))));
-        j-=2;
-        k-=1;
+        REXXC_AppendPieces(&LONG_156, "10", &constant21, &I_157, NULL);
         REXXC_line = 56;
         REXXC_IncrementN(&I_157, 1);
         goto DO_2_TOP;
@@ -377,9 +375,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LONG_156, CS(M(REXXC_CreateArgLine(exprBuf[k], &LONG_156, &constant26, NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LONG_156, "1", &constant26, NULL);
 
     IF_END_1_LABEL:
 

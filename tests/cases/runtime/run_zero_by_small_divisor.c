@@ -160,9 +160,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, FALSE, &N_5);
         REXXC_ParseArgument(args, 2, FALSE, &DIVISOR_4);
         REXXC_line = 13;
-        activation->returnValue = REXXC_Return(CS(M(REXXC_CreateArgLine(exprBuf[k], REXXC_Remainder(&N_5, &DIVISOR_4, &constBuf[j++]), REXXC_IntegerDivide(&N_5, &DIVISOR_4, REXXC_Slot()), NULL))));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_Remainder(&N_5, &DIVISOR_4, &constBuf[j++]), REXXC_IntegerDivide(&N_5, &DIVISOR_4, REXXC_Slot()), NULL));
         j-=3;
-        k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

@@ -187,9 +187,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&S_3, REXXC_Join(REXXC_Current(&T_4, T_4_s, T_4_w), &constant0));
         j-=1;
         REXXC_line = 6;
-        REXXC_SetCompound(&A_0_S, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant23, REXXC_Current(&I_5, I_5_s, I_5_w), NULL))), compound0);
+        REXXC_SetCompound(&A_0_S, REXXC_BlankJoin(&constant23, REXXC_Current(&I_5, I_5_s, I_5_w), NULL), compound0);
         j-=1;
-        k-=1;
         REXXC_line = 3;
         if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
             I_5_w = typed0, I_5_s = 1;
@@ -317,9 +316,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 25;
-        REXXC_SetElement(&A_0_S, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant20, REXXC_Current(&J_0, J_0_s, J_0_w), NULL))), J_0_s, J_0_w, compound19);
+        REXXC_SetElement(&A_0_S, REXXC_BlankJoin(&constant20, REXXC_Current(&J_0, J_0_s, J_0_w), NULL), J_0_s, J_0_w, compound19);
         j-=1;
-        k-=1;
         REXXC_line = 24;
         if (REXXC_TYPED_READY(J_0, J_0_w, J_0_s) && REXXC_FitsWhole(typed0 = J_0_w + 1))
             J_0_w = typed0, J_0_s = 1;

@@ -499,9 +499,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         REXXC_line = 14;
         REXXC_SetCompound(&H_11_S, REXXC_Current(&N_33, N_33_s, N_33_w), compound35);
-        REXXC_SetCompound(&H_11_S, CS(M(REXXC_CreateArgLine(exprBuf[k], &constant35, REXXC_Current(&N_33, N_33_s, N_33_w), NULL))), compound36);
+        REXXC_SetCompound(&H_11_S, REXXC_BlankJoin(&constant35, REXXC_Current(&N_33, N_33_s, N_33_w), NULL), compound36);
         j-=1;
-        k-=1;
         REXXC_line = 12;
         if (REXXC_TYPED_READY(N_33, N_33_w, N_33_s) && REXXC_FitsWhole(typed0 = N_33_w + 1))
             N_33_w = typed0, N_33_s = 1;

@@ -316,9 +316,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant44, NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_12, "1", &constant44, NULL);
 
     IF_END_2_LABEL:
 
@@ -330,9 +328,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant39, NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_12, "1", &constant39, NULL);
 
     IF_END_3_LABEL:
 
@@ -344,9 +340,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant45, NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_12, "1", &constant45, NULL);
 
     IF_END_4_LABEL:
 
@@ -358,9 +352,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant43, NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_12, "1", &constant43, NULL);
 
     IF_END_5_LABEL:
 
@@ -372,9 +364,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant38, NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_12, "1", &constant38, NULL);
 
     IF_END_6_LABEL:
 
@@ -386,9 +376,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        REXXC_Assign(&LINE_12, CS(M(REXXC_CreateArgLine(exprBuf[k], &LINE_12, &constant46, NULL))));
-        j-=1;
-        k-=1;
+        REXXC_AppendPieces(&LINE_12, "1", &constant46, NULL);
 
     IF_END_7_LABEL:
 

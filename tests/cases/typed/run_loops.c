@@ -117,10 +117,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown4;
     int loopDown3;
+    long long D_12_w = 0;
+    int D_12_s = 0;
     long long I_16_w = 0;
     int I_16_s = 0;
     long long J_14_w = 0;
     int J_14_s = 0;
+    long long STEP_13_w = 0;
+    int STEP_13_s = 0;
     long long X_10_w = 0;
     int X_10_s = 0;
     long long Y_9_w = 0;
@@ -132,6 +136,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     long long loopLimitWhole2 = 0;
     int loopWhole9 = 0;
     long long loopLimitWhole9 = 0;
+    int loopStepIsWhole3 = 0;
+    long long loopStepWhole3 = 0;
+    int loopStepIsWhole4 = 0;
+    long long loopStepWhole4 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -217,6 +225,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         I_16_s = 0;
         REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Negate(&constant14, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
+        loopStepIsWhole3 = REXXC_LoadWhole(&loopStep3, &loopStepWhole3);
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
         activeLoopStack[loopIndex++] = 3;
 
@@ -233,7 +242,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         REXXC_Say(&constant8, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
         REXXC_line = 10;
-        if (REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + (-3)))
+        if (loopStepIsWhole3 && REXXC_TYPED_READY(I_16, I_16_w, I_16_s) && REXXC_FitsWhole(typed0 = I_16_w + loopStepWhole3))
             I_16_w = typed0, I_16_s = 1;
         else
         {
@@ -249,15 +258,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&STEP_13, &constant12);
         REXXC_line = 14;
         (REXXC_Assign)(&D_12, &constant11);
-        REXXC_Assign(&loopStep4, REXXC_AddVN(&STEP_13, 0, &constBuf[j++]));
+        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_Current(&STEP_13, STEP_13_s, STEP_13_w), 0, &constBuf[j++]));
         j-=1;
+        loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 14;
-        if (loopDown4 ? REXXC_LessVN_(&D_12, 6) : REXXC_GreaterVN_(&D_12, 6))
+        if (loopDown4 ? (REXXC_TYPED_READY(D_12, D_12_w, D_12_s) ? D_12_w < 6 : REXXC_LessVN_(REXXC_Current(&D_12, D_12_s, D_12_w), 6)) : (REXXC_TYPED_READY(D_12, D_12_w, D_12_s) ? D_12_w > 6 : REXXC_GreaterVN_(REXXC_Current(&D_12, D_12_s, D_12_w), 6)))
         {
             goto DO_4_BOTTOM;
         }
@@ -265,9 +275,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 15;
-        REXXC_Say(&constant39, &D_12, NULL);
+        REXXC_Say(&constant39, REXXC_Current(&D_12, D_12_s, D_12_w), NULL);
         REXXC_line = 14;
-        REXXC_Increment(&D_12, &loopStep4);
+        if (loopStepIsWhole4 && REXXC_TYPED_READY(D_12, D_12_w, D_12_s) && REXXC_FitsWhole(typed0 = D_12_w + loopStepWhole4))
+            D_12_w = typed0, D_12_s = 1;
+        else
+        {
+            REXXC_Increment(REXXC_Current(&D_12, D_12_s, D_12_w), &loopStep4);
+            D_12_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
@@ -531,10 +547,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         loopIndex--;
-        REXXC_line = 47;
-        REXXC_Say(&constant19, REXXC_Current(&Y_9, Y_9_s, Y_9_w), NULL);
+        if (D_12_s) REXXC_SetWhole(&D_12, D_12_w);
         if (I_16_s) REXXC_SetWhole(&I_16, I_16_w);
         if (J_14_s) REXXC_SetWhole(&J_14, J_14_w);
+        if (STEP_13_s) REXXC_SetWhole(&STEP_13, STEP_13_w);
         if (X_10_s) REXXC_SetWhole(&X_10, X_10_w);
         if (Y_9_s) REXXC_SetWhole(&Y_9, Y_9_w);
         return (1);
@@ -547,6 +563,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     long long I_16_w = 0;
     int I_16_s = 0;
     long long typed0 = 0;
+        REXXC_line = 47;
+        REXXC_Say(&constant19, &Y_9, NULL);
         REXXC_line = 48;
         (REXXC_Assign)(&I_16, &constant9);
         activeLoopStack[loopIndex++] = 12;

@@ -119,9 +119,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int J_14_s = 0;
     long long K_21_w = 0;
     int K_21_s = 0;
+    long long N_18_w = 0;
+    int N_18_s = 0;
+    long long STEP_19_w = 0;
+    int STEP_19_s = 0;
     long long TOTAL_23_w = 0;
     int TOTAL_23_s = 0;
     long long typed0 = 0;
+    int loopStepIsWhole4 = 0;
+    long long loopStepWhole4 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -267,15 +273,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&STEP_19, &constant8);
         REXXC_line = 22;
         (REXXC_Assign)(&N_18, &STEP_19);
-        REXXC_Assign(&loopStep4, REXXC_AddVN(&STEP_19, 0, &constBuf[j++]));
+        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_Current(&STEP_19, STEP_19_s, STEP_19_w), 0, &constBuf[j++]));
         j-=1;
+        loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 22;
-        if (loopDown4 ? REXXC_LessVN_(&N_18, 10) : REXXC_GreaterVN_(&N_18, 10))
+        if (loopDown4 ? (REXXC_TYPED_READY(N_18, N_18_w, N_18_s) ? N_18_w < 10 : REXXC_LessVN_(REXXC_Current(&N_18, N_18_s, N_18_w), 10)) : (REXXC_TYPED_READY(N_18, N_18_w, N_18_s) ? N_18_w > 10 : REXXC_GreaterVN_(REXXC_Current(&N_18, N_18_s, N_18_w), 10)))
         {
             goto DO_4_BOTTOM;
         }
@@ -283,23 +290,30 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 23;
-        REXXC_Parse(getString(CS(M(REXXC_CreateArgLine(exprBuf[k], &N_18, &constant19, NULL)))), parseTemplate0, FALSE);
+        REXXC_Parse(getString(REXXC_BlankJoin(REXXC_Current(&N_18, N_18_s, N_18_w), &constant19, NULL)), parseTemplate0, FALSE);
         j-=1;
-        k-=1;
         REXXC_line = 22;
-        REXXC_Increment(&N_18, &loopStep4);
+        if (loopStepIsWhole4 && REXXC_TYPED_READY(N_18, N_18_w, N_18_s) && REXXC_FitsWhole(typed0 = N_18_w + loopStepWhole4))
+            N_18_w = typed0, N_18_s = 1;
+        else
+        {
+            REXXC_Increment(REXXC_Current(&N_18, N_18_s, N_18_w), &loopStep4);
+            N_18_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
 
         loopIndex--;
         REXXC_line = 25;
-        REXXC_Say(&constant3, &FIRST_17, &SECOND_16, &N_18, NULL);
+        REXXC_Say(&constant3, &FIRST_17, &SECOND_16, REXXC_Current(&N_18, N_18_s, N_18_w), NULL);
         REXXC_line = 26;
         if (COUNT_20_s) REXXC_SetWhole(&COUNT_20, COUNT_20_w), COUNT_20_s = 0;
         if (I_22_s) REXXC_SetWhole(&I_22, I_22_w), I_22_s = 0;
         if (J_14_s) REXXC_SetWhole(&J_14, J_14_w), J_14_s = 0;
         if (K_21_s) REXXC_SetWhole(&K_21, K_21_w), K_21_s = 0;
+        if (N_18_s) REXXC_SetWhole(&N_18, N_18_w), N_18_s = 0;
+        if (STEP_19_s) REXXC_SetWhole(&STEP_19, STEP_19_w), STEP_19_s = 0;
         if (TOTAL_23_s) REXXC_SetWhole(&TOTAL_23, TOTAL_23_w), TOTAL_23_s = 0;
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w))));
         k-=1;
@@ -322,6 +336,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (I_22_s) REXXC_SetWhole(&I_22, I_22_w), I_22_s = 0;
         if (J_14_s) REXXC_SetWhole(&J_14, J_14_w), J_14_s = 0;
         if (K_21_s) REXXC_SetWhole(&K_21, K_21_w), K_21_s = 0;
+        if (N_18_s) REXXC_SetWhole(&N_18, N_18_w), N_18_s = 0;
+        if (STEP_19_s) REXXC_SetWhole(&STEP_19, STEP_19_w), STEP_19_s = 0;
         if (TOTAL_23_s) REXXC_SetWhole(&TOTAL_23, TOTAL_23_w), TOTAL_23_s = 0;
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&J_14, J_14_s, J_14_w))));
         k-=1;
@@ -345,6 +361,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (I_22_s) REXXC_SetWhole(&I_22, I_22_w);
         if (J_14_s) REXXC_SetWhole(&J_14, J_14_w);
         if (K_21_s) REXXC_SetWhole(&K_21, K_21_w);
+        if (N_18_s) REXXC_SetWhole(&N_18, N_18_w);
+        if (STEP_19_s) REXXC_SetWhole(&STEP_19, STEP_19_w);
         if (TOTAL_23_s) REXXC_SetWhole(&TOTAL_23, TOTAL_23_w);
         return (1);
 

@@ -1,0 +1,1 @@
+﻿say 'after a byte order mark'
