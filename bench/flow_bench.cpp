@@ -4,14 +4,16 @@
 // doubling of the program.
 //
 //   flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... [--build QUILLFEN_BUILD]
-//              [--limit SECONDS] [--sizes N,N,...] [--only mixed|ordinary]
-//   flow_bench --print mixed|ordinary LINES      (writes that program to standard output)
+//              [--limit SECONDS] [--sizes N,N,...] [--only mixed|ordinary|optional]
+//   flow_bench --print mixed|ordinary|optional LINES   (writes that program to standard output)
 //
 // Every round of eleven lines of the mixed program holds constants and copies to propagate, a
 // compound variable, an IF/ELSE, a controlled loop, a running sum and a call of a PROCEDURE
 // routine, so -o has a use to propagate in nearly every line. The ordinary program is one long
 // main program over 150 variables with loops, ITERATE, SELECTs and calls with three arguments,
-// whose definitions reach far and meet in many joins. Two more programs stress single
+// whose definitions reach far and meet in many joins. The optional-paths program sets its 20
+// variables only on a branch of an IF, in a loop or in a shared routine called from every round,
+// so that many definitions of each reach its uses. Two more programs stress single
 // shapes: a chain of 8,000 assignments a = a + 1, and 10,000 routines each called once. A run
 // longer than the limit (default 120 s) is stopped and shown as ">LIMIT"; the C compiler runs only
 // with --cc (at -O2 on the C file that the compilation without -o wrote), and with --build
@@ -113,6 +115,36 @@ std::string ordinaryProgram(int lines) {
         text += "r" + std::to_string(r) + ": procedure\n";
         text += "  parse arg x, y, z\n";
         text += "  return (x + y * " + std::to_string(r + 2) + " + z) // 9973\n";
+    }
+    return text;
+}
+
+// Variables set on optional paths only: on one branch of an IF, inside loops whose flow may
+// skip them, and in routines without PROCEDURE called from every round, so that the definitions
+// of a variable reaching a use would grow with the program if nothing bounded them.
+std::string optionalProgram(int lines) {
+    const int variables = 20, routines = 5;
+    std::string text = "c = 3\n";
+    for (int k = 0; k < variables; ++k) text += "w" + std::to_string(k) + " = " + std::to_string(k) + "\n";
+    int written = 1 + variables;
+    for (int i = 0; written + 8 <= lines - 2 - 2 * routines; ++i, written += 8) {
+        std::string a = "w" + std::to_string(i % variables), b = "w" + std::to_string((i * 7 + 3) % variables);
+        text += "if c = " + std::to_string(i % 5) + " then " + a + " = " + std::to_string(i) + "\n";
+        text += "do j = 1 to c // 2\n";
+        text += "  " + b + " = " + b + " + j\n";
+        text += "end\n";
+        text += "call s" + std::to_string(i % routines) + " " + std::to_string(i) + "\n";
+        text += "say " + a + " " + b + "\n";
+        text += "if " + a + " > " + b + " then say 'more'\n";
+        text += "else say 'less'\n";
+    }
+    while (written++ < lines - 2 - 2 * routines) text += "say c\n";
+    text += "say w0\n";
+    text += "exit\n";
+    for (int r = 0; r < routines; ++r) {
+        text += "s" + std::to_string(r) + ": if arg(1) // 7 = " + std::to_string(r) + " then w" + std::to_string(r) +
+                " = arg(1)\n";
+        text += "  return\n";
     }
     return text;
 }
@@ -224,7 +256,7 @@ struct Settings {
     std::vector<std::string> includes;
     double limit = 120;
     std::vector<int> sizes{1000, 5000, 20000, 50000};
-    std::string only;  // "mixed" or "ordinary": that table alone
+    std::string only;  // "mixed", "ordinary" or "optional": that table alone
 };
 
 Row measureProgram(const Settings &settings, const std::string &source, int lines) {
@@ -246,13 +278,14 @@ Row measureProgram(const Settings &settings, const std::string &source, int line
 int main(int argc, char **argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: flow_bench QUILLFEN [WORK_DIRECTORY] [--cc COMPILER] [--include DIR]... "
-                             "[--build QUILLFEN_BUILD] [--limit SECONDS] [--sizes N,N,...] [--only mixed|ordinary]\n"
-                             "       flow_bench --print mixed|ordinary LINES\n");
+                             "[--build QUILLFEN_BUILD] [--limit SECONDS] [--sizes N,N,...] [--only mixed|ordinary|optional]\n"
+                             "       flow_bench --print mixed|ordinary|optional LINES\n");
         return 2;
     }
     if (std::string(argv[1]) == "--print" && argc == 4) {
         std::string shape = argv[2];
-        std::fputs((shape == "mixed" ? mixedProgram : ordinaryProgram)(std::atoi(argv[3])).c_str(), stdout);
+        std::string (*program)(int) = shape == "mixed" ? mixedProgram : shape == "optional" ? optionalProgram : ordinaryProgram;
+        std::fputs(program(std::atoi(argv[3])).c_str(), stdout);
         return 0;
     }
     Settings settings;
@@ -311,6 +344,7 @@ int main(int argc, char **argv) {
     };
     if (settings.only.empty() || settings.only == "mixed") sizedTable("mixed program", mixedProgram);
     if (settings.only.empty() || settings.only == "ordinary") sizedTable("ordinary program", ordinaryProgram);
+    if (settings.only.empty() || settings.only == "optional") sizedTable("optional paths", optionalProgram);
     if (!settings.only.empty()) return 0;
 
     std::printf("single shapes: time and peak memory\n");

@@ -66,6 +66,9 @@ struct CodegenState {
     // path alone, and reads by their records the variables whose shadows the segment has not used.
     bool runsOnce = false;
     bool keepsSource = false;  // the program calls SOURCELINE: the C file carries its lines
+    // The program calls VALUE or SYMBOL, or drops a list of names: the C file names its records.
+    bool readsByName = false;
+    int namedVariableCount = 0, namedStemCount = 0;  // the records it names
     // The typed variables whose shadows the segment's statements so far have used.
     std::set<std::string> shadowedInSegment;
     // The C names of their states, each with the variable's place in typedVariables, and their

@@ -11,6 +11,7 @@
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "model/node_values.h"
+#include "values/builtins.h"
 
 namespace {
 
@@ -72,17 +73,44 @@ std::string hold(const std::string &text) {
     return format("hold[%d]", slot);
 }
 
-// The texts of the elements of a list, in order. Two or more elements with effects are all
-// held, left to right; otherwise the elements are built from the last to the first.
-std::vector<std::string> elementTexts(const std::vector<nnode *> &elements) {
-    std::vector<std::string> texts(elements.size());
-    if (std::count_if(elements.begin(), elements.end(), hasEffects) >= 2) {
-        for (size_t i = 0; i < elements.size(); ++i)
-            texts[i] = hasEffects(elements[i]) ? hold(expression(elements[i])) : expression(elements[i]);
-    } else {
-        for (size_t i = elements.size(); i-- > 0;) texts[i] = expression(elements[i]);
+// The texts of operands in REXX's left-to-right order: every operand up to the last one with
+// effects (a routine call, LINEIN, RANDOM...) is evaluated in a statement of its own, in order,
+// so that a call sees the effects of the calls to its left and the operands to its right are
+// read after it. An operand without effects to the left of a call is copied when held, since
+// a variable's record (or a value a built-in passes back) would otherwise be read only when
+// the line runs, after the call has changed it; a literal needs no hold. The operands after
+// the last call, and all of them when none has effects, are built in the line itself, from the
+// last to the first unless FORWARD. TEXT gives an operand's text.
+template <typename Text>
+std::vector<std::string> orderedTexts(const std::vector<nnode *> &operands, Text text, bool forward = false) {
+    std::vector<std::string> texts(operands.size());
+    size_t held = 0;  // the operands before this index are held
+    for (size_t i = operands.size(); i-- > 0;) {
+        if (hasEffects(operands[i])) {
+            held = i + 1 < operands.size() ? i + 1 : i;
+            break;
+        }
     }
+    for (size_t i = 0; i < held; ++i) {
+        nnode *operand = operands[i];
+        if (operand == nullptr || isCompileTimeLiteral(operand)) {
+            texts[i] = text(operand);
+        } else if (hasEffects(operand)) {
+            texts[i] = hold(text(operand));
+        } else {
+            ++codegen.jcounter;
+            texts[i] = hold(format("REXXC_Held(%s)", text(operand).c_str()));
+        }
+    }
+    if (forward)
+        for (size_t i = held; i < operands.size(); ++i) texts[i] = text(operands[i]);
+    else
+        for (size_t i = operands.size(); i-- > held;) texts[i] = text(operands[i]);
     return texts;
+}
+
+std::vector<std::string> elementTexts(const std::vector<nnode *> &elements) {
+    return orderedTexts(elements, [](nnode *element) { return expression(element); });
 }
 
 std::string joined(const std::vector<std::string> &texts) {
@@ -97,15 +125,10 @@ std::string listText(nnode *list) {
     return joined(elementTexts(elements));
 }
 
-// Both operands of a two-operand form: the right one first, as the lists, unless both have
-// effects and must be held in order.
+// Both operands of a two-operand form, in REXX order.
 std::pair<std::string, std::string> operandTexts(nnode *left, nnode *right) {
-    if (hasEffects(left) && hasEffects(right)) {
-        std::string leftText = hold(expression(left));
-        return {leftText, hold(expression(right))};
-    }
-    std::string rightText = expression(right);
-    return {expression(left), rightText};
+    std::vector<std::string> texts = elementTexts({left, right});
+    return {texts[0], texts[1]};
 }
 
 // A literal that an operator takes as a C integer: an INTEGER leaf, or a text literal written as
@@ -182,16 +205,11 @@ bool argumentsHaveEffects(nnode *arguments) {
     return std::any_of(list.begin(), list.end(), hasEffects);
 }
 
-// One value per argument, held in REXX order when two or more of them have effects.
+// One value per argument (NULL for an omitted one), in REXX order.
 std::string argumentVector(const std::vector<nnode *> &arguments) {
-    bool holdAll = std::count_if(arguments.begin(), arguments.end(), hasEffects) >= 2;
-    std::string text;
-    for (nnode *argument : arguments) {
-        std::string value = argument == nullptr ? "NULL" : singleValue(argument);
-        if (holdAll && hasEffects(argument)) value = hold(value);
-        text += (text.empty() ? "" : ", ") + value;
-    }
-    return text;
+    return joined(orderedTexts(arguments, [](nnode *argument) {
+        return argument == nullptr ? std::string("NULL") : singleValue(argument);
+    }, true));
 }
 
 bool isArgFunction(const nnode *name) { return name->op == STRING && std::string(name->left.string) == "ARG"; }
@@ -243,6 +261,8 @@ std::string builtinCall(int function, nnode *arguments) {
     std::vector<nnode *> list = callArguments(arguments);
     std::string values = argumentVector(list);
     ++codegen.jcounter;
+    // VALUE and SYMBOL read and set variables by their records, as a routine does.
+    if (function == REXXC_BUILTIN_VALUE || function == REXXC_BUILTIN_SYMBOL) codegen.lineCalls = true;
     if (list.empty()) return format("REXXC_Builtin(REXXC_BUILTIN_%s, 0, NULL)", BuiltinName(function));
     return format("REXXC_Builtin(REXXC_BUILTIN_%s, %zu, (SYMBOL_ENTRY *[]){%s})", BuiltinName(function),
                   list.size(), values.c_str());

@@ -1,6 +1,7 @@
 // Generated program frame: the header, the declarations, main and the head and tail of
 // REXXC_Function around the translated statements.
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -136,6 +137,34 @@ void emitSourceLines() {
     emitStmt("    NULL};");
 }
 
+// The REXX names (upper case) of a symbol table's entries, sorted as strcmp orders them; the
+// variables the compiler makes for itself have lower-case names, which no program can reach.
+std::vector<std::string> reachableNames(const symbol_table *table) {
+    std::vector<std::string> names;
+    walk_symbol_table(table, [&](const symbol &entry) {
+        std::string name = entry.name;
+        if (std::none_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+            names.push_back(name);
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A program that reads variables by name (VALUE, SYMBOL) hands the runtime its records by name.
+void emitNamedVariables() {
+    std::vector<std::string> variables = reachableNames(symbols.sTable), stems = reachableNames(symbols.stemTable);
+    emitStmt("static const RexxNamedVariable namedVariables[] = {");
+    for (const std::string &name : variables)
+        emitStmt("    {\"%s\", &%s},", cString(name.c_str()).c_str(), mangle(name.c_str()).c_str());
+    emitStmt("    {NULL, NULL}};");
+    emitStmt("static const RexxNamedStem namedStems[] = {");
+    for (const std::string &name : stems)
+        emitStmt("    {\"%s\", &%s},", cString(name.c_str()).c_str(), mangleStem(name.c_str()).c_str());
+    emitStmt("    {NULL, NULL}};");
+    codegen.namedVariableCount = static_cast<int>(variables.size());
+    codegen.namedStemCount = static_cast<int>(stems.size());
+}
+
 void emitDeclarations(const std::vector<std::string> &labels) {
     emitStmt("/***** Begin DECLARATIONS of all variables ***************************/");
     emitStmt("jmp_buf env;");
@@ -148,6 +177,7 @@ void emitDeclarations(const std::vector<std::string> &labels) {
     emitConstants();
     emitCompounds();
     if (codegen.keepsSource) emitSourceLines();
+    if (codegen.readsByName) emitNamedVariables();
     emitStmt("/***** End DECLARATIONS of all variables *****************************/\n");
 }
 
@@ -181,6 +211,9 @@ void emitMain() {
                {1, "}\n"}});
     emitStmt("REXXC_file = \"%s\";", cString(sourceFileName).c_str());
     if (codegen.keepsSource) emitStmt("REXXC_SourceLines(sourceLines, %d);", sourceLineCount());
+    if (codegen.readsByName)
+        emitStmt("REXXC_NamedVariables(namedVariables, %d, namedStems, %d);", codegen.namedVariableCount,
+                 codegen.namedStemCount);
     emitLines({{1, "REXXC_Initialize();"},
                {1, "REXXC_RunMain(runProgram, argc < 2 ? NULL : argv[1]);"},
                {1, "return (0);"},
@@ -436,6 +469,9 @@ void emitTop() {
     std::vector<std::string> labels = labelNames();
     codegen.indentLevel = 0;
     codegen.keepsSource = callsBuiltin(REXXC_BUILTIN_SOURCELINE);
+    bool dropsByName = false;
+    for (const nnode *node : allNodes(parseTree.progNode)) dropsByName = dropsByName || node->op == VAR;
+    codegen.readsByName = dropsByName || callsBuiltin(REXXC_BUILTIN_VALUE) || callsBuiltin(REXXC_BUILTIN_SYMBOL);
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "flow/uses.h"
 #include "frontend/tree_print.h"
 #include "model/stable.h"
 #include "optimize/typed_variables.h"
@@ -114,6 +115,9 @@ bool translateAppend(nnode *target, nnode *value) {
 
 void translateAssign(nnode *node) {
     nnode *target = node->left.np;
+    // The program scan starts every variable with its own name as its value (line 0), which a
+    // record without a value reads as anyway; where SYMBOL may ask, the record stays without one.
+    if (codegen.readsByName && node->line == 0 && isOwnNameAssignment(node)) return;
     if (translateAppend(target, node->right.np)) return;
     if (isTyped(target)) {
         translateTypedAssign(target, node->right.np);
@@ -283,6 +287,11 @@ bool recordsLine(const nnode *node) {
         case WHEN:
         case CALL:
         case NUMERIC:
+        case DROP:
+        case PUSH:
+        case QUEUE:
+        case ADDRESS:
+        case TRACE:
         case PARSE: return true;
         case RETURN:
         case EXIT: return node->left.np != nullptr;
@@ -323,6 +332,95 @@ void translateNumeric(nnode *node) {
     emitBookkeeping();
 }
 
+// PUSH and QUEUE put the value in front of the data queue's lines or after them.
+void translateQueueing(nnode *node) {
+    const char *call = node->op == PUSH ? "REXXC_Push" : "REXXC_Queue";
+    if (node->left.np->op == STRING) {
+        emitStmt("%s(\"%s\");", call, cString(node->left.np->left.string).c_str());
+        return;
+    }
+    emitLine(format("%s(getString(%s));", call, singleValue(node->left.np).c_str()));
+    emitBookkeeping();
+}
+
+// The items of an XLIST chain, which grows to the left, in the order written.
+std::vector<nnode *> listItems(nnode *list) {
+    std::vector<nnode *> items;
+    for (; list != nullptr && list->op == XLIST; list = list->left.np) items.push_back(list->right.np);
+    if (list != nullptr) items.push_back(list);
+    return {items.rbegin(), items.rend()};
+}
+
+// DROP: each name in turn. The names a variable holds are looked up when the statement runs,
+// and any variable may be among them: the records hold every value first, and the typed
+// shadows take them back from the records afterwards, as around a routine call.
+void translateDrop(nnode *node) {
+    for (nnode *name : listItems(node->left.np)) {
+        switch (name->op) {
+            case SIMPLE: emitStmt("REXXC_Drop(&%s);", mangle(name->left.variable).c_str()); break;
+            case STEM: emitStmt("REXXC_DropStem(&%s);", mangleStem(name->left.variable).c_str()); break;
+            case COMPOUND: {
+                const char *stem = name->left.np->left.variable;
+                emitStmt("REXXC_DropCompound(&%s, compound%d);", mangleStem(stem).c_str(), compoundNumber(name->right.np, stem));
+                break;
+            }
+            case VAR:
+                codegen.lineCalls = true;
+                emitLine(format("REXXC_DropNamed(getString(%s));", expression(name->left.np).c_str()));
+                emitBookkeeping();
+                break;
+            default: break;
+        }
+    }
+}
+
+// ADDRESS: a new environment, the one before it again, or one command sent to an environment
+// (with its input and output redirected to stems); RC takes the command's status when the
+// program reads RC.
+void translateAddress(nnode *node) {
+    nnode *environment = node->left.np, *command = node->right.np;
+    if (environment == nullptr) {
+        emitStmt("REXXC_AddressSwap();");
+        return;
+    }
+    if (environment->op == VALUE) {
+        emitLine(format("REXXC_Address(getString(%s));", singleValue(environment->left.np).c_str()));
+        emitBookkeeping();
+        return;
+    }
+    std::string name = cString(environment->left.string);
+    if (command == nullptr) {
+        emitStmt("REXXC_Address(\"%s\");", name.c_str());
+        return;
+    }
+    std::vector<nnode *> redirections = listItems(node->third.np);
+    std::string table = "NULL";
+    if (!redirections.empty()) {
+        table = "(const RexxRedirection[]){";
+        for (size_t i = 0; i < redirections.size(); ++i)
+            table += format("%s{%d, &%s}", i == 0 ? "" : ", ", redirections[i]->left.np->left.number,
+                            mangleStem(redirections[i]->right.np->left.variable).c_str());
+        table += "}";
+    }
+    std::string call = format("REXXC_AddressCommand(\"%s\", getString(%s), %s, %zu)", name.c_str(),
+                              singleValue(command).c_str(), table.c_str(), redirections.size());
+    std::string rc = specialVariable("RC");
+    if (rc.empty()) emitLine(call + ";");
+    else emitLine(format("REXXC_SetRc(&%s, %s);", rc.c_str(), call.c_str()));
+    emitBookkeeping();
+}
+
+// TRACE: the setting that TRACE() gives; a compiled program writes no trace.
+void translateTrace(nnode *node) {
+    nnode *setting = node->left.np;
+    if (setting->op == STRING) {
+        emitStmt("REXXC_Trace(\"%s\");", cString(setting->left.string).c_str());
+        return;
+    }
+    emitLine(format("REXXC_Trace(getString(%s));", singleValue(setting->left.np).c_str()));
+    emitBookkeeping();
+}
+
 void translateStatement(nnode *node) {
     if (recordsLine(node)) emitLineStore(node);
     switch (node->op) {
@@ -341,6 +439,10 @@ void translateStatement(nnode *node) {
         case DO: translateDo(node); break;
         case LEAVE: case ITERATE: translateLoopJump(node); break;
         case PARSE: translateParse(node); break;
+        case PUSH: case QUEUE: translateQueueing(node); break;
+        case DROP: translateDrop(node); break;
+        case ADDRESS: translateAddress(node); break;
+        case TRACE: translateTrace(node); break;
         case DOT:
         case IGNORE:
         case LITERAL:

@@ -67,8 +67,19 @@ std::string parsedText(const ParseInProgress &parse) {
         case PULL:
             ++codegen.kcounter;
             return "M(REXXC_Pull(exprBuf[k]))";
+        case SOURCE: return "REXXC_SourceText()";
         default: return format("getString(%s)", singleValue(source).c_str());
     }
+}
+
+// The case flags of REXXC_Parse for the PARSE's UPPER, LOWER or CASELESS node: TRUE and FALSE
+// for PARSE UPPER and a PARSE that keeps the case.
+std::string caseMode(const nnode *words) {
+    if (words == nullptr) return "FALSE";
+    if (words->op == UPPER) return "TRUE";
+    if (words->op == LOWER) return "REXXC_PARSE_LOWER";
+    if (words->left.np == nullptr) return "REXXC_PARSE_CASELESS";
+    return words->left.np->op == UPPER ? "REXXC_PARSE_UPPER | REXXC_PARSE_CASELESS" : "REXXC_PARSE_LOWER | REXXC_PARSE_CASELESS";
 }
 
 // The variable that the list being written sets by itself, or null.
@@ -91,7 +102,8 @@ void writeTemplateTable(const std::string &name, const std::vector<std::string> 
 // ARG that is one variable takes the argument's value instead (REXXC_ParseArgument), with the
 // number 0 for the line that a template without commas reads.
 void finishTemplateList(const ParseInProgress &parse) {
-    const char *upper = parse.node->left.np != nullptr ? "TRUE" : "FALSE";
+    std::string mode = caseMode(parse.node->left.np);
+    const char *upper = mode.c_str();
     if (nnode *target = argumentTarget(parse)) {
         emitLine(format("REXXC_ParseArgument(args, %d, %s, &%s);", parse.hasCommas ? parse.part + 1 : 0, upper,
                         mangle(target->left.variable).c_str()));

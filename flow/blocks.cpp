@@ -246,6 +246,7 @@ NodeListItem *addItem(int block, nnode *node) {
     analyseItem(node, *item->facts);
     for (const nnode *call : item->facts->calls) linkCall(call);
     if (item->facts->opaque) defineMentions(block, item);
+    if (item->facts->dropsByName) flow.flowPass.unsound = true;  // the graph cannot say which variables go
     if (node->op == PROCEDURE) flow.flowPass.procedures.push_back({block, item});
     return item;
 }
@@ -709,7 +710,16 @@ std::vector<int> keepAfterSetter(int b, BlockEffect &effect, unsigned w, const N
 void findEffect(int b) {
     BasicBlock *block = blockRecord(b);
     BlockEffect &effect = block->effect;
-    if (effect.startsProcedure) effect.exposed = numbersOf(block->nodes->facts->exposed);
+    if (effect.startsProcedure) {
+        effect.exposed = numbersOf(block->nodes->facts->exposed);
+        std::vector<const char *> read;
+        for (const VariableUse &use : block->nodes->facts->uses) read.push_back(use.node->left.variable);
+        std::vector<unsigned> entering = numbersOf(read);
+        entering.insert(entering.end(), effect.exposed.begin(), effect.exposed.end());
+        std::sort(entering.begin(), entering.end());
+        entering.erase(std::unique(entering.begin(), entering.end()), entering.end());
+        effect.entering = std::move(entering);
+    }
     std::unordered_map<std::string_view, const NodeListItem *> lastSetter;
     for (const NodeListItem *item = block->nodes; item != nullptr; item = item->next)
         for (const char *variable : item->facts->implicitDefines) lastSetter[variable] = item;
@@ -923,6 +933,13 @@ DefinitionMap blockExit(const BasicBlock &block, DefinitionMap in) {
     }
     for (const auto &[v, definitions] : effect.ends) out = flow.flowMaps.assign(out, v, definitions);
     return out;
+}
+
+DefinitionMap blockEntry(const BasicBlock &block, DefinitionMap out) {
+    if (!block.effect.startsProcedure) return out;
+    DefinitionMap entering = nullptr;
+    for (unsigned v : block.effect.entering) entering = flow.flowMaps.assign(entering, v, definitionsOf(out, v));
+    return entering;
 }
 
 void FreeAllBasicBlocks() {

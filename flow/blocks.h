@@ -19,6 +19,9 @@ struct BlockEffect {
     // own name (the value X = 'X' gives it), unless the block assigns it.
     bool startsProcedure = false;
     std::vector<unsigned> exposed, assigned;
+    // Those whose definitions from before the block matter in it: the exposed ones and those the
+    // PROCEDURE reads (an EXPOSE list in parentheses); ascending.
+    std::vector<unsigned> entering;
     std::vector<unsigned> implicit;    // variables a CALL or a command sets without an assignment
     std::vector<int> removedByImplicit;  // definitions of those that the setter ends in the block
     // The variables whose definitions end in the block, each with the definitions that hold at its
@@ -44,6 +47,10 @@ struct BasicBlock {
 int variableNumber(const char *name);
 // What holds at a block's exit, given what reaches its entry.
 DefinitionMap blockExit(const BasicBlock &block, DefinitionMap in);
+// What the block takes in of a predecessor's out map: all of it, but only the definitions of the
+// variables it lets in when it begins with a PROCEDURE. A routine called from many places would
+// otherwise gather the definitions of every variable at every call, which it throws away at once.
+DefinitionMap blockEntry(const BasicBlock &block, DefinitionMap out);
 
 // Creates block blockIndex + 1 and returns the new count. Its sets come with buildBlocks; the
 // capacity the scan passes (numNodes) bounds the node indexes, not the definitions.

@@ -64,7 +64,7 @@ void SolveDataFlow() {
     std::vector<char> queued(static_cast<size_t>(flow.blockIndex) + 1, 0);
     auto reach = [&](int b, DefinitionMap out) {
         BasicBlock *block = blockRecord(b);
-        DefinitionMap in = flow.flowMaps.unite(block->in, out);
+        DefinitionMap in = flow.flowMaps.unite(block->in, blockEntry(*block, out));
         if (in == block->in || sameMaps(in, block->in)) return;
         block->in = in;
         if (!queued[b]) {

@@ -43,13 +43,33 @@ const MapNode *DefinitionMaps::join(unsigned p0, const MapNode *t0, unsigned p1,
     return takesZero(p0, bit) ? branch(prefix, bit, t0, t1) : branch(prefix, bit, t1, t0);
 }
 
-const std::vector<int> *DefinitionMaps::uniteLists(const std::vector<int> *a, const std::vector<int> *b) {
-    if (a == b || std::includes(a->begin(), a->end(), b->begin(), b->end())) return a;
+const std::vector<int> *DefinitionMaps::uniteLists(unsigned key, const std::vector<int> *a, const std::vector<int> *b) {
+    if (a == b) return a;
+    auto full = saturated.find(key);
+    if (full != saturated.end() && (a == full->second || b == full->second)) {
+        escape(a == full->second ? *b : *a);
+        return full->second;
+    }
+    if (std::includes(a->begin(), a->end(), b->begin(), b->end())) return a;
     if (std::includes(b->begin(), b->end(), a->begin(), a->end())) return b;
     std::vector<int> both;
     both.reserve(a->size() + b->size());
     std::set_union(a->begin(), a->end(), b->begin(), b->end(), std::back_inserter(both));
-    return list(std::move(both));
+    if (both.size() <= saturationLimit) return list(std::move(both));
+    escape(both);
+    if (full == saturated.end()) full = saturated.emplace(key, list({both[0], both[1]})).first;
+    return full->second;
+}
+
+void DefinitionMaps::escape(const std::vector<int> &definitions) {
+    for (int d : definitions) {
+        if (static_cast<size_t>(d) >= escapes.size()) escapes.resize(static_cast<size_t>(d) * 2 + 1, 0);
+        escapes[static_cast<size_t>(d)] = 1;
+    }
+}
+
+bool DefinitionMaps::escaped(int definition) const {
+    return static_cast<size_t>(definition) < escapes.size() && escapes[static_cast<size_t>(definition)] != 0;
 }
 
 DefinitionMap DefinitionMaps::assign(DefinitionMap map, unsigned variable, const std::vector<int> *definitions) {
@@ -73,7 +93,7 @@ DefinitionMap DefinitionMaps::assign(DefinitionMap map, unsigned variable, const
 // The map with the definitions added to the variable's.
 const MapNode *DefinitionMaps::insertUniting(DefinitionMap map, unsigned key, const std::vector<int> *definitions) {
     const std::vector<int> *present = definitionsOf(map, key);
-    return assign(map, key, present != nullptr ? uniteLists(present, definitions) : definitions);
+    return assign(map, key, present != nullptr ? uniteLists(key, present, definitions) : definitions);
 }
 
 DefinitionMap DefinitionMaps::unite(DefinitionMap a, DefinitionMap b) {
@@ -110,6 +130,8 @@ DefinitionMap DefinitionMaps::unite(DefinitionMap a, DefinitionMap b) {
 void DefinitionMaps::clear() {
     nodes.clear();
     lists.clear();
+    saturated.clear();
+    escapes.clear();
 }
 
 const std::vector<int> *definitionsOf(DefinitionMap map, unsigned variable) {

@@ -1,7 +1,9 @@
 // Definition maps: for every variable, the definitions of it that reach a point of the program.
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 // A map is a persistent Patricia tree keyed by variable number: a map made from another by a
@@ -26,16 +28,29 @@ public:
     DefinitionMap assign(DefinitionMap map, unsigned variable, const std::vector<int> *definitions);
     // Every variable of either map, with the union of its definitions in both.
     DefinitionMap unite(DefinitionMap a, DefinitionMap b);
+    // A union that would hold more than this many definitions of one variable gives the
+    // variable's saturated list instead: two of its definitions that stand for all of them, so
+    // that a use it reaches never seems to have a single definition. Such a use could not take a
+    // value anyway, and lists and chains stay bounded where a variable set on many optional paths
+    // (in loops that may not run, on one branch of many IFs, in a routine called from many
+    // places) would otherwise make them grow with the program.
+    static constexpr std::size_t saturationLimit = 64;
+    // True when a union folded the definition into a saturated list: its uses are not all in
+    // its chain, so it is never found useless.
+    bool escaped(int definition) const;
     void clear();
 
 private:
     std::deque<MapNode> nodes;
     std::deque<std::vector<int>> lists;
+    std::unordered_map<unsigned, const std::vector<int> *> saturated;  // by variable
+    std::vector<char> escapes;                                          // by definition
 
     const MapNode *leaf(unsigned key, const std::vector<int> *definitions);
     const MapNode *branch(unsigned prefix, unsigned bit, const MapNode *zero, const MapNode *one);
     const MapNode *join(unsigned p0, const MapNode *t0, unsigned p1, const MapNode *t1);
-    const std::vector<int> *uniteLists(const std::vector<int> *a, const std::vector<int> *b);
+    const std::vector<int> *uniteLists(unsigned key, const std::vector<int> *a, const std::vector<int> *b);
+    void escape(const std::vector<int> &definitions);
     const MapNode *insertUniting(DefinitionMap map, unsigned key, const std::vector<int> *definitions);
 };
 

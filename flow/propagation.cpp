@@ -1,6 +1,7 @@
 // Constant and copy propagation: uses replaced by constants and copies, useless assignments removed.
 #include "flow/propagation.h"
 
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -204,16 +205,38 @@ std::unordered_set<std::string_view> implicitlySetVariables() {
     return names;
 }
 
+// Whether the program calls VALUE or SYMBOL with a computed name somewhere: then any variable of
+// the program may be read or set by its record at such a call.
+bool readsAnyByName() {
+    for (int b = 1; b <= flow.blockIndex; ++b)
+        for (const NodeListItem *item = blockRecord(b)->nodes; item != nullptr; item = item->next)
+            if (item->facts->readsAnyByName) return true;
+    return false;
+}
+
+// A name a program can reach by VALUE or SYMBOL: the compiler's own variables are lower case.
+bool reachableByName(const char *variable) {
+    for (; *variable != '\0'; ++variable)
+        if (std::islower(static_cast<unsigned char>(*variable))) return false;
+    return true;
+}
+
+// In a program that reaches variables by computed names, each variable of the program keeps its
+// assignments and its uses read its record: nothing is propagated into them, from them or out.
+bool keptForNames(const char *variable, bool byName) { return byName && reachableByName(variable); }
+
 // The use may take the value of its only reaching assignment.
 bool canPropagate(const UseEntry &use, const std::vector<NodeListItem *> &sites, CopyAvailability &copies,
-                  const std::unordered_set<std::string_view> &implicitlySet) {
+                  const std::unordered_set<std::string_view> &implicitlySet, bool byName) {
     if (use.flag == 0 || use.definitionIds.size() != 1 || use.node->op != SIMPLE) return false;
+    if (keptForNames(use.node->left.variable, byName)) return false;
     if (implicitlySet.count(use.node->left.variable)) return false;
     if (flow.flowPass.controlVariables.count(use.node)) return false;  // shared by the loop's TO and BY
     const DefinitionEntry &definition = *flow.duTable[use.definitionIds[0]];
     const nnode *assignment = definition.node, *value = assignment->right.np;
     if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || !isValueLeaf(value)) return false;
     if (value->op == SIMPLE && std::strcmp(value->left.variable, use.node->left.variable) == 0) return false;
+    if (value->op == SIMPLE && keptForNames(value->left.variable, byName)) return false;
     if (!fitsEverywhere(sites, value)) return false;
     return value->op != SIMPLE || copies.holdsAt(definition, sites);
 }
@@ -282,6 +305,7 @@ bool propagateUses(PropagationsPerPass howMany) {
     CopyAvailability copies;
     UseSites sites = sitesOfSingleDefinitionUses();
     const std::unordered_set<std::string_view> implicitlySet = implicitlySetVariables();
+    const bool byName = readsAnyByName();
     std::optional<ValueFolding> folding;
     if (howMany == PropagationsPerPass::ALL) folding.emplace();
     std::unordered_set<const nnode *> keptSources, changed;
@@ -290,7 +314,7 @@ bool propagateUses(PropagationsPerPass howMany) {
     for (const UseEntry *use : flow.udTable) {
         auto place = sites.find(use->node);
         const std::vector<NodeListItem *> &ofUse = place != sites.end() ? place->second : none;
-        if (keptSources.count(use->node) || !canPropagate(*use, ofUse, copies, implicitlySet)) continue;
+        if (keptSources.count(use->node) || !canPropagate(*use, ofUse, copies, implicitlySet, byName)) continue;
         DefinitionEntry &definition = *flow.duTable[use->definitionIds[0]];
         const nnode *value = definition.node->right.np;
         if (value->op == SIMPLE && changed.count(value)) continue;
@@ -307,16 +331,21 @@ bool propagateUses(PropagationsPerPass howMany) {
     return propagated;
 }
 
-// Assignments whose value reaches no use become NOPs. Parsed targets stay (a template splits
+// Assignments whose value reaches no use become NOPs (a definition folded into a saturated list
+// may reach uses that its chain does not hold, so it stays). Parsed targets stay (a template splits
 // its text by its items), and so do loop steps, the placeholders of an opaque statement, and
-// assignments whose value has an effect or may fail.
+// assignments whose value has an effect or may fail; in a program that reaches variables by
+// computed names, the assignments of its variables stay too.
 bool removeUselessAssignments() {
     bool removed = false;
-    for (DefinitionEntry *entry : flow.duTable) {
+    const bool byName = readsAnyByName();
+    for (size_t d = 0; d < flow.duTable.size(); ++d) {
+        DefinitionEntry *entry = flow.duTable[d];
         nnode *assignment = entry->node;
-        if (entry->handled || entry->uses->next != nullptr) continue;
+        if (entry->handled || entry->uses->next != nullptr || flow.flowMaps.escaped(static_cast<int>(d))) continue;
         if (assignment->op != ASSIGN || assignment->left.np->op != SIMPLE || !isRemovableValue(assignment->right.np))
             continue;
+        if (keptForNames(assignment->left.np->left.variable, byName)) continue;
         Debug(TRACE_C_PROPAGATION, 0, "Removing useless assignment to %s in %d", assignment->left.np->left.variable,
               assignment->index);
         releaseTree(assignment->left.np);

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "frontend/tree_print.h"
+#include "model/builtin_names.h"
 #include "model/stable.h"
+#include "values/builtins.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ private:
     }
 
     void searchCall(nnode *n);
+    void searchByName(nnode *n);
     void searchAssign(nnode *n);
     void searchProcedure(nnode *n);
     void takeWhole(nnode *n);
@@ -114,6 +117,28 @@ void ItemSearch::searchCall(nnode *n) {
         }
     }
     search(n->right.np, 1, USE_ANY_VALUE);
+    if (n->op == FUNCTION && n->third.np != nullptr) searchByName(n);
+    if (ReadsByComputedName(n)) facts.readsAnyByName = true;
+}
+
+// VALUE and SYMBOL read the variables of the call's third child by their records, where no
+// constant may take their place; VALUE with a new value may set any of them, which makes the
+// item opaque.
+void ItemSearch::searchByName(nnode *n) {
+    std::vector<nnode *> pending{n->third.np};
+    while (!pending.empty()) {
+        nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr) continue;
+        if (node->op == SIMPLE) use(node, 0, USE_NO_CONSTANT);
+        if (node->op == ELIST) {
+            pending.push_back(node->right.np);
+            pending.push_back(node->left.np);
+        }
+    }
+    nnode *arguments = n->right.np;
+    if (arguments != nullptr && arguments->op == PARAM && BuiltinNumber(n->left.np->left.string) == REXXC_BUILTIN_VALUE)
+        facts.opaque = true;
 }
 
 void ItemSearch::searchAssign(nnode *n) {
@@ -150,7 +175,10 @@ void ItemSearch::takeWhole(nnode *n) {
         if (node == nullptr) continue;
         switch (node->op) {
             case SIMPLE: simples.push_back(node); break;
-            case CALL: case FUNCTION: facts.calls.push_back(node); break;
+            case CALL: case FUNCTION:
+                facts.calls.push_back(node);
+                if (ReadsByComputedName(node)) facts.readsAnyByName = true;
+                break;
             default: break;
         }
         for (int slot = childCount(node); slot-- > 0;) pending.push_back(child(node, slot));
@@ -218,6 +246,19 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
             break;
         case PROCEDURE: searchProcedure(n); break;
         case ASSIGN: searchAssign(n); break;
+        case PUSH: case QUEUE: case TRACE: case VALUE: search(n->left.np, 1, USE_ANY_VALUE); break;
+        case ADDRESS:
+            search(n->left.np, 1, USE_ANY_VALUE);
+            if (n->right.np != nullptr) setsImplicitly(RC_VARIABLE);
+            search(n->right.np, 1, USE_ANY_VALUE);
+            break;
+        // A dropped variable is read as its own name from here on: the named ones are taken as
+        // used and redefined, as in an opaque statement.
+        case DROP:
+            for (const nnode *node : allNodes(n))
+                if (node->op == VAR) facts.dropsByName = true;
+            takeWhole(n);
+            break;
         default: break;
     }
 }

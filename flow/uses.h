@@ -37,6 +37,9 @@ struct ItemFacts {
     bool opaque = false;
     std::vector<nnode *> mentions;         // first SIMPLE node of every variable an opaque item names
     std::vector<nnode *> calls;            // CALL and FUNCTION nodes inside, in tree order
+    bool dropsByName = false;              // DROP (list): the names come at run time, any variable may go
+    // A VALUE or SYMBOL of a computed name inside, which may read and set any variable by name.
+    bool readsAnyByName = false;
     std::vector<int> starting;             // chain building: definitions that hold after the item
 };
 

@@ -3,6 +3,7 @@
 #include "frontend/grammar.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -297,6 +298,47 @@ nnode *concatenation(V v) {
     return left;
 }
 
+// One redirection of ADDRESS ... WITH: INPUT, OUTPUT or ERROR, for OUTPUT and ERROR optionally
+// APPEND or REPLACE, then STEM and the stem. A PARAM node of the kind, a whole number (0 input,
+// 1 output, 2 output appended, 3 error, 4 error appended), and the stem.
+nnode *redirection(V v, bool withMode) {
+    std::string stream = v[0].value.string, mode = withMode ? v[1].value.string : "REPLACE";
+    const ParserStackEntry &stemWord = v[withMode ? 2 : 1], &stem = v[withMode ? 3 : 2];
+    int kind = stream == "INPUT" ? 0 : stream == "OUTPUT" ? 1 : stream == "ERROR" ? 3 : -1;
+    if (kind < 0) syntaxErrorAt(v[0].where, "expected `input`, `output` or `error`, not " + inBackticks(v[0].text));
+    if (withMode && (kind == 0 || (mode != "APPEND" && mode != "REPLACE")))
+        syntaxErrorAt(v[1].where, "expected `stem`" + std::string(kind == 0 ? "" : ", `append` or `replace`") + ", not " +
+                                      inBackticks(v[1].text));
+    if (std::string(stemWord.value.string) != "STEM")
+        syntaxErrorAt(stemWord.where, "expected `stem`, not " + inBackticks(stemWord.text) +
+                                          " (only stems can take a command's input and output)");
+    if (v[withMode ? 4 : 3].value.np != nullptr)
+        syntaxErrorAt(stem.where, "expected a stem after `stem`, not a compound variable");
+    YYSTYPE *cell = new YYSTYPE;
+    cell->number = static_cast<int16_t>(kind + (mode == "APPEND" ? 1 : 0));
+    return node(PARAM, leaf(INTEGER, cell), tokenLeaf(STEM, stem));
+}
+
+// TRACE setting: a symbol or a string names the setting as written; the letters O (off) and N
+// (normal) change nothing, every other setting asks for a trace that a compiled program does not
+// write, which is said once here. The node keeps the setting as a STRING leaf.
+nnode *traceSetting(V v) {
+    nnode *setting = v[1].value.np;
+    if (setting->op != SIMPLE && setting->op != STRING && setting->op != INTEGER)
+        syntaxErrorAt(v[1].where, "expected a symbol or a string after `trace` (or `trace value`), not an expression");
+    std::string text = setting->op == INTEGER ? std::to_string(setting->left.number) : setting->left.string;
+    size_t first = text.find_first_not_of("?!");
+    char letter = first == std::string::npos ? 'N' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[first])));
+    bool whole = letter == '-' || letter == '+' || std::isdigit(static_cast<unsigned char>(letter));
+    if (!whole && std::string("ACEFILNOR").find(letter) == std::string::npos)
+        syntaxErrorAt(v[1].where, "the `trace` setting must start with one of the letters A C E F I L N O R; found " +
+                                      inBackticks(text));
+    if ((letter != 'O' && letter != 'N') || first != 0)
+        reportAt(v[0].where, "warning: `trace %s` is accepted, but a compiled program writes no trace", text.c_str());
+    releaseTree(setting);
+    return node(TRACE, textLeaf(text.c_str()));
+}
+
 template <int16_t OP>
 nnode *binary(V v) {
     return node(OP, v[0].value.np, v[2].value.np);
@@ -504,6 +546,57 @@ const GrammarRule grammarRules[] = {
     // The prefix plus is 0 + operand, as REXX defines it (+'1e3' is 1000). Listed last so that
     // the numbers of the other productions stay as they were.
     {"expression : PLUS expression %prec NEG",      [](V v) { return node(PLUS, zeroLeaf(), v[1].value.np); }},
+
+    // DROP names: variables, stems and compounds, and (name) for the names a variable holds,
+    // which VAR marks.
+    {"simplestatement : DROP dropnames",            [](V v) { return node(DROP, v[1].value.np); }},
+    {"simplestatement : DROP",                      [](V v) -> nnode * {
+                                                        syntaxErrorAt(v[0].where, "`drop` names nothing: write the variables to drop after it");
+                                                    }},
+    {"dropnames : dropname",                        first},
+    {"dropnames : dropnames dropname",              [](V v) { return node(XLIST, v[0].value.np, v[1].value.np); }},
+    {"dropname : var",                              first},
+    {"dropname : LPAREN SIMPLE RPAREN",             [](V v) { return node(VAR, tokenLeaf(SIMPLE, v[1])); }},
+    // PUSH and QUEUE without an expression put an empty line in the data queue.
+    {"simplestatement : PUSH",                      [](V) { return node(PUSH, textLeaf("")); }},
+    {"simplestatement : PUSH expressionlist",       [](V v) { return node(PUSH, v[1].value.np); }},
+    {"simplestatement : QUEUE",                     [](V) { return node(QUEUE, textLeaf("")); }},
+    {"simplestatement : QUEUE expressionlist",      [](V v) { return node(QUEUE, v[1].value.np); }},
+    // ADDRESS: the environment (a STRING leaf, or VALUE with its expression; null: back to the
+    // one before), the command to send it (null: commands go there from now on) and the
+    // redirections of that command (an XLIST chain of PARAM nodes).
+    {"simplestatement : ADDRESS",                   [](V) { return node(ADDRESS); }},
+    {"simplestatement : ADDRESS VALUE expressionlist",
+                                                    [](V v) { return node(ADDRESS, node(VALUE, v[2].value.np)); }},
+    {"simplestatement : ADDRESS environment",       [](V v) { return node(ADDRESS, v[1].value.np); }},
+    {"simplestatement : ADDRESS environment expressionlist",
+                                                    [](V v) { return node(ADDRESS, v[1].value.np, v[2].value.np); }},
+    {"simplestatement : ADDRESS environment expressionlist WITH redirections",
+                                                    [](V v) { return node(ADDRESS, v[1].value.np, v[2].value.np, v[4].value.np); }},
+    {"environment : SIMPLE",                        [](V v) { return textLeaf(v[0].value.string); }},
+    {"environment : STRING",                        [](V v) { return tokenLeaf(STRING, v[0]); }},
+    {"redirections : redirection",                  first},
+    {"redirections : redirections redirection",     [](V v) { return node(XLIST, v[0].value.np, v[1].value.np); }},
+    {"redirection : SIMPLE SIMPLE STEM compound",   [](V v) { return redirection(v, false); }},
+    {"redirection : SIMPLE SIMPLE SIMPLE STEM compound",
+                                                    [](V v) { return redirection(v, true); }},
+    // TRACE alone is TRACE N; TRACE VALUE sets what the expression gives, at run time.
+    {"simplestatement : TRACE",                     [](V) { return node(TRACE, textLeaf("N")); }},
+    {"simplestatement : TRACE expressionlist",      traceSetting},
+    {"simplestatement : TRACE VALUE expressionlist",
+                                                    [](V v) { return node(TRACE, node(VALUE, v[2].value.np)); }},
+    // OPTIONS asks for nothing a compiled program does: the clause is a NOP.
+    {"simplestatement : OPTIONS",                   [](V) { return node(NOP); }},
+    {"simplestatement : OPTIONS expressionlist",    [](V v) { releaseTree(v[1].value.np); return node(NOP); }},
+    // PARSE LOWER and PARSE CASELESS: CASELESS holds the UPPER or LOWER written with it.
+    {"optupper : LOWER",                            [](V) { return node(LOWER); }},
+    {"optupper : CASELESS",                         [](V) { return node(CASELESS); }},
+    {"optupper : UPPER CASELESS",                   [](V) { return node(CASELESS, node(UPPER)); }},
+    {"optupper : LOWER CASELESS",                   [](V) { return node(CASELESS, node(LOWER)); }},
+    {"optupper : CASELESS UPPER",                   [](V) { return node(CASELESS, node(UPPER)); }},
+    {"optupper : CASELESS LOWER",                   [](V) { return node(CASELESS, node(LOWER)); }},
+    {"simplestatement : PARSE optupper SOURCE templates",
+                                                    [](V v) { return node(PARSE, v[1].value.np, node(SOURCE), v[3].value.np); }},
 };
 
 // REXX's priorities; every level groups from the left.

@@ -51,22 +51,26 @@ struct Keyword {
 // The words that start an instruction at the start of a clause. THEN and ELSE start a clause of
 // their own after the clause of their IF, and the clause after them starts right behind them.
 const Keyword instructionKeywords[] = {
-    {"ARG", ARG},       {"CALL", CALL},     {"DO", DO},         {"ELSE", ELSE},
-    {"END", END},       {"EXIT", EXIT},     {"IF", IF},         {"ITERATE", ITERATE},
-    {"LEAVE", LEAVE},   {"NOP", NOP},       {"NUMERIC", NUMERIC}, {"OTHERWISE", OTHERWISE},
-    {"PARSE", PARSE},   {"PROCEDURE", PROCEDURE}, {"PULL", PULL}, {"RETURN", RETURN},
-    {"SAY", SAY},       {"SELECT", SELECT}, {"THEN", THEN},     {"UPPER", UPPER},
-    {"WHEN", WHEN},
+    {"ADDRESS", ADDRESS}, {"ARG", ARG},     {"CALL", CALL},     {"DO", DO},
+    {"DROP", DROP},     {"ELSE", ELSE},     {"END", END},       {"EXIT", EXIT},
+    {"IF", IF},         {"ITERATE", ITERATE}, {"LEAVE", LEAVE}, {"NOP", NOP},
+    {"NUMERIC", NUMERIC}, {"OPTIONS", OPTIONS}, {"OTHERWISE", OTHERWISE}, {"PARSE", PARSE},
+    {"PROCEDURE", PROCEDURE}, {"PULL", PULL}, {"PUSH", PUSH},   {"QUEUE", QUEUE},
+    {"RETURN", RETURN}, {"SAY", SAY},       {"SELECT", SELECT}, {"THEN", THEN},
+    {"TRACE", TRACE},   {"UPPER", UPPER},   {"WHEN", WHEN},
 };
 
 // REXX instructions that are not translated: a clause that starts with one is a compile error,
 // never a command.
-const char *const untranslatedInstructions[] = {"ADDRESS", "DROP",  "INTERPRET", "OPTIONS",
-                                                "PUSH",    "QUEUE", "SIGNAL",    "TRACE"};
+const char *const untranslatedInstructions[] = {"INTERPRET", "SIGNAL"};
 
 // The sources of PARSE and the tokens they become.
-const Keyword parseSources[] = {{"ARG", ARG},       {"PULL", PULL},       {"VAR", VAR},
-                                {"VALUE", VALUE},   {"LINEIN", LINEIN},   {"VERSION", VERSION}};
+const Keyword parseSources[] = {{"ARG", ARG},         {"PULL", PULL},       {"VAR", VAR},
+                                {"VALUE", VALUE},     {"LINEIN", LINEIN},   {"VERSION", VERSION},
+                                {"SOURCE", SOURCE}};
+
+// The words of PARSE before its source that say how it treats case.
+const Keyword parseCaseWords[] = {{"UPPER", UPPER}, {"LOWER", LOWER}, {"CASELESS", CASELESS}};
 
 // Built-in functions with nodes of their own: their name and "(" are one token.
 const Keyword ownFunctions[] = {{"LENGTH", LENGTH}, {"LINES", LINES}, {"LINEIN", LINEIN}};
@@ -175,11 +179,11 @@ void parseWord(Token &token, const std::string &word) {
         return;
     }
     if (keywords.parseStep != ParseStep::SOURCE) return;
-    if (word == "UPPER" && keywords.wordsAfterKeyword == 0) {
-        token.code = UPPER;
+    // UPPER or LOWER, and CASELESS, in either order; the grammar refuses any other mix.
+    if (int caseWord = tokenNamed(word, parseCaseWords); caseWord != 0 && keywords.wordsAfterKeyword < 2) {
+        token.code = caseWord;
         return;
     }
-    if (word == "LOWER" || word == "CASELESS" || word == "SOURCE") notTranslated(token, inBackticks("parse " + lowerCase(word)));
     int source = tokenNamed(word, parseSources);
     if (source == 0) return;
     token.code = source;
@@ -192,6 +196,19 @@ void callWord(Token &token, const std::string &word) {
     if (keywords.wordsAfterKeyword != 0 || word.empty()) return;
     if (word == "ON" || word == "OFF") notTranslated(token, inBackticks("call " + lowerCase(word)));
     token.code = SIMPLE;
+}
+
+// ADDRESS and TRACE: VALUE first says that an expression gives the environment or the setting.
+// After the command of ADDRESS, WITH starts its redirections, whose words the grammar reads.
+void valueWord(Token &token, const std::string &word) {
+    if (keywords.wordsAfterKeyword == 0 && word == "VALUE") {
+        token.code = VALUE;
+        keywords.parseStep = ParseStep::VALUE;
+    } else if (keywords.instruction == ADDRESS && keywords.parseStep != ParseStep::VALUE && keywords.depth == 0 &&
+               keywords.wordsAfterKeyword > 0 && word == "WITH") {
+        token.code = WITH;
+        keywords.parseStep = ParseStep::VALUE;
+    }
 }
 
 // A token inside a clause, after its first.
@@ -217,6 +234,8 @@ void continueClause(Token &token) {
         case NUMERIC:
             if (keywords.wordsAfterKeyword == 0 && word == "DIGITS") token.code = DIGITS;
             break;
+        case ADDRESS:
+        case TRACE: valueWord(token, word); break;
         default: break;
     }
     ++keywords.wordsAfterKeyword;

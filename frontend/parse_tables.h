@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-// Columns of the action table: $end, then the token codes 256 to 354.
-constexpr int PARSE_TERMINAL_COUNT = 100;
+#include "frontend/tree.h"
+
+// Columns of the action table: $end, then the token codes 256 to LAST_OPERATOR_CODE.
+constexpr int PARSE_TERMINAL_COUNT = LAST_OPERATOR_CODE - FIRST_OPERATOR_CODE + 1;
 
 // Action entries: a positive number shifts to that state, a negative one reduces by that
 // production, and these three stand apart. State 0 is never a shift target, production 0 is

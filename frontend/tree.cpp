@@ -19,7 +19,8 @@ const char *const operatorNames[] = {
 #undef QUILLFEN_OPERATOR_NAME
 };
 
-static_assert(sizeof operatorNames / sizeof operatorNames[0] == 99, "operator codes run from 256 to 354");
+static_assert(sizeof operatorNames / sizeof operatorNames[0] == LAST_OPERATOR_CODE - FIRST_OPERATOR_CODE,
+              "operator codes run from 256 to LAST_OPERATOR_CODE");
 static_assert(INTEGER == 283 && STRING == 291 && UPPER == 300 && FUNCTION == 309 && ASSIGN == 323 &&
                   DIVREM == 345 && RPAREN == 350 && LEAVE == 351 && ITERATE == 352 &&
                   NUMERIC == 353 && DIGITS == 354,

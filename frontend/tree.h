@@ -15,7 +15,8 @@
     X(IGNORE) X(LITERAL) X(RELPOS) X(RELNEG) X(ABSOLUTE) X(PATTERN) X(TARGET) X(ASSIGN) X(EQ) X(EQEQ)  \
     X(NEQ) X(NEQEQ) X(GT) X(LT) X(GTGT) X(LTLT) X(NLT) X(NLTLT) X(NGT) X(NGTGT) X(AND) X(OR) X(XOR)    \
     X(MINUS) X(PLUS) X(CONCAT) X(MULT) X(DIV) X(DIVINT) X(DIVREM) X(NEG) X(NOT) X(MULTMULT) X(LPAREN)  \
-    X(RPAREN) X(LEAVE) X(ITERATE) X(NUMERIC) X(DIGITS)
+    X(RPAREN) X(LEAVE) X(ITERATE) X(NUMERIC) X(DIGITS) X(DROP) X(PUSH) X(QUEUE) X(ADDRESS)   \
+    X(TRACE) X(OPTIONS) X(SOURCE) X(LOWER) X(CASELESS)
 
 enum OperatorCode : int16_t {
     FIRST_OPERATOR_CODE = 255,
@@ -26,7 +27,7 @@ enum OperatorCode : int16_t {
 };
 constexpr int16_t LAST_OPERATOR_CODE = LAST_OPERATOR_CODE_PLUS_ONE - 1;
 
-// The name of an operator code from 256 to 354, or null for any other number.
+// The name of an operator code from 256 to LAST_OPERATOR_CODE, or null for any other number.
 const char *operatorName(int code);
 
 struct nnode;

@@ -12,7 +12,7 @@ namespace {
 int childSlots(int op) {
     if (isBinaryOperator(op)) return 2;
     switch (op) {
-        case IF: case DO: case TOBYFOR: case PARSE:
+        case IF: case DO: case TOBYFOR: case PARSE: case ADDRESS:
             return 3;
         case SLIST: case ELIST: case CLIST: case XLIST: case TLIST: case ASSIGN: case CALL:
         case WHEN: case TO: case BY: case FOR: case FUNCTION: case PARAM: case COMPOUND:
@@ -20,7 +20,8 @@ int childSlots(int op) {
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
         case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
         case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
-        case LEAVE: case ITERATE: case NUMERIC:
+        case LEAVE: case ITERATE: case NUMERIC: case DROP: case PUSH: case QUEUE: case TRACE: case VALUE: case VAR:
+        case CASELESS:
             return 1;
         default:
             return 0;
@@ -60,6 +61,7 @@ int childCount(const nnode *n) {
     if (n->op == LABEL) return 1;
     if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written
     if (n->op == SELECT) return n->third.np != nullptr ? 3 : 2;  // without OTHERWISE, its END clause
+    if (n->op == FUNCTION) return n->third.np != nullptr ? 3 : 2;  // the variables read by name
     if (n->op < FIRST_OPERATOR_CODE || n->op > LAST_OPERATOR_CODE) return 0;
     return slotTable.slots[n->op - FIRST_OPERATOR_CODE];
 }

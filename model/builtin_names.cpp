@@ -1,6 +1,8 @@
 // Built-in function names and the resolution of CALL statements that reach them.
 #include "model/builtin_names.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -23,7 +25,8 @@ BuiltinEntry builtins[] = {REXXC_BUILTIN_FUNCTIONS(QUILLFEN_BUILTIN_ENTRY)};
 bool markEffects() {
     for (int number : {REXXC_BUILTIN_CHARIN, REXXC_BUILTIN_CHAROUT, REXXC_BUILTIN_CHARS, REXXC_BUILTIN_DATE,
                        REXXC_BUILTIN_LINEIN, REXXC_BUILTIN_LINEOUT, REXXC_BUILTIN_LINES, REXXC_BUILTIN_QUEUED,
-                       REXXC_BUILTIN_RANDOM, REXXC_BUILTIN_STREAM, REXXC_BUILTIN_TIME})
+                       REXXC_BUILTIN_RANDOM, REXXC_BUILTIN_STREAM, REXXC_BUILTIN_SYMBOL, REXXC_BUILTIN_TIME,
+                       REXXC_BUILTIN_VALUE})
         builtins[number].effects = true;
     return true;
 }
@@ -73,6 +76,59 @@ void callLabelsOfOwnFunctions(const std::vector<nnode *> &nodes, const std::unor
     }
 }
 
+// ---- Variables reached by name ----
+
+bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::strchr(".!?_@#$", c) != nullptr;
+}
+
+// The simple variables that VALUE or SYMBOL of a literal name reads: the name itself, or the
+// variables of a compound name's tail. A constant, a stem or no symbol at all reads none.
+std::vector<std::string> namesOfLiteral(const char *literal) {
+    std::string text = withoutQuotes(literal);
+    for (char &c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isNameCharacter)) return {};
+    if (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.') return {};
+    size_t period = text.find('.');
+    if (period == std::string::npos) return {text};
+    std::vector<std::string> names;
+    for (size_t start = period + 1; start <= text.size();) {
+        size_t end = text.find('.', start);
+        if (end == std::string::npos) end = text.size();
+        std::string part = text.substr(start, end - start);
+        if (!part.empty() && !std::isdigit(static_cast<unsigned char>(part[0]))) names.push_back(part);
+        start = end + 1;
+    }
+    return names;
+}
+
+// A balanced tree of ELIST nodes over SIMPLE leaves of the names, so that its depth grows with
+// the logarithm of their count.
+nnode *nameList(const std::vector<std::string> &names, size_t first, size_t count) {
+    if (count == 1) return textLeaf(SIMPLE, names[first]);
+    size_t half = count / 2;
+    return triple(ELIST, nameList(names, first, half), nameList(names, first + half, count - half), nullptr);
+}
+
+bool readsByName(const nnode *node, const std::unordered_set<std::string> &labels) {
+    if (node->op != FUNCTION || node->left.np->op != STRING) return false;
+    const char *name = node->left.np->left.string;
+    int number = BuiltinNumber(name);
+    return (number == REXXC_BUILTIN_VALUE || number == REXXC_BUILTIN_SYMBOL) && labels.count(name) == 0;
+}
+
+// Each call of VALUE or SYMBOL of a literal name gets, as its third child, the simple variables
+// that name reaches.
+void attachVariablesByName(const std::vector<nnode *> &nodes, const std::unordered_set<std::string> &labels) {
+    for (nnode *call : nodes) {
+        if (!readsByName(call, labels)) continue;
+        const nnode *name = FirstArgument(call);
+        if (name == nullptr || name->op != STRING) continue;
+        std::vector<std::string> names = namesOfLiteral(name->left.string);
+        if (!names.empty()) call->third.np = nameList(names, 0, names.size());
+    }
+}
+
 }  // namespace
 
 int BuiltinNumber(const char *name) {
@@ -83,6 +139,20 @@ int BuiltinNumber(const char *name) {
 }
 
 const char *BuiltinName(int number) { return builtins[number].name; }
+
+const nnode *FirstArgument(const nnode *call) {
+    const nnode *arguments = call->right.np;
+    while (arguments != nullptr && arguments->op == PARAM) arguments = arguments->left.np;
+    return arguments;
+}
+
+bool ReadsByComputedName(const nnode *call) {
+    if (call->op != FUNCTION || call->left.np == nullptr || call->left.np->op != STRING) return false;
+    int number = BuiltinNumber(call->left.np->left.string);
+    if (number != REXXC_BUILTIN_VALUE && number != REXXC_BUILTIN_SYMBOL) return false;
+    const nnode *name = FirstArgument(call);
+    return name == nullptr || name->op != STRING;
+}
 
 bool BuiltinHasEffects(int number) { return builtins[number].effects; }
 
@@ -101,4 +171,5 @@ void ResolveBuiltinCalls(nnode *root) {
     }
     callLabelsOfOwnFunctions(nodes, labels);
     for (nnode *call : calls) assignResult(call);
+    attachVariablesByName(allNodes(root), labels);
 }

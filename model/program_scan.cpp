@@ -290,6 +290,7 @@ void markLabel(nnode *node) {
 void markCall(nnode *node) {
     markBlocks(node->right.np);
     number(node);
+    if (node->op == FUNCTION) markBlocks(node->third.np);  // the variables VALUE or SYMBOL reads
     markBlocks(node->left.np);
     programScan.callTable.push_back({programScan.currentBlock, programScan.currentBlock + 1});
     ++programScan.callIndex;
@@ -382,6 +383,12 @@ void markBlocks(nnode *node) {
             markBlocks(node->right.np);
             number(node);
             markBlocks(node->left.np);
+            break;
+        case ADDRESS: case DROP: case PUSH: case QUEUE: case TRACE: case VALUE: case VAR: case XLIST:
+            markBlocks(node->left.np);
+            markBlocks(node->right.np);
+            markBlocks(node->third.np);
+            number(node);
             break;
         case INTEGER: case FLOATING: case STRING: markLiteral(node); break;
         case COMPOUND: markCompound(node); break;

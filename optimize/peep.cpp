@@ -428,6 +428,16 @@ int16_t peep(int indentation, nnode *node) {
             else peepPrefix(indentation, node, "NEG", REXXC_Negate);
             break;
         case NUMERIC: peepOne(indentation, node, "NUMERIC - expression"); break;
+        case PUSH: peepOne(indentation, node, "PUSH - expressions"); break;
+        case QUEUE: peepOne(indentation, node, "QUEUE - expressions"); break;
+        // Names and settings: nothing in them folds. The command of an ADDRESS folds as a
+        // command clause's does.
+        case DROP: trace(indentation, "DROP"); break;
+        case ADDRESS:
+            trace(indentation, "ADDRESS - command");
+            peep(indentation + 1, node->right.np);
+            break;
+        case TRACE: trace(indentation, "TRACE"); break;
         default:
             if (const FoldingOperator *folding = findFoldingOperator(node->op); folding != nullptr && !folds(*folding))
                 peepTwo(indentation, node, (std::string(folding->name) + " - left operand").c_str(),

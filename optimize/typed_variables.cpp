@@ -52,10 +52,11 @@ void surveyNode(const nnode *node, Survey &survey) {
             if (!wholeStep) survey.assignments.emplace_back(variable, step);
             break;
         }
-        // Template items and exposed names are read and set by name; tails of several parts are
+        // Template items, exposed and dropped names are read and set by name; tails of several parts are
         // read through the compound's array of records.
         case PARSE: collectSimpleNames(node->third.np, survey.excluded); break;
         case PROCEDURE: collectSimpleNames(node->left.np, survey.excluded); break;
+        case DROP: collectSimpleNames(node->left.np, survey.excluded); break;
         case CLIST: collectSimpleNames(node, survey.excluded); break;
         default: break;
     }

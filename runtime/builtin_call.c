@@ -15,7 +15,10 @@ static const char *const names[REXXC_BUILTIN_COUNT] = {
 #undef REXXC_BUILTIN_NAME
 };
 
-const char *builtinName(const BuiltinCall *call) { return names[call->function]; }
+/* CENTRE is CENTER by its other spelling, and its reports name it CENTER, as regina's do. */
+const char *builtinName(const BuiltinCall *call) {
+    return names[call->function == REXXC_BUILTIN_CENTRE ? REXXC_BUILTIN_CENTER : call->function];
+}
 
 /* ---- The report of a bad call ---- */
 
@@ -41,6 +44,10 @@ static const struct {
     [NOT_IN_FORMAT] = {40, 19, "", " argument 2, \"%s\", is not in the format described by argument 3, \"%c\""},
     [YEAR_OUT_OF_RANGE] = {40, 18, "", " conversion must have a year in the range 0001 to 9999"},
     [BEYOND_LAST_LINE] = {40, 34, "", " argument 1 (\"%s\") must be less than or equal to the number of lines in the program (%d)"},
+    [NOT_A_SYMBOL] = {40, 26, "", " argument %d must be a valid symbol; found \"%s\""},
+    [NOT_A_POOL] = {40, 37, "", " argument %d must be the name of a pool; found \"%s\""},
+    [NOT_ZERO_OR_ONE] = {40, 39, "", " argument %d is not zero or one; found \"%s\""},
+    [BAD_STREAM_OPTION] = {93, 1, "[", " command %s must be followed by one of \"%s\"; found \"%s\"]"},
     [BAD_STREAM_COMMAND] = {93, 3, "[", " command must be one of \"CLOSE FLUSH OPEN POSITION QUERY SEEK\"; found \"%s\"]"},
 };
 
@@ -118,6 +125,8 @@ RexxNumber numberArgument(const BuiltinCall *call, int n) {
     if (!readRexxNumber(text, &number)) builtinError(call, NOT_A_NUMBER, n, text);
     return number;
 }
+
+int isSymbolCharacter(int c) { return isalnum(c) || (c != '\0' && strchr(".!?_@#$", c) != NULL); }
 
 /* ---- Hexadecimal and binary digits ---- */
 

@@ -38,7 +38,11 @@ typedef enum BuiltinFault {
     NOT_IN_FORMAT,      /* the text of argument 2, the letter of its format */
     YEAR_OUT_OF_RANGE,  /* nothing */
     BEYOND_LAST_LINE,   /* the text of argument 1, the number of lines */
-    BAD_STREAM_COMMAND  /* the command's text */
+    BAD_STREAM_COMMAND, /* the command's text */
+    NOT_A_SYMBOL,       /* argument n, its text */
+    NOT_A_POOL,         /* argument n, its text */
+    NOT_ZERO_OR_ONE,    /* argument n, its text */
+    BAD_STREAM_OPTION   /* the command's words so far, the words that may follow, what followed */
 } BuiltinFault;
 
 /* Ends the program with REXX's report of the fault on the error stream and status 1. The
@@ -65,6 +69,10 @@ char padArgument(const BuiltinCall *call, int n, char fallback);
 /* The upper-cased first letter of an option, which must be one of the letters (the fallback when
    omitted). */
 char optionArgument(const BuiltinCall *call, int n, const char *letters, char fallback);
+
+/* Whether the character (as an unsigned char) may stand in a REXX symbol: a letter, a digit or
+   one of . ! ? _ @ # $. */
+int isSymbolCharacter(int c);
 
 /* The value of a hexadecimal (base 16) or binary (base 2) digit; -1 for any other character. */
 int digitValue(char c, int base);
@@ -93,7 +101,7 @@ RexxNumber numberArgument(const BuiltinCall *call, int n);
 void resultNumber(const BuiltinCall *call, const RexxNumber *number);
 
 /* ---- Built-in functions, one per name of the list, in builtins_text.c, builtins_numeric.c,
-   builtins_time.c and builtins_streams.c ---- */
+   builtins_time.c, builtins_streams.c, builtins_system.c and builtins_variables.c ---- */
 #define REXXC_DECLARE_BUILTIN(name, fewest, most) void builtin##name(const BuiltinCall *call);
 REXXC_BUILTIN_FUNCTIONS(REXXC_DECLARE_BUILTIN)
 #undef REXXC_DECLARE_BUILTIN

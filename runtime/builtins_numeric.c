@@ -179,7 +179,6 @@ static bool allCharacters(const char *text, int (*test)(int)) {
     return true;
 }
 
-static int isSymbolCharacter(int c) { return isalnum(c) || strchr(".!?_@#$", c) != NULL; }
 
 static bool isWholeNumber(const char *text) {
     RexxNumber number;

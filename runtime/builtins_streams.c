@@ -10,6 +10,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "runtime/builtin_call.h"
 
@@ -18,11 +21,15 @@
 typedef enum StreamState { READY, NOTREADY, FAILED } StreamState;
 
 /* A file in use: a reader from its start and a writer at its end, each opened on first use, and
-   what the last operation left. A standard stream has the fixed reader or writer. */
+   what the last operation left. A standard stream has the fixed reader or writer. A write at a
+   position moves the writer there; the lines written from there on end the file (as regina's
+   LINEOUT does), so a line written over a longer one leaves nothing of it. */
 typedef struct Stream {
     struct Stream *next;
     FILE *reader, *writer;
     bool standard;
+    bool writerMoved; /* the writer may stand before the file's end */
+    bool readerStale; /* written since the reader last filled its buffer */
     StreamState state;
     int error; /* errno of the last failure */
     char name[];
@@ -46,6 +53,7 @@ static Stream *streamNamed(const char *name) {
     memcpy(stream->name, name, size);
     stream->reader = stream->writer = NULL;
     stream->standard = true;
+    stream->writerMoved = stream->readerStale = false;
     if (*name == '\0' || strcmp(name, "<stdin>") == 0) stream->reader = stdin;
     if (*name == '\0' || strcmp(name, "<stdout>") == 0) stream->writer = stdout;
     else if (strcmp(name, "<stderr>") == 0) stream->writer = stderr;
@@ -66,6 +74,13 @@ static void fail(Stream *stream) {
    next use tries again: the file may appear). What was written is flushed first. */
 static FILE *readerOf(Stream *stream) {
     if (stream->writer != NULL) fflush(stream->writer);
+    if (stream->readerStale && stream->reader != NULL) {
+        /* What the reader holds may predate the writes: it reads again from where it stands. */
+        long position = ftell(stream->reader);
+        fflush(stream->reader);
+        fseek(stream->reader, position, SEEK_SET);
+    }
+    stream->readerStale = false;
     if (stream->reader == NULL && !stream->standard) {
         stream->reader = fopen(stream->name, "r");
         if (stream->reader == NULL) fail(stream);
@@ -73,13 +88,58 @@ static FILE *readerOf(Stream *stream) {
     return stream->reader;
 }
 
-/* The writer appends to the file, which it creates when it does not exist. */
+/* The writer starts at the file's end, and creates the file when it does not exist; a file that
+   can be written but not read is appended to. */
 static FILE *writerOf(Stream *stream) {
     if (stream->writer == NULL && !stream->standard) {
-        stream->writer = fopen(stream->name, "a");
+        stream->writer = fopen(stream->name, "r+");
+        if (stream->writer == NULL && errno == ENOENT) stream->writer = fopen(stream->name, "w+");
+        if (stream->writer == NULL) stream->writer = fopen(stream->name, "a");
         if (stream->writer == NULL) fail(stream);
+        else fseek(stream->writer, 0, SEEK_END);
     }
     return stream->writer;
+}
+
+/* The byte where line `line` (from 1) of the writer's file starts, or the file's end when it has
+   fewer lines. */
+static long lineOffset(FILE *file, long line) {
+    fflush(file);
+    rewind(file);
+    long offset = 0;
+    for (long newlines = 0; newlines < line - 1;) {
+        int c = getc(file);
+        if (c == EOF) break;
+        ++offset;
+        if (c == '\n') ++newlines;
+    }
+    return offset;
+}
+
+static long fileSize(FILE *file) {
+    fflush(file);
+    fseek(file, 0, SEEK_END);
+    return ftell(file);
+}
+
+/* Moves the writer to the start of line `position` (LINEOUT), or to character `position`
+   (CHAROUT); false for a character beyond the one after the file's end. What the reader holds is
+   read again from the file. */
+static bool moveWriter(Stream *stream, FILE *file, long position, bool line) {
+    if (stream->standard) return true;
+    long offset = line ? lineOffset(file, position) : position - 1;
+    if (!line && offset > fileSize(file)) return false;
+    fseek(file, offset, SEEK_SET);
+    stream->writerMoved = true;
+    return true;
+}
+
+/* After a line written where the writer was moved to: the file ends after it. */
+static void endFileAtWriter(Stream *stream, FILE *file) {
+    fflush(file);
+    long end = ftell(file);
+    if (end >= 0 && ftruncate(fileno(file), end) == 0 && fileSize(file) == end) stream->writerMoved = false;
+    fseek(file, end, SEEK_SET);
 }
 
 /* Closes the files of the stream and forgets it; the standard streams stay open. */
@@ -126,11 +186,13 @@ static void seekLine(Stream *stream, FILE *file, long line) {
         if (!readLine(file, builtinScratch(), &length)) break;
 }
 
-/* LINEIN(name, line, count): the next line, or none with a count of 0. */
+/* LINEIN(name, line, count): the next line (from line `line` when given), or none with a count
+   of 0; the count is 0 or 1. */
 void builtinLINEIN(const BuiltinCall *call) {
     Stream *stream = streamNamed(textArgument(call, 1, ""));
     long line = wholeArgument(call, 2, POSITIVE, 0);
     long count = wholeArgument(call, 3, NONNEGATIVE, 1);
+    if (count > 1) builtinError(call, NOT_ZERO_OR_ONE, 3, textArgument(call, 3, ""));
     FILE *file = readerOf(stream);
     if (file != NULL && line > 0) seekLine(stream, file, line);
     size_t length = 0;
@@ -215,23 +277,32 @@ void builtinCHARS(const BuiltinCall *call) {
 
 /* ---- Writing ---- */
 
-/* LINEOUT and CHAROUT: without a text the stream is closed; with one, they answer the number of
-   lines or characters not written (0, or all of them after a failure). */
+/* LINEOUT and CHAROUT: without a text or a position the stream is closed; with a position the
+   writer moves to that line or character first (a line past the last is the file's end; a
+   character past the one after it writes nothing). With a text they answer the number of lines or
+   characters not written (0, or all of them after a failure). */
 static void writeOut(const BuiltinCall *call, bool line) {
     const char *name = textArgument(call, 1, "");
-    if (!argumentGiven(call, 2)) {
+    long position = wholeArgument(call, 3, POSITIVE, 0);
+    if (!argumentGiven(call, 2) && position == 0) {
         closeStream(name);
         resultWhole(call, 0);
         return;
     }
     const char *text = textArgument(call, 2, "");
-    wholeArgument(call, 3, POSITIVE, 1);
     Stream *stream = streamNamed(name);
     FILE *file = writerOf(stream);
     size_t length = strlen(text);
-    bool written = file != NULL && fwrite(text, 1, length, file) == length && (!line || putc('\n', file) != EOF);
+    bool placed = file != NULL && (position == 0 || moveWriter(stream, file, position, line));
+    if (!argumentGiven(call, 2)) {
+        resultWhole(call, 0);
+        return;
+    }
+    bool written = placed && fwrite(text, 1, length, file) == length && (!line || putc('\n', file) != EOF);
+    if (written && line && stream->writerMoved) endFileAtWriter(stream, file);
     if (written) stream->state = READY;
-    else if (file != NULL) fail(stream);
+    else if (file != NULL && placed) fail(stream);
+    if (!stream->standard) stream->readerStale = true;
     resultWhole(call, written ? 0 : line ? 1 : (long)length);
 }
 
@@ -245,25 +316,49 @@ static const char *stateName(const Stream *stream) {
     return stream->state == READY ? "READY" : stream->state == NOTREADY ? "NOTREADY" : "ERROR";
 }
 
-/* The command's words in upper case, at most two, each cut to 15 characters. */
-static int commandWords(const char *command, char words[2][16]) {
-    int count = 0;
-    for (const char *c = command; *c != '\0' && count < 2;) {
-        while (isRexxBlank(*c)) ++c;
-        if (*c == '\0') break;
-        size_t length = 0;
-        for (; *c != '\0' && !isRexxBlank(*c); ++c)
-            if (length < 15) words[count][length++] = (char)toupper((unsigned char)*c);
-        words[count++][length] = '\0';
-    }
-    return count;
+/* A command in upper case, without blanks around it, in the scratch buffer; its words are read
+   from the front one at a time. */
+static char *upperCommand(const char *command) {
+    while (isRexxBlank(*command)) ++command;
+    size_t length = strlen(command);
+    while (length > 0 && isRexxBlank(command[length - 1])) --length;
+    char *text = reserveText(builtinScratch(), length);
+    for (size_t i = 0; i < length; ++i) text[i] = (char)toupper((unsigned char)command[i]);
+    text[length] = '\0';
+    return text;
 }
 
+/* Whether the text starts with the word (followed by a blank or its end); *rest is then the text
+   after it without the blanks that follow. */
+static bool takeWord(const char *text, const char *word, const char **rest) {
+    size_t length = strlen(word);
+    if (strncmp(text, word, length) != 0 || (text[length] != '\0' && !isRexxBlank(text[length]))) return false;
+    for (text += length; isRexxBlank(*text);) ++text;
+    *rest = text;
+    return true;
+}
+
+/* OPEN [READ | WRITE [APPEND | REPLACE] | BOTH [APPEND | REPLACE]]: REPLACE empties the file. */
 static void openCommand(const BuiltinCall *call, const char *name, const char *mode) {
     Stream *stream = streamNamed(name);
-    bool reading = *mode == '\0' || strcmp(mode, "READ") == 0 || strcmp(mode, "BOTH") == 0;
-    bool writing = *mode == '\0' || strcmp(mode, "WRITE") == 0 || strcmp(mode, "BOTH") == 0;
-    if (!reading && !writing) builtinError(call, BAD_STREAM_COMMAND, textArgument(call, 3, ""));
+    const char *rest = "";
+    bool reading = *mode == '\0' || takeWord(mode, "READ", &rest) || takeWord(mode, "BOTH", &rest);
+    bool both = takeWord(mode, "BOTH", &rest);
+    bool writing = *mode == '\0' || both || takeWord(mode, "WRITE", &rest);
+    if ((!reading && !writing) || (reading && !both && *rest != '\0'))
+        builtinError(call, BAD_STREAM_OPTION, "OPEN", "BOTH READ WRITE ''", mode);
+    const char *after = "";
+    bool replace = takeWord(rest, "REPLACE", &after);
+    if (*rest != '\0' && !replace && !takeWord(rest, "APPEND", &after))
+        builtinError(call, BAD_STREAM_OPTION, both ? "OPEN BOTH" : "OPEN WRITE", "APPEND REPLACE ''", rest);
+    if (*rest != '\0' && *after != '\0')
+        builtinError(call, BAD_STREAM_OPTION, both ? "OPEN BOTH" : "OPEN WRITE", "APPEND REPLACE ''", rest);
+    if (replace && !stream->standard) {
+        closeStream(name);
+        stream = streamNamed(name);
+        FILE *emptied = fopen(name, "w");
+        if (emptied != NULL) fclose(emptied);
+    }
     bool opened = (!writing || writerOf(stream) != NULL) && (!reading || readerOf(stream) != NULL);
     char answer[32];
     if (opened) {
@@ -276,25 +371,32 @@ static void openCommand(const BuiltinCall *call, const char *name, const char *m
     resultString(call, answer);
 }
 
+/* QUERY EXISTS (the full name), SIZE, DATETIME (MM-DD-YY hh:mm:ss), TIMESTAMP (YYYY-MM-DD
+   hh:mm:ss) or STREAMTYPE (PERSISTENT) of a file; empty for a file that does not exist. */
 static void queryCommand(const BuiltinCall *call, const char *name, const char *what) {
     char answer[PATH_MAX + 32] = "";
-    FILE *file;
+    struct stat status;
+    bool exists = stat(name, &status) == 0;
+    bool datetime = strcmp(what, "DATETIME") == 0, timestamp = strcmp(what, "TIMESTAMP") == 0;
     if (strcmp(what, "EXISTS") == 0) {
         if (realpath(name, answer) == NULL) answer[0] = '\0';
     } else if (strcmp(what, "SIZE") == 0) {
-        if ((file = fopen(name, "r")) != NULL) {
-            fseek(file, 0, SEEK_END);
-            snprintf(answer, sizeof answer, "%ld", ftell(file));
-            fclose(file);
-        }
+        if (exists) snprintf(answer, sizeof answer, "%lld", (long long)status.st_size);
+    } else if (datetime || timestamp) {
+        struct tm parts;
+        if (exists && localtime_r(&status.st_mtime, &parts) != NULL)
+            strftime(answer, sizeof answer, datetime ? "%m-%d-%y %H:%M:%S" : "%Y-%m-%d %H:%M:%S", &parts);
+    } else if (strcmp(what, "STREAMTYPE") == 0) {
+        if (exists) snprintf(answer, sizeof answer, "PERSISTENT");
     } else {
-        builtinError(call, BAD_STREAM_COMMAND, textArgument(call, 3, ""));
+        builtinError(call, BAD_STREAM_OPTION, "QUERY", "DATETIME TIMESTAMP EXISTS HANDLE SIZE STREAMTYPE SEEK POSITION", what);
     }
     resultString(call, answer);
 }
 
 /* STREAM(name, 'S' or 'D'): the state, or its description; STREAM(name, 'C', command): OPEN
-   [READ|WRITE|BOTH], CLOSE, FLUSH, QUERY EXISTS, QUERY SIZE. */
+   [READ | WRITE [APPEND|REPLACE] | BOTH [APPEND|REPLACE]], CLOSE, FLUSH (which answers the
+   state), QUERY EXISTS|SIZE|DATETIME|TIMESTAMP|STREAMTYPE. */
 void builtinSTREAM(const BuiltinCall *call) {
     const char *name = textArgument(call, 1, "");
     char option = optionArgument(call, 2, "CSD", 'S');
@@ -304,18 +406,19 @@ void builtinSTREAM(const BuiltinCall *call) {
         else resultString(call, stateName(stream));
         return;
     }
-    const char *command = textArgument(call, 3, "");
-    char words[2][16] = {"", ""};
-    commandWords(command, words);
-    if (strcmp(words[0], "OPEN") == 0) openCommand(call, name, words[1]);
-    else if (strcmp(words[0], "CLOSE") == 0) {
+    char *command = upperCommand(textArgument(call, 3, ""));
+    const char *rest = "";
+    if (takeWord(command, "OPEN", &rest)) {
+        openCommand(call, name, rest);
+    } else if (strcmp(command, "CLOSE") == 0) {
         closeStream(name);
         resultString(call, stateName(findStream(name)));
-    } else if (strcmp(words[0], "FLUSH") == 0) {
+    } else if (strcmp(command, "FLUSH") == 0) {
         if (stream != NULL && stream->writer != NULL) fflush(stream->writer);
-        resultString(call, "READY:");
-    } else if (strcmp(words[0], "QUERY") == 0) {
-        queryCommand(call, name, words[1]);
+        resultString(call, stateName(stream));
+    } else if (takeWord(command, "QUERY", &rest)) {
+        if (stream != NULL && stream->writer != NULL) fflush(stream->writer); /* the size counts what was written */
+        queryCommand(call, name, rest);
     } else {
         builtinError(call, BAD_STREAM_COMMAND, command);
     }

@@ -59,11 +59,11 @@ void builtinSOURCELINE(const BuiltinCall *call) {
     resultString(call, source.lines[line - 1]);
 }
 
-/* ADDRESS(): the environment commands go to. Commands run in the system's shell. */
-void builtinADDRESS(const BuiltinCall *call) { resultString(call, "SYSTEM"); }
+/* ADDRESS(): the environment commands go to (SYSTEM until ADDRESS changes it). */
+void builtinADDRESS(const BuiltinCall *call) { resultString(call, REXXC_Environment()); }
 
-/* TRACE(): the trace setting. A compiled program traces nothing: it is N, the normal setting. */
-void builtinTRACE(const BuiltinCall *call) { resultString(call, "N"); }
+/* TRACE(): the trace setting (N until TRACE changes it). A compiled program traces nothing. */
+void builtinTRACE(const BuiltinCall *call) { resultString(call, REXXC_TraceSetting()); }
 
 /* QUEUED(): the number of lines in the data queue. */
 void builtinQUEUED(const BuiltinCall *call) { resultWhole(call, REXXC_Queued()); }

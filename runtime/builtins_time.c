@@ -211,7 +211,9 @@ static void elapsed(char *text, size_t size, bool reset) {
         elapsedClock.running = true;
     }
     long long micro = (long long)(time.tv_sec - elapsedClock.start.tv_sec) * 1000000 + (time.tv_usec - elapsedClock.start.tv_usec);
-    snprintf(text, size, "%lld.%06lld", micro / 1000000, micro % 1000000);
+    /* Below a second, as REXX prints such a number: without the zero before the point. */
+    if (micro < 1000000) snprintf(text, size, ".%06lld", micro);
+    else snprintf(text, size, "%lld.%06lld", micro / 1000000, micro % 1000000);
     if (reset) elapsedClock.start = time;
 }
 

@@ -157,12 +157,6 @@ char *REXXC_ArgText(RexxArguments *arguments, int number) {
     return value != NULL ? getString(value) : "";
 }
 
-static bool hasLowerCase(const char *text) {
-    for (; *text != '\0'; ++text)
-        if (islower((unsigned char)*text)) return true;
-    return false;
-}
-
 /* The variable takes the value's views, with the scope step of a setter: at a new depth it is
    set, not read, so it needs no name as its value first. The setter gives it the text, or no view
    yet; the numeric views follow. */
@@ -181,16 +175,18 @@ static void setValue(SYMBOL_ENTRY *variable, const SYMBOL_ENTRY *value) {
 /* PARSE gives a template of one variable the whole text, blanks and all, so the variable takes
    the argument's value itself. Upper-casing changes nothing in a value without a text (its text
    is digits) or in a text without lower-case letters; any other text goes through PARSE. */
-void REXXC_ParseArgument(RexxArguments *arguments, int number, int upper, SYMBOL_ENTRY *variable) {
+void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYMBOL_ENTRY *variable) {
     SYMBOL_ENTRY *value = number > 0 ? argumentValue(arguments, number)
                           : arguments != NULL && arguments->count == 1 ? &arguments->values[0]
                                                                         : NULL;
-    if (value != NULL && !(upper && value->v.string_ok && hasLowerCase(value->v.string))) {
+    bool changesCase = value != NULL && ((caseMode & REXXC_PARSE_UPPER && value->v.string_ok && hasLetters(value->v.string, islower)) ||
+                                         (caseMode & REXXC_PARSE_LOWER && (!value->v.string_ok || hasLetters(value->v.string, isupper))));
+    if (value != NULL && !changesCase) {
         setValue(variable, value);
         return;
     }
     RexxParseArgType slots[] = {{REXXC_PARSE_ASSIGN, variable, NULL, NULL}, {REXXC_PARSE_NULL, NULL, NULL, NULL}};
-    REXXC_Parse(number > 0 ? REXXC_ArgText(arguments, number) : REXXC_ArgLine(arguments), slots, upper);
+    REXXC_Parse(number > 0 ? REXXC_ArgText(arguments, number) : REXXC_ArgLine(arguments), slots, caseMode);
 }
 
 /* ---- Results ---- */
@@ -218,6 +214,14 @@ SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result) {
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
     copyValue(slot, result);
+    return slot;
+}
+
+SYMBOL_ENTRY *REXXC_Held(SYMBOL_ENTRY *value) {
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    copyValue(slot, value);
     return slot;
 }
 

@@ -69,6 +69,14 @@ SYMBOL_ENTRY *numberedElementValue(RexxStemType *stem, long long number);
    procedure's too, until unshareStemScope hands them back as the procedure returns. */
 void shareStemScope(RexxStemType *stem);
 void unshareStemScope(RexxStemType *stem);
+/* Whether "stem. = value" has given the stem a value at the current depth. */
+bool stemHasValue(RexxStemType *stem);
+/* Whether the element the tail names was given a value of its own at the current depth. */
+bool compoundHoldsValue(RexxStemType *stem, SYMBOL_ENTRY **tail);
+
+/* A command for the current environment (environments.c); generated programs reach it through
+   their own declaration in quillfen.h. */
+int REXXC_System(const char *command);
 
 /* The exit code of a command from system()'s status: its own code, 128 plus the signal that
    ended it, or -1 when no shell could run. */
@@ -77,6 +85,13 @@ int commandExitCode(int status);
 /* The length of the text that getString(entry) has just returned, measured only when unknown. */
 static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
     return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
+}
+
+/* Whether a character of the text passes the test (islower or isupper). */
+static inline bool hasLetters(const char *text, int (*test)(int)) {
+    for (; *text != '\0'; ++text)
+        if (test((unsigned char)*text)) return true;
+    return false;
 }
 
 /* Hands the output of an external routine up: the runtime keeps the block until the next one. */
@@ -103,5 +118,11 @@ void *reserveMemory(size_t *bytes, size_t least);
 void initializeSlots(void);
 /* Takes the next text buffer (k), after making sure one is left. */
 void takeTextBuffer(void);
+
+/* The record of the variable or stem (its name ends in its period) of that upper-case name at the
+   current procedure depth: the program's own, or one made on first use for a name the program's
+   text never names (builtins_variables.c). */
+SYMBOL_ENTRY *variableNamed(const char *name);
+RexxStemType *stemNamed(const char *name);
 
 #endif

@@ -1,4 +1,4 @@
-/* The data queue, PULL, and the commands run through the shell. */
+/* The data queue, PULL, and the external routines run through the shell. */
 #define _POSIX_C_SOURCE 200809L /* popen, pclose and the wait status macros */
 
 #include <ctype.h>
@@ -74,12 +74,6 @@ char *REXXC_Pull(RexxBuffer buffer) {
 }
 
 /* ---- Commands ---- */
-
-int REXXC_System(const char *command) {
-    /* The command writes to the same standard output, after what the program has said so far. */
-    fflush(stdout);
-    return system(command);
-}
 
 int commandExitCode(int status) {
     return status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

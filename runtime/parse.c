@@ -18,6 +18,7 @@ typedef struct ParseState {
     const char *text;
     size_t length;
     size_t breakStart, breakEnd;
+    bool caseless; /* string patterns match in any case */
 } ParseState;
 
 static bool isTarget(const RexxParseArgType *slot) {
@@ -52,9 +53,21 @@ static size_t clampPosition(long position, size_t length) {
 
 /* A string pattern found after the last break ends the segment where it begins; one that is not
    found (or is empty) matches at the end of the source. */
+/* The first place of the pattern in the text, in any case of its letters. */
+static const char *findCaseless(const char *text, const char *pattern) {
+    size_t length = strlen(pattern);
+    for (; *text != '\0'; ++text) {
+        size_t matched = 0;
+        while (matched < length && toupper((unsigned char)text[matched]) == toupper((unsigned char)pattern[matched])) ++matched;
+        if (matched == length) return text;
+    }
+    return NULL;
+}
+
 static Segment breakAtPattern(ParseState *state, const char *pattern) {
     Segment segment = {state->breakEnd, state->length};
-    const char *found = *pattern != '\0' ? strstr(state->text + state->breakEnd, pattern) : NULL;
+    const char *from = state->text + state->breakEnd;
+    const char *found = *pattern == '\0' ? NULL : state->caseless ? findCaseless(from, pattern) : strstr(from, pattern);
     if (found == NULL) {
         state->breakStart = state->breakEnd = state->length;
         return segment;
@@ -161,12 +174,6 @@ static void assignAllWords(const RexxParseArgType *targets, ParseState *state) {
     assignPiece(targets, state, (size_t)(position - text), state->length);
 }
 
-static bool hasLowerCase(const char *text) {
-    for (; *text != '\0'; ++text)
-        if (islower((unsigned char)*text)) return true;
-    return false;
-}
-
 /* What one look at the template tells about the source text. */
 typedef struct TemplateFacts {
     bool inPlace;       /* the source may be read where it lies */
@@ -182,8 +189,10 @@ typedef struct TemplateFacts {
    lower-case letters (a text without them is its own upper-case form). Sources are the whole
    texts of their records or buffers, so a variable holds the source exactly when its text is
    the same block, and then its record knows the length (parse var rest word rest). */
-static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *slots, int upper) {
-    TemplateFacts facts = {!upper || !hasLowerCase(text), true, false, 0};
+static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *slots, int caseMode) {
+    bool changesCase = (caseMode & REXXC_PARSE_UPPER && hasLetters(text, islower)) ||
+                       (caseMode & REXXC_PARSE_LOWER && hasLetters(text, isupper));
+    TemplateFacts facts = {!changesCase, true, false, 0};
     for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
         if (!isTarget(slot)) facts.targetsOnly = false;
         if (slot->kind != REXXC_PARSE_ASSIGN) continue;
@@ -201,15 +210,17 @@ static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *s
     return facts;
 }
 
-void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper) {
+void REXXC_Parse(const char *text, const RexxParseArgType *slots, int caseMode) {
     if (text == NULL) text = "";
-    TemplateFacts facts = examineTemplate(text, slots, upper);
-    ParseState state = {text, facts.lengthKnown ? facts.length : strlen(text), 0, 0};
+    TemplateFacts facts = examineTemplate(text, slots, caseMode);
+    ParseState state = {text, facts.lengthKnown ? facts.length : strlen(text), 0, 0, (caseMode & REXXC_PARSE_CASELESS) != 0};
     if (!facts.inPlace) {
         char *copy = reserveText(&sourceBuffer, state.length);
         memcpy(copy, text, state.length + 1);
-        if (upper)
+        if (caseMode & REXXC_PARSE_UPPER)
             for (char *c = copy; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
+        if (caseMode & REXXC_PARSE_LOWER)
+            for (char *c = copy; *c != '\0'; ++c) *c = (char)tolower((unsigned char)*c);
         state.text = copy;
     }
     if (facts.targetsOnly) {

@@ -98,6 +98,57 @@ int REXXC_LabelIndex(const char *name, char **labels);
    form is reached from the label dispatch, whose CS(labelName) slot it gives back. */
 char *REXXC_Run(SYMBOL_ENTRY *command, const char *args);
 
+/* ---- Command environments ----
+   ADDRESS: commands go to the current environment (SYSTEM at the start). SYSTEM, COMMAND, PATH,
+   SH, CMD, ENVIRONMENT and OS2ENVIRONMENT, in any case, run their commands through the shell; a
+   command for any other environment is not run: it is reported on the error stream and RC is 0.
+   REXXC_Address makes the environment the current one and the current one the previous;
+   REXXC_AddressSwap exchanges the two; REXXC_Environment is the current one (ADDRESS()). */
+void REXXC_Address(const char *environment);
+void REXXC_AddressSwap(void);
+const char *REXXC_Environment(void);
+
+/* ADDRESS environment command [WITH ...]: the command runs in that environment, which stays
+   what it was for later commands. Each redirection sends the lines of a stem (stem.1 to stem.n,
+   n = stem.0) to the command's standard input, or sets the lines the command writes on its
+   standard output or error stream as stem.1 to stem.n with n in stem.0 (appended after the
+   stem's lines, stem.0 counting both, with REXXC_REDIRECT_APPEND). The result is the command's
+   status for REXXC_SetRc. */
+enum {
+    REXXC_REDIRECT_INPUT = 0,
+    REXXC_REDIRECT_OUTPUT = 1,
+    REXXC_REDIRECT_ERROR = 3,
+    REXXC_REDIRECT_APPEND = 1 /* added to OUTPUT or ERROR */
+};
+struct RexxStemType;
+typedef struct RexxRedirection {
+    int kind;
+    struct RexxStemType *stem;
+} RexxRedirection;
+int REXXC_AddressCommand(const char *environment, const char *command, const RexxRedirection *redirections, int count);
+
+/* TRACE: the setting that TRACE() gives (N at the start). A compiled program writes no trace.
+   REXXC_Trace sets it from the text of TRACE or TRACE VALUE: the first letter after any ? and !,
+   upper-cased, is the setting and must be one of ACEFILNOR (the empty text is N); each ? switches
+   interactive tracing, shown as a ? before the letter, on or off, and O switches it off. A whole
+   number changes nothing. */
+void REXXC_Trace(const char *setting);
+const char *REXXC_TraceSetting(void);
+
+/* PARSE SOURCE: "UNIX COMMAND " and the name of the source file the program was compiled from. */
+char *REXXC_SourceText(void);
+
+/* ---- DROP ----
+   A dropped variable, stem or compound variable reads as its own name again; dropping a stem
+   drops every element and its own value. REXXC_DropNamed drops the variables the blank-separated
+   names of the text name (DROP (list)), in upper case, looking each up among the variables by
+   name that VALUE and SYMBOL reach; a name that is no variable (a number, a constant symbol) is passed over, as
+   regina does. The tail of a compound name takes the values of the variables it names. */
+void REXXC_Drop(SYMBOL_ENTRY *variable);
+void REXXC_DropStem(struct RexxStemType *stem);
+void REXXC_DropCompound(struct RexxStemType *stem, SYMBOL_ENTRY **tail);
+void REXXC_DropNamed(const char *names);
+
 /* ---- Routine calls ----
    A call hands its routine a list of values and gets a value back: numbers travel with their
    number views, and no text is formatted or read again on the way. */
@@ -128,9 +179,10 @@ char *REXXC_ArgText(RexxArguments *arguments, int number);
 char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
 
 /* PARSE [UPPER] ARG of a template that is one variable: the variable takes argument number (from
-   1), or with number 0 the line, exactly as that PARSE would set it. When the argument is one
-   value that upper-casing leaves alone, the variable takes the value with its views. */
-void REXXC_ParseArgument(RexxArguments *arguments, int number, int upper, SYMBOL_ENTRY *variable);
+   1), or with number 0 the line, exactly as that PARSE would set it (caseMode: the flags of
+   REXXC_Parse). When the argument is one value that the case change leaves alone, the variable
+   takes the value with its views. */
+void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYMBOL_ENTRY *variable);
 
 /* RETURN with a value: the routine's result, held by the runtime until the next one is handed
    back (the caller takes it at once). REXXC_ReturnText is the same for the text an external
@@ -141,6 +193,9 @@ SYMBOL_ENTRY *REXXC_ReturnText(const char *text);
 /* A routine's result used as a function's value: a copy in the next value slot, or a constant
    as it is (the slot is taken all the same). A routine that returned none ends the program. */
 SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result);
+/* A copy of the value in the next value slot, with its number views: an operand read before a
+   call to its right, which the call may change. */
+SYMBOL_ENTRY *REXXC_Held(SYMBOL_ENTRY *value);
 
 /* After CALL: RESULT takes the routine's result, or is dropped (has its own name as its value)
    when the routine returned none. After a command: RC takes its exit code from system()'s
@@ -249,6 +304,20 @@ SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail);
    as every read does. */
 SYMBOL_ENTRY *REXXC_EvalCompoundKept(RexxStemType *stem, SYMBOL_ENTRY **tail);
 
+/* ---- Variables by name ----
+   A program that calls VALUE or SYMBOL hands the runtime its variables' and stems' records by
+   their names (upper case, stems with their period), each table sorted by name as strcmp orders
+   them; a name that no record has gets a record of its own on first use. */
+typedef struct RexxNamedVariable {
+    const char *name;
+    SYMBOL_ENTRY *variable;
+} RexxNamedVariable;
+typedef struct RexxNamedStem {
+    const char *name;
+    RexxStemType *stem;
+} RexxNamedStem;
+void REXXC_NamedVariables(const RexxNamedVariable *variables, int variableCount, const RexxNamedStem *stems, int stemCount);
+
 /* ---- Typed variables ----
    A variable that can only hold whole numbers is kept by the generated program in a C integer
    (its shadow) beside its record, with a state that says whether the shadow holds the value (1)
@@ -301,9 +370,13 @@ typedef struct RexxParseArgType {
 #define PARSE_ITEM_STEM(kind, stem) {(kind), NULL, &(stem), NULL}
 #define PARSE_ITEM_COMPOUND(kind, stem, tail) {(kind), NULL, &(stem), (tail)}
 
-/* Splits the text (null counts as empty, upper-cased first when upper is set) by the template
-   slots up to the REXXC_PARSE_NULL slot, as REXX PARSE does. */
-void REXXC_Parse(const char *text, const RexxParseArgType *slots, int upper);
+/* How PARSE treats case, as flags: the text upper-cased (PARSE UPPER; 1, so TRUE says it too) or
+   lower-cased first (PARSE LOWER), and string patterns matched in any case (PARSE CASELESS). */
+enum { REXXC_PARSE_UPPER = 1, REXXC_PARSE_LOWER = 2, REXXC_PARSE_CASELESS = 4 };
+
+/* Splits the text (null counts as empty, its case changed first as the flags of `caseMode` say)
+   by the template slots up to the REXXC_PARSE_NULL slot, as REXX PARSE does. */
+void REXXC_Parse(const char *text, const RexxParseArgType *slots, int caseMode);
 
 /* ---- Arithmetic and comparison ---- */
 

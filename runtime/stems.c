@@ -457,6 +457,13 @@ static void setElement(StemFrame *frame, RexxStemElement *element, SYMBOL_ENTRY 
     element->generation = frame->numbers.generation;
 }
 
+/* An element without a value shows its own name with the hash of that text current, as a variable
+   without one does (REXXC_HoldsValue). */
+static void markOwnName(SYMBOL_ENTRY *value, const char *name) {
+    value->v.hash = HashName(name);
+    value->v.hash_ok = 1;
+}
+
 /* The value of an unset element, in the slot: the stem's value when one was set, else the
    element's own name, the stem's name followed by the tail. */
 static SYMBOL_ENTRY *unsetValue(RexxStemType *stem, const StemFrame *frame, SYMBOL_ENTRY **tail, SYMBOL_ENTRY *slot) {
@@ -471,6 +478,7 @@ static SYMBOL_ENTRY *unsetValue(RexxStemType *stem, const StemFrame *frame, SYMB
     memcpy(name, table->stemName, table->stemNameLength);
     memcpy(name + table->stemNameLength, text, length);
     setOwnedText(slot, name, table->stemNameLength + length);
+    markOwnName(slot, name);
     return slot;
 }
 
@@ -542,6 +550,23 @@ SYMBOL_ENTRY *numberedElementValue(RexxStemType *stem, long long number) {
     return REXXC_NumberResult(slot, element->held.number);
 }
 
+/* The element (null: none yet, to be added where key tells) takes the unset value in the slot
+   as its own, in a record of its own, still marked as no value of its own when it is its name. */
+static SYMBOL_ENTRY *keepUnsetValue(StemFrame *frame, RexxStemElement *element, const TailKey *key, SYMBOL_ENTRY *slot) {
+    if (element == NULL) element = addElement(frame, key);
+    else if (element->kind == REXXC_ELEMENT_UNSET) ++frame->count;
+    if (element->kind != REXXC_ELEMENT_RECORD) element->kind = REXXC_ELEMENT_UNSET;
+    keepInRecord(frame, element);
+    SYMBOL_ENTRY *record = element->held.record;
+    REXXC_Assign(record, slot);
+    if (slot->v.hash_ok) {
+        record->v.hash = slot->v.hash;
+        record->v.hash_ok = 1;
+    }
+    element->generation = frame->numbers.generation;
+    return record;
+}
+
 SYMBOL_ENTRY *REXXC_EvalCompoundKept(RexxStemType *stem, SYMBOL_ENTRY **tail) {
     TailKey key;
     RexxStemElement *element = findElement(stem, tail, &key);
@@ -552,14 +577,43 @@ SYMBOL_ENTRY *REXXC_EvalCompoundKept(RexxStemType *stem, SYMBOL_ENTRY **tail) {
         slot->symbolName = NULL;
         slot->scopeLevel = -1;
         unsetValue(stem, frame, tail, slot);
-        if (element == NULL) element = addElement(frame, &key);
-        else if (element->kind == REXXC_ELEMENT_UNSET) ++frame->count;
-        if (element->kind != REXXC_ELEMENT_RECORD) element->kind = REXXC_ELEMENT_UNSET;
-        keepInRecord(frame, element);
-        REXXC_Assign(element->held.record, slot);
-        element->generation = frame->numbers.generation;
-        return element->held.record;
+        return keepUnsetValue(frame, element, &key, slot);
     }
     keepInRecord(frame, element);
     return element->held.record;
+}
+
+bool stemHasValue(RexxStemType *stem) { return currentFrame(stem)->hasDefault; }
+
+bool compoundHoldsValue(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    TailKey key;
+    const RexxStemElement *element = findElement(stem, tail, &key);
+    const StemFrame *frame = stem->table->frame;
+    if (element == NULL || element->kind == REXXC_ELEMENT_UNSET || element->generation != frame->numbers.generation)
+        return false;
+    return element->kind == REXXC_ELEMENT_WHOLE || !element->held.record->v.hash_ok;
+}
+
+void REXXC_DropStem(RexxStemType *stem) {
+    StemFrame *frame = currentFrame(stem);
+    setString(&stem->name, stem->table->stemName);
+    frame->hasDefault = false;
+    ++frame->numbers.generation;
+}
+
+/* A dropped element holds its own name, marked as no value of its own, even where the stem has a
+   value: in a record of its own, which reads give as it is. */
+void REXXC_DropCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    TailKey key;
+    RexxStemElement *element = findElement(stem, tail, &key);
+    StemFrame *frame = stem->table->frame;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    bool hadDefault = frame->hasDefault;
+    frame->hasDefault = false;
+    unsetValue(stem, frame, tail, slot);
+    frame->hasDefault = hadDefault;
+    keepUnsetValue(frame, element, &key, slot);
+    --j;
 }

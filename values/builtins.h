@@ -17,8 +17,9 @@
     X(LINEOUT, 0, 3) X(LINES, 0, 2) X(LOWER, 1, 4) X(MAX, 1, REXXC_ANY_NUMBER)                     \
     X(MIN, 1, REXXC_ANY_NUMBER) X(OVERLAY, 2, 5) X(POS, 2, 3) X(QUEUED, 0, 0) X(RANDOM, 0, 3)      \
     X(REVERSE, 1, 1) X(RIGHT, 2, 3) X(SIGN, 1, 1) X(SOURCELINE, 0, 1) X(SPACE, 1, 3)               \
-    X(STREAM, 1, 3) X(STRIP, 1, 3) X(SUBSTR, 2, 4) X(SUBWORD, 2, 3) X(TIME, 0, 3) X(TRACE, 0, 0)   \
-    X(TRANSLATE, 1, 4) X(TRUNC, 1, 2) X(UPPER, 1, 4) X(USERID, 0, 0) X(VERIFY, 2, 4) X(WORD, 2, 2) \
+    X(STREAM, 1, 3) X(STRIP, 1, 3) X(SUBSTR, 2, 4) X(SUBWORD, 2, 3) X(SYMBOL, 1, 1) X(TIME, 0, 3)  \
+    X(TRACE, 0, 0) X(TRANSLATE, 1, 4) X(TRUNC, 1, 2) X(UPPER, 1, 4) X(USERID, 0, 0) X(VALUE, 1, 3)     \
+    X(VERIFY, 2, 4) X(WORD, 2, 2)                                                                  \
     X(WORDINDEX, 2, 2) X(WORDLENGTH, 2, 2) X(WORDPOS, 2, 3) X(WORDS, 1, 1) X(X2B, 1, 1)            \
     X(X2C, 1, 1) X(X2D, 1, 2) X(XRANGE, 0, 2)
 

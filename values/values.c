@@ -215,11 +215,16 @@ static void pushContents(SYMBOL_ENTRY *entry) {
 
 /* A variable that holds no view at all has never been given a value (the program reads it
    before any assignment reaches it): its value is its own name, as for every unset variable. */
+static void showOwnName(SYMBOL_ENTRY *entry) {
+    ownCopy(&entry->v, entry->symbolName);
+    entry->v.hash = HashName(entry->symbolName);
+    setFlags(&entry->v, STRING_OK | HASH_OK);
+}
+
 static inline void nameUnsetVariable(SYMBOL_ENTRY *entry) {
     if (entry->v.number_ok || entry->v.floating_ok || entry->v.string_ok || entry->symbolName == NULL) return;
     releaseText(&entry->v);
-    ownCopy(&entry->v, entry->symbolName);
-    setFlags(&entry->v, STRING_OK);
+    showOwnName(entry);
 }
 
 /* Before reading: a variable new at this depth has its own name as its value. A value of no
@@ -232,8 +237,7 @@ static void stepForReading(SYMBOL_ENTRY *entry) {
     }
     pushContents(entry);
     if (entry->symbolName != NULL) {
-        ownCopy(&entry->v, entry->symbolName);
-        setFlags(&entry->v, STRING_OK);
+        showOwnName(entry);
     } else if (entry->v.string != NULL) {
         ownCopy(&entry->v, entry->v.string);
     }
@@ -256,6 +260,11 @@ RARELY_TAKEN static void stepForSetting(SYMBOL_ENTRY *entry) {
 
 static inline void scopeForSetting(SYMBOL_ENTRY *entry) {
     if (entry->scopeLevel != scope) stepForSetting(entry);
+}
+
+bool REXXC_HoldsValue(SYMBOL_ENTRY *variable) {
+    scopeForReading(variable);
+    return !variable->v.hash_ok;
 }
 
 void REXXC_ShareScope(SYMBOL_ENTRY *entry) {

@@ -16,7 +16,11 @@ extern "C" {
 /* One value in up to three views at once; a view may be read only while its flag is set.
    Generated programs initialise this positionally: keep the field order and the flag order. */
 typedef struct SYMBOL_VALUE {
-    uint16_t hash;        /* HashName of the text view, current while hash_ok is set */
+    /* HashName of the text view, current while hash_ok is set. The compiler's constants carry it;
+       of a variable's views, only the text of its own name that a variable without a value
+       shows carries it (every other change of the views clears it), which is how
+       REXXC_HoldsValue tells such a variable. */
+    uint16_t hash;
     int64_t number;       /* integer view */
     long double floating; /* extended floating view */
     char *string;         /* text view; owned by the record even while string_ok is clear */
@@ -121,6 +125,10 @@ int16_t getNumber(SYMBOL_ENTRY *entry, int64_t *number, long double *floating);
 /* Like getNumber, but a text that is no number answers REXXC_TYPE_STRING and changes no view: it
    only sets notnumber_ok, so that the text is not read again while it stays. */
 int16_t setType(SYMBOL_ENTRY *entry);
+
+/* Whether the variable has a value at the current depth: false for one never set there, whose
+   value is its own name (SYMBOL answers LIT for it). */
+bool REXXC_HoldsValue(SYMBOL_ENTRY *variable);
 
 /* PROCEDURE EXPOSE, at the procedure's depth (scope): the record's contents at the calling depth
    become its contents at this depth too (unset when the caller never gave it a value), so both

@@ -124,6 +124,7 @@ private:
     std::string headCondition(Scope &scope, int depth);
     std::string tail(Scope &scope);
     std::string call(Scope &scope, size_t routine, bool asFunction);
+    std::string product(Scope &scope);
     bool mayCall(const Scope &scope) const { return scope.firstCallable < routines.size(); }
     size_t callable(Scope &scope) {
         return scope.firstCallable + static_cast<size_t>(random.below(static_cast<int>(routines.size() - scope.firstCallable)));
@@ -250,12 +251,25 @@ std::string ProgramWriter::call(Scope &scope, size_t routine, bool asFunction) {
     return "call " + routines[routine].name + " " + argument;
 }
 
+// A product of three factors, most of them variables, said and never stored (so values still grow
+// by a constant): each product is rounded to the precision before the next factor, also when -o
+// knows every factor.
+std::string ProgramWriter::product(Scope &scope) {
+    const std::vector<std::string> decimals = {"1.005", "282165.7", "106812192", "0.3"};
+    std::string text;
+    for (int factor = 0; factor < 3; ++factor) {
+        if (factor > 0) text += " * ";
+        text += random.chance(25) ? random.pick(decimals) : numberLeaf(scope);
+    }
+    return text;
+}
+
 void ProgramWriter::statements(Scope &scope, int count) {
     for (int i = 0; i < count; ++i) statement(scope);
 }
 
 void ProgramWriter::simpleStatement(Scope &scope) {
-    int kind = random.below(12);
+    int kind = random.below(13);
     if (kind < 4) line(random.pick(numbers) + " = " + numberExpression(scope, 2));
     else if (kind < 5) line(random.pick(texts) + " = " + textExpression(scope, 2) +
                             (random.chance(30) ? " " + textExpression(scope, 1) : ""));
@@ -265,7 +279,8 @@ void ProgramWriter::simpleStatement(Scope &scope) {
     else if (kind < 10 && mayCall(scope)) line(call(scope, callable(scope), false));
     else if (kind < 11 && mayCall(scope)) line(random.pick(numbers) + " = " + call(scope, callable(scope), true));
     else if (kind < 11) line("say " + random.pick(numbers) + " " + random.pick(texts));
-    else parseStatement(scope);
+    else if (kind < 12) parseStatement(scope);
+    else line("say " + product(scope));
 }
 
 void ProgramWriter::statement(Scope &scope) {
@@ -353,7 +368,8 @@ void ProgramWriter::loop(Scope &scope) {
     std::string head;
     bool counted = false;     // the body raises the counter itself
     bool hasCounter = true;   // the loop sets the counter, so its body may read it
-    switch (random.below(6)) {
+    bool emptyBody = false;   // END follows the head: only the UNTIL test and the step run
+    switch (random.below(8)) {
         case 0:
             head = "do " + literal(4);
             hasCounter = false;
@@ -376,6 +392,18 @@ void ProgramWriter::loop(Scope &scope) {
             head = "do until " + counter + " >= " + std::to_string(1 + random.below(3));
             counted = true;
             break;
+        case 6: {
+            std::string from = random.chance(50) ? literal(4) : random.pick(numbers);
+            head = "do " + counter + " = " + from + " until " + counter + " > " + from + " + " + literal(4);
+            emptyBody = true;
+            break;
+        }
+        case 7:
+            // The control variable's old value gives the limit: TO is evaluated before the
+            // variable takes its start value.
+            line(counter + " = " + literal(4));
+            head = "do " + counter + " = 1 to " + counter + " + " + literal(3);
+            break;
         default:
             if (constructs.controlWithoutLimit && random.chance(30)) {
                 head = "do " + counter + " = 1 while " + counter + " < " + std::to_string(1 + random.below(3));
@@ -388,6 +416,11 @@ void ProgramWriter::loop(Scope &scope) {
             break;
     }
     line(head);
+    if (emptyBody) {
+        line("end");
+        if (hasCounter && random.chance(70)) line("say '" + counter + "' " + counter);
+        return;
+    }
     ++indent;
     ++scope.loopDepth;
     if (hasCounter) scope.counters.push_back(counter);
@@ -437,6 +470,11 @@ void ProgramWriter::routine(size_t index) {
     if (r.procedure) {
         text += r.name + ": procedure\n";
         line("parse arg P");
+    } else if (random.chance(50)) {
+        // A label whose line assigns a caller's variable on one branch only: the variable keeps
+        // its value along the other.
+        text += r.name + ": if arg(1) == \"x\" then " + random.pick(numbers) + " = " + literal(10) + "\n";
+        line("parse arg P");
     } else {
         text += r.name + ": parse arg P\n";
     }
@@ -448,6 +486,7 @@ void ProgramWriter::routine(size_t index) {
         for (const std::string &v : numbers) line(v + " = P + " + literal(5));
         for (const std::string &v : texts) line(v + " = " + textLiteral());
     }
+    if (random.chance(50)) line("if P > " + literal(10) + " then " + random.pick(numbers) + " = P + " + literal(5));
     budget = 4 + random.below(5);
     statements(scope, budget);
     if (random.chance(30)) {

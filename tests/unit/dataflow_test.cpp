@@ -139,3 +139,28 @@ TEST_F(DataFlowTest, ExtractZeroJoinsThePendingExits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two calls enter a PROCEDURE that exposes variable 1: the routine's in set holds the callers'
+// definitions of that variable alone, not those of variable 0 that the PROCEDURE ends.
+TEST_F(DataFlowTest, ProcedureTakesInOnlyTheVariablesItLetsIn) {
+    blocks(4);
+    defines(1, 0, {0});
+    defines(1, 1, {2});
+    defines(2, 0, {1});
+    defines(2, 1, {3});
+    BlockEffect &procedure = blockRecord(3)->effect;
+    procedure.startsProcedure = true;
+    procedure.exposed = {1};
+    procedure.entering = {1};
+    LinkBlock(1, 3);
+    LinkBlock(2, 3);
+    LinkBlock(1, 4);
+    SolveDataFlow();
+    EXPECT_EQ(in(3), (std::vector<int>{2, 3}));
+    EXPECT_EQ(out(3), (std::vector<int>{2, 3}));
+    EXPECT_EQ(in(4), (std::vector<int>{0, 2}));
+}
+
+}  // namespace

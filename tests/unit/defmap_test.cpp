@@ -120,3 +120,35 @@ TEST_F(DefinitionMapTest, RandomChangesAgreeWithOrdinaryMaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Definitions of one variable joined one by one: the list holds each of them up to the limit,
+// then the union turns into the variable's saturated list (its first two definitions) and every
+// definition folded into it is marked escaped. Later unions keep that same list; another variable
+// is left alone, and a definition no union took in is not escaped.
+TEST_F(DefinitionMapTest, UnionsPastTheLimitSaturateAndEscapeTheirDefinitions) {
+    const int limit = static_cast<int>(DefinitionMaps::saturationLimit);
+    DefinitionMap map = maps.assign(nullptr, 4, list({1000, 1001}));
+    for (int d = 0; d < limit; ++d) map = maps.unite(map, maps.assign(nullptr, 3, list({d})));
+    ASSERT_NE(definitionsOf(map, 3), nullptr);
+    EXPECT_EQ(definitionsOf(map, 3)->size(), DefinitionMaps::saturationLimit);
+    EXPECT_FALSE(maps.escaped(0));
+
+    map = maps.unite(map, maps.assign(nullptr, 3, list({limit})));
+    const std::vector<int> *saturated = definitionsOf(map, 3);
+    EXPECT_EQ(*saturated, (std::vector<int>{0, 1}));
+    for (int d = 0; d <= limit; ++d) EXPECT_TRUE(maps.escaped(d)) << d;
+
+    DefinitionMap later = maps.unite(maps.assign(nullptr, 3, list({limit + 5})), map);
+    EXPECT_EQ(definitionsOf(later, 3), saturated);
+    EXPECT_TRUE(maps.escaped(limit + 5));
+    EXPECT_FALSE(maps.escaped(limit + 6));
+    EXPECT_EQ(*definitionsOf(later, 4), (std::vector<int>{1000, 1001}));
+    EXPECT_FALSE(maps.escaped(1000));
+
+    maps.clear();
+    EXPECT_FALSE(maps.escaped(0));
+}
+
+}  // namespace

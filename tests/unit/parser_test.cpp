@@ -58,6 +58,28 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
     TreeCase{"'ls' dir\n", "RUN\n  ELIST\n    STRING \"ls\"\n    SIMPLE DIR\n"},
     TreeCase{"a\n", "RUN\n  SIMPLE A\n"},
     TreeCase{"call foo\n", "CALL\n  SIMPLE FOO\n  null\n"},
+    // DROP names in the order written; (name) is the list a variable holds.
+    TreeCase{"drop a b. c.i (list)\n", "DROP\n  XLIST\n    XLIST\n      XLIST\n        SIMPLE A\n        STEM B.\n"
+                                        "      COMPOUND\n        STEM C.\n        SIMPLE I\n    VAR\n      SIMPLE LIST\n"},
+    TreeCase{"push\n", "PUSH\n  STRING \"\"\n"},
+    TreeCase{"queue x 1\n", "QUEUE\n  ELIST\n    SIMPLE X\n    INTEGER 1\n"},
+    // ADDRESS: the environment as a text, VALUE's expression, the command and its redirections.
+    TreeCase{"address\n", "ADDRESS\n  null\n  null\n  null\n"},
+    TreeCase{"address system\n", "ADDRESS\n  STRING \"SYSTEM\"\n  null\n  null\n"},
+    TreeCase{"address value 'A' e\n", "ADDRESS\n  VALUE\n    ELIST\n      STRING \"A\"\n      SIMPLE E\n  null\n  null\n"},
+    TreeCase{"address cmd 'ls' x with input stem i. output append stem o. error stem e.\n",
+             "ADDRESS\n  STRING \"CMD\"\n  ELIST\n    STRING \"ls\"\n    SIMPLE X\n  XLIST\n    XLIST\n      PARAM\n"
+             "        INTEGER 0\n        STEM I.\n      PARAM\n        INTEGER 2\n        STEM O.\n    PARAM\n"
+             "      INTEGER 3\n      STEM E.\n"},
+    // TRACE keeps its setting as written; OPTIONS is a NOP.
+    TreeCase{"trace\n", "TRACE\n  STRING \"N\"\n"},
+    TreeCase{"trace ?r\n", "TRACE\n  STRING \"?R\"\n"},
+    TreeCase{"trace value t\n", "TRACE\n  VALUE\n    SIMPLE T\n"},
+    TreeCase{"options 'x' y\n", "NOP\n"},
+    TreeCase{"parse lower caseless source a b\n",
+             "PARSE\n  CASELESS\n    LOWER\n  SOURCE\n  TLIST\n    TARGET\n      SIMPLE A\n    TARGET\n      SIMPLE B\n"},
+    TreeCase{"parse caseless var a b\n", "PARSE\n  CASELESS\n    null\n  SIMPLE A\n  TARGET\n    SIMPLE B\n"},
+    TreeCase{"parse lower pull x\n", "PARSE\n  LOWER\n  PULL\n  TARGET\n    SIMPLE X\n"},
     TreeCase{"call foo (1)\n", "CALL\n  SIMPLE FOO\n  INTEGER 1\n"},
     TreeCase{"call 'Ext' a b, c\n",
              "CALL\n  STRING \"Ext\"\n  PARAM\n    ELIST\n      SIMPLE A\n      SIMPLE B\n    SIMPLE C\n"},
@@ -366,6 +388,33 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
         {"say '\xc3\xa9\xc3\xa9'\t+\n", "prog.rex:1:11: expected an expression, not the end of the clause\n"
                                         "say '\xc3\xa9\xc3\xa9'\t+\n        \t ^\n"},
         {"say x 'two\nlines' + \n", "prog.rex:2:10: expected an expression, not the end of the clause\nlines' + \n         ^\n"},
+        // The instructions that name variables, environments and settings.
+        {"say 1; drop\n", "prog.rex:1:8: `drop` names nothing: write the variables to drop after it\nsay 1; drop\n       ^\n"},
+        {"drop x, y\n", "prog.rex:1:7: expected the end of the clause, not `,`\ndrop x, y\n      ^\n"},
+        {"drop (a b)\n", "prog.rex:1:9: expected `)`, not `b`\ndrop (a b)\n        ^\n"},
+        {"address system 'ls' with bogus stem s.\n",
+         "prog.rex:1:26: expected `input`, `output` or `error`, not `bogus`\naddress system 'ls' with bogus stem s.\n"
+         "                         ^\n"},
+        {"address system 'ls' with input append stem s.\n",
+         "prog.rex:1:32: expected `stem`, not `append`\naddress system 'ls' with input append stem s.\n"
+         "                               ^\n"},
+        {"address system 'ls' with output stream 'f'\n",
+         "prog.rex:1:40: expected a name, not `'f'`\naddress system 'ls' with output stream 'f'\n"
+         "                                       ^\n"},
+        {"address system 'ls' with error replace file e.\n",
+         "prog.rex:1:40: expected `stem`, not `file` (only stems can take a command's input and output)\n"
+         "address system 'ls' with error replace file e.\n                                       ^\n"},
+        {"address x 'ls' with output stem s.1\n",
+         "prog.rex:1:33: expected a stem after `stem`, not a compound variable\naddress x 'ls' with output stem s.1\n"
+         "                                ^\n"},
+        {"parse upper lower value 'a' with x\n",
+         "prog.rex:1:13: unexpected `lower`\nparse upper lower value 'a' with x\n            ^\n"},
+        {"trace x\n",
+         "prog.rex:1:7: the `trace` setting must start with one of the letters A C E F I L N O R; found `X`\n"
+         "trace x\n      ^\n"},
+        {"trace 'a' || 'b'\n",
+         "prog.rex:1:7: expected a symbol or a string after `trace` (or `trace value`), not an expression\n"
+         "trace 'a' || 'b'\n      ^\n"},
     };
     for (const LocatedErrorCase &c : cases) {
         ProcessResult r = runInChild([&] {

@@ -307,12 +307,39 @@ TEST_F(ValuesTest, NamelessRecordWithoutAnyViewHasTheEmptyText) {
 TEST_F(ValuesTest, UnsetVariableReadsAsItsName) {
     Value text("ZED"), typed("ZED"), truth("ONE"), source("Q"), target("T");
     EXPECT_STREQ(getString(&text), "ZED");
-    EXPECT_EQ(flagsOf(text.entry), "string");
+    EXPECT_EQ(flagsOf(text.entry), "string hash");
     EXPECT_EQ(setType(&typed), REXXC_TYPE_STRING);
     EXPECT_STREQ(typed.entry.v.string, "ZED");
     REXXC_Assign(&target, &source);
     EXPECT_STREQ(getString(&target), "Q");
     EXPECT_EXIT(getBoolean(&truth), ::testing::ExitedWithCode(1), "");
+}
+
+// SYMBOL's question: a variable holds a value once something sets it, even its own name, and
+// not while it only shows its name for want of one, at its depth.
+TEST_F(ValuesTest, HoldsValueTellsASetVariableFromOneThatShowsItsName) {
+    Value fresh("ZED"), read("ZED"), own("ZED"), number("N"), copied("C"), deeper("D");
+    EXPECT_FALSE(REXXC_HoldsValue(&fresh));
+    EXPECT_STREQ(getString(&read), "ZED");
+    EXPECT_FALSE(REXXC_HoldsValue(&read));
+    setString(&own, "ZED");
+    EXPECT_TRUE(REXXC_HoldsValue(&own));
+    setNumber(&number, 4);
+    EXPECT_TRUE(REXXC_HoldsValue(&number));
+    REXXC_Assign(&copied, &read);
+    EXPECT_TRUE(REXXC_HoldsValue(&copied));
+    EXPECT_STREQ(getString(&copied), "ZED");
+    setString(&read, "later");
+    EXPECT_TRUE(REXXC_HoldsValue(&read));
+    setString(&deeper, "outer");
+    scope = 1;
+    EXPECT_FALSE(REXXC_HoldsValue(&deeper));
+    EXPECT_STREQ(getString(&deeper), "D");
+    setString(&deeper, "inner");
+    EXPECT_TRUE(REXXC_HoldsValue(&deeper));
+    scope = 0;
+    EXPECT_TRUE(REXXC_HoldsValue(&deeper));
+    EXPECT_STREQ(getString(&deeper), "outer");
 }
 
 // ---- Setters ----

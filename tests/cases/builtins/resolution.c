@@ -93,7 +93,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[6];
+    SYMBOL_ENTRY *hold[3];
      
     MAIN_PROGRAM_LABEL:
 
@@ -116,10 +116,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 7;
         REXXC_Say(&RESULT_1, NULL);
         REXXC_line = 8;
-        hold[0] = REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
-        hold[1] = REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21))));
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant7}), hold[0], hold[1], NULL);
-        j-=3;
+        hold[0] = REXXC_Held(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant7}));
+        hold[1] = REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
+        REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(RIGHT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21)))), NULL);
+        j-=4;
         k-=2;
         REXXC_line = 9;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant11, &constant8}), REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&constant2}), CN(strlen("five!")), NULL);
@@ -129,12 +129,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=9;
         REXXC_line = 11;
         hold[0] = REXXC_Builtin(REXXC_BUILTIN_DATE, 0, NULL);
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant12});
-        hold[2] = REXXC_Equal(hold[0], hold[1], &constBuf[j++]);
-        hold[3] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_TIME, 0, NULL)));
-        hold[4] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant22})));
-        hold[5] = REXXC_Equal(hold[3], hold[4], &constBuf[j++]);
-        REXXC_Say(hold[2], hold[5], NULL);
+        hold[1] = REXXC_Equal(hold[0], REXXC_Builtin(REXXC_BUILTIN_DATE, 1, (SYMBOL_ENTRY *[]){&constant12}), &constBuf[j++]);
+        hold[2] = CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_TIME, 0, NULL)));
+        REXXC_Say(hold[1], REXXC_Equal(hold[2], CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant22}))), &constBuf[j++]), NULL);
         j-=8;
         REXXC_line = 12;
         REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant30}));

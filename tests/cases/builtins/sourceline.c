@@ -158,7 +158,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     SHOW_LABEL:
 
@@ -167,8 +167,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         activation->killScope = TRUE;
         REXXC_line = 12;
         hold[0] = CS(REXXC_Arg(args, &constant0, NULL));
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){CS(REXXC_Arg(args, &constant0, NULL))});
-        REXXC_Say(&constant8, hold[0], &constant6, hold[1], NULL);
+        REXXC_Say(&constant8, hold[0], &constant6, REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){CS(REXXC_Arg(args, &constant0, NULL))}), NULL);
         j-=3;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

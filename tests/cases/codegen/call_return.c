@@ -82,7 +82,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[4];
+    SYMBOL_ENTRY *hold[3];
      
     MAIN_PROGRAM_LABEL:
 
@@ -115,8 +115,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[0] = REXXC_Returned(REXXC_Function(SUB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_3))));
         hold[1] = REXXC_Returned(REXXC_Function(F2_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         hold[2] = REXXC_Returned(REXXC_Function(UNKNOWN, "EXT", ARGS(REXXC_Argument(exprBuf[k], &constant1))));
-        hold[3] = REXXC_Returned(REXXC_Function(UNKNOWN, "SUB", ARGS(REXXC_Argument(exprBuf[k], &constant2))));
-        REXXC_Assign(&R_0, REXXC_BlankJoin(hold[0], hold[1], hold[2], hold[3], NULL));
+        REXXC_Assign(&R_0, REXXC_BlankJoin(hold[0], hold[1], hold[2], REXXC_Returned(REXXC_Function(UNKNOWN, "SUB", ARGS(REXXC_Argument(exprBuf[k], &constant2)))), NULL));
         j-=5;
         k-=4;
         REXXC_line = 10;

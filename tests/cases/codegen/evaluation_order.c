@@ -75,7 +75,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[4];
+    SYMBOL_ENTRY *hold[2];
      
     MAIN_PROGRAM_LABEL:
 
@@ -86,39 +86,32 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 2;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), NULL);
         j-=3;
         k-=3;
         REXXC_line = 3;
         hold[0] = CS(REXXC_LineIn(getString(&F_3)));
-        hold[1] = CS(REXXC_LineIn(getString(&F_3)));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], CS(REXXC_LineIn(getString(&F_3))), NULL);
         j-=2;
         REXXC_line = 4;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Assign(&X_2, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
+        REXXC_Assign(&X_2, REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), &constBuf[j++]));
         j-=3;
         k-=2;
         REXXC_line = 5;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[3] = REXXC_Join(hold[1], hold[2]);
-        REXXC_Assign(&X_2, REXXC_Join(hold[0], hold[3]));
+        REXXC_Assign(&X_2, REXXC_Join(hold[0], REXXC_Join(hold[1], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))))));
         j-=5;
         k-=3;
         REXXC_line = 6;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Assign(&X_2, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, hold[0], hold[1])))));
+        REXXC_Assign(&X_2, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, hold[0], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))))))));
         j-=3;
         k-=3;
         REXXC_line = 7;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        if (!REXXC_Equal_(hold[0], hold[1]))
+        if (!REXXC_Equal_(hold[0], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))))))
         {
             j-=2;
             k-=2;
@@ -133,7 +126,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     IF_END_1_LABEL:
 
         REXXC_line = 8;
-        REXXC_Say(REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), &constant7, REXXC_AddNV(1, &A_1, &constBuf[j++]), REXXC_AddNV(1, &B_0, REXXC_Slot()), NULL);
+        hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
+        REXXC_Say(hold[0], &constant7, REXXC_AddNV(1, &A_1, &constBuf[j++]), REXXC_AddNV(1, &B_0, REXXC_Slot()), NULL);
         j-=3;
         k-=1;
         goto EXIT_LABEL;

@@ -85,7 +85,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[5];
+    SYMBOL_ENTRY *hold[4];
      
     MAIN_PROGRAM_LABEL:
 
@@ -154,22 +154,19 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 21;
         hold[0] = CS(REXXC_LinesStdIn());
         hold[1] = CS(REXXC_Lines("f"));
-        hold[2] = CS(REXXC_Lines(getString(&F_6)));
-        REXXC_Assign(&X_11, REXXC_BlankJoin(hold[0], hold[1], hold[2], NULL));
+        REXXC_Assign(&X_11, REXXC_BlankJoin(hold[0], hold[1], CS(REXXC_Lines(getString(&F_6))), NULL));
         j-=4;
         REXXC_line = 22;
         hold[0] = CS(REXXC_LineIn("f"));
         hold[1] = CS(REXXC_LineIn(getString(&F_6)));
-        hold[2] = CS(REXXC_LineIn(getString(REXXC_BlankJoin(&A_10, &B_9, NULL))));
-        REXXC_Assign(&X_11, REXXC_BlankJoin(hold[0], hold[1], hold[2], NULL));
+        REXXC_Assign(&X_11, REXXC_BlankJoin(hold[0], hold[1], CS(REXXC_LineIn(getString(REXXC_BlankJoin(&A_10, &B_9, NULL)))), NULL));
         j-=5;
         REXXC_line = 23;
         hold[0] = REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], &A_10))));
         hold[1] = REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], &constant10))));
         hold[2] = REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&A_10, 1, &constBuf[j++])))));
         hold[3] = REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Arguments(exprBuf[k], 2, &A_10, &B_9))));
-        hold[4] = REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], REXXC_BlankJoin(&A_10, &B_9, NULL)))));
-        REXXC_Assign(&X_11, REXXC_BlankJoin(hold[0], hold[1], hold[2], hold[3], hold[4], NULL));
+        REXXC_Assign(&X_11, REXXC_BlankJoin(hold[0], hold[1], hold[2], hold[3], REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], REXXC_BlankJoin(&A_10, &B_9, NULL))))), NULL));
         j-=8;
         k-=5;
         REXXC_line = 24;

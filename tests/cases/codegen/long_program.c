@@ -331,6 +331,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
     long long COUNT_122_w = 0;
     int COUNT_122_s = 0;
     long long I_120_w = 0;
@@ -510,7 +511,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 23;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE1_118, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound2), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121))));
+        (REXXC_Assign)(&LINE1_118, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound2), NULL));
         j-=3;
         k-=1;
         REXXC_line = 24;
@@ -619,7 +621,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 43;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE2_114, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound5), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115))));
+        (REXXC_Assign)(&LINE2_114, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound5), NULL));
         j-=3;
         k-=1;
         REXXC_line = 44;
@@ -728,7 +731,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 63;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE3_110, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound8), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111))));
+        (REXXC_Assign)(&LINE3_110, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound8), NULL));
         j-=3;
         k-=1;
         REXXC_line = 64;
@@ -740,6 +744,31 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 68;
         (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE4_107), compound9);
         j-=1;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        return (1);
+}
+
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST4_105),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST4_104),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST5_101),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST5_100),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST6_97),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST6_96),
+                                                  PARSE_ITEM_END};
+ 
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long typed0 = 0;
         REXXC_line = 69;
         if (!(REXXC_GreaterVN_)(&VALUE4_107, 10))
         {
@@ -759,33 +788,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
     IF_END_7_LABEL:
 
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        return (1);
-}
-
-static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST4_105),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST4_104),
-                                                  PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST5_101),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST5_100),
-                                                  PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST6_97),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST6_96),
-                                                  PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST7_93),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST7_92),
-                                                  PARSE_ITEM_END};
- 
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
-{
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    long long COUNT_122_w = 0;
-    int COUNT_122_s = 0;
-    long long I_120_w = 0;
-    int I_120_s = 0;
-    long long typed0 = 0;
         REXXC_line = 71;
         (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE4_107, &constBuf[j++]));
         j-=1;
@@ -863,7 +865,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 83;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE4_106, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound11), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107))));
+        (REXXC_Assign)(&LINE4_106, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound11), NULL));
         j-=3;
         k-=1;
         REXXC_line = 84;
@@ -972,7 +975,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 103;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE5_102, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound14), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103))));
+        (REXXC_Assign)(&LINE5_102, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound14), NULL));
         j-=3;
         k-=1;
         REXXC_line = 104;
@@ -1081,7 +1085,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 123;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE6_98, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound17), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99))));
+        (REXXC_Assign)(&LINE6_98, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound17), NULL));
         j-=3;
         k-=1;
         REXXC_line = 124;
@@ -1181,25 +1186,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_line = 142;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompoundKept(&NAMES_1_S, compound19))));
-        j-=1;
-        k-=1;
-        REXXC_line = 143;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE7_94, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound20), NULL));
-        j-=3;
-        k-=1;
-        REXXC_line = 144;
-        REXXC_Parse((getString)(&LINE7_94), parseTemplate6, FALSE);
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
         return (2);
 }
 
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST7_93),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST7_92),
+                                                  PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST8_89),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST8_88),
                                                   PARSE_ITEM_END};
@@ -1214,11 +1208,27 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
     long long COUNT_122_w = 0;
     int COUNT_122_s = 0;
     long long I_120_w = 0;
     int I_120_s = 0;
     long long typed0 = 0;
+        REXXC_line = 142;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompoundKept(&NAMES_1_S, compound19))));
+        j-=1;
+        k-=1;
+        REXXC_line = 143;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95))));
+        (REXXC_Assign)(&LINE7_94, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound20), NULL));
+        j-=3;
+        k-=1;
+        REXXC_line = 144;
+        REXXC_Parse((getString)(&LINE7_94), parseTemplate6, FALSE);
         REXXC_line = 145;
         REXXC_Say(&FIRST7_93, &constant74, &REST7_92, NULL);
         REXXC_line = 147;
@@ -1322,7 +1332,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 163;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE8_90, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound23), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91))));
+        (REXXC_Assign)(&LINE8_90, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound23), NULL));
         j-=3;
         k-=1;
         REXXC_line = 164;
@@ -1431,7 +1442,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 183;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE9_86, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound26), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87))));
+        (REXXC_Assign)(&LINE9_86, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound26), NULL));
         j-=3;
         k-=1;
         REXXC_line = 184;
@@ -1540,7 +1552,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 203;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        (REXXC_Assign)(&LINE10_82, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound29), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83))));
+        (REXXC_Assign)(&LINE10_82, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound29), NULL));
         j-=3;
         k-=1;
         REXXC_line = 204;
@@ -1622,24 +1635,6 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         loopIndex--;
-        do
-        {
-            REXXC_line = 217;
-            if ((REXXC_GreaterVN_)(&TOTAL_123, 220))
-            {
-                REXXC_Say(&constant8, &TOTAL_123, NULL);
-                break;
-            }
-            REXXC_line = 218;
-            if ((REXXC_EqualVN_)(&TOTAL_123, 55))
-            {
-                REXXC_Say(&constant80, &TOTAL_123, NULL);
-                break;
-            }
-            REXXC_line = 220;
-            REXXC_Say(&constant7, &TOTAL_123, NULL);
-        }
-        while (0);
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
         return (3);
@@ -1666,6 +1661,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     long loopCounter15;
+    SYMBOL_ENTRY *hold[1];
     long long COUNT_122_w = 0;
     int COUNT_122_s = 0;
     long long I_120_w = 0;
@@ -1673,6 +1669,24 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     long long K_71_w = 0;
     int K_71_s = 0;
     long long typed0 = 0;
+        do
+        {
+            REXXC_line = 217;
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 220))
+            {
+                REXXC_Say(&constant8, &TOTAL_123, NULL);
+                break;
+            }
+            REXXC_line = 218;
+            if ((REXXC_EqualVN_)(&TOTAL_123, 55))
+            {
+                REXXC_Say(&constant80, &TOTAL_123, NULL);
+                break;
+            }
+            REXXC_line = 220;
+            REXXC_Say(&constant7, &TOTAL_123, NULL);
+        }
+        while (0);
         REXXC_line = 222;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
@@ -1684,7 +1698,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        (REXXC_Assign)(&LINE11_78, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound32), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79))));
+        (REXXC_Assign)(&LINE11_78, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound32), NULL));
         j-=3;
         k-=1;
         REXXC_line = 224;
@@ -1794,7 +1809,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        (REXXC_Assign)(&LINE12_74, REXXC_BlankJoin(REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75)))), &constant31, REXXC_EvalCompoundKept(&NAMES_1_S, compound35), NULL));
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75))));
+        (REXXC_Assign)(&LINE12_74, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound35), NULL));
         j-=3;
         k-=1;
         REXXC_line = 244;

@@ -69,7 +69,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[4];
+    SYMBOL_ENTRY *hold[2];
      
     MAIN_PROGRAM_LABEL:
 
@@ -80,14 +80,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 3;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), NULL);
         j-=3;
         k-=3;
         REXXC_line = 4;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Assign(&X_0, REXXC_Add(hold[0], hold[1], &constBuf[j++]));
+        REXXC_Assign(&X_0, REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), &constBuf[j++]));
         j-=3;
         k-=2;
         REXXC_line = 5;
@@ -95,23 +93,18 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 6;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[2] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[3] = REXXC_Join(hold[1], hold[2]);
-        REXXC_Say(REXXC_Join(hold[0], hold[3]), NULL);
+        REXXC_Say(REXXC_Join(hold[0], REXXC_Join(hold[1], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))))), NULL);
         j-=5;
         k-=3;
         REXXC_line = 7;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[2] = REXXC_Subtract(hold[0], hold[1], &constBuf[j++]);
-        hold[3] = REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), &constBuf[j++]);
-        REXXC_Say(hold[2], hold[3], NULL);
+        hold[1] = REXXC_Subtract(hold[0], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), &constBuf[j++]);
+        REXXC_Say(hold[1], REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), &constBuf[j++]), NULL);
         j-=5;
         k-=3;
         REXXC_line = 8;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        if (!REXXC_Less_(hold[0], hold[1]))
+        if (!REXXC_Less_(hold[0], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))))))
         {
             j-=2;
             k-=2;
@@ -128,8 +121,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
         REXXC_line = 9;
         hold[0] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        REXXC_Say(CN(REXXC_TextLength(REXXC_BlankJoin(hold[0], hold[1], NULL))), &N_1, NULL);
+        hold[1] = CN(REXXC_TextLength(REXXC_BlankJoin(hold[0], REXXC_Returned(REXXC_Function(NEXT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))), NULL)));
+        REXXC_Say(hold[1], &N_1, NULL);
         j-=4;
         k-=2;
         goto EXIT_LABEL;

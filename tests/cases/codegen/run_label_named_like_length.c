@@ -99,8 +99,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 3;
         if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &S_2))));
-        hold[1] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &S_2, &constant2))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &S_2, &constant2)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 4;
@@ -131,10 +130,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         REXXC_line = 7;
         if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
-        hold[0] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_1, I_1_s, I_1_w)))));
-        hold[1] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Join(&S_2, REXXC_Current(&I_1, I_1_s, I_1_w))))));
-        REXXC_Say(REXXC_Current(&I_1, I_1_s, I_1_w), hold[0], hold[1], NULL);
-        j-=3;
+        hold[0] = REXXC_Held(REXXC_Current(&I_1, I_1_s, I_1_w));
+        hold[1] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_1, I_1_s, I_1_w)))));
+        REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Join(&S_2, REXXC_Current(&I_1, I_1_s, I_1_w)))))), NULL);
+        j-=4;
         k-=2;
         REXXC_line = 6;
         if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
@@ -152,8 +151,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(LINES_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
-        hold[1] = REXXC_Returned(REXXC_Function(LINES_L, NULL, NULL));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(LINES_L, NULL, NULL)), NULL);
         j-=2;
         k-=1;
         goto EXIT_LABEL;

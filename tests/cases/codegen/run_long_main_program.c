@@ -1083,6 +1083,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
     long long J_0_w = 0;
     int J_0_s = 0;
     long long TOTAL_2_w = 0;
@@ -1148,8 +1149,9 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 188;
         REXXC_Say(&constant0, &N_3, REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 189;
-        REXXC_Say(&constant49, REXXC_Add(&N_3, REXXC_Join(&constant105, CS(REXXC_Arg(args, &constant2, NULL))), &constBuf[j++]), NULL);
-        j-=3;
+        hold[0] = REXXC_Held(&N_3);
+        REXXC_Say(&constant49, REXXC_Add(hold[0], REXXC_Join(&constant105, CS(REXXC_Arg(args, &constant2, NULL))), &constBuf[j++]), NULL);
+        j-=4;
         goto EXIT_LABEL;
         if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
         if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);

@@ -121,7 +121,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown7;
     int loopDown3;
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
     long long I_5_w = 0;
     int I_5_s = 0;
     long long K_9_w = 0;
@@ -323,8 +323,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (K_9_s) REXXC_SetWhole(&K_9, K_9_w), K_9_s = 0;
         if (N_7_s) REXXC_SetWhole(&N_7, N_7_w), N_7_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(COUNTED_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6))));
-        hold[1] = REXXC_Returned(REXXC_Function(COUNTED_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(COUNTED_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 22;

@@ -164,6 +164,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[1];
      
     FACT_LABEL:
 
@@ -187,8 +188,9 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 18;
-        activation->returnValue = REXXC_Return(REXXC_Multiply(&M_1, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&M_1, 1, &constBuf[j++]))))), REXXC_Slot()));
-        j-=3;
+        hold[0] = REXXC_Held(&M_1);
+        activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&M_1, 1, &constBuf[j++]))))), REXXC_Slot()));
+        j-=4;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

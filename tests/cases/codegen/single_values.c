@@ -93,10 +93,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Parse(getString(REXXC_BlankJoin(&A_3, &B_2, NULL)), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 5;
-        hold[0] = CS(REXXC_Lines(getString(REXXC_BlankJoin(&A_3, &B_2, NULL))));
-        hold[1] = CS(REXXC_LineIn(getString(REXXC_BlankJoin(&A_3, &B_2, NULL))));
-        REXXC_Say(CN(REXXC_TextLength(REXXC_BlankJoin(&A_3, &B_2, NULL))), hold[0], hold[1], NULL);
-        j-=6;
+        hold[0] = REXXC_Held(CN(REXXC_TextLength(REXXC_BlankJoin(&A_3, &B_2, NULL))));
+        hold[1] = CS(REXXC_Lines(getString(REXXC_BlankJoin(&A_3, &B_2, NULL))));
+        REXXC_Say(hold[0], hold[1], CS(REXXC_LineIn(getString(REXXC_BlankJoin(&A_3, &B_2, NULL)))), NULL);
+        j-=7;
         REXXC_line = 6;
         REXXC_Function(R_L, NULL, NULL);
         goto EXIT_LABEL;

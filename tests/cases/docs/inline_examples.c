@@ -242,7 +242,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[4];
      
     MAIN_PROGRAM_LABEL:
 
@@ -334,10 +334,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 26;
         REXXC_Assign(&S_26, &constant36);
         REXXC_line = 27;
-        hold[0] = REXXC_Join(REXXC_Join(&constant48, REXXC_Returned(REXXC_Function(F_L, NULL, NULL))), &constant49);
-        hold[1] = REXXC_Join(REXXC_Join(&constant48, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))))), &constant49);
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_STRIP, 3, (SYMBOL_ENTRY *[]){&constant68, NULL, &constant12}), hold[0], hold[1], NULL);
-        j-=7;
+        hold[0] = REXXC_Held(REXXC_Builtin(REXXC_BUILTIN_STRIP, 3, (SYMBOL_ENTRY *[]){&constant68, NULL, &constant12}));
+        hold[1] = REXXC_Join(&constant48, REXXC_Returned(REXXC_Function(F_L, NULL, NULL)));
+        hold[2] = REXXC_Join(hold[1], &constant49);
+        hold[3] = REXXC_Join(&constant48, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL)))));
+        REXXC_Say(hold[0], hold[2], REXXC_Join(hold[3], &constant49), NULL);
+        j-=8;
         k-=1;
         REXXC_line = 28;
         REXXC_Say(&constant58, REXXC_RemainderVN(&constant72, 2, &constBuf[j++]), &constant56, &constant73, &constant6, NULL);
@@ -392,7 +394,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&Y_21, &constant21);
         REXXC_Assign(&N_20, &constant18);
         REXXC_line = 46;
-        REXXC_Say(REXXC_Join(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_32)))), &constant7), REXXC_Join(&Y_21, &constant7), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Y_21, &constant17}), &Y_21), REXXC_Join(REXXC_Join(&constant48, REXXC_EvalCompoundKept(&ST_13_S, compound13)), &constant49), REXXC_Join(CN(strlen("ab")), &constant9), &constant2, &N_20, NULL);
+        hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_32))));
+        hold[1] = REXXC_Join(hold[0], &constant7);
+        REXXC_Say(hold[1], REXXC_Join(&Y_21, &constant7), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Y_21, &constant17}), &Y_21), REXXC_Join(REXXC_Join(&constant48, REXXC_EvalCompound(&ST_13_S, compound13)), &constant49), REXXC_Join(CN(strlen("ab")), &constant9), &constant2, &N_20, NULL);
         j-=10;
         k-=1;
         REXXC_line = 47;
@@ -427,14 +431,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     FOO_LABEL:
 
         REXXC_line = 53;
         hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant16, NULL));
-        REXXC_Say(&constant13, hold[0], hold[1], NULL);
+        REXXC_Say(&constant13, hold[0], CS(REXXC_Arg(args, &constant16, NULL)), NULL);
         j-=2;
         goto RETURN_LABEL;
         return (3);

@@ -224,6 +224,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[1];
      
     HERE_LABEL:
 
@@ -247,7 +248,8 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 20;
-        REXXC_Say(&constant12, CS(REXXC_Arg(args, &constant1, NULL)), &M_9, NULL);
+        hold[0] = CS(REXXC_Arg(args, &constant1, NULL));
+        REXXC_Say(&constant12, hold[0], &M_9, NULL);
         j-=1;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

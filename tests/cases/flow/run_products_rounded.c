@@ -78,7 +78,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
     long long I_171_w = 0;
     int I_171_s = 0;
     long long typed0 = 0;
@@ -103,8 +103,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         if (I_171_s) REXXC_SetWhole(&I_171, I_171_w), I_171_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(TRIPLE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant10, &constant0, &constant1))));
-        hold[1] = REXXC_Returned(REXXC_Function(TRIPLE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant11, &constant8, &constant3))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(TRIPLE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant11, &constant8, &constant3)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 9;

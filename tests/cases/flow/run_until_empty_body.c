@@ -79,7 +79,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
     long long I_11_w = 0;
     int I_11_s = 0;
     long long J_8_w = 0;
@@ -224,8 +224,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (M_10_s) REXXC_SetWhole(&M_10, M_10_w), M_10_s = 0;
         if (N_12_s) REXXC_SetWhole(&N_12, N_12_w), N_12_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 12;

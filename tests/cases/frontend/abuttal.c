@@ -111,6 +111,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[2];
      
     MAIN_PROGRAM_LABEL:
 
@@ -131,7 +132,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_2_S, compound1)), &constant16), REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_2_S, compound2)), &constant16), NULL);
         j-=6;
         REXXC_line = 6;
-        REXXC_Say(REXXC_Join(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4)))), &constant0), REXXC_Join(&Y_7, &Y_7), REXXC_Join(REXXC_Join(&Y_7, &constant19), &Y_7), &Y_7, &Y_7, NULL);
+        hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4))));
+        hold[1] = REXXC_Join(hold[0], &constant0);
+        REXXC_Say(hold[1], REXXC_Join(&Y_7, &Y_7), REXXC_Join(REXXC_Join(&Y_7, &constant19), &Y_7), &Y_7, &Y_7, NULL);
         j-=5;
         k-=1;
         REXXC_line = 7;

@@ -102,15 +102,14 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[3];
+    SYMBOL_ENTRY *hold[2];
      
     FOO_LABEL:
 
         REXXC_line = 8;
         hold[0] = CS(REXXC_Arg(args, NULL, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant1, NULL));
-        hold[2] = CS(REXXC_Arg(args, &constant2, NULL));
-        REXXC_Say(&constant4, hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(&constant4, hold[0], hold[1], CS(REXXC_Arg(args, &constant2, NULL)), NULL);
         j-=3;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

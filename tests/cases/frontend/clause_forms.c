@@ -213,15 +213,14 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[3];
+    SYMBOL_ENTRY *hold[2];
      
     SHOW_LABEL:
 
         REXXC_line = 19;
         hold[0] = CS(REXXC_Arg(args, NULL, NULL));
         hold[1] = CS(REXXC_Arg(args, &constant3, NULL));
-        hold[2] = CS(REXXC_Arg(args, &constant4, NULL));
-        REXXC_Say(&constant7, hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(&constant7, hold[0], hold[1], CS(REXXC_Arg(args, &constant4, NULL)), NULL);
         j-=3;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

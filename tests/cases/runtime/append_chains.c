@@ -110,6 +110,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[2];
     long long I_6_w = 0;
     int I_6_s = 0;
     long long typed0 = 0;
@@ -225,8 +226,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_1, &constant23);
         REXXC_line = 30;
         if (I_6_s) REXXC_SetWhole(&I_6, I_6_w), I_6_s = 0;
-        (REXXC_Assign)(&S_1, REXXC_Join(REXXC_Join(REXXC_Join(&S_1, &constant3), REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant24))))), &constant3));
-        j-=4;
+        hold[0] = REXXC_Held(REXXC_Join(&S_1, &constant3));
+        hold[1] = REXXC_Join(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant24)))));
+        (REXXC_Assign)(&S_1, REXXC_Join(hold[1], &constant3));
+        j-=5;
         k-=1;
         REXXC_line = 31;
         REXXC_Say(&S_1, NULL);
@@ -245,14 +248,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     TWICE_LABEL:
 
         REXXC_line = 37;
         hold[0] = CS(REXXC_Arg(args, &constant7, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant7, NULL));
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant7, NULL))));
         j-=3;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

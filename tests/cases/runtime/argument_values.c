@@ -179,7 +179,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[7];
+    SYMBOL_ENTRY *hold[6];
      
     MAIN_PROGRAM_LABEL:
 
@@ -206,10 +206,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 3;
         hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6))));
         hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6))));
-        hold[2] = REXXC_Join(REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant59)))), &constant44);
-        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant59))));
-        hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant44);
-        REXXC_Say(hold[0], hold[1], hold[4], NULL);
+        hold[2] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant59))));
+        hold[3] = REXXC_Join(hold[2], &constant44);
+        hold[4] = REXXC_Join(hold[3], REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant59)))));
+        REXXC_Say(hold[0], hold[1], REXXC_Join(hold[4], &constant44), NULL);
         j-=7;
         k-=4;
         REXXC_line = 4;
@@ -219,14 +219,14 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddSV("1e3", &constant8, &constBuf[j++])))));
         hold[4] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant42)))), &constBuf[j++]);
         hold[5] = REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant71)))), &constBuf[j++]);
-        hold[6] = REXXC_AddNV(0, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_MultiplyNV(12345678, &constant4, &constBuf[j++]))))), REXXC_Slot());
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], REXXC_AddNV(0, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_MultiplyNV(12345678, &constant4, &constBuf[j++]))))), REXXC_Slot()), NULL);
         j-=13;
         k-=7;
         REXXC_line = 5;
-        hold[0] = REXXC_Join(REXXC_Returned(REXXC_Function(WORDS3_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46)))), &constant44);
-        hold[1] = REXXC_Returned(REXXC_Function(FIRSTWORD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46))));
-        REXXC_Say(REXXC_Join(REXXC_Join(hold[0], hold[1]), &constant44), NULL);
+        hold[0] = REXXC_Returned(REXXC_Function(WORDS3_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46))));
+        hold[1] = REXXC_Join(hold[0], &constant44);
+        hold[2] = REXXC_Join(hold[1], REXXC_Returned(REXXC_Function(FIRSTWORD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46)))));
+        REXXC_Say(REXXC_Join(hold[2], &constant44), NULL);
         j-=5;
         k-=2;
         REXXC_line = 6;
@@ -236,21 +236,18 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[3] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
         hold[4] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[5] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Negate(&constant14, &constBuf[j++])))));
-        hold[6] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant49))));
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant49)))), NULL);
         j-=8;
         k-=7;
         REXXC_line = 7;
         hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant15))));
         hold[1] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant31))));
-        hold[2] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant36))));
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant36)))), NULL);
         j-=3;
         k-=3;
         REXXC_line = 8;
         hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant33))));
-        hold[1] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant12))))))))))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant12)))))))))))), NULL);
         j-=4;
         k-=4;
         REXXC_line = 9;
@@ -264,8 +261,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[3] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant10, NULL, &constant12))));
         hold[4] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
         hold[5] = REXXC_Returned(REXXC_Function(GAPS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant10, NULL, &constant12))));
-        hold[6] = REXXC_Returned(REXXC_Function(GAPS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, &constant40))));
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], REXXC_Returned(REXXC_Function(GAPS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, &constant40)))), NULL);
         j-=7;
         k-=6;
         REXXC_line = 11;
@@ -291,7 +287,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[3];
      
     BOTH_LABEL:
 
@@ -299,18 +295,20 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, FALSE, &A_11);
         REXXC_ParseArgument(args, 2, FALSE, &B_10);
         REXXC_line = 18;
-        hold[0] = CS(REXXC_Arg(args, &constant10, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant11, NULL));
-        REXXC_Say(&A_11, &constant7, &B_10, &constant7, hold[0], &constant7, hold[1], NULL);
-        j-=2;
+        hold[0] = REXXC_Held(&A_11);
+        hold[1] = REXXC_Held(&B_10);
+        hold[2] = CS(REXXC_Arg(args, &constant10, NULL));
+        REXXC_Say(hold[0], &constant7, hold[1], &constant7, hold[2], &constant7, CS(REXXC_Arg(args, &constant11, NULL)), NULL);
+        j-=4;
         REXXC_line = 19;
         REXXC_ParseArgument(args, 1, TRUE, &A_11);
         REXXC_ParseArgument(args, 2, TRUE, &B_10);
         REXXC_line = 20;
-        hold[0] = CS(REXXC_Arg(args, &constant10, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant11, NULL));
-        REXXC_Say(&A_11, &constant7, &B_10, &constant7, hold[0], &constant7, hold[1], NULL);
-        j-=2;
+        hold[0] = REXXC_Held(&A_11);
+        hold[1] = REXXC_Held(&B_10);
+        hold[2] = CS(REXXC_Arg(args, &constant10, NULL));
+        REXXC_Say(hold[0], &constant7, hold[1], &constant7, hold[2], &constant7, CS(REXXC_Arg(args, &constant11, NULL)), NULL);
+        j-=4;
         goto RETURN_LABEL;
         return (2);
 
@@ -428,6 +426,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[1];
      
     FACT_LABEL:
 
@@ -451,8 +450,9 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 36;
-        activation->returnValue = REXXC_Return(REXXC_Multiply(&N_6, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++]))))), REXXC_Slot()));
-        j-=3;
+        hold[0] = REXXC_Held(&N_6);
+        activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++]))))), REXXC_Slot()));
+        j-=4;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -466,7 +466,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment8(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     FIB_LABEL:
 
@@ -491,8 +491,7 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 40;
         hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 1, &constBuf[j++])))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 2, &constBuf[j++])))));
-        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_6, 2, &constBuf[j++]))))), REXXC_Slot()));
         j-=5;
         k-=2;
         if (fn == MAIN_PROGRAM_L)
@@ -592,10 +591,10 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 2, FALSE, &B_10);
         REXXC_ParseArgument(args, 3, FALSE, &C_4);
         REXXC_line = 49;
-        hold[0] = REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22), CS(REXXC_Arg(args, &constant11, &constant30)));
-        hold[1] = CS(REXXC_Arg(args, &constant12, &constant27));
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
-        j-=10;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22));
+        hold[1] = REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant11, &constant30)));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[1], CS(REXXC_Arg(args, &constant12, &constant27))));
+        j-=11;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -608,7 +607,7 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
 
 static int segment13(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[3];
+    SYMBOL_ENTRY *hold[4];
      
     MANY_LABEL:
 
@@ -618,11 +617,12 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 1, FALSE, &FIRST_3);
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_2);
         REXXC_line = 52;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant12, NULL));
-        hold[2] = CS(REXXC_Arg(args, &constant13, NULL));
-        REXXC_Say(&FIRST_3, &SECOND_2, hold[0], hold[1], hold[2], NULL);
-        j-=3;
+        hold[0] = REXXC_Held(&FIRST_3);
+        hold[1] = REXXC_Held(&SECOND_2);
+        hold[2] = CS(REXXC_Arg(args, NULL, NULL));
+        hold[3] = CS(REXXC_Arg(args, &constant12, NULL));
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], CS(REXXC_Arg(args, &constant13, NULL)), NULL);
+        j-=5;
         goto RETURN_LABEL;
         return (14);
 

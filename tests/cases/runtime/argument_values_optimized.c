@@ -170,7 +170,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[7];
+    SYMBOL_ENTRY *hold[6];
      
     MAIN_PROGRAM_LABEL:
 
@@ -188,10 +188,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 3;
         hold[0] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))));
         hold[1] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))));
-        hold[2] = REXXC_Join(REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant52)))), &constant41);
-        hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant52))));
-        hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant41);
-        REXXC_Say(hold[0], hold[1], hold[4], NULL);
+        hold[2] = REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant52))));
+        hold[3] = REXXC_Join(hold[2], &constant41);
+        hold[4] = REXXC_Join(hold[3], REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant52)))));
+        REXXC_Say(hold[0], hold[1], REXXC_Join(hold[4], &constant41), NULL);
         j-=7;
         k-=4;
         REXXC_line = 4;
@@ -201,14 +201,14 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[3] = REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddSV("1e3", &constant7, &constBuf[j++])))));
         hold[4] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant39)))), &constBuf[j++]);
         hold[5] = REXXC_MultiplyNV(2, REXXC_Returned(REXXC_Function(KEEP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant62)))), &constBuf[j++]);
-        hold[6] = REXXC_AddNV(0, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_MultiplyNV(12345678, &constant3, &constBuf[j++]))))), REXXC_Slot());
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], REXXC_AddNV(0, REXXC_Returned(REXXC_Function(SHOUT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_MultiplyNV(12345678, &constant3, &constBuf[j++]))))), REXXC_Slot()), NULL);
         j-=13;
         k-=7;
         REXXC_line = 5;
-        hold[0] = REXXC_Join(REXXC_Returned(REXXC_Function(WORDS3_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant43)))), &constant41);
-        hold[1] = REXXC_Returned(REXXC_Function(FIRSTWORD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant43))));
-        REXXC_Say(REXXC_Join(REXXC_Join(hold[0], hold[1]), &constant41), NULL);
+        hold[0] = REXXC_Returned(REXXC_Function(WORDS3_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant43))));
+        hold[1] = REXXC_Join(hold[0], &constant41);
+        hold[2] = REXXC_Join(hold[1], REXXC_Returned(REXXC_Function(FIRSTWORD_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant43)))));
+        REXXC_Say(REXXC_Join(hold[2], &constant41), NULL);
         j-=5;
         k-=2;
         REXXC_line = 6;
@@ -218,21 +218,18 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[3] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8))));
         hold[4] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         hold[5] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Negate(&constant13, &constBuf[j++])))));
-        hold[6] = REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46))));
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], REXXC_Returned(REXXC_Function(PLUS_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46)))), NULL);
         j-=8;
         k-=7;
         REXXC_line = 7;
         hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant14))));
         hold[1] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant30))));
-        hold[2] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant34))));
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant34)))), NULL);
         j-=3;
         k-=3;
         REXXC_line = 8;
         hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant32))));
-        hold[1] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant11))))))))))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant11)))))))))))), NULL);
         j-=4;
         k-=4;
         REXXC_line = 9;
@@ -246,8 +243,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[3] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant9, NULL, &constant11))));
         hold[4] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
         hold[5] = REXXC_Returned(REXXC_Function(GAPS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant9, NULL, &constant11))));
-        hold[6] = REXXC_Returned(REXXC_Function(GAPS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, &constant38))));
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], hold[6], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], REXXC_Returned(REXXC_Function(GAPS_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, &constant38)))), NULL);
         j-=7;
         k-=6;
         REXXC_line = 11;
@@ -273,7 +269,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[3];
      
     BOTH_LABEL:
 
@@ -281,18 +277,20 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, FALSE, &A_40);
         REXXC_ParseArgument(args, 2, FALSE, &B_39);
         REXXC_line = 18;
-        hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant10, NULL));
-        REXXC_Say(&A_40, &constant6, &B_39, &constant6, hold[0], &constant6, hold[1], NULL);
-        j-=2;
+        hold[0] = REXXC_Held(&A_40);
+        hold[1] = REXXC_Held(&B_39);
+        hold[2] = CS(REXXC_Arg(args, &constant9, NULL));
+        REXXC_Say(hold[0], &constant6, hold[1], &constant6, hold[2], &constant6, CS(REXXC_Arg(args, &constant10, NULL)), NULL);
+        j-=4;
         REXXC_line = 19;
         REXXC_ParseArgument(args, 1, TRUE, &A_40);
         REXXC_ParseArgument(args, 2, TRUE, &B_39);
         REXXC_line = 20;
-        hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant10, NULL));
-        REXXC_Say(&A_40, &constant6, &B_39, &constant6, hold[0], &constant6, hold[1], NULL);
-        j-=2;
+        hold[0] = REXXC_Held(&A_40);
+        hold[1] = REXXC_Held(&B_39);
+        hold[2] = CS(REXXC_Arg(args, &constant9, NULL));
+        REXXC_Say(hold[0], &constant6, hold[1], &constant6, hold[2], &constant6, CS(REXXC_Arg(args, &constant10, NULL)), NULL);
+        j-=4;
         goto RETURN_LABEL;
         return (2);
 
@@ -410,6 +408,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[1];
      
     FACT_LABEL:
 
@@ -433,8 +432,9 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 36;
-        activation->returnValue = REXXC_Return(REXXC_Multiply(&N_38, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_38, 1, &constBuf[j++]))))), REXXC_Slot()));
-        j-=3;
+        hold[0] = REXXC_Held(&N_38);
+        activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_38, 1, &constBuf[j++]))))), REXXC_Slot()));
+        j-=4;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -448,7 +448,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment8(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     FIB_LABEL:
 
@@ -473,8 +473,7 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 40;
         hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_38, 1, &constBuf[j++])))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_38, 2, &constBuf[j++])))));
-        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_38, 2, &constBuf[j++]))))), REXXC_Slot()));
         j-=5;
         k-=2;
         if (fn == MAIN_PROGRAM_L)
@@ -574,10 +573,10 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 2, FALSE, &B_39);
         REXXC_ParseArgument(args, 3, FALSE, &C_36);
         REXXC_line = 49;
-        hold[0] = REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant15, &A_40), &constant41), &B_39), &constant41), &C_36), &constant21), CS(REXXC_Arg(args, &constant10, &constant29)));
-        hold[1] = CS(REXXC_Arg(args, &constant11, &constant26));
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], hold[1]));
-        j-=10;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant15, &A_40), &constant41), &B_39), &constant41), &C_36), &constant21));
+        hold[1] = REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant10, &constant29)));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[1], CS(REXXC_Arg(args, &constant11, &constant26))));
+        j-=11;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -590,7 +589,7 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
 
 static int segment13(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[3];
+    SYMBOL_ENTRY *hold[4];
      
     MANY_LABEL:
 
@@ -600,11 +599,12 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 1, FALSE, &FIRST_35);
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_34);
         REXXC_line = 52;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant11, NULL));
-        hold[2] = CS(REXXC_Arg(args, &constant12, NULL));
-        REXXC_Say(&FIRST_35, &SECOND_34, hold[0], hold[1], hold[2], NULL);
-        j-=3;
+        hold[0] = REXXC_Held(&FIRST_35);
+        hold[1] = REXXC_Held(&SECOND_34);
+        hold[2] = CS(REXXC_Arg(args, NULL, NULL));
+        hold[3] = CS(REXXC_Arg(args, &constant11, NULL));
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], CS(REXXC_Arg(args, &constant12, NULL)), NULL);
+        j-=5;
         goto RETURN_LABEL;
         return (14);
 

@@ -130,7 +130,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[3];
+    SYMBOL_ENTRY *hold[2];
      
     MAIN_PROGRAM_LABEL:
 
@@ -150,8 +150,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&SHOW_13, &constant33);
         REXXC_line = 2;
         hold[0] = REXXC_Returned(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant8, &constant9))));
-        hold[1] = REXXC_Returned(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant10, &constant11))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant10, &constant11)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 3;
@@ -160,8 +159,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 4;
         hold[0] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, NULL));
         hold[1] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8))));
-        hold[2] = REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant8, &constant9, &constant10))));
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(COUNT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant8, &constant9, &constant10)))), NULL);
         j-=3;
         k-=2;
         REXXC_line = 5;
@@ -173,8 +171,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         k-=1;
         REXXC_line = 7;
         hold[0] = REXXC_Returned(REXXC_Function(GCD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant21, &constant25))));
-        hold[1] = REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant9, &constant22))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant9, &constant22)))), NULL);
         j-=2;
         k-=2;
         goto EXIT_LABEL;
@@ -187,16 +184,14 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[4];
+    SYMBOL_ENTRY *hold[2];
      
     ADD_LABEL:
 
         REXXC_line = 9;
         hold[0] = CS(REXXC_Arg(args, &constant8, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant9, NULL));
-        hold[2] = REXXC_Add(hold[0], hold[1], &constBuf[j++]);
-        hold[3] = CS(REXXC_Arg(args, NULL, NULL));
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[2], hold[3], NULL));
+        hold[1] = REXXC_Add(hold[0], CS(REXXC_Arg(args, &constant9, NULL)), &constBuf[j++]);
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[1], CS(REXXC_Arg(args, NULL, NULL)), NULL));
         j-=5;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -210,6 +205,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[3];
      
     SHOW_LABEL:
 
@@ -218,8 +214,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 2, FALSE, &SECOND_10);
         REXXC_ParseArgument(args, 3, FALSE, &THIRD_9);
         REXXC_line = 11;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant26, &FIRST_11), &constant27), REXXC_Join(REXXC_Join(&constant26, &SECOND_10), &constant27), REXXC_Join(REXXC_Join(&constant26, &THIRD_9), &constant27), CS(REXXC_Arg(args, NULL, NULL)), NULL);
-        j-=7;
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant26, &FIRST_11), &constant27));
+        hold[1] = REXXC_Held(REXXC_Join(REXXC_Join(&constant26, &SECOND_10), &constant27));
+        hold[2] = REXXC_Held(REXXC_Join(REXXC_Join(&constant26, &THIRD_9), &constant27));
+        REXXC_Say(hold[0], hold[1], hold[2], CS(REXXC_Arg(args, NULL, NULL)), NULL);
+        j-=10;
         goto RETURN_LABEL;
         return (3);
 
@@ -258,13 +257,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         hold[2] = CS(REXXC_Arg(args, &constant10, &constant18));
         hold[3] = CS(REXXC_Arg(args, &constant10, &constant20));
         hold[4] = CS(REXXC_Arg(args, &constant8, &constant30));
-        hold[5] = REXXC_Join(CS(REXXC_Arg(args, &constant10, NULL)), &constant32);
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], hold[5], NULL);
+        hold[5] = CS(REXXC_Arg(args, &constant10, NULL));
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], REXXC_Join(hold[5], &constant32), NULL);
         j-=7;
         REXXC_line = 15;
         hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant8, &constant19));
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], CS(REXXC_Arg(args, &constant8, &constant19)), NULL));
         j-=3;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -364,6 +362,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment7(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[1];
      
     POWER_LABEL:
 
@@ -388,8 +387,9 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_3_LABEL:
 
         REXXC_line = 30;
-        activation->returnValue = REXXC_Return(REXXC_Multiply(&BASE_1, REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
-        j-=3;
+        hold[0] = REXXC_Held(&BASE_1);
+        activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(POWER_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &BASE_1, REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
+        j-=4;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

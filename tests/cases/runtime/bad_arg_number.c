@@ -83,14 +83,13 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     F_LABEL:
 
         REXXC_line = 3;
         hold[0] = CS(REXXC_Arg(args, &constant2, NULL));
-        hold[1] = CS(REXXC_Arg(args, NULL, NULL));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], CS(REXXC_Arg(args, NULL, NULL)), NULL);
         j-=2;
         REXXC_line = 4;
         REXXC_Say(CS(REXXC_Arg(args, &constant0, NULL)), NULL);

@@ -101,7 +101,7 @@ static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_LITERAL(REXXC_PARSE
  
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     MAIN_PROGRAM_LABEL:
 
@@ -131,8 +131,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=2;
         REXXC_line = 8;
         hold[0] = CS(REXXC_Lines(""));
-        hold[1] = CS(REXXC_LineIn(""));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], CS(REXXC_LineIn("")), NULL);
         j-=2;
         REXXC_line = 9;
         REXXC_Parse(getString(&W1_5), parseTemplate3, FALSE);
@@ -148,7 +147,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(CS(REXXC_Lines("")), NULL);
         j-=1;
         REXXC_line = 14;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant6, CS(REXXC_LineIn(""))), &constant7), NULL);
+        hold[0] = REXXC_Join(&constant6, CS(REXXC_LineIn("")));
+        REXXC_Say(REXXC_Join(hold[0], &constant7), NULL);
         j-=3;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -66,15 +66,14 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&N_0, &constant2);
         REXXC_line = 2;
         hold[0] = REXXC_Returned(REXXC_Function(ARG_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
-        hold[1] = REXXC_Returned(REXXC_Function(ARG_L, NULL, NULL));
-        REXXC_Say(hold[0], &constant1, hold[1], NULL);
+        REXXC_Say(hold[0], &constant1, REXXC_Returned(REXXC_Function(ARG_L, NULL, NULL)), NULL);
         j-=2;
         k-=1;
         goto EXIT_LABEL;

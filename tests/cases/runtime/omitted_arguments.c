@@ -87,7 +87,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[4];
+    SYMBOL_ENTRY *hold[3];
      
     MAIN_PROGRAM_LABEL:
 
@@ -99,8 +99,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[0] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant0, NULL))));
         hold[1] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL))));
         hold[2] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, NULL, NULL, &constant2))));
-        hold[3] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant0, NULL, &constant2))));
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant0, NULL, &constant2)))), NULL);
         j-=4;
         k-=4;
         REXXC_line = 3;
@@ -119,18 +118,17 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[6];
+    SYMBOL_ENTRY *hold[5];
      
     G_LABEL:
 
         REXXC_line = 6;
         hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant0, &constant8));
-        hold[2] = REXXC_Join(hold[0], hold[1]);
-        hold[3] = CS(REXXC_Arg(args, &constant1, &constant5));
-        hold[4] = REXXC_Join(REXXC_Join(hold[2], hold[3]), &constant12);
-        hold[5] = CS(REXXC_Arg(args, &constant1, NULL));
-        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(hold[4], hold[5]), &constant13));
+        hold[1] = REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant0, &constant8)));
+        hold[2] = REXXC_Join(hold[1], CS(REXXC_Arg(args, &constant1, &constant5)));
+        hold[3] = REXXC_Join(hold[2], &constant12);
+        hold[4] = REXXC_Join(hold[3], CS(REXXC_Arg(args, &constant1, NULL)));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[4], &constant13));
         j-=9;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -158,6 +158,7 @@ static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_END};
  
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[2];
      
     SKIP_LABEL:
 
@@ -167,8 +168,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(REXXC_ArgText(args, 3), parseTemplate5, FALSE);
         REXXC_ParseArgument(args, 4, FALSE, &FOURTH_1);
         REXXC_line = 12;
-        REXXC_Say(REXXC_Join(&constant20, &SECOND_2), REXXC_Join(REXXC_Join(&constant23, &FOURTH_1), &constant2), CS(REXXC_Arg(args, NULL, NULL)), NULL);
-        j-=4;
+        hold[0] = REXXC_Held(REXXC_Join(&constant20, &SECOND_2));
+        hold[1] = REXXC_Held(REXXC_Join(REXXC_Join(&constant23, &FOURTH_1), &constant2));
+        REXXC_Say(hold[0], hold[1], CS(REXXC_Arg(args, NULL, NULL)), NULL);
+        j-=6;
         goto RETURN_LABEL;
         return (2);
 

@@ -100,7 +100,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[3];
+    SYMBOL_ENTRY *hold[2];
      
     MAIN_PROGRAM_LABEL:
 
@@ -113,8 +113,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&SHOW_6, &constant14);
         REXXC_line = 2;
         hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 3;
@@ -126,8 +125,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 5;
         hold[0] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         hold[1] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
-        hold[2] = REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(NEXTVAL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1)))), NULL);
         j-=3;
         k-=3;
         REXXC_line = 6;
@@ -150,6 +148,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[1];
      
     FACT_LABEL:
 
@@ -173,8 +172,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 14;
-        activation->returnValue = REXXC_Return(REXXC_Multiply(&N_5, REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot()));
-        j-=3;
+        hold[0] = REXXC_Held(&N_5);
+        activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot()));
+        j-=4;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -188,7 +188,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     FIB_LABEL:
 
@@ -213,8 +213,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 18;
         hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++])))));
-        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], hold[1], &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++]))))), REXXC_Slot()));
         j-=5;
         k-=2;
         if (fn == MAIN_PROGRAM_L)

@@ -129,6 +129,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[1];
      
     ALTERNATING_LABEL:
 
@@ -152,8 +153,9 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 15;
-        activation->returnValue = REXXC_Return(REXXC_Subtract(&N_0, REXXC_Returned(REXXC_Function(ALTERNATING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
-        j-=3;
+        hold[0] = REXXC_Held(&N_0);
+        activation->returnValue = REXXC_Return(REXXC_Subtract(hold[0], REXXC_Returned(REXXC_Function(ALTERNATING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_0, 1, &constBuf[j++]))))), REXXC_Slot()));
+        j-=4;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -237,6 +237,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    SYMBOL_ENTRY *hold[1];
      
     NESTED_LABEL:
 
@@ -250,8 +251,9 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 30;
         REXXC_Say(&constant24, &RESULT_7, NULL);
         REXXC_line = 31;
-        activation->returnValue = REXXC_Return(REXXC_Add(&RESULT_7, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), &constBuf[j++]));
-        j-=2;
+        hold[0] = REXXC_Held(&RESULT_7);
+        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), &constBuf[j++]));
+        j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -65,7 +65,7 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
      
     MAIN_PROGRAM_LABEL:
 
@@ -80,11 +80,11 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=1;
         REXXC_line = 5;
         hold[0] = CS(REXXC_StandardIn());
-        hold[1] = CS(REXXC_StandardIn());
-        REXXC_Say(hold[0], &constant2, hold[1], NULL);
+        REXXC_Say(hold[0], &constant2, CS(REXXC_StandardIn()), NULL);
         j-=2;
         REXXC_line = 6;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant4, CS(REXXC_StandardIn())), &constant5), NULL);
+        hold[0] = REXXC_Join(&constant4, CS(REXXC_StandardIn()));
+        REXXC_Say(REXXC_Join(hold[0], &constant5), NULL);
         j-=3;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -86,7 +86,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    SYMBOL_ENTRY *hold[3];
+    SYMBOL_ENTRY *hold[2];
      
     MAIN_PROGRAM_LABEL:
 
@@ -104,8 +104,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         hold[0] = REXXC_Returned(REXXC_Function(POWERED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant2, &constant6))));
         hold[1] = REXXC_Returned(REXXC_Function(POWERED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant18, &constant12))));
-        hold[2] = REXXC_Returned(REXXC_Function(POWERED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant3, &constant15))));
-        REXXC_Say(hold[0], hold[1], hold[2], NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(POWERED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant3, &constant15)))), NULL);
         j-=3;
         k-=3;
         REXXC_line = 6;

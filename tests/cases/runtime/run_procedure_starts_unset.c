@@ -102,7 +102,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
     long long I_5_w = 0;
     int I_5_s = 0;
     long long typed0 = 0;
@@ -149,8 +149,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 6;
         if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
-        hold[1] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 7;

@@ -80,7 +80,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    SYMBOL_ENTRY *hold[2];
+    SYMBOL_ENTRY *hold[1];
     long long D_6_w = 0;
     int D_6_s = 0;
     long long typed0 = 0;
@@ -105,8 +105,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 6;
         if (D_6_s) REXXC_SetWhole(&D_6, D_6_w), D_6_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(SMALLEST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_7, &constant10))));
-        hold[1] = REXXC_Returned(REXXC_Function(SMALLEST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant13, &constant12))));
-        REXXC_Say(hold[0], hold[1], NULL);
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(SMALLEST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant13, &constant12)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 7;

@@ -393,6 +393,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
     long long N_33_w = 0;
     int N_33_s = 0;
     long long typed0 = 0;
@@ -582,7 +583,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_SetCompound)(&C_14_S, &constant6, compound62);
         REXXC_line = 30;
         if (N_33_s) REXXC_SetWhole(&N_33, N_33_w), N_33_s = 0;
-        REXXC_Say(REXXC_Returned(REXXC_Function(BUMP_L, NULL, NULL)), REXXC_EvalCompoundKept(&C_14_S, compound63), NULL);
+        hold[0] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, NULL));
+        REXXC_Say(hold[0], (REXXC_EvalCompound)(&C_14_S, compound63), NULL);
         j-=2;
         REXXC_line = 31;
         (REXXC_Assign)(&X_24, (REXXC_AddNV)(0, (REXXC_EvalCompound)(&C_14_S, compound64), &constBuf[j++]));
@@ -591,7 +593,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 32;
         (REXXC_SetCompound)(&C_14_S, &constant34, compound65);
         if (N_33_s) REXXC_SetWhole(&N_33, N_33_w), N_33_s = 0;
-        REXXC_Say(REXXC_Returned(REXXC_Function(TELL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_EvalCompoundKept(&C_14_S, compound66))))), REXXC_EvalCompoundKept(&C_14_S, compound67), NULL);
+        hold[0] = REXXC_Returned(REXXC_Function(TELL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_EvalCompoundKept(&C_14_S, compound66)))));
+        REXXC_Say(hold[0], (REXXC_EvalCompound)(&C_14_S, compound67), NULL);
         j-=3;
         k-=1;
         REXXC_line = 34;

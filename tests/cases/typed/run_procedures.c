@@ -114,6 +114,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     long loopCounter2;
+    SYMBOL_ENTRY *hold[1];
     long long COUNT_9_w = 0;
     int COUNT_9_s = 0;
     long long I_11_w = 0;
@@ -158,8 +159,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
         if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
         if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
-        REXXC_Assign(&TOTAL_10, REXXC_Add(&TOTAL_10, REXXC_Returned(REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_11, I_11_s, I_11_w))))), &constBuf[j++]));
-        j-=2;
+        hold[0] = REXXC_Held(&TOTAL_10);
+        REXXC_Assign(&TOTAL_10, REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_11, I_11_s, I_11_w))))), &constBuf[j++]));
+        j-=3;
         k-=1;
         REXXC_line = 4;
         if (REXXC_TYPED_READY(I_11, I_11_w, I_11_s) && REXXC_FitsWhole(typed0 = I_11_w + 1))
@@ -356,6 +358,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     SYMBOL_ENTRY loopLimit5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY *hold[1];
     long long J_2_w = 0;
     int J_2_s = 0;
     long long typed0 = 0;
@@ -413,8 +416,9 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        REXXC_Assign(&HERE_0, REXXC_Add(&HERE_0, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&LEVEL_1, 1, &constBuf[j++]))))), REXXC_Slot()));
-        j-=3;
+        hold[0] = REXXC_Held(&HERE_0);
+        REXXC_Assign(&HERE_0, REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&LEVEL_1, 1, &constBuf[j++]))))), REXXC_Slot()));
+        j-=4;
         k-=1;
 
     IF_END_2_LABEL:

@@ -1,0 +1,3 @@
+/* SYMBOL takes one argument */
+say symbol('a')
+say symbol('a', 'b')

@@ -1,0 +1,3 @@
+/* VALUE's name must be a valid symbol */
+say value('a')
+say value('a b')

@@ -1,0 +1,1 @@
+run_left_to_right.rex

@@ -1,0 +1,1 @@
+run_many_reaching_definitions.rex

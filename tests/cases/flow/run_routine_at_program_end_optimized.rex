@@ -1,0 +1,1 @@
+run_routine_at_program_end.rex
