@@ -19,7 +19,7 @@ if(HANDWRITTEN)
   set(c_file ${HANDWRITTEN})
   set(name ${name}.hand)
   set(include_flags)
-  set(LIBRARY)
+  set(LIBRARY ${HAND_LIBRARY}) # GMP, which the hand-written C of long numbers uses
 else()
   file(COPY ${SOURCE} DESTINATION ${WORK})
   execute_process(COMMAND ${QUILLFEN} ${name}.rex WORKING_DIRECTORY ${WORK}

@@ -85,9 +85,9 @@ for source in "$here"/*.rex; do
     name=$(basename "$source" .rex)
     cp "$source" "$work/$name.rex"
     (cd "$work" && "$quillfen" "$name.rex" >"$name.translate" 2>&1) || fail "$name: quillfen failed: $(cat "$work/$name.translate")"
-    "$cc" -O2 -I"$repo/runtime" -I"$repo" "$work/$name.c" -L"$build/runtime" -lquillfen -o "$work/$name" ||
+    "$cc" -O2 -I"$repo/runtime" -I"$repo" "$work/$name.c" -L"$build/runtime" -lquillfen -lgmp -o "$work/$name" ||
         fail "$name: the C compiler failed"
-    "$cc" -O2 "$here/c/$name.c" -o "$work/$name.hand" || fail "$name: the C compiler failed on the hand-written C"
+    "$cc" -O2 "$here/c/$name.c" -lgmp -o "$work/$name.hand" || fail "$name: the C compiler failed on the hand-written C"
 
     # Each round runs the three one after the other, so that the ratios of one round are measured
     # under the same load; the paired columns are the medians of those ratios.

@@ -69,6 +69,8 @@ struct CodegenState {
     // The program calls VALUE or SYMBOL, or drops a list of names: the C file names its records.
     bool readsByName = false;
     int namedVariableCount = 0, namedStemCount = 0;  // the records it names
+    bool signals = false;      // the program has a SIGNAL: segments can return SEGMENT_SIGNALS
+    bool traps = false;        // the program sets condition traps: every call enters a trap frame
     // The typed variables whose shadows the segment's statements so far have used.
     std::set<std::string> shadowedInSegment;
     // The C names of their states, each with the variable's place in typedVariables, and their

@@ -71,9 +71,15 @@ void emitLabelArray(const std::vector<std::string> &labels) {
 }
 
 // A floating constant is written with all the digits the extended type needs to come back
-// exactly; the other constants keep the six-decimal form of their zero.
+// exactly; the other constants keep the six-decimal form of their zero. A whole value of 21
+// digits prints without point or exponent, which C would read as an integer constant too large
+// for its type: it gets a point.
 std::string floatingInitialiser(const SYMBOL_VALUE &v) {
-    if (v.floating_ok && std::isfinite(v.floating)) return format("%.*LgL", LDBL_DECIMAL_DIG, v.floating);
+    if (v.floating_ok && std::isfinite(v.floating)) {
+        std::string digits = format("%.*Lg", LDBL_DECIMAL_DIG, v.floating);
+        if (digits.size() > 18 && digits.find_first_of(".e") == std::string::npos) digits += ".0";
+        return digits + "L";
+    }
     return format("%Lf", v.floating);
 }
 
@@ -210,6 +216,12 @@ void emitMain() {
                {2, "argNumber++;"},
                {1, "}\n"}});
     emitStmt("REXXC_file = \"%s\";", cString(sourceFileName).c_str());
+    if (codegen.traps) {
+        auto record = [](const char *name) {
+            return find_symbol(symbols.sTable, name) != nullptr ? "&" + mangle(name) : std::string("NULL");
+        };
+        emitStmt("REXXC_TrapRecords(%s, %s);", record("SIGL").c_str(), record("RC").c_str());
+    }
     if (codegen.keepsSource) emitStmt("REXXC_SourceLines(sourceLines, %d);", sourceLineCount());
     if (codegen.readsByName)
         emitStmt("REXXC_NamedVariables(namedVariables, %d, namedStems, %d);", codegen.namedVariableCount,
@@ -230,6 +242,7 @@ constexpr int SEGMENT_LINES = 400;
 struct Segments {
     int count = 0;
     std::map<std::string, int> labelSegment;  // the segment each placed label lies in
+    std::set<std::string> topLevel;           // the labels of the main statement list's statements
 };
 
 Segments segmentPlan;
@@ -404,6 +417,7 @@ void endSegment(const OpenSegment &segment, bool another) {
     emitTypedDeclarations(codegen.heldLines);
     emitEntries(entries);
     bool returns = bodyUses("goto RETURN_LABEL;"), exits = bodyUses("goto EXIT_LABEL;");
+    bool signals = bodyUses("goto SIGNAL_LABEL;");
     std::string body = codegen.heldLines;
     releaseHeldLines();
     codegen.indentLevel = 2;
@@ -416,6 +430,11 @@ void endSegment(const OpenSegment &segment, bool another) {
         emitTypedWriteBackIn(body);
         emitStmt("return (SEGMENT_RETURNS);");
     }
+    if (signals) {
+        emitLabel("SIGNAL_LABEL:");
+        emitTypedWriteBackIn(body);
+        emitStmt("return (SEGMENT_SIGNALS);");
+    }
     if (exits) {
         emitLabel("EXIT_LABEL:");
         emitStmt("longjmp(env, 1);");
@@ -427,14 +446,17 @@ void endSegment(const OpenSegment &segment, bool another) {
 
 // The record of one call that its segments share, and what a segment returns when the call's
 // RETURN has run.
+// A program with SIGNAL also keeps there the label a segment that returns SEGMENT_SIGNALS
+// jumps to.
 void emitActivation() {
     emitLines({{0, "/***** The program's segments: each runs to the next, or returns SEGMENT_RETURNS *****/"},
                {0, "typedef struct Activation"},
                {0, "{"},
                {1, "SYMBOL_ENTRY *returnValue;"},
-               {1, "int killScope;"},
-               {0, "} Activation;\n"},
-               {0, "#define SEGMENT_RETURNS             (-1)\n"}});
+               {1, "int killScope;"}});
+    if (codegen.signals) emitStmt("int signalled;");
+    emitLines({{0, "} Activation;\n"}, {0, "#define SEGMENT_RETURNS             (-1)\n"}});
+    if (codegen.signals) emitStmt("#define SEGMENT_SIGNALS             (-2)\n");
 }
 
 // The segment functions in order, and for each label number the segment it lies in: a call
@@ -450,6 +472,16 @@ void emitSegmentTables(const std::vector<std::string> &labels) {
         auto placed = segmentPlan.labelSegment.find(label);
         int segment = placed != segmentPlan.labelSegment.end() ? placed->second : -1;
         emitStmt("%d,  /* %s_L */", segment, labelName(label.c_str()).c_str());
+    }
+    emitLines({{1, "-1  /* UNKNOWN */"}, {0, "};\n"}});
+    if (!codegen.signals) return;
+    // A SIGNAL reaches the labels of the main statement list; one inside a DO, IF or SELECT it
+    // cannot.
+    emitLines({{0, "static const int signalSegment[] = {"}, {1, "0,  /* MAIN_PROGRAM_L */"}});
+    for (const std::string &label : labels) {
+        auto placed = segmentPlan.labelSegment.find(label);
+        bool reached = placed != segmentPlan.labelSegment.end() && segmentPlan.topLevel.count(label) != 0;
+        emitStmt("%d,  /* %s_L */", reached ? placed->second : -1, labelName(label.c_str()).c_str());
     }
     emitLines({{1, "-1  /* UNKNOWN */"}, {0, "};\n"}});
 }
@@ -470,7 +502,11 @@ void emitTop() {
     codegen.indentLevel = 0;
     codegen.keepsSource = callsBuiltin(REXXC_BUILTIN_SOURCELINE);
     bool dropsByName = false;
-    for (const nnode *node : allNodes(parseTree.progNode)) dropsByName = dropsByName || node->op == VAR;
+    for (const nnode *node : allNodes(parseTree.progNode)) {
+        dropsByName = dropsByName || node->op == VAR;
+        codegen.traps = codegen.traps || node->op == ON || node->op == OFF;
+        codegen.signals = codegen.signals || node->op == SIGNAL || codegen.traps;
+    }
     codegen.readsByName = dropsByName || callsBuiltin(REXXC_BUILTIN_VALUE) || callsBuiltin(REXXC_BUILTIN_SYMBOL);
     emitHeader(labels);
     emitDeclarations(labels);
@@ -487,6 +523,8 @@ void emitProgram(nnode *program) {
     OpenSegment segment;
     bool full = false, labelSeen = false;
     for (nnode *statement : mainStatements(program)) {
+        for (const nnode *label = statement; label != nullptr && label->op == LABEL; label = label->right.np)
+            segmentPlan.topLevel.insert(label->left.string);
         bool routine = beginsRoutine(statement);
         if (segment.statements > 0 && (routine || full)) {
             endSegment(segment, true);
@@ -514,13 +552,15 @@ void emitProgram(nnode *program) {
 void emitBottom() {
     std::vector<std::string> labels = labelNames();
     emitSegmentTables(labels);
-    emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"},
-               {0, "{"},
-               {1, "Activation activation = {NULL, FALSE};"},
-               {1, "int callerLine = REXXC_line;"},
-               {1, "int entry = fn;"},
-               {1, "int segment;\n"},
-               {1, "if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)"},
+    emitLines({{0, "SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)"}, {0, "{"}});
+    emitLines({{1, codegen.signals ? "Activation activation = {NULL, FALSE, 0};" : "Activation activation = {NULL, FALSE};"},
+               {1, "int callerLine = REXXC_line;"}});
+    // A trap's jump comes back to the frame's setjmp, past which these two change.
+    if (codegen.traps)
+        emitLines({{1, "volatile int entry = fn;"}, {1, "volatile int segment;"}, {1, "RexxTrapFrame frame;\n"}});
+    else
+        emitLines({{1, "int entry = fn;"}, {1, "int segment;\n"}});
+    emitLines({{1, "if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)"},
                {1, "{"},
                {2, "int index = REXXC_LabelIndex(labelName, labelTable);"},
                {2, "entry = index < 0 ? UNKNOWN : index + 1;"},
@@ -528,10 +568,35 @@ void emitBottom() {
                {1, "segment = labelSegment[entry];"},
                {1, "if (segment < 0)"},
                {2, "return (REXXC_ReturnText(REXXC_Run(CS(entry > MAIN_PROGRAM_L && entry < UNKNOWN ? labelTable[entry - 1] : labelName),"},
-               {2, "                                    REXXC_ArgLine(args))));"},
-               {1, "for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)"},
-               {2, "segment = segments[segment](fn, args, &activation, entry);"},
-               {1, "if (activation.killScope == TRUE)"},
+               {2, "                                    REXXC_ArgLine(args))));"}});
+    // A call of a label sets SIGL, where the program reads it, to the call's line: before a
+    // PROCEDURE of the routine hides it, so in the caller's variables.
+    if (find_symbol(symbols.sTable, "SIGL") != nullptr)
+        emitLines({{1, "if (entry != MAIN_PROGRAM_L)"}, {2, format("setNumber(&%s, callerLine);", mangle("SIGL").c_str()).c_str()}});
+    // A SIGNAL trap goes on at its label as a SIGNAL does.
+    if (codegen.traps)
+        emitLines({{1, "REXXC_EnterTraps(&frame);"},
+                   {1, "if (setjmp(frame.jump) != 0)"},
+                   {1, "{"},
+                   {2, "activation.signalled = frame.label;"},
+                   {2, "segment = SEGMENT_SIGNALS;"},
+                   {1, "}"}});
+    emitLines({{1, "for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)"}});
+    // A SIGNAL goes on at its label's segment, which it enters at the label.
+    const char *run = "segment = segments[segment](fn, args, &activation, entry);";
+    if (codegen.signals) {
+        emitLines({{1, "{"}});
+        if (codegen.traps) emitLines({{2, "if (segment != SEGMENT_SIGNALS)"}, {3, run}});
+        else emitLines({{2, run}});
+        emitLines({{2, "while (segment == SEGMENT_SIGNALS)"},
+                   {3, "segment = segments[REXXC_SignalledSegment(signalSegment[activation.signalled], labelTable[activation.signalled - 1])]"},
+                   {3, "                  (fn, args, &activation, activation.signalled);"},
+                   {1, "}"}});
+    } else {
+        emitLines({{2, run}});
+    }
+    if (codegen.traps) emitLines({{1, "REXXC_LeaveTraps(&frame);"}});
+    emitLines({{1, "if (activation.killScope == TRUE)"},
                {2, "REXXC_EndScope();"},
                {1, "REXXC_line = callerLine;"},
                {1, "return (activation.returnValue);"},

@@ -1,5 +1,6 @@
 // Statement translation: each statement of the tree becomes the C lines that do its work inside
 // the segment of the program that holds it.
+#include <cstring>
 #include <vector>
 
 #include "codegen/codegen.h"
@@ -34,10 +35,18 @@ std::string specialVariable(const char *name) {
     return find_symbol(symbols.sTable, name) != nullptr ? mangle(name) : std::string();
 }
 
-// RC takes the command's exit status when the program reads RC.
+// RC takes the command's exit status when the program reads RC; in a program that sets traps,
+// the status may raise ERROR or FAILURE.
 void translateRun(nnode *node) {
     nnode *command = node->left.np;
     std::string rc = specialVariable("RC");
+    if (codegen.traps) {
+        std::string text = command->op == STRING ? format("\"%s\"", cString(command->left.string).c_str())
+                                                 : format("getString(%s)", singleValue(command).c_str());
+        emitLine(format("REXXC_Command(%s, %s);", rc.empty() ? "NULL" : ("&" + rc).c_str(), text.c_str()));
+        emitBookkeeping();
+        return;
+    }
     if (command->op == STRING) {
         std::string call = format("system(\"%s\")", cString(command->left.string).c_str());
         if (rc.empty()) emitStmt("%s;", call.c_str());
@@ -292,6 +301,7 @@ bool recordsLine(const nnode *node) {
         case QUEUE:
         case ADDRESS:
         case TRACE:
+        case SIGNAL:
         case PARSE: return true;
         case RETURN:
         case EXIT: return node->left.np != nullptr;
@@ -322,13 +332,19 @@ void translateExit(nnode *node) {
     codegen.jcounter = codegen.kcounter = 0;
 }
 
-// NUMERIC DIGITS sets the precision of the arithmetic that follows; alone, it restores nine digits.
+// NUMERIC DIGITS sets the precision of the arithmetic that follows, NUMERIC FORM how exponents
+// print, NUMERIC FUZZ the digits comparisons ignore; alone, DIGITS and FUZZ restore their
+// defaults and FORM changes nothing, as the reference has it.
 void translateNumeric(nnode *node) {
+    static const char *const functions[] = {"REXXC_NumericDigits", "REXXC_NumericForm", "REXXC_NumericFuzz"};
+    static const char *const defaults[] = {"9", nullptr, "0"};
+    const nnode *named = node->right.np;  // null for DIGITS, else the STRING leaf FORM or FUZZ
+    int setting = named == nullptr ? 0 : std::strcmp(named->left.string, "FORM") == 0 ? 1 : 2;
     if (node->left.np == nullptr) {
-        emitLine("REXXC_NumericDigits(\"9\");");
+        if (defaults[setting] != nullptr) emitLine(format("%s(\"%s\");", functions[setting], defaults[setting]));
         return;
     }
-    emitLine(format("REXXC_NumericDigits(getString(%s));", singleValue(node->left.np).c_str()));
+    emitLine(format("%s(getString(%s));", functions[setting], singleValue(node->left.np).c_str()));
     emitBookkeeping();
 }
 
@@ -421,6 +437,30 @@ void translateTrace(nnode *node) {
     emitBookkeeping();
 }
 
+// SIGNAL leaves the segment through its SIGNAL_LABEL with the number of the label to go on at,
+// which the call's loop over the segments enters; the loops it was in end with the segment.
+// SIGNAL VALUE finds the label by the expression's value at run time.
+void translateSignal(nnode *node) {
+    if (node->left.string != nullptr) {
+        emitStmt("activation->signalled = %s_L;", labelName(node->left.string).c_str());
+    } else {
+        emitLine(format("activation->signalled = REXXC_SignalTarget(getString(%s), labelTable);",
+                        singleValue(node->right.np).c_str()));
+        emitBookkeeping();
+    }
+    emitStmt("goto SIGNAL_LABEL;");
+}
+
+// SIGNAL ON and CALL ON set the condition's trap to their label, SIGNAL OFF and CALL OFF take it down.
+void translateTrap(nnode *node) {
+    if (node->op == OFF) {
+        emitStmt("REXXC_TrapOff(REXXC_CONDITION_%s);", node->left.string);
+        return;
+    }
+    emitStmt("REXXC_TrapOn(REXXC_CONDITION_%s, %s, %s_L);", node->left.string,
+             node->third.number ? "REXXC_TRAP_CALL" : "REXXC_TRAP_SIGNAL", labelName(node->right.string).c_str());
+}
+
 void translateStatement(nnode *node) {
     if (recordsLine(node)) emitLineStore(node);
     switch (node->op) {
@@ -438,6 +478,8 @@ void translateStatement(nnode *node) {
         case NUMERIC: translateNumeric(node); break;
         case DO: translateDo(node); break;
         case LEAVE: case ITERATE: translateLoopJump(node); break;
+        case SIGNAL: translateSignal(node); break;
+        case ON: case OFF: translateTrap(node); break;
         case PARSE: translateParse(node); break;
         case PUSH: case QUEUE: translateQueueing(node); break;
         case DROP: translateDrop(node); break;

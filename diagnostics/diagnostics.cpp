@@ -37,6 +37,14 @@ void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ..
     va_end(args);
 }
 
+// The compiler folds only operations that succeed, so a numbered fault reaching it is a fault of
+// the compiler's own: reported in the frame of the other fatal reports.
+// The fault is values/fatal.h's RexxNumberFault, an enumeration with the range of an int.
+[[noreturn]] void REXXC_NumberFault(int fault, const char *first, const char *second) {
+    REXXC_FatalError(1, 2 /* REXXC_ERR_MATH */, "numeric fault %d: %s %s", fault, first, second);
+    std::exit(1);
+}
+
 }  // extern "C"
 
 namespace {

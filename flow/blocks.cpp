@@ -402,6 +402,17 @@ void buildLoopJump(nnode *node) {
     flow.flowPass.unsound = true;  // no loop to act on: the graph would miss its edges
 }
 
+// SIGNAL leads to the label it names, or with VALUE to any label, and not to the next statement;
+// the loops it is in end there.
+void buildSignal(nnode *node) {
+    addItem(node->block, node);
+    symbol *label = node->left.string != nullptr ? find_symbol(symbols.labelTable, node->left.string) : nullptr;
+    if (node->left.string != nullptr && label == nullptr) flow.flowPass.unsound = true;
+    if (label != nullptr) LinkBlock(node->block, label->value);
+    else
+        for (int target : programScan.labelPlaceTable) LinkBlock(node->block, target);
+}
+
 // A LEAVE leads to whatever follows the loop, an ITERATE to where the next iteration begins.
 // An ITERATE's block is a pending exit as well, since that beginning may end the loop.
 void linkLoopJumps(const OpenLoop &loop, int next) {
@@ -636,6 +647,12 @@ void build(nnode *node) {
         case TARGET: buildTarget(node); break;
         case ASSIGN: buildAssign(node); break;
         case LEAVE: case ITERATE: buildLoopJump(node); break;
+        case SIGNAL: buildSignal(node); break;
+        case ON: case OFF:  // a trapped condition jumps from any clause to the trap's label
+            flow.flowPass.unsound = true;
+            addItem(node->block, node);
+            PushBlock(node->block);
+            break;
         default:  // any other statement, and an expression met as a value, an argument or a source
             addItem(node->block, node);
             PushBlock(node->block);

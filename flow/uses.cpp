@@ -48,6 +48,8 @@ int16_t operandContext(int op, int16_t context) {
 
 // The special variables that CALL and commands set.
 const char *const RESULT_VARIABLE = "RESULT";
+// A call of a routine sets SIGL to its line.
+const char *const SIGL_VARIABLE = "SIGL";
 const char *const RC_VARIABLE = "RC";
 
 class ItemSearch {
@@ -107,6 +109,7 @@ private:
 void ItemSearch::searchCall(nnode *n) {
     facts.calls.push_back(n);
     if (n->op == CALL) setsImplicitly(RESULT_VARIABLE);
+    setsImplicitly(SIGL_VARIABLE);
     nnode *name = n->left.np;
     if (n->op == CALL && name != nullptr) {
         if (name->op == SIMPLE) {
@@ -259,6 +262,7 @@ void ItemSearch::search(nnode *n, int16_t flag, int16_t context) {
                 if (node->op == VAR) facts.dropsByName = true;
             takeWhole(n);
             break;
+        case SIGNAL: search(n->right.np, 1, USE_ANY_VALUE); break;
         default: break;
     }
 }

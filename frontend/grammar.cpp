@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,11 +157,81 @@ nnode *stopAtSyntaxError(V) { endAtSyntaxError(); }
 nnode *first(V v) { return v[0].value.np; }
 nnode *nothing(V) { return nullptr; }
 
+// The labels read so far, and the SIGNAL instructions that name a label: each must name one of
+// the program's labels, which is known once the whole program is read.
+struct SignalledLabels {
+    std::set<std::string> labels;
+    struct Signal {
+        YYSTYPE *label;       // where the label's name goes
+        std::string name;     // the name, or the string's text
+        std::string clause;   // the clause as the source wrote it, for the report
+        SourcePosition where;
+    };
+    std::vector<Signal> signals;
+};
+SignalledLabels signalled;
+
 // A label, with its statement or PROCEDURE on the same line or a later one.
 nnode *label(V v, nnode *labelled) {
     nnode *n = node(LABEL, nullptr, labelled);
     n->left.string = v[0].value.string;
+    signalled.labels.insert(n->left.string);
     return n;
+}
+
+// SIGNAL sets SIGL to its line, then jumps: to the label its SIMPLE or STRING token names (left
+// holds the label's name once the program is read), or with VALUE to the label its expression
+// names at run time (right).
+nnode *signalTo(V v, bool named) {
+    nnode *jump = node(SIGNAL, nullptr, named ? nullptr : v[2].value.np);
+    if (named) signalled.signals.push_back({&jump->left, v[1].value.string, "signal " + v[1].text, v[1].where});
+    YYSTYPE *line = new YYSTYPE;
+    line->number = static_cast<int16_t>(std::min(v[0].where.line, 32767));
+    YYSTYPE *sigl = new YYSTYPE;
+    sigl->string = newLeafText("SIGL", 4);
+    return node(SLIST, node(ASSIGN, leaf(SIMPLE, sigl), leaf(INTEGER, line)), jump);
+}
+
+// SIGNAL ON and CALL ON (on) set up the trap of a condition, which the label of its name or the
+// one after NAME (named) handles; SIGNAL OFF and CALL OFF take it down. The node keeps the
+// condition in left, the label in right once the program is read, and 1 in third for CALL.
+nnode *trap(V v, bool call, bool on, bool named) {
+    static const std::set<std::string> signalConditions = {"ERROR",    "FAILURE", "HALT",      "NOVALUE",
+                                                           "NOTREADY", "SYNTAX",  "LOSTDIGITS"};
+    static const std::set<std::string> callConditions = {"ERROR", "FAILURE", "HALT", "NOTREADY"};
+    std::string keywords = std::string(call ? "call " : "signal ") + (on ? "on" : "off");
+    std::string condition = v[2].value.string;
+    if ((call ? callConditions : signalConditions).count(condition) == 0)
+        syntaxErrorAt(v[2].where, inBackticks(keywords) + " must be followed by one of " +
+                                      (call ? "ERROR, FAILURE, HALT or NOTREADY"
+                                            : "ERROR, FAILURE, HALT, NOVALUE, NOTREADY, SYNTAX or LOSTDIGITS") +
+                                      "; found " + inBackticks(v[2].text));
+    // The runtime raises neither of these yet, nor HALT at an interrupt that a trap could take.
+    static const std::set<std::string> unraised = {"HALT", "NOVALUE", "NOTREADY", "LOSTDIGITS"};
+    if (unraised.count(condition) != 0)
+        syntaxErrorAt(v[2].where, inBackticks(keywords + " " + v[2].text) + " is not supported");
+    nnode *setting = node(on ? ON : OFF);
+    setting->left.string = v[2].value.string;
+    setting->third.number = call ? 1 : 0;
+    const ParserStackEntry &label = named ? v[4] : v[2];
+    std::string clause = keywords + " " + v[2].text + (named ? " " + v[3].text + " " + v[4].text : "");
+    if (on) signalled.signals.push_back({&setting->right, label.value.string, clause, label.where});
+    return setting;
+}
+
+// Gives every SIGNAL to a named label the label it reaches: the name as written or, as REXX
+// finds it, in upper case. A name that is no label of the program is an error.
+void resolveSignals() {
+    for (const SignalledLabels::Signal &signal : signalled.signals) {
+        std::string upper = signal.name;
+        for (char &c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        const std::string &found = signalled.labels.count(signal.name) ? signal.name : upper;
+        if (signalled.labels.count(found) == 0)
+            syntaxErrorAt(signal.where, "label " + inBackticks(signal.name) + " not found: " + inBackticks(signal.clause) +
+                                            " names no label of the program");
+        signal.label->string = newLeafText(found.c_str(), static_cast<unsigned>(found.size()));
+    }
+    signalled = SignalledLabels{};
 }
 
 // The DO groups whose header has been read and whose END has not: LEAVE, ITERATE and a named END
@@ -211,8 +282,15 @@ nnode *doHeader(V v) {
 
 // dohead : DO SIMPLE EQ expression rcontrol conditional EOS: the assignment of the start value,
 // then the loop. A control variable without TO, BY or FOR still steps by 1 (do k = 1 while k < 4).
+// The start is taken as a number, as the value plus 0 (do k = '1e3' starts at 1000); a whole
+// number written in digits and the result of arithmetic are that already.
 nnode *controlledDoHeader(V v) {
-    nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), v[3].value.np);
+    nnode *start = v[3].value.np;
+    switch (start->op) {
+        case INTEGER: case PLUS: case MINUS: case MULT: case DIV: case DIVINT: case DIVREM: case MULTMULT: case NEG: break;
+        default: start = node(PLUS, zeroLeaf(), start);
+    }
+    nnode *assignment = node(ASSIGN, tokenLeaf(SIMPLE, v[1]), start);
     nnode *controlVariable = tokenLeaf(SIMPLE, v[1]);
     nnode *repetitor = CollapseToByFor(controlVariable, v[4].value.np);
     if (repetitor == nullptr) repetitor = node(TOBYFOR, nullptr, stepOfOne(controlVariable));
@@ -254,30 +332,40 @@ nnode *loopJump(V v, int16_t op, bool named) {
                                   ": no enclosing loop has the control variable " + inBackticks(v[1].text));
 }
 
-// NUMERIC DIGITS: a literal precision is checked here, any other at run time. Precisions below 5
-// are refused: the 16-bit fast paths of arithmetic keep results of up to five digits exact.
-nnode *numericDigits(V v) {
-    nnode *precision = v[2].value.np;
-    if (precision->op != INTEGER && precision->op != FLOATING && precision->op != STRING)
-        return node(NUMERIC, precision);
-    std::string written = precision->op == INTEGER ? std::to_string(precision->left.number)
-                          : precision->op == FLOATING ? precision->right.string
-                                                      : precision->left.string;
-    bool valid = precision->op == INTEGER && precision->left.number >= 5 && precision->left.number <= 18;
-    if (precision->op == STRING) {
-        char *end = nullptr;
-        long whole = std::strtol(precision->left.string, &end, 10);
-        while (*end == ' ') ++end;
-        valid = end != precision->left.string && *end == '\0' && whole >= 5 && whole <= 18;
-    }
-    if (!valid)
-        syntaxErrorAt(v[2].where, "`numeric digits` must be a whole number from 5 to 18; found " + inBackticks(written));
-    return node(NUMERIC, precision);
+// NUMERIC: the node's left is the value (null for the default: 9 digits, scientific form, no
+// fuzz), its right null for DIGITS, else a STRING leaf "FORM" or "FUZZ". Every value is checked
+// where the statement runs, as REXX reports it there.
+enum NumericSetting { NUMERIC_DIGITS, NUMERIC_FORM, NUMERIC_FUZZ };
+
+nnode *numericSetting(NumericSetting setting, nnode *value) {
+    if (setting == NUMERIC_DIGITS) return node(NUMERIC, value);
+    nnode *name = nalloc();
+    name->op = STRING;
+    name->left.string = const_cast<char *>(setting == NUMERIC_FORM ? "FORM" : "FUZZ");
+    return node(NUMERIC, value, name);
 }
 
-// NUMERIC FORM and NUMERIC FUZZ: only the precision can be set.
-nnode *numericUnsupported(V v) {
-    syntaxErrorAt(v[1].where, inBackticks("numeric " + v[1].text) + " is not supported");
+// NUMERIC FORM and NUMERIC FUZZ, named by a symbol: FORM takes SCIENTIFIC or ENGINEERING (a
+// symbol, not a variable) or nothing; FUZZ an expression or nothing (0).
+nnode *numericNamed(V v, nnode *value) {
+    std::string keyword = v[1].text;
+    for (char &c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (keyword == "FUZZ") return numericSetting(NUMERIC_FUZZ, value);
+    if (keyword != "FORM") syntaxErrorAt(v[1].where, inBackticks("numeric " + v[1].text) + " is not supported");
+    if (value == nullptr) return numericSetting(NUMERIC_FORM, nullptr);
+    bool named = value->op == SIMPLE && (std::strcmp(value->left.variable, "SCIENTIFIC") == 0 ||
+                                         std::strcmp(value->left.variable, "ENGINEERING") == 0);
+    if (!named) syntaxErrorAt(v[2].where, "`numeric form` must be followed by `scientific`, `engineering` or `value`");
+    value->op = STRING; /* the symbol's name is the text (variable and string share the slot) */
+    return numericSetting(NUMERIC_FORM, value);
+}
+
+// NUMERIC FORM VALUE expression: the form is the expression's value.
+nnode *numericFormValue(V v) {
+    std::string keyword = v[1].text;
+    for (char &c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (keyword != "FORM") syntaxErrorAt(v[2].where, inBackticks("value") + " follows only `numeric form`");
+    return numericSetting(NUMERIC_FORM, v[3].value.np);
 }
 
 // Two template lists (either may be empty) with a COMMA item between them.
@@ -350,7 +438,10 @@ nnode *binary(V v) {
 const GrammarRule grammarRules[] = {
     // Program and statement lists.
     {"program :",                                   nothing},
-    {"program : statementlist",                     [](V v) { return endProgram(v[0].value.np); }},
+    {"program : statementlist",                     [](V v) {
+                                                        resolveSignals();
+                                                        return endProgram(v[0].value.np);
+                                                    }},
     {"statementlist : statement",                   first},
     {"statementlist : statementlist statement",     [](V v) { return node(SLIST, v[0].value.np, v[1].value.np); }},
     {"statementlist : error",                       stopAtSyntaxError},
@@ -426,10 +517,11 @@ const GrammarRule grammarRules[] = {
     {"simplestatement : LEAVE SIMPLE",              [](V v) { return loopJump(v, LEAVE, true); }},
     {"simplestatement : ITERATE",                   [](V v) { return loopJump(v, ITERATE, false); }},
     {"simplestatement : ITERATE SIMPLE",            [](V v) { return loopJump(v, ITERATE, true); }},
-    {"simplestatement : NUMERIC DIGITS expression", numericDigits},
-    {"simplestatement : NUMERIC DIGITS",            [](V) { return node(NUMERIC, nullptr); }},
-    {"simplestatement : NUMERIC SIMPLE",            numericUnsupported},
-    {"simplestatement : NUMERIC SIMPLE expression", numericUnsupported},
+    {"simplestatement : NUMERIC DIGITS expression", [](V v) { return numericSetting(NUMERIC_DIGITS, v[2].value.np); }},
+    {"simplestatement : NUMERIC DIGITS",            [](V) { return numericSetting(NUMERIC_DIGITS, nullptr); }},
+    {"simplestatement : NUMERIC SIMPLE",            [](V v) { return numericNamed(v, nullptr); }},
+    {"simplestatement : NUMERIC SIMPLE expression", [](V v) { return numericNamed(v, v[2].value.np); }},
+    {"simplestatement : NUMERIC SIMPLE VALUE expression", numericFormValue},
     {"simplestatement : ARG templates",             [](V v) { return node(PARSE, node(UPPER), node(ARG), v[1].value.np); }},
     {"simplestatement : PULL templates",            [](V v) { return node(PARSE, node(UPPER), node(PULL), v[1].value.np); }},
     // PULL and PARSE PULL without a template read a line and drop it, as the template "." does.
@@ -597,6 +689,18 @@ const GrammarRule grammarRules[] = {
     {"optupper : CASELESS LOWER",                   [](V) { return node(CASELESS, node(LOWER)); }},
     {"simplestatement : PARSE optupper SOURCE templates",
                                                     [](V v) { return node(PARSE, v[1].value.np, node(SOURCE), v[3].value.np); }},
+    {"simplestatement : SIGNAL SIMPLE",             [](V v) { return signalTo(v, true); }},
+    {"simplestatement : SIGNAL STRING",             [](V v) { return signalTo(v, true); }},
+    {"simplestatement : SIGNAL VALUE expressionlist",
+                                                    [](V v) { return signalTo(v, false); }},
+    {"simplestatement : SIGNAL ON SIMPLE",          [](V v) { return trap(v, false, true, false); }},
+    {"simplestatement : SIGNAL ON SIMPLE NAME SIMPLE",
+                                                    [](V v) { return trap(v, false, true, true); }},
+    {"simplestatement : SIGNAL OFF SIMPLE",         [](V v) { return trap(v, false, false, false); }},
+    {"simplestatement : CALL ON SIMPLE",            [](V v) { return trap(v, true, true, false); }},
+    {"simplestatement : CALL ON SIMPLE NAME SIMPLE",
+                                                    [](V v) { return trap(v, true, true, true); }},
+    {"simplestatement : CALL OFF SIMPLE",           [](V v) { return trap(v, true, false, false); }},
 };
 
 // REXX's priorities; every level groups from the left.
@@ -674,7 +778,10 @@ nnode *CollapseToByFor(nnode *controlVariable, nnode *clauses) {
     return clauses;
 }
 
-void resetOpenGroups() { openGroups.clear(); }
+void resetOpenGroups() {
+    openGroups.clear();
+    signalled = SignalledLabels{};
+}
 
 std::string inBackticks(const std::string &text) {
     std::string quoted(1, '`');

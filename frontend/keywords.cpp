@@ -38,7 +38,9 @@ struct KeywordState {
     int wordsAfterKeyword = 0;    // tokens of the clause after its keyword
     int depth = 0;                // parentheses open in the clause
     bool controlled = false;      // a DO with a control variable, where TO, BY and FOR are keywords
+    bool trap = false;            // a SIGNAL ON or CALL ON clause, where NAME is a keyword
     ParseStep parseStep = ParseStep::SOURCE;
+    bool numericForm = false;     // a NUMERIC FORM clause, where VALUE after FORM is a keyword
 };
 
 KeywordState keywords;
@@ -57,12 +59,12 @@ const Keyword instructionKeywords[] = {
     {"NUMERIC", NUMERIC}, {"OPTIONS", OPTIONS}, {"OTHERWISE", OTHERWISE}, {"PARSE", PARSE},
     {"PROCEDURE", PROCEDURE}, {"PULL", PULL}, {"PUSH", PUSH},   {"QUEUE", QUEUE},
     {"RETURN", RETURN}, {"SAY", SAY},       {"SELECT", SELECT}, {"THEN", THEN},
-    {"TRACE", TRACE},   {"UPPER", UPPER},   {"WHEN", WHEN},
+    {"TRACE", TRACE},   {"UPPER", UPPER},   {"WHEN", WHEN},     {"SIGNAL", SIGNAL},
 };
 
 // REXX instructions that are not translated: a clause that starts with one is a compile error,
 // never a command.
-const char *const untranslatedInstructions[] = {"INTERPRET", "SIGNAL"};
+const char *const untranslatedInstructions[] = {"INTERPRET"};
 
 // The sources of PARSE and the tokens they become.
 const Keyword parseSources[] = {{"ARG", ARG},         {"PULL", PULL},       {"VAR", VAR},
@@ -190,11 +192,23 @@ void parseWord(Token &token, const std::string &word) {
     keywords.parseStep = source == VALUE ? ParseStep::VALUE : ParseStep::TEMPLATES;
 }
 
+// The words of CALL ON and SIGNAL ON: the condition, then NAME and the label; after OFF, the
+// condition. True for a word of such a clause.
+bool trapWord(Token &token, const std::string &word) {
+    if (keywords.wordsAfterKeyword == 0 && (word == "ON" || word == "OFF")) {
+        token.code = word == "ON" ? ON : OFF;
+        keywords.trap = true;
+        return true;
+    }
+    if (!keywords.trap || word.empty()) return keywords.trap;
+    token.code = keywords.wordsAfterKeyword == 2 && word == "NAME" ? NAME : SIMPLE;
+    return true;
+}
+
 // The name after CALL: any symbol, also one directly before "(" (call f(1 + 2) passes the one
-// argument (1 + 2)). CALL ON and CALL OFF set up conditions, which are not translated.
+// argument (1 + 2)). CALL ON and CALL OFF set up conditions.
 void callWord(Token &token, const std::string &word) {
-    if (keywords.wordsAfterKeyword != 0 || word.empty()) return;
-    if (word == "ON" || word == "OFF") notTranslated(token, inBackticks("call " + lowerCase(word)));
+    if (trapWord(token, word) || keywords.wordsAfterKeyword != 0 || word.empty()) return;
     token.code = SIMPLE;
 }
 
@@ -209,6 +223,13 @@ void valueWord(Token &token, const std::string &word) {
         token.code = WITH;
         keywords.parseStep = ParseStep::VALUE;
     }
+}
+
+// The word after SIGNAL: VALUE before an expression, else the label, also one directly before
+// "(". SIGNAL ON and SIGNAL OFF set up conditions.
+void signalWord(Token &token, const std::string &word) {
+    if (trapWord(token, word) || keywords.wordsAfterKeyword != 0 || word.empty()) return;
+    token.code = word == "VALUE" ? VALUE : SIMPLE;
 }
 
 // A token inside a clause, after its first.
@@ -228,11 +249,17 @@ void continueClause(Token &token) {
         case DO: doWord(token, word); break;
         case PARSE: parseWord(token, word); break;
         case CALL: callWord(token, word); break;
+        case SIGNAL: signalWord(token, word); break;
         case PROCEDURE:
             if (keywords.wordsAfterKeyword == 0 && word == "EXPOSE") token.code = EXPOSE;
             break;
         case NUMERIC:
-            if (keywords.wordsAfterKeyword == 0 && word == "DIGITS") token.code = DIGITS;
+            if (keywords.wordsAfterKeyword == 0) {
+                if (word == "DIGITS") token.code = DIGITS;
+                keywords.numericForm = word == "FORM";
+            } else if (keywords.wordsAfterKeyword == 1 && keywords.numericForm && word == "VALUE") {
+                token.code = VALUE;
+            }
             break;
         case ADDRESS:
         case TRACE: valueWord(token, word); break;

@@ -23,7 +23,8 @@ static_assert(sizeof operatorNames / sizeof operatorNames[0] == LAST_OPERATOR_CO
               "operator codes run from 256 to LAST_OPERATOR_CODE");
 static_assert(INTEGER == 283 && STRING == 291 && UPPER == 300 && FUNCTION == 309 && ASSIGN == 323 &&
                   DIVREM == 345 && RPAREN == 350 && LEAVE == 351 && ITERATE == 352 &&
-                  NUMERIC == 353 && DIGITS == 354,
+                  NUMERIC == 353 && DIGITS == 354 && DROP == 355 && CASELESS == 363 && SIGNAL == 364 &&
+                  NAME == 367,
               "operator codes must keep their numbers");
 
 // Every leaf text ever made, so that they stay reachable until the process ends. Texts are

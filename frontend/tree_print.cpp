@@ -20,9 +20,10 @@ int childSlots(int op) {
         case SAY: case RUN: case RETURN: case WHILE: case UNTIL: case WHILE_ALWAYS: case WHILE_NEVER:
         case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
         case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
-        case LEAVE: case ITERATE: case NUMERIC: case DROP: case PUSH: case QUEUE: case TRACE: case VALUE: case VAR:
+        case LEAVE: case ITERATE: case DROP: case PUSH: case QUEUE: case TRACE: case VALUE: case VAR:
         case CASELESS:
             return 1;
+        case NUMERIC: return 2;  // the value, and the setting other than DIGITS as a STRING leaf
         default:
             return 0;
     }
@@ -41,7 +42,7 @@ const SlotTable slotTable;
 }  // namespace
 
 nnode *child(const nnode *n, int slot) {
-    if (n->op == LABEL) return n->right.np;
+    if (n->op == LABEL || n->op == SIGNAL) return n->right.np;
     return slot == 0 ? n->left.np : slot == 1 ? n->right.np : n->third.np;
 }
 
@@ -58,7 +59,7 @@ std::vector<nnode *> allNodes(nnode *root) {
 }
 
 int childCount(const nnode *n) {
-    if (n->op == LABEL) return 1;
+    if (n->op == LABEL || n->op == SIGNAL) return 1;
     if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written
     if (n->op == SELECT) return n->third.np != nullptr ? 3 : 2;  // without OTHERWISE, its END clause
     if (n->op == FUNCTION) return n->third.np != nullptr ? 3 : 2;  // the variables read by name
@@ -84,6 +85,7 @@ std::string heading(const nnode *n) {
             return name + " " + text;
         }
         case SIMPLE: case STEM: case LABEL: return name + " " + n->left.string;
+        case SIGNAL: return n->left.string != nullptr ? name + " " + n->left.string : name;
         case STRING: return name + " \"" + n->left.string + "\"";
         default: return name;
     }

@@ -40,7 +40,7 @@ void prependInitialisation(const char *name) {
 bool endsInitialisationWalk(int op) {
     switch (op) {
         case SIMPLE: case STRING: case FLOATING: case INTEGER: case NOP: case STEM: case FUNCTION:
-        case WHILE_ALWAYS: case WHILE_NEVER: case UNTIL_ALWAYS: case UNTIL_NEVER:
+        case WHILE_ALWAYS: case WHILE_NEVER: case UNTIL_ALWAYS: case UNTIL_NEVER: case ON: case OFF:
             return true;
         default:
             return false;
@@ -62,7 +62,7 @@ void CreateInitNodes(nnode *node, symbol_table *seen) {
         if (endsInitialisationWalk(n->op)) continue;
         pending.push_back(n->third.np);
         pending.push_back(n->right.np);
-        if (n->op != LABEL) pending.push_back(n->left.np);  // a label's left is its name
+        if (n->op != LABEL && n->op != SIGNAL) pending.push_back(n->left.np);  // their left is a label's name
     }
 }
 
@@ -189,13 +189,14 @@ void number(nnode *node) {
 }
 
 // Statements after which the statement list begins a new block. A SELECT is a chain of
-// IF/ELSE in disguise and ends its block the same way. LEAVE and ITERATE jump away: what follows
-// them is reached, if at all, by another way. A label ends its block where its statement does.
+// IF/ELSE in disguise and ends its block the same way. LEAVE, ITERATE and SIGNAL jump away: what
+// follows them is reached, if at all, by another way. A label ends its block where its statement
+// does.
 bool endsBlock(const nnode *statement) {
     while (statement != nullptr && statement->op == LABEL) statement = statement->right.np;
     if (statement == nullptr) return false;
     switch (statement->op) {
-        case IF: case DO: case SELECT: case LEAVE: case ITERATE: return true;
+        case IF: case DO: case SELECT: case LEAVE: case ITERATE: case SIGNAL: return true;
         default: return false;
     }
 }
@@ -372,6 +373,10 @@ void markBlocks(nnode *node) {
         case LABEL: markLabel(node); break;
         case CALL: case FUNCTION: markCall(node); break;
         case RETURN: markReturn(node); break;
+        case SIGNAL:  // the expression of SIGNAL VALUE; a named label is no operand
+            markBlocks(node->right.np);
+            number(node);
+            break;
         case PARSE: markParse(node); break;
         case TLIST:
             ++programScan.tempParseTemplates;

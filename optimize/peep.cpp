@@ -341,8 +341,8 @@ void peepOne(int indentation, nnode *node, const char *line) {
 // its other slots), a label's left is its name.
 void pushChildren(std::vector<nnode *> &pending, nnode *node) {
     switch (node->op) {
-        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: return;
-        case LABEL: pending.push_back(node->right.np); return;
+        case INTEGER: case FLOATING: case STRING: case SIMPLE: case STEM: case ON: case OFF: return;
+        case LABEL: case SIGNAL: pending.push_back(node->right.np); return;
         default:
             pending.push_back(node->third.np);
             pending.push_back(node->right.np);
@@ -353,6 +353,29 @@ void pushChildren(std::vector<nnode *> &pending, nnode *node) {
 
 }  // namespace
 
+// Whether folding the arithmetic on two literals would end the compilation (an exponent beyond
+// nine digits): such an operation is left to the program, which reports it where it runs.
+bool foldFails(int op, const nnode *left, const nnode *right) {
+    RexxDecimalOperation operation = REXXC_DECIMAL_ADD;
+    switch (op) {
+        case PLUS: break;
+        case MINUS: operation = REXXC_DECIMAL_SUBTRACT; break;
+        case MULT: operation = REXXC_DECIMAL_MULTIPLY; break;
+        default: return false;
+    }
+    SYMBOL_ENTRY *leftValue = NodeToValue(left), *rightValue = NodeToValue(right);
+    bool fails = false;
+    if (setType(leftValue) != REXXC_TYPE_STRING && setType(rightValue) != REXXC_TYPE_STRING) {
+        const char *text = nullptr;
+        size_t length = 0;
+        const char *leftText = getString(leftValue);
+        fails = REXXC_TextOperation(operation, leftText, getString(rightValue), &text, &length) != REXXC_DECIMAL_OK;
+    }
+    FreeValue(leftValue);
+    FreeValue(rightValue);
+    return fails;
+}
+
 int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold, int indentation, nnode *node,
                            int commutative) {
     std::string prefix = std::string(name) + " - ";
@@ -362,7 +385,7 @@ int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold
     line("right operand");
     peep(indentation + 1, node->right.np);
     nnode *left = node->left.np, *right = node->right.np;
-    if (isCompileTimeLiteral(left) && isCompileTimeLiteral(right)) {
+    if (isCompileTimeLiteral(left) && isCompileTimeLiteral(right) && !foldFails(op, left, right)) {
         line("folding constants");
         SYMBOL_ENTRY *leftValue = NodeToValue(left);
         SYMBOL_ENTRY *rightValue = NodeToValue(right);
@@ -406,6 +429,7 @@ int16_t peep(int indentation, nnode *node) {
         case NOP: break;
         case LEAVE: trace(indentation, "LEAVE"); break;
         case ITERATE: trace(indentation, "ITERATE"); break;
+        case SIGNAL: trace(indentation, "SIGNAL"); break;  // the expression of SIGNAL VALUE is not visited
         case LABEL:
             Debug(TRACE_PEEPHOLE_OPTIMIZER, indentation, "LABEL: \"%s\"", node->left.string);
             peep(indentation + 1, node->right.np);
@@ -459,7 +483,9 @@ void FindPrecisionStatements(nnode *root) {
         nnode *node = pending.back();
         pending.pop_back();
         if (node == nullptr) continue;
-        if (node->op == NUMERIC) optimizer.programSetsPrecision = true;
+        // A program that traps conditions raises SYNTAX where a bad operation runs: it too leaves
+        // its arithmetic to the run.
+        if (node->op == NUMERIC || node->op == ON) optimizer.programSetsPrecision = true;
         pushChildren(pending, node);
     }
 }

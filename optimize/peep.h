@@ -17,7 +17,8 @@ struct OptimizerState {
     // FOR clauses met by this pass's walk; set to 0 when a pass's blocks are built.
     int forCount = 0;
     // Whether the program has a NUMERIC statement: then arithmetic and numeric comparisons are
-    // not folded, since their results depend on a precision known only at run time.
+    // not folded, since their results depend on a precision known only at run time. A program
+    // that traps conditions folds none either: a bad operation raises SYNTAX where it runs.
     bool programSetsPrecision = false;
 };
 extern OptimizerState optimizer;

@@ -36,7 +36,8 @@ struct Survey {
 
 void surveyNode(const nnode *node, Survey &survey) {
     switch (node->op) {
-        case NUMERIC: survey.hasNumeric = true; break;
+        // A trapped condition leaves a segment anywhere, past the shadows' write-backs.
+        case NUMERIC: case ON: case OFF: survey.hasNumeric = true; break;
         case ASSIGN:
             if (node->left.np->op == SIMPLE && !isNameAssignment(node))
                 survey.assignments.emplace_back(node->left.np->left.variable, node->right.np);

@@ -1,6 +1,7 @@
 /* The call of a built-in function: its name, the readers of its arguments, its results and the
    one report of a bad call, shared by every family of built-in functions. */
 #include <ctype.h>
+#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -84,23 +85,30 @@ const char *sizedArgument(const BuiltinCall *call, int n, const char *fallback, 
     return text;
 }
 
-long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
-    if (!argumentGiven(call, n)) return fallback;
+const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range) {
     const char *text = getString(call->argv[n - 1]);
     RexxNumber number;
     if (!readRexxNumber(text, &number) || number.inexact || number.length + number.exponent > REXXC_Digits)
         builtinError(call, NOT_WHOLE, n, text);
+    for (int i = 0; i < number.length; ++i)
+        if (number.exponent + (number.length - 1 - i) < 0 && number.digits[i] != '0') builtinError(call, NOT_WHOLE, n, text);
+    if (range == NONNEGATIVE && number.negative) builtinError(call, NOT_NONNEGATIVE, n, text);
+    if (range == POSITIVE && (number.negative || number.length == 0)) builtinError(call, NOT_POSITIVE, n, text);
+    return text;
+}
+
+long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
+    if (!argumentGiven(call, n)) return fallback;
+    const char *text = wholeTextArgument(call, n, range);
+    RexxNumber number;
+    readRexxNumber(text, &number);
+    /* Beyond 18 digits (a precision above 18) no C long holds it: it stands at the largest. */
+    if (number.length + number.exponent > 18) return number.negative ? -LONG_MAX : LONG_MAX;
     long whole = 0;
-    for (int i = 0; i < number.length; ++i) {
-        bool fraction = number.exponent + (number.length - 1 - i) < 0;
-        if (fraction && number.digits[i] != '0') builtinError(call, NOT_WHOLE, n, text);
-        if (!fraction) whole = whole * 10 + (number.digits[i] - '0');
-    }
+    for (int i = 0; i < number.length && number.exponent + (number.length - 1 - i) >= 0; ++i)
+        whole = whole * 10 + (number.digits[i] - '0');
     for (long e = number.exponent; e > 0; --e) whole *= 10;
-    if (number.negative) whole = -whole;
-    if (range == NONNEGATIVE && whole < 0) builtinError(call, NOT_NONNEGATIVE, n, text);
-    if (range == POSITIVE && whole <= 0) builtinError(call, NOT_POSITIVE, n, text);
-    return whole;
+    return number.negative ? -whole : whole;
 }
 
 char padArgument(const BuiltinCall *call, int n, char fallback) {

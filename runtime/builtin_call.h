@@ -62,8 +62,11 @@ const char *textArgument(const BuiltinCall *call, int n, const char *fallback);
 const char *sizedArgument(const BuiltinCall *call, int n, const char *fallback, size_t *length);
 
 typedef enum WholeRange { ANY_WHOLE, NONNEGATIVE, POSITIVE } WholeRange;
-/* A whole number in the range (the fallback when omitted); anything else is reported. */
+/* A whole number in the range (the fallback when omitted); anything else is reported. One of more
+   than 18 digits (possible above 18 digits of precision) gives LONG_MAX with its sign. */
 long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback);
+/* The text of a given argument that is such a whole number, of any size. */
+const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range);
 /* A single character (the fallback when omitted). */
 char padArgument(const BuiltinCall *call, int n, char fallback);
 /* The upper-cased first letter of an option, which must be one of the letters (the fallback when

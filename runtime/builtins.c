@@ -29,6 +29,7 @@ SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv) {
     result->symbolName = NULL;
     result->scopeLevel = -1;
     BuiltinCall call = {function, argc, argv, result};
+    REXXC_ReleaseNumbers(); /* the numbers the last call read */
     checkArgumentCount(&call);
     builtins[function].run(&call);
     return result;

@@ -36,32 +36,25 @@ static size_t plainNumber(const RexxNumber *number, long decimals, char *out) {
 }
 
 /* Whether a number with this many places before the period prints them all: numbers beyond are
-   shown with an exponent even where REXX never uses one, rather than as a text of any length. */
-static bool printsInFull(long integerDigits, long decimals) { return integerDigits <= 1000 && decimals <= 1000; }
-
-/* The number as the value library's decimal number. */
-static RexxDecimal decimalOf(const RexxNumber *number) {
-    int64_t coefficient = 0;
-    for (int i = 0; i < number->length; ++i) coefficient = coefficient * 10 + (number->digits[i] - '0');
-    return (RexxDecimal){number->negative ? -coefficient : coefficient, (int32_t)number->exponent};
+   shown with an exponent even where REXX never uses one, rather than as a text of any length
+   (the whole part of a number of the precision always prints). */
+static bool printsInFull(long integerDigits, long decimals) {
+    return (integerDigits <= 1000 || integerDigits <= REXXC_Digits) && decimals <= 1000;
 }
 
-/* REXX's form of the number, as arithmetic prints its results. */
-static size_t rexxNumberText(const RexxNumber *number, char *text) {
-    return REXXC_FormatDecimal(decimalOf(number), text);
-}
-
-/* Whether REXX shows the number without exponent. */
-static bool printsPlain(const RexxNumber *number) {
-    char text[REXXC_NUMBER_TEXT_SIZE];
-    rexxNumberText(number, text);
-    return strchr(text, 'E') == NULL;
+/* REXX's form of the number, as arithmetic prints its results, in a block the caller frees. */
+static char *rexxNumberText(const RexxNumber *number, size_t *length) {
+    char *text = REXXC_Allocate((size_t)number->length + REXXC_NumberTextSize());
+    if (number->length == 0) *length = (size_t)sprintf(text, "0");
+    else *length = REXXC_FormatDigits(number->negative, number->digits, (size_t)number->length, number->exponent, text);
+    return text;
 }
 
 void resultNumber(const BuiltinCall *call, const RexxNumber *number) {
-    char text[REXXC_NUMBER_TEXT_SIZE];
-    size_t length = rexxNumberText(number, text);
+    size_t length;
+    char *text = rexxNumberText(number, &length);
     resultText(call, text, length);
+    free(text);
 }
 
 /* ---- Rounding, signs, comparison ---- */
@@ -70,8 +63,8 @@ void resultNumber(const BuiltinCall *call, const RexxNumber *number) {
 static RexxNumber roundToDecimals(RexxNumber number, long decimals) {
     if (number.exponent >= -decimals || number.length == 0) return number;
     long keep = number.length - (-decimals - number.exponent);
-    RexxNumber rounded = {number.negative, true, 0, {0}, -decimals};
-    if (keep < 0) return (RexxNumber){false, true, 0, {0}, 0};
+    if (keep < 0) return (RexxNumber){false, true, 0, NULL, 0};
+    RexxNumber rounded = {number.negative, true, 0, REXXC_NumberDigits((size_t)keep + 1), -decimals};
     memcpy(rounded.digits, number.digits, (size_t)keep);
     rounded.length = (int)keep;
     roundRexxNumber(&rounded, number.digits[keep]);
@@ -91,6 +84,10 @@ void builtinSIGN(const BuiltinCall *call) {
 }
 
 void builtinDIGITS(const BuiltinCall *call) { resultWhole(call, REXXC_Digits); }
+
+void builtinFORM(const BuiltinCall *call) { resultString(call, REXXC_Engineering ? "ENGINEERING" : "SCIENTIFIC"); }
+
+void builtinFUZZ(const BuiltinCall *call) { resultWhole(call, REXXC_Fuzz); }
 
 /* TRUNC never uses an exponent: the whole part in full, then `decimals` places cut off. */
 void builtinTRUNC(const BuiltinCall *call) {
@@ -138,24 +135,81 @@ static void extreme(const BuiltinCall *call, int wanted) {
 void builtinMAX(const BuiltinCall *call) { extreme(call, 1); }
 void builtinMIN(const BuiltinCall *call) { extreme(call, -1); }
 
-/* FORMAT(number, before, after): the number rounded to `after` places (as it is when omitted),
-   its whole part right-aligned in `before` places (as wide as it is when omitted). */
+/* ---- FORMAT ---- */
+
+/* The number divided by 10^shift (its digits stay, its exponent moves). */
+static RexxNumber shifted(RexxNumber number, long shift) {
+    number.exponent -= shift;
+    return number;
+}
+
+/* The exponent a mantissa of the number takes: the power of its first digit, or under
+   engineering the multiple of three at or below it. */
+static long mantissaExponent(const RexxNumber *number, long extra) {
+    long exponent = number->length + number->exponent - 1 + extra;
+    if (REXXC_Engineering) exponent -= ((exponent % 3) + 3) % 3;
+    return exponent;
+}
+
+/* The whole part of the mantissa may hold one digit (one to three under engineering). */
+static bool mantissaFits(const RexxNumber *mantissa) {
+    return mantissa->length == 0 || mantissa->length + mantissa->exponent <= (REXXC_Engineering ? 3 : 1);
+}
+
+/* "E+12", its digits padded with zeros to `places` (-1: as many as needed); an exponent of 0
+   is places + 2 blanks. False when the exponent has more digits than places. */
+static bool exponentPart(long exponent, long places, char *out) {
+    if (exponent == 0) {
+        long blanks = places >= 0 ? places + 2 : 0;
+        memset(out, ' ', (size_t)blanks);
+        out[blanks] = '\0';
+        return true;
+    }
+    char digits[24];
+    int count = snprintf(digits, sizeof digits, "%ld", labs(exponent));
+    if (places >= 0 && count > places) return false;
+    sprintf(out, "E%c%0*ld", exponent < 0 ? '-' : '+', places >= 0 ? (int)places : count, labs(exponent));
+    return true;
+}
+
+/* FORMAT(number, before, after, expp, expt): the number rounded to `after` places (as it is
+   when omitted), its whole part right-aligned in `before` places (as wide as it is when
+   omitted). It takes an exponent when its whole part has more digits than expt (the precision
+   when omitted; 0: always) or it is below 1E-6 as REXX prints it, unless expp is 0; the
+   exponent then has expp digits (as many as it needs when omitted), and its mantissa one digit
+   before the period (one to three under engineering) before it is rounded and aligned. Alone,
+   the number is first rounded to the precision; given any other argument, it keeps all its
+   digits, as in regina (format(1.23456789012, , 11) is 1.23456789012 at nine digits). */
 void builtinFORMAT(const BuiltinCall *call) {
     RexxNumber number = numberArgument(call, 1);
+    bool shaped = false;
+    for (int n = 2; n <= 5; ++n) shaped = shaped || argumentGiven(call, n);
+    if (shaped) readRexxNumberInFull(textArgument(call, 1, ""), &number);
     long before = wholeArgument(call, 2, NONNEGATIVE, -1);
     long after = wholeArgument(call, 3, NONNEGATIVE, -1);
-    /* A number that REXX shows with an exponent keeps it: its mantissa, one digit before the
-       period, is what is rounded and aligned. */
-    bool exponential = !printsPlain(&number);
-    long exponent = number.length + number.exponent - 1;
-    if (exponential) number.exponent = 1 - number.length;
-    if (after >= 0) number = roundToDecimals(number, after);
-    long decimals = after >= 0 ? after : number.exponent < 0 ? -number.exponent : 0;
-    long integerDigits = number.length + number.exponent;
-    char *text = REXXC_Allocate((size_t)((integerDigits > 0 ? integerDigits : 1) + decimals + 32));
-    size_t length = plainNumber(&number, decimals, text);
-    if (exponential) length += (size_t)sprintf(text + length, "E%c%ld", exponent < 0 ? '-' : '+', labs(exponent));
-    const char *point = strpbrk(text, ".E");
+    long places = wholeArgument(call, 4, NONNEGATIVE, -1);
+    long trigger = wholeArgument(call, 5, NONNEGATIVE, -1);
+    long integerDigits = number.length + number.exponent, adjusted = integerDigits - 1;
+    bool exponential = number.length != 0 && places != 0 &&
+                       (integerDigits > (trigger >= 0 ? trigger : REXXC_Digits) || adjusted < -6 || trigger == 0);
+    long exponent = exponential ? mantissaExponent(&number, 0) : 0;
+    RexxNumber shown = shifted(number, exponent);
+    if (after >= 0) shown = roundToDecimals(shown, after);
+    if (exponential && !mantissaFits(&shown)) { /* 9.99 rounded to 10.0: one power up */
+        exponent = mantissaExponent(&number, 1);
+        shown = shifted(number, exponent);
+        if (after >= 0) shown = roundToDecimals(shown, after);
+    }
+    long decimals = after >= 0 ? after : shown.exponent < 0 ? -shown.exponent : 0;
+    long wholeDigits = shown.length + shown.exponent;
+    char *text = REXXC_Allocate((size_t)((wholeDigits > 0 ? wholeDigits : 1) + decimals + 32));
+    size_t length = plainNumber(&shown, decimals, text);
+    if (exponential && !exponentPart(exponent, places, text + length)) {
+        free(text);
+        builtinError(call, FORMAT_TOO_NARROW, 4, textArgument(call, 1, ""));
+    }
+    length = strlen(text);
+    const char *point = strpbrk(text, ".E ");
     long whole = point != NULL ? point - text : (long)length;
     if (before >= 0 && before < whole) {
         free(text);
@@ -180,9 +234,10 @@ static bool allCharacters(const char *text, int (*test)(int)) {
 }
 
 
+/* A whole number within the precision: one of more digits would print with an exponent. */
 static bool isWholeNumber(const char *text) {
     RexxNumber number;
-    if (!readRexxNumber(text, &number) || number.inexact) return false;
+    if (!readRexxNumber(text, &number) || number.inexact || number.length + number.exponent > REXXC_Digits) return false;
     for (int i = 0; i < number.length; ++i)
         if (number.exponent + (number.length - 1 - i) < 0 && number.digits[i] != '0') return false;
     return true;
@@ -218,41 +273,25 @@ void builtinDATATYPE(const BuiltinCall *call) {
 
 /* ---- Whole numbers and characters or hexadecimal digits ---- */
 
-/* Makes the result a whole number of any size: exact while it has at most the precision's digits,
-   rounded with an exponent beyond. */
-static void resultLargeWhole(const BuiltinCall *call, long double value) {
-    char text[64];
-    snprintf(text, sizeof text, "%.0Lf", value);
-    RexxNumber number;
-    readRexxNumber(text, &number);
-    resultNumber(call, &number);
+/* The whole number of digits of base 2^bits as the result, in full. */
+static void resultFromDigits(const BuiltinCall *call, const unsigned char *digits, size_t count, int bits, bool isSigned) {
+    size_t length = 0;
+    const char *text = REXXC_WholeFromDigits(digits, count, bits, isSigned, &length);
+    resultText(call, text, length);
 }
 
-/* base to the power of count: programs link without the maths library. */
-static long double powerOf(long double base, size_t count) {
-    long double value = 1;
-    while (count-- > 0) value *= base;
-    return value;
-}
-
-/* The value of bytes read as one unsigned binary number, most significant first; with `length`
-   given (not -1), only the last `length` bytes, read as a signed two's complement number. */
-static long double bytesValue(const unsigned char *bytes, size_t count, long length) {
-    if (length >= 0 && (size_t)length < count) {
-        bytes += count - (size_t)length;
-        count = (size_t)length;
-    }
-    long double value = 0;
-    for (size_t i = 0; i < count; ++i) value = value * 256 + bytes[i];
-    if (length > 0 && count > 0 && (size_t)length == count && (bytes[0] & 0x80) != 0) value -= powerOf(256, count);
-    return value;
-}
-
+/* C2D: the bytes read as one unsigned binary number, most significant first; with `length`
+   given, only the last `length` bytes (zeros before them when there are fewer), read as a signed
+   two's complement number. */
 void builtinC2D(const BuiltinCall *call) {
     size_t count;
     const char *text = sizedArgument(call, 1, "", &count);
     long length = wholeArgument(call, 2, NONNEGATIVE, -1);
-    resultLargeWhole(call, bytesValue((const unsigned char *)text, count, length));
+    if (length >= 0 && (size_t)length < count) {
+        text += count - (size_t)length;
+        count = (size_t)length;
+    }
+    resultFromDigits(call, (const unsigned char *)text, count, 8, length > 0 && (size_t)length == count);
 }
 
 /* X2D reads the hexadecimal digits as an unsigned number; with a length, the last `length` of
@@ -262,22 +301,10 @@ void builtinX2D(const BuiltinCall *call) {
     const char *digits = digitsArgument(call, 16, &count);
     long length = wholeArgument(call, 2, NONNEGATIVE, -1);
     size_t first = length >= 0 && (size_t)length < count ? count - (size_t)length : 0;
-    long double value = 0;
-    for (size_t i = first; i < count; ++i) {
-        int digit = isdigit((unsigned char)digits[i]) ? digits[i] - '0' : toupper((unsigned char)digits[i]) - 'A' + 10;
-        value = value * 16 + digit;
-    }
-    bool signBit = length > 0 && (size_t)length <= count && strchr("89ABCDEFabcdef", digits[first]) != NULL;
-    if (signBit) value -= powerOf(16, (size_t)length);
-    resultLargeWhole(call, value);
-}
-
-/* Digit i (0 the rightmost) of the whole number in base 2 to the power `bits`, in two's
-   complement: a negative number has all bits set beyond its 64. */
-static unsigned digitOf(long value, int bits, size_t i) {
-    size_t shift = i * (size_t)bits;
-    if (shift >= 64) return value < 0 ? (1u << bits) - 1 : 0;
-    return (unsigned)(((uint64_t)value >> shift) & ((1u << bits) - 1));
+    unsigned char *values = REXXC_Allocate(count - first + 1);
+    for (size_t i = first; i < count; ++i) values[i - first] = (unsigned char)digitValue(digits[i], 16);
+    resultFromDigits(call, values, count - first, 4, length > 0 && (size_t)length <= count);
+    free(values);
 }
 
 /* D2X and D2C: the whole number's digits in base 2 to the power `bits`, as the table spells
@@ -285,17 +312,14 @@ static unsigned digitOf(long value, int bits, size_t i) {
    number; the leftmost cut off); without, as many as it needs, and at least one. */
 static void wholeDigits(const BuiltinCall *call, int bits, const char *table) {
     long places = wholeArgument(call, 2, NONNEGATIVE, -1);
-    long value = wholeArgument(call, 1, places < 0 ? NONNEGATIVE : ANY_WHOLE, 0);
-    size_t count = places >= 0 ? (size_t)places : 1;
-    if (places < 0)
-        while (count * (size_t)bits < 64 && ((uint64_t)value >> (count * (size_t)bits)) != 0) ++count;
-    char *out = REXXC_Allocate(count + 1);
-    for (size_t i = 0; i < count; ++i) {
-        unsigned digit = digitOf(value, bits, count - 1 - i);
-        out[i] = table != NULL ? table[digit] : (char)digit;
-    }
-    resultText(call, out, count);
-    free(out);
+    const char *number = wholeTextArgument(call, 1, places < 0 ? NONNEGATIVE : ANY_WHOLE);
+    unsigned char *digits = NULL;
+    size_t count = 0;
+    REXXC_WholeToDigits(number, bits, places, &digits, &count);
+    if (table != NULL)
+        for (size_t i = 0; i < count; ++i) digits[i] = (unsigned char)table[digits[i]];
+    resultText(call, (const char *)digits, count);
+    free(digits);
 }
 
 void builtinD2X(const BuiltinCall *call) { wholeDigits(call, 4, "0123456789ABCDEF"); }

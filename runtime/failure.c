@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "runtime/failure.h"
+#include "runtime/error_texts.h"
 #include "values/fatal.h"
 
 const char *const rexxErrorList[6] = {"System", "Out of memory", "Math", "Logic function", "Comparison", "Parse"};
@@ -42,12 +43,43 @@ int formatReportHead(int16_t category, char *head, size_t size) {
     return snprintf(head, size, "\n%s error in file %s line ", categoryName(category), reportedFile());
 }
 
+void (*syntaxTrap)(int error, const char *description) = NULL;
+
+/* The REXX error number of a value library's or runtime's report, by its message; 0 for a
+   failure of the runtime itself, which no trap can handle. */
+static int rexxErrorOf(const char *format) {
+    static const struct {
+        const char *part;
+        int error;
+    } errors[] = {{"Division by zero", 42},       {"Arithmetic overflow", 42}, {"integer quotient", 26},
+                  {"is not a whole number", 26},  {"is not a number", 41},     {"valid for boolean", 34},
+                  {"ARG argument", 40},           {"NUMERIC DIGITS", 26}};
+    if (format == NULL) return 0;
+    for (size_t i = 0; i < sizeof errors / sizeof errors[0]; ++i)
+        if (strstr(format, errors[i].part) != NULL) return errors[i].error;
+    return 0;
+}
+
+void offerSyntaxError(int error, const char *description) {
+    if (syntaxTrap != NULL) syntaxTrap(error, description);
+}
+
 void reportRexxError(int error, const char *text) {
+    offerSyntaxError(error, text);
     fflush(stdout);
     fprintf(stderr, "Error %d running \"%s\", line %d: %s\n", error, reportedFile(), REXXC_line, text);
 }
 
 void REXXC_FatalErrorArg(int16_t exitCode, int16_t category, const char *format, va_list args) {
+    int error = rexxErrorOf(format);
+    if (syntaxTrap != NULL && error != 0) {
+        char description[512];
+        va_list copy;
+        va_copy(copy, args);
+        vsnprintf(description, sizeof description, format, copy);
+        va_end(copy);
+        syntaxTrap(error, description);
+    }
     char head[512];
     formatReportHead(category, head, sizeof head);
     /* What the program said so far comes first, wherever the two streams lead. */
@@ -66,6 +98,44 @@ void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ..
     va_start(args, format);
     REXXC_FatalErrorArg(exitCode, category, format, args);
     va_end(args);
+}
+
+/* ---- REXX's numbered reports of the numeric settings and arithmetic ---- */
+
+/* The error and subcode of each fault; their texts are REXX's (error_texts.c). */
+static const struct {
+    int error, subcode; /* subcode 0: the error's text alone */
+} numberFaults[] = {
+    [REXXC_DIGITS_NOT_WHOLE] = {26, 5},      [REXXC_FUZZ_NOT_WHOLE] = {26, 6},
+    [REXXC_DIGITS_NOT_ABOVE_FUZZ] = {33, 1}, [REXXC_FUZZ_NOT_BELOW_DIGITS] = {33, 1},
+    [REXXC_FORM_NOT_KEYWORD] = {25, 11},     [REXXC_ARITHMETIC_OVERFLOW] = {42, 0},
+};
+
+/* Writes the text with its <placeholders> replaced by the values, in order. */
+static void writeFilledIn(const char *text, const char *const values[], size_t count) {
+    size_t used = 0;
+    for (const char *c = text; *c != '\0'; ++c) {
+        const char *end = *c == '<' ? strchr(c, '>') : NULL;
+        if (end != NULL && used < count) {
+            fputs(values[used++], stderr);
+            c = end;
+        } else {
+            fputc(*c, stderr);
+        }
+    }
+}
+
+_Noreturn void REXXC_NumberFault(RexxNumberFault fault, const char *first, const char *second) {
+    int error = numberFaults[fault].error, subcode = numberFaults[fault].subcode;
+    reportRexxError(error, rexxErrorText(error, 0));
+    if (subcode != 0) {
+        const char *const keywords[] = {"ENGINEERING SCIENTIFIC", first};
+        const char *const values[] = {first, second};
+        fprintf(stderr, "Error %d.%d: ", error, subcode);
+        writeFilledIn(rexxErrorText(error, subcode), fault == REXXC_FORM_NOT_KEYWORD ? keywords : values, 2);
+        fputc('\n', stderr);
+    }
+    exit(1);
 }
 
 /* ---- The runtime's own failures ---- */

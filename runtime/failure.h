@@ -35,6 +35,12 @@ int formatReportHead(int16_t category, char *head, size_t size);
    program wrote so far: "Error N running "FILE", line L: TEXT". */
 void reportRexxError(int error, const char *text);
 
+/* Set while SIGNAL ON SYNTAX may be in force: every REXX error is offered to it, with its number
+   and description, before it is reported; it does not return when the condition is trapped.
+   offerSyntaxError offers one to it, when it is set. */
+extern void (*syntaxTrap)(int error, const char *description);
+void offerSyntaxError(int error, const char *description);
+
 /* Makes the program's own name (the last part of the path name, when it is given and not empty)
    the file that reports name while REXXC_file is not set. */
 void nameReportedProgram(const char *name);

@@ -82,6 +82,10 @@ int REXXC_System(const char *command);
    ended it, or -1 when no shell could run. */
 int commandExitCode(int status);
 
+/* Runs a command through the shell after flushing standard output: system()'s status. Generated
+   programs reach it through quillfen.h's system(). */
+int REXXC_System(const char *command);
+
 /* The length of the text that getString(entry) has just returned, measured only when unknown. */
 static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
     return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
@@ -106,6 +110,8 @@ static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
 
 /* Catches the fault of an exhausted C stack; nearStackTop is an address in main's caller's reach. */
 void installStackGuard(void *nearStackTop);
+/* SIGINT ends the program with REXX's report of error 4 (Program interrupted) and status 252. */
+void installInterruptReport(void);
 
 /* Reads one line without its newline into the buffer (terminated); false, with the empty line,
    when none is left. */

@@ -1,5 +1,7 @@
 /* The running program: start-up, label lookup, EXIT and NUMERIC DIGITS. */
+#include <ctype.h>
 #include <limits.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -11,6 +13,7 @@ void REXXC_InitializeProgram(const char *name) {
     initializeSlots();
     char nearStackTop;
     installStackGuard(&nearStackTop);
+    installInterruptReport();
 }
 
 void(REXXC_Initialize)(void) { REXXC_InitializeProgram(NULL); }
@@ -20,6 +23,36 @@ int REXXC_LabelIndex(const char *name, char **labels) {
     for (int index = 0; labels[index] != NULL; ++index)
         if (strcmp(labels[index], name) == 0) return index;
     return -1;
+}
+
+/* ---- SIGNAL ---- */
+
+/* REXX's report of error 16 with its subcode's text, which names the label; status 1. */
+static _Noreturn void labelNotFound(int subcode, const char *name) {
+    reportRexxError(16, rexxErrorText(16, 0));
+    fprintf(stderr, subcode == 1 ? "Error 16.1: Label \"%s\" not found\n"
+                                 : "Error 16.2: Cannot SIGNAL to label \"%s\" because it is inside an IF, SELECT or DO group\n",
+            name);
+    exit(1);
+}
+
+int REXXC_SignalTarget(const char *name, char **labels) {
+    int index = REXXC_LabelIndex(name, labels);
+    if (index < 0) {
+        char upper[256];
+        size_t length = strlen(name);
+        if (length < sizeof upper) {
+            for (size_t i = 0; i <= length; ++i) upper[i] = (char)toupper((unsigned char)name[i]);
+            index = REXXC_LabelIndex(upper, labels);
+        }
+    }
+    if (index < 0) labelNotFound(1, name);
+    return index + 1;
+}
+
+int REXXC_SignalledSegment(int segment, const char *label) {
+    if (segment < 0) labelNotFound(2, label);
+    return segment;
 }
 
 /* ---- The end of the program ---- */
@@ -51,15 +84,42 @@ _Noreturn void REXXC_Exit(const char *value) {
 }
 
 _Noreturn void REXXC_NoWhenMatched(const char *clause) {
+    offerSyntaxError(7, rexxErrorText(7, 3));
     fflush(stdout);
     fprintf(stderr, "%6d +++ %s\n", REXXC_line, clause);
     reportRexxError(7, rexxErrorText(7, 0));
     exit(1);
 }
 
+/* ---- NUMERIC ---- */
+
+/* The whole number of a NUMERIC DIGITS or FUZZ value: 0 or more, of at most nine digits. */
+static bool settingOf(const char *value, long *whole) {
+    return value != NULL && wholeIntegerOf(value, whole) && *whole >= 0 && *whole <= REXXC_DIGITS_LIMIT;
+}
+
 void REXXC_NumericDigits(const char *value) {
     long whole = 0;
-    if (value == NULL || !wholeIntegerOf(value, &whole) || whole < 5 || !REXXC_SetDigits(whole))
-        REXXC_FatalError(1, REXXC_ERR_SYSTEM, "NUMERIC DIGITS must be a whole number from 5 to 18; found \"%s\"",
-                         value != NULL ? value : "");
+    if (!settingOf(value, &whole)) REXXC_NumberFault(REXXC_DIGITS_NOT_WHOLE, value != NULL ? value : "", "");
+    if (!REXXC_SetDigits(whole)) {
+        char fuzz[24];
+        snprintf(fuzz, sizeof fuzz, "%d", REXXC_Fuzz);
+        REXXC_NumberFault(REXXC_DIGITS_NOT_ABOVE_FUZZ, value, fuzz);
+    }
+}
+
+void REXXC_NumericFuzz(const char *value) {
+    long whole = 0;
+    if (!settingOf(value, &whole)) REXXC_NumberFault(REXXC_FUZZ_NOT_WHOLE, value != NULL ? value : "", "");
+    if (!REXXC_SetFuzz(whole)) {
+        char digits[24];
+        snprintf(digits, sizeof digits, "%d", REXXC_Digits);
+        REXXC_NumberFault(REXXC_FUZZ_NOT_BELOW_DIGITS, digits, value);
+    }
+}
+
+void REXXC_NumericForm(const char *value) {
+    if (strcmp(value, "SCIENTIFIC") == 0) REXXC_Engineering = false;
+    else if (strcmp(value, "ENGINEERING") == 0) REXXC_Engineering = true;
+    else REXXC_NumberFault(REXXC_FORM_NOT_KEYWORD, value, "");
 }

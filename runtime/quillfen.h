@@ -2,6 +2,8 @@
 #ifndef QUILLFEN_H
 #define QUILLFEN_H
 
+#include <setjmp.h>
+#include <stdbool.h>
 #include <stddef.h>
 
 #include "values/builtins.h"
@@ -90,6 +92,58 @@ void REXXC_SourceLines(const char *const *lines, int count);
 
 /* 0-based position of name in the NULL-terminated label array, or -1 when it is no label. */
 int REXXC_LabelIndex(const char *name, char **labels);
+
+/* SIGNAL VALUE: the number of the label (from 1, in the order of the array) that the text names,
+   as it is or in upper case. A text that names no label ends the program with REXX's report of
+   error 16. REXXC_SignalledSegment passes the segment that a signalled label begins through, and
+   ends the program the same way for a label inside a DO, IF or SELECT (segment -1). */
+int REXXC_SignalTarget(const char *name, char **labels);
+int REXXC_SignalledSegment(int segment, const char *label);
+
+/* ---- Condition traps ----
+   SIGNAL ON and CALL ON set the trap of a condition to a label's number (from 1, as the program
+   numbers its labels); SIGNAL OFF and CALL OFF take it down. A program that sets traps enters a
+   frame at the start of every call, which keeps the caller's settings and what CONDITION() tells
+   it until REXXC_LeaveTraps gives them back, and which a SIGNAL trap jumps to: the call then goes
+   on at frame.label. */
+enum {
+    REXXC_CONDITION_ERROR,
+    REXXC_CONDITION_FAILURE,
+    REXXC_CONDITION_HALT,
+    REXXC_CONDITION_NOVALUE,
+    REXXC_CONDITION_NOTREADY,
+    REXXC_CONDITION_SYNTAX,
+    REXXC_CONDITION_LOSTDIGITS,
+    REXXC_CONDITION_COUNT
+};
+enum { REXXC_TRAP_OFF, REXXC_TRAP_SIGNAL, REXXC_TRAP_CALL };
+
+typedef struct RexxTrapSetting {
+    int mode;
+    int label;
+    bool delayed; /* its CALL handler runs */
+} RexxTrapSetting;
+
+typedef struct RexxTrapFrame {
+    jmp_buf jump;
+    int label;        /* where a SIGNAL trap goes on */
+    int slots, buffers; /* j and k as the call began */
+    RexxTrapSetting saved[REXXC_CONDITION_COUNT];
+    int trapped, trappedMode; /* the caller's condition trapped last, and how */
+    const char *description;  /* and its description, which the frame owns while it runs */
+    struct RexxTrapFrame *outer;
+} RexxTrapFrame;
+
+void REXXC_TrapOn(int condition, int mode, int label);
+void REXXC_TrapOff(int condition);
+void REXXC_EnterTraps(RexxTrapFrame *frame);
+void REXXC_LeaveTraps(RexxTrapFrame *frame);
+/* The records of SIGL and RC that a trapped condition sets (null for one the program never reads). */
+void REXXC_TrapRecords(SYMBOL_ENTRY *sigl, SYMBOL_ENTRY *rc);
+/* A command in a program that sets traps: runs it, then RC (when not null) takes its exit code
+   as REXXC_SetRc gives it, and a code other than 0 raises ERROR, or FAILURE for a command that
+   could not run (ERROR when FAILURE is not trapped); the command is the condition's description. */
+void REXXC_Command(SYMBOL_ENTRY *rc, const char *command);
 
 /* args NULL: the value's text is a command for the shell; the result is its exit status as text.
    Otherwise the external function or routine "name args": the command's standard output without
@@ -233,11 +287,13 @@ _Noreturn void REXXC_Exit(const char *value);
    on the error stream; status 1. */
 _Noreturn void REXXC_NoWhenMatched(const char *clause);
 
-/* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 5 to
-   18 (REXXC_MIN_DIGITS: the fast paths take whole numbers of up to five digits as exact at every
-   precision); any other text ends the
-   program. */
+/* NUMERIC DIGITS: sets the precision of arithmetic to the whole number the text holds, from 1
+   to 999999999 and above the fuzz; NUMERIC FUZZ: the digits the numeric comparisons ignore, 0 or
+   more and below the precision; NUMERIC FORM: SCIENTIFIC or ENGINEERING, as the text says in
+   capitals. Any other text ends the program with REXX's report. */
 void REXXC_NumericDigits(const char *value);
+void REXXC_NumericFuzz(const char *value);
+void REXXC_NumericForm(const char *value);
 
 /* ---- Input ----
    Lines are read without their newline; at the end of the input the line is empty. The texts
@@ -801,19 +857,18 @@ static inline bool REXXC_TextPair(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, const
     return *leftText != NULL && *rightText != NULL && (REXXC_SureText(left) || REXXC_SureText(right));
 }
 
-/* = and \= with the empty literal, which is the number 0 as a text of blanks is: a record whose
-   current text begins with a character that is no white space and begins no zero (no 0, point or
-   sign) differs from it both as a number (its first digit, 1 to 9, is significant) and as a text;
-   the empty text equals it, and so does an integer view 0. The order (0 equal, 1 differs), or -1
-   when only the full comparison can tell. */
+/* = and \= with the empty literal, which is no number: the two compare as texts, so a record whose
+   current text is empty equals it, one whose text begins with a character that is no white space
+   differs, and so does an integer view (whose text is its digits). The order (0 equal, 1
+   differs), or -1 when only the full comparison can tell. */
 static inline int REXXC_OrderToEmpty(RexxOperation relation, const char *literal, const SYMBOL_ENTRY *entry) {
     if (literal[0] != '\0' || (relation != REXXC_OP_EQUAL && relation != REXXC_OP_NOT_EQUAL)) return -1;
-    if (REXXC_HasInteger(entry)) return entry->v.number != 0;
+    if (REXXC_HasInteger(entry)) return 1;
     const char *text = REXXC_CurrentText(entry);
     if (text == NULL) return -1;
     unsigned char first = (unsigned char)text[0];
     if (first == '\0') return 0;
-    return first > ' ' && first != '0' && first != '.' && first != '+' && first != '-' ? 1 : -1;
+    return first > ' ' ? 1 : -1;
 }
 
 static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, SYMBOL_ENTRY *result) {

@@ -1,5 +1,6 @@
 /* The program's C stack: a large one for the main program, and the guard that ends a recursion
-   that runs out of it with a report instead of a crash. */
+   that runs out of it with a report instead of a crash; and the report of an interrupt, which
+   a signal handler writes the same way. */
 #define _XOPEN_SOURCE 700 /* sigaltstack, siginfo_t, getrlimit */
 
 #include <pthread.h>
@@ -93,6 +94,35 @@ void installStackGuard(void *nearStackTop) {
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     sigaction(SIGSEGV, &action, NULL);
+}
+
+/* ---- The interrupt ----
+   SIGINT raises HALT, which no trap takes: the program ends with REXX's report of error 4, on
+   the line that runs, and the status -4 gives. */
+static char haltHead[512];
+static size_t haltHeadLength;
+static const char haltTail[] = ": Program interrupted\n";
+
+static void onInterrupt(int signalNumber) {
+    (void)signalNumber;
+    fflush(stdout);
+    char digits[16];
+    size_t digitCount = lineDigits(REXXC_line, digits);
+    ssize_t written = write(STDERR_FILENO, haltHead, haltHeadLength);
+    written = write(STDERR_FILENO, digits, digitCount);
+    written = write(STDERR_FILENO, haltTail, sizeof haltTail - 1);
+    (void)written;
+    _exit(252);
+}
+
+void installInterruptReport(void) {
+    int length = snprintf(haltHead, sizeof haltHead, "Error 4 running \"%s\", line ", reportedFile());
+    haltHeadLength = clampedLength(length, sizeof haltHead);
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, NULL);
 }
 
 /* ---- The main program's stack ----

@@ -128,6 +128,7 @@ bool checkRuns(const fs::path &work, const std::string &file, const RunExpectati
             command.insert(command.end(), check.buildFlags.begin(), check.buildFlags.end());
             command.insert(command.end(), {level, file, "-o", "program"});
             command.insert(command.end(), check.libraries.begin(), check.libraries.end());
+            command.push_back("-lgmp");
             command.push_back("-lm");
             ProcessOptions options;
             options.directory = work;

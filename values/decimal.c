@@ -8,6 +8,8 @@
 #include <string.h>
 
 int REXXC_Digits = REXXC_DEFAULT_DIGITS;
+int REXXC_Fuzz = 0;
+bool REXXC_Engineering = false;
 int64_t REXXC_WholeLimit = 1000000000;
 
 /* Intermediate results: the products of two coefficients and the aligned sums need up to 38
@@ -17,13 +19,30 @@ __extension__ typedef unsigned __int128 Wide;
 /* REXX allows exponents of up to nine digits. */
 #define EXPONENT_LIMIT 999999999L
 
-bool REXXC_SetDigits(long digits) {
-    if (digits < REXXC_MIN_DIGITS || digits > REXXC_MAX_DIGITS) return false;
-    REXXC_Digits = (int)digits;
+/* Whole numbers below 10^(digits - fuzz) keep their value in every operation that rounds to the
+   precision and compare exactly at the comparisons' precision. */
+static void setWholeLimit(void) {
+    int digits = REXXC_Digits - REXXC_Fuzz;
+    if (digits > REXXC_MAX_DIGITS) digits = REXXC_MAX_DIGITS;
     REXXC_WholeLimit = 1;
     while (digits-- > 0) REXXC_WholeLimit *= 10;
+}
+
+bool REXXC_SetDigits(long digits) {
+    if (digits < 1 || digits > REXXC_DIGITS_LIMIT || digits <= REXXC_Fuzz) return false;
+    REXXC_Digits = (int)digits;
+    setWholeLimit();
     return true;
 }
+
+bool REXXC_SetFuzz(long fuzz) {
+    if (fuzz < 0 || fuzz >= REXXC_Digits) return false;
+    REXXC_Fuzz = (int)fuzz;
+    setWholeLimit();
+    return true;
+}
+
+size_t REXXC_NumberTextSize(void) { return (size_t)REXXC_Digits + REXXC_NUMBER_TEXT_SIZE; }
 
 /* ---- Digits of wide magnitudes ---- */
 
@@ -167,22 +186,24 @@ bool REXXC_ReadDecimal(const char *text, RexxDecimal *number) {
     }
     Mantissa mantissa = {0, 0, 0, false, false};
     bool any = false, valid = true;
-    if (!isDigit(*c) && *c != '.' && *c != '\0') return false;
+    if (!isDigit(*c) && *c != '.') return false;
     c = readMantissa(c, &mantissa, &any);
     int64_t exponent = 0;
     if ((*c == 'e' || *c == 'E') && any) c = readExponent(c + 1, &exponent, &valid);
     if (*skipBlanks(c) != '\0' || (!valid && mantissa.magnitude != 0)) return false;
     Exact exact = {negative, mantissa.magnitude, mantissa.exponent + exponent};
+    if (exact.magnitude == 0 && !mantissa.roundUp) {
+        *number = (RexxDecimal){0, 0};
+        return true;
+    }
+    /* The text's own exponent decides whether it is a number; rounding to 18 digits may carry
+       it one power beyond (9.999999999999999999E+999999999 at 19 digits). */
+    int64_t adjusted = exact.exponent + digitCount(exact.magnitude) - 1;
+    if (adjusted > EXPONENT_LIMIT || adjusted < -EXPONENT_LIMIT) return false;
     if (mantissa.roundUp) {
         exact.magnitude += 1;
         exact = roundTo(exact, REXXC_MAX_DIGITS);
     }
-    if (exact.magnitude == 0) {
-        *number = (RexxDecimal){0, 0};
-        return true;
-    }
-    int64_t adjusted = exact.exponent + digitCount(exact.magnitude) - 1;
-    if (adjusted > EXPONENT_LIMIT || adjusted < -EXPONENT_LIMIT) return false;
     int64_t coefficient = (int64_t)exact.magnitude;
     *number = (RexxDecimal){negative ? -coefficient : coefficient, (int32_t)exact.exponent};
     return true;
@@ -201,26 +222,45 @@ static size_t putDigits(uint64_t magnitude, char *text) {
     return count;
 }
 
-size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
-    number = REXXC_RoundDecimal(number);
-    if (number.coefficient == 0) {
-        memcpy(text, "0", 2);
-        return 1;
+/* The exponent form: the digits with a point after the first (the first one to three under
+   engineering, so that the exponent is a multiple of three, with zeros added where the
+   coefficient is shorter), then E, the sign and the exponent. */
+static size_t exponentForm(const char *digits, size_t count, int64_t adjusted, char *text) {
+    size_t whole = 1, length = 0;
+    if (REXXC_Engineering) {
+        int64_t shift = adjusted % 3;
+        if (shift < 0) shift += 3;
+        whole += (size_t)shift;
+        adjusted -= shift;
     }
-    char digits[24];
-    size_t count = putDigits(magnitudeOf(number.coefficient), digits), length = 0;
-    int64_t exponent = number.exponent, adjusted = exponent + (int64_t)count - 1;
-    if (number.coefficient < 0) text[length++] = '-';
+    for (size_t i = 0; i < whole; ++i) text[length++] = i < count ? digits[i] : '0';
+    if (count > whole) {
+        text[length++] = '.';
+        memcpy(text + length, digits + whole, count - whole);
+        length += count - whole;
+    }
+    if (adjusted != 0 || !REXXC_Engineering || whole == 1)
+        length += (size_t)snprintf(text + length, 24, "E%c%lld", adjusted < 0 ? '-' : '+',
+                                   (long long)(adjusted < 0 ? -adjusted : adjusted));
+    return length;
+}
+
+size_t REXXC_FormatDigits(bool negative, const char *digits, size_t count, int64_t exponent, char *text) {
+    size_t length = 0;
+    int64_t adjusted = exponent + (int64_t)count - 1;
+    if (negative) text[length++] = '-';
     if (exponent >= 0 && (int64_t)count + exponent <= REXXC_Digits) {
         memcpy(text + length, digits, count);
         length += count;
-        for (int64_t zero = 0; zero < exponent; ++zero) text[length++] = '0';
+        memset(text + length, '0', (size_t)exponent);
+        length += (size_t)exponent;
     } else if (exponent < 0 && adjusted >= -6) {
         int64_t whole = (int64_t)count + exponent; /* digits before the point */
         if (whole <= 0) {
             text[length++] = '0';
             text[length++] = '.';
-            for (int64_t zero = whole; zero < 0; ++zero) text[length++] = '0';
+            memset(text + length, '0', (size_t)-whole);
+            length += (size_t)-whole;
             memcpy(text + length, digits, count);
             length += count;
         } else {
@@ -231,17 +271,21 @@ size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
             length += count - (size_t)whole;
         }
     } else {
-        text[length++] = digits[0];
-        if (count > 1) {
-            text[length++] = '.';
-            memcpy(text + length, digits + 1, count - 1);
-            length += count - 1;
-        }
-        length += (size_t)snprintf(text + length, REXXC_NUMBER_TEXT_SIZE - length, "E%c%lld", adjusted < 0 ? '-' : '+',
-                                   (long long)(adjusted < 0 ? -adjusted : adjusted));
+        length += exponentForm(digits, count, adjusted, text + length);
     }
     text[length] = '\0';
     return length;
+}
+
+size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
+    number = REXXC_RoundDecimal(number);
+    if (number.coefficient == 0) {
+        memcpy(text, "0", 2);
+        return 1;
+    }
+    char digits[24];
+    size_t count = putDigits(magnitudeOf(number.coefficient), digits);
+    return REXXC_FormatDigits(number.coefficient < 0, digits, count, number.exponent, text);
 }
 
 /* ---- Arithmetic ---- */
@@ -251,17 +295,31 @@ static bool isZero(RexxDecimal number) { return number.coefficient == 0; }
 /* The adjusted exponent: that of the first significant digit. */
 static int64_t adjustedExponent(Exact number) { return number.exponent + digitCount(number.magnitude) - 1; }
 
-/* The exact sum of two nonzero numbers. An operand so small that it lies more than two digits
-   below the last digit the precision keeps is replaced by a one in the digit below those: it
-   can only decide a rounding, and does so in the same direction. */
+/* Drops the digits below 10^position, rounding half up when roundHalf is set, else cutting. */
+static Exact dropBelow(Exact number, int64_t position, bool roundHalf) {
+    if (number.exponent >= position) return number;
+    int64_t dropped = position - number.exponent;
+    Wide divisor = dropped <= digitCount(number.magnitude) ? powerOfTen((int)dropped) : 0;
+    Wide kept = divisor != 0 ? number.magnitude / divisor : 0;
+    if (roundHalf && divisor != 0 && (number.magnitude % divisor) * 2 >= divisor) ++kept;
+    number.magnitude = kept;
+    number.exponent = position;
+    return number;
+}
+
+/* The sum of two nonzero numbers keeps the digits of the precision counted from the first digit of
+   the larger operand, as the reference computes it: the operands lose what lies more than one
+   digit below the last of them, and the sum is rounded at that last digit (so 15.4 - 9.5787 is
+   5.821 at five digits). Aligned at most one digit below that window, both fit the wide type. */
 static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
     if (adjustedExponent(left) < adjustedExponent(right)) {
         Exact swap = left;
         left = right;
         right = swap;
     }
-    int64_t floor = adjustedExponent(left) - REXXC_Digits - 2;
-    if (adjustedExponent(right) < floor) right = (Exact){right.negative, 1, floor - 1};
+    int64_t last = adjustedExponent(left) - REXXC_Digits + 1;
+    left = dropBelow(left, last - 1, false);
+    right = dropBelow(right, last - 1, false);
     int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
     Wide leftScaled = left.magnitude * powerOfTen((int)(left.exponent - exponent));
     Wide rightScaled = right.magnitude * powerOfTen((int)(right.exponent - exponent));
@@ -274,25 +332,34 @@ static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
         sum.magnitude = rightScaled - leftScaled;
         sum.negative = right.negative;
     }
-    return finish(sum, result);
+    return finish(dropBelow(sum, last, true), result);
 }
 
+/* The product is rounded to one digit more than the precision first, then to the precision, as
+   the reference rounds it (at five digits 1.23445 * 1.00001 gives 1.2345). */
 static RexxDecimalStatus multiply(Exact left, Exact right, RexxDecimal *result) {
     Exact product = {left.negative != right.negative, left.magnitude * right.magnitude, left.exponent + right.exponent};
     return finish(product, result);
 }
 
-/* The quotient to one digit more than the precision, rounded; trailing zeros are then removed
-   down to the exponent the operands give it (their difference), but never from the whole part
-   (6 / 2 is 3, 4.00 / 2 is 2, 1e10 / 2 is 5E+9). */
+/* The quotient to one digit more than the precision, truncated (enough to round half up). A
+   quotient that ends within the precision is the exact one, without zeros at its end (6 / 2 is 3,
+   4.00 / 2 is 2, 1e10 / 2 is 5E+9); any other is rounded and loses the zeros at the end of its
+   fraction only (at nine digits 86595 / 841.99 / 7.1746416 is 14.334603, but 49.49232 /
+   -815e-17 is -6.07267730E+15), as the reference's long division gives them. */
 static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
     int shift = REXXC_Digits + 1 + digitCount(right.magnitude) - digitCount(left.magnitude);
     if (shift < 0) shift = 0;
     Wide dividend = left.magnitude * powerOfTen(shift);
-    int64_t ideal = left.exponent - right.exponent;
-    Exact quotient = {left.negative != right.negative, dividend / right.magnitude, ideal - shift};
-    quotient = roundTo(quotient, REXXC_Digits);
-    return finish(stripZeros(quotient, ideal > 0 ? ideal : 0), result);
+    Exact quotient = {left.negative != right.negative, dividend / right.magnitude, left.exponent - right.exponent - shift};
+    if (dividend % right.magnitude == 0) {
+        /* An exact quotient loses the zeros at its end down to the place the operands' own
+           digits reach, and those of its fraction: 1.2000E+10 / 4 is 3.000E+9, 4.00 / 2 is 2. */
+        int64_t own = left.exponent - right.exponent;
+        Exact exact = stripZeros(quotient, own > 0 ? own : 0);
+        if (digitCount(exact.magnitude) <= REXXC_Digits) return finish(exact, result);
+    }
+    return finish(stripZeros(roundTo(quotient, REXXC_Digits), 0), result);
 }
 
 /* The integer part of left / right, exactly, or false when it has more digits than the precision. */
@@ -417,8 +484,20 @@ RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDec
 
 /* ---- Comparison ---- */
 
+/* The number as the numeric comparisons see it, as the reference has them: cut to the digits of
+   the comparisons' precision, with half a unit of the last digit kept when the first digit cut
+   away is 5 or more (at two digits 116 and 119 are equal, 116 and 120 are not, 110 > 105). */
+static Exact comparand(Exact number) {
+    int digits = REXXC_Digits - REXXC_Fuzz, count = digitCount(number.magnitude);
+    if (count <= digits) return number;
+    Wide kept = number.magnitude / powerOfTen(count - digits - 1), last = kept % 10;
+    number.magnitude = kept - last + (last >= 5 ? 5 : 0);
+    number.exponent += count - digits - 1;
+    return number;
+}
+
 int REXXC_CompareDecimals(RexxDecimal left, RexxDecimal right) {
-    Exact l = exactOf(REXXC_RoundDecimal(left)), r = exactOf(REXXC_RoundDecimal(right));
+    Exact l = comparand(exactOf(left)), r = comparand(exactOf(right));
     int sign = l.magnitude == 0 ? 0 : l.negative ? -1 : 1;
     int otherSign = r.magnitude == 0 ? 0 : r.negative ? -1 : 1;
     if (sign != otherSign || sign == 0) return sign - otherSign;
@@ -460,7 +539,8 @@ long double REXXC_DecimalToFloating(RexxDecimal number) {
 bool REXXC_DecimalFromFloating(long double floating, RexxDecimal *number) {
     if (!isfinite(floating)) return false;
     char text[64];
-    snprintf(text, sizeof text, "%.*Le", REXXC_Digits - 1, floating);
+    /* The floating view holds no more digits than REXXC_MAX_DIGITS. */
+    snprintf(text, sizeof text, "%.*Le", (REXXC_Digits < REXXC_MAX_DIGITS ? REXXC_Digits : REXXC_MAX_DIGITS) - 1, floating);
     RexxDecimal read = {0, 0};
     if (!REXXC_ReadDecimal(text, &read)) return false;
     Exact exact = stripZeros(exactOf(read), 0);

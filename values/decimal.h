@@ -21,19 +21,34 @@ typedef struct RexxDecimal {
 
 enum {
     REXXC_DEFAULT_DIGITS = 9,
-    REXXC_MIN_DIGITS = 5,     /* so whole numbers of up to five digits are within every precision */
     REXXC_MAX_DIGITS = 18,    /* what the coefficient and the extended floating view hold exactly */
-    REXXC_NUMBER_TEXT_SIZE = 40 /* room for the printed form of any number, with its terminator */
+    REXXC_NUMBER_TEXT_SIZE = 40 /* room for the printed form of any number of up to REXXC_MAX_DIGITS
+                                   digits, with its terminator */
 };
+
+/* The largest precision: REXX writes NUMERIC DIGITS with at most nine digits. */
+#define REXXC_DIGITS_LIMIT 999999999L
 
 /* The precision: the significant digits every result is rounded to (NUMERIC DIGITS). */
 extern int REXXC_Digits;
-/* 10^REXXC_Digits: whole numbers of smaller magnitude are exact results as they stand. */
+/* The digits the numeric comparisons ignore (NUMERIC FUZZ): they compare at REXXC_Digits less
+   these. */
+extern int REXXC_Fuzz;
+/* How exponents print (NUMERIC FORM): false for scientific, true for engineering. */
+extern bool REXXC_Engineering;
+/* 10^(REXXC_Digits - REXXC_Fuzz), at most 10^REXXC_MAX_DIGITS: whole numbers of smaller
+   magnitude are exact results and exact comparands as they stand, in 64 bits. */
 extern int64_t REXXC_WholeLimit;
 
-/* Sets the precision; false (and nothing changes) unless digits is REXXC_MIN_DIGITS to
-   REXXC_MAX_DIGITS. */
+/* Sets the precision; false (and nothing changes) unless digits is 1 to REXXC_DIGITS_LIMIT and
+   above the fuzz. */
 bool REXXC_SetDigits(long digits);
+/* Sets the fuzz; false (and nothing changes) unless fuzz is 0 or more and below the precision. */
+bool REXXC_SetFuzz(long fuzz);
+
+/* Whether the arithmetic of the precision runs on coefficients of any length (REXXC_Text*
+   below) rather than on RexxDecimal. */
+static inline bool REXXC_LongPrecision(void) { return REXXC_Digits > REXXC_MAX_DIGITS; }
 
 /* The operations of REXXC_DecimalOperation, named by their REXX operators. */
 typedef enum RexxDecimalOperation {
@@ -57,23 +72,33 @@ typedef enum RexxDecimalStatus {
 
 /* Reads a REXX number: blanks, an optional sign (blanks may follow it), digits with an optional
    point, an optional exponent ("e" or "E", an optional sign, digits), blanks. The empty text and a
-   text of blanks are 0, as are a lone point and a number whose exponent has no digits ("1e" is 1).
+   text of blanks are no number; a lone point is 0 and a number whose exponent has no digits is
+   the number alone ("1e" is 1).
    False when the text is no number; *number is then unchanged. */
 bool REXXC_ReadDecimal(const char *text, RexxDecimal *number);
 
 /* The number rounded to the precision, as REXX prints it: plain digits while the whole part has no
    more digits than the precision and at most five zeros follow the point before the first
-   significant digit, otherwise one digit, the other digits after a point, "E", the exponent's
-   sign and the exponent (1.23456780E+10, 1E-10). Zero prints as 0. text holds
-   REXXC_NUMBER_TEXT_SIZE bytes; the result is the length written. */
+   significant digit, otherwise one digit (one to three under engineering, which keeps exponents
+   that are multiples of three), the other digits after a point, "E", the exponent's sign and the
+   exponent (1.23456780E+10, 1E-10, 123.45E+12). Zero prints as 0. text holds
+   REXXC_NumberTextSize() bytes; the result is the length written. */
 size_t REXXC_FormatDecimal(RexxDecimal number, char *text);
+
+/* The number of count digits (no leading zeros, already rounded) times 10^exponent, printed
+   as REXXC_FormatDecimal prints; text holds count + REXXC_NumberTextSize() bytes. */
+size_t REXXC_FormatDigits(bool negative, const char *digits, size_t count, int64_t exponent, char *text);
+
+/* Room for the printed form of any number of the precision's digits, with its terminator. */
+size_t REXXC_NumberTextSize(void);
 
 /* The operation of REXX on left and right, at the precision, into *result. */
 RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDecimal left, RexxDecimal right,
                                          RexxDecimal *result);
 
-/* Negative, zero or positive as left is less than, equal to or greater than right, both rounded
-   to the precision first (so at 9 digits 1.0000000001 equals 1). */
+/* Negative, zero or positive as left is less than, equal to or greater than right, both cut to
+   the precision less the fuzz first, with half a unit of the last digit kept where the first digit
+   cut away is 5 or more (so at 9 digits 1.0000000001 equals 1, and 1.0000000006 too). */
 int REXXC_CompareDecimals(RexxDecimal left, RexxDecimal right);
 
 /* The number rounded to the precision. */
@@ -88,6 +113,35 @@ bool REXXC_DecimalFromFloating(long double floating, RexxDecimal *number);
 
 /* The whole number's value when it has one that fits 64 bits. */
 bool REXXC_DecimalToWhole(RexxDecimal number, int64_t *whole);
+
+/* ---- Numbers of any length ----
+   The same arithmetic on numbers of any number of digits, given and answered as texts (the
+   coefficient is a GMP integer inside). The texts must be numbers (REXXC_ReadDecimal says so);
+   a result is written into a block of the library's own, valid until the next call here. */
+
+/* The operation of REXX on the numbers of two texts, at the precision. */
+RexxDecimalStatus REXXC_TextOperation(RexxDecimalOperation operation, const char *left, const char *right,
+                                      const char **result, size_t *length);
+
+/* REXXC_CompareDecimals of the numbers of two texts. */
+int REXXC_CompareTexts(const char *left, const char *right);
+
+/* The number of the text rounded to the precision and printed as REXX prints it. */
+const char *REXXC_NormalizeText(const char *number, size_t *length);
+
+/* The whole number of the text, when it is one that fits 64 bits. */
+bool REXXC_TextToWhole(const char *number, int64_t *whole);
+
+/* The whole number of the text as digits of base 2^bits (bits 4 or 8), most significant first, each
+   the digit's value: places of them (the leftmost cut off, two's complement for a negative
+   number), or with places -1 as many as it needs, at least one. *count is the number written; the
+   block is the caller's to free. False for a text that is no whole number of any size. */
+bool REXXC_WholeToDigits(const char *number, int bits, long places, unsigned char **digits, size_t *count);
+
+/* The number that count digits of base 2^bits (values, most significant first) make, unsigned,
+   or two's complement when isSigned and the first digit's top bit is set; printed in full, at
+   any precision, as the reference prints X2D and C2D. */
+const char *REXXC_WholeFromDigits(const unsigned char *digits, size_t count, int bits, bool isSigned, size_t *length);
 
 #ifdef __cplusplus
 }

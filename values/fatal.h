@@ -37,6 +37,25 @@ void REXXC_FatalError(int16_t exitCode, int16_t category, const char *format, ..
 #endif
     ;
 
+/* The faults of the numeric settings and of arithmetic that end a run with REXX's numbered
+   report (two lines: "Error 26 running ...: Invalid whole number", then the detail) and status
+   1. Each takes up to two texts for its detail. */
+typedef enum RexxNumberFault {
+    REXXC_DIGITS_NOT_WHOLE,      /* 26.5: NUMERIC DIGITS of no whole number, negative, too large */
+    REXXC_FUZZ_NOT_WHOLE,        /* 26.6: NUMERIC FUZZ likewise */
+    REXXC_DIGITS_NOT_ABOVE_FUZZ, /* 33.1: NUMERIC DIGITS at or below NUMERIC FUZZ */
+    REXXC_FUZZ_NOT_BELOW_DIGITS, /* 33.1: NUMERIC FUZZ at or above NUMERIC DIGITS */
+    REXXC_FORM_NOT_KEYWORD,      /* 25.11: NUMERIC FORM VALUE of another text */
+    REXXC_ARITHMETIC_OVERFLOW    /* 42: an exponent beyond nine digits */
+} RexxNumberFault;
+
+/* Provided, like REXXC_FatalError, by whoever links the value library. */
+#ifdef __cplusplus
+[[noreturn]] void REXXC_NumberFault(int fault, const char *first, const char *second);
+#else
+_Noreturn void REXXC_NumberFault(RexxNumberFault fault, const char *first, const char *second);
+#endif
+
 #ifdef __cplusplus
 }
 #endif

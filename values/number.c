@@ -3,10 +3,50 @@
 #include "values/blank.h"
 
 #include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
 
-/* Keeps the digits of the precision and the first one beyond; rounds on that at the end. */
+#include "values/values.h"
+
+/* ---- Digit blocks: a chain of them, none ever moved, all released at once ---- */
+
+typedef struct DigitBlock {
+    struct DigitBlock *next;
+    size_t size, used;
+    char digits[];
+} DigitBlock;
+
+static DigitBlock *digitBlocks = NULL;
+
+char *REXXC_NumberDigits(size_t count) {
+    if (count == 0) count = 1;
+    if (digitBlocks == NULL || digitBlocks->size - digitBlocks->used < count) {
+        size_t size = count > 4096 ? count : 4096;
+        DigitBlock *block = REXXC_Allocate(sizeof *block + size);
+        *block = (DigitBlock){digitBlocks, size, 0};
+        digitBlocks = block;
+    }
+    char *digits = digitBlocks->digits + digitBlocks->used;
+    digitBlocks->used += count;
+    return digits;
+}
+
+/* The newest block stays for the next numbers; the others go. */
+void REXXC_ReleaseNumbers(void) {
+    if (digitBlocks == NULL) return;
+    for (DigitBlock *block = digitBlocks->next; block != NULL;) {
+        DigitBlock *next = block->next;
+        free(block);
+        block = next;
+    }
+    digitBlocks->next = NULL;
+    digitBlocks->used = 0;
+}
+
+/* Keeps `keep` digits (the precision's) and the first one beyond; rounds on that at the end. */
 typedef struct DigitCollector {
     RexxNumber number;
+    size_t keep;
     char next;      /* the first digit not kept, or 0 */
     long dropped;   /* digits not kept */
     long fraction;  /* digits seen after the period */
@@ -16,7 +56,7 @@ static void collectDigit(DigitCollector *collector, char digit, bool afterPoint)
     RexxNumber *number = &collector->number;
     if (afterPoint) ++collector->fraction;
     if (number->length == 0 && digit == '0') return; /* a leading zero */
-    if (number->length < REXXC_Digits) number->digits[number->length++] = digit;
+    if ((size_t)number->length < collector->keep) number->digits[number->length++] = digit;
     else {
         if (collector->dropped == 0) collector->next = digit;
         ++collector->dropped;
@@ -59,8 +99,12 @@ static const char *readExponent(const char *c, long *exponent) {
     return c;
 }
 
-bool readRexxNumber(const char *text, RexxNumber *number) {
-    DigitCollector collector = {{false, false, 0, {0}, 0}, 0, 0, 0};
+/* Reads the number with at most `keep` significant digits, rounding the rest away. */
+static bool readKeeping(const char *text, RexxNumber *number, size_t keep) {
+    /* No more digits than the text holds, nor than are kept. */
+    size_t room = strlen(text);
+    if (room > keep) room = keep;
+    DigitCollector collector = {{false, false, 0, REXXC_NumberDigits(room), 0}, room, 0, 0, 0};
     const char *c = skipRexxBlanks(text);
     if (*c == '+' || *c == '-') {
         collector.number.negative = *c == '-';
@@ -90,3 +134,7 @@ bool readRexxNumber(const char *text, RexxNumber *number) {
     }
     return true;
 }
+
+bool readRexxNumber(const char *text, RexxNumber *number) { return readKeeping(text, number, (size_t)REXXC_Digits); }
+
+bool readRexxNumberInFull(const char *text, RexxNumber *number) { return readKeeping(text, number, strlen(text)); }

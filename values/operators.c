@@ -46,8 +46,24 @@ static void reportFailure(RexxDecimalStatus status, RexxOperation operation, SYM
             REXXC_FatalError(1, REXXC_ERR_MATH, "The integer quotient of %s %s %s has more than %d digits", leftText,
                              symbol, rightText, REXXC_Digits);
             break;
-        default: REXXC_FatalError(1, REXXC_ERR_MATH, "Arithmetic overflow in %s %s %s", leftText, symbol, rightText); break;
+        default: REXXC_NumberFault(REXXC_ARITHMETIC_OVERFLOW, leftText, rightText);
     }
+}
+
+/* Above 18 digits: the operation on the operands' texts, with coefficients of any length. */
+static SYMBOL_ENTRY *longArithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right,
+                                    SYMBOL_ENTRY *result) {
+    /* A text that is no number ends the run here; a number's view says so without reading its
+       digits again. */
+    RexxDecimal unused;
+    if (REXXC_TypeOf(left) == REXXC_TYPE_STRING) REXXC_GetDecimal(left, &unused);
+    if (REXXC_TypeOf(right) == REXXC_TYPE_STRING) REXXC_GetDecimal(right, &unused);
+    const char *text = NULL;
+    size_t length = 0;
+    RexxDecimalStatus status =
+        REXXC_TextOperation(decimalOperation(operation), getString(left), getString(right), &text, &length);
+    if (status != REXXC_DECIMAL_OK) reportFailure(status, operation, left, right);
+    return REXXC_LongResult(result, text, length);
 }
 
 /* Two whole numbers below the precision's limit are computed at once while the result stays an
@@ -59,6 +75,7 @@ SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMB
         SYMBOL_ENTRY *whole = REXXC_WholeOperation(operation, leftWhole, rightWhole, result);
         if (whole != NULL) return whole;
     }
+    if (REXXC_LongPrecision()) return longArithmetic(operation, left, right, result);
     RexxDecimal leftNumber, rightNumber, number = {0, 0};
     REXXC_GetDecimal(left, &leftNumber);
     REXXC_GetDecimal(right, &rightNumber);
@@ -82,7 +99,9 @@ ARITHMETIC(REXXC_Power, REXXC_OP_POWER)
 
 /* The prefix operators are the operation with zero on the left. */
 static SYMBOL_ENTRY *withZero(RexxOperation operation, SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) {
-    SYMBOL_ENTRY zero = {NULL, {0, 0, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    /* Its text too, which long arithmetic reads: a view it made would have no owner. */
+    static char zeroText[] = "0";
+    SYMBOL_ENTRY zero = {NULL, {0, 0, 0.0L, zeroText, 1, 0, 1, 0, 0, 1, 0, 0}, -1, NULL};
     return REXXC_Arithmetic(operation, &zero, operand, result);
 }
 
@@ -139,6 +158,9 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
         order = strcmpg(leftText, right->v.string);
     } else if (REXXC_WholeValue(left, &leftWhole) && REXXC_WholeValue(right, &rightWhole)) {
         return REXXC_WholeOperation(relation, leftWhole, rightWhole, result);
+    } else if (REXXC_LongPrecision()) {
+        const char *leftText = getString(left);
+        order = REXXC_CompareTexts(leftText, getString(right));
     } else {
         RexxDecimal leftNumber, rightNumber;
         REXXC_DecimalOf(left, &leftNumber);

@@ -432,10 +432,24 @@ static size_t formatFloating(long double floating, char *text) {
     return (size_t)snprintf(text, REXXC_NUMBER_TEXT_SIZE, "%Lg", floating);
 }
 
+/* Above 18 digits a floating view may print as long as the precision (1e300 in plain digits). */
+RARELY_TAKEN static char *formatLongFloating(SYMBOL_VALUE *value) {
+    char *text = REXXC_Allocate(REXXC_NumberTextSize());
+    RexxDecimal number;
+    size_t length = REXXC_DecimalFromFloating(value->floating, &number)
+                        ? REXXC_FormatDecimal(number, text)
+                        : (size_t)snprintf(text, REXXC_NUMBER_TEXT_SIZE, "%Lg", value->floating);
+    replaceText(value, text, length);
+    free(text);
+    value->string_ok = 1;
+    return value->string;
+}
+
 char *getString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (!value->string_ok) {
+        if (value->floating_ok && REXXC_LongPrecision()) return formatLongFloating(value);
         char text[REXXC_NUMBER_TEXT_SIZE] = "";
         size_t length = 0;
         if (value->number_ok) length = formatWhole(value->number, text);
@@ -580,7 +594,46 @@ int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number) {
 
 /* ---- Results ---- */
 
+/* About the number of a REXX number's text, from its first digits: strtold would read all of a
+   long one. The digits of the whole part left out count in the exponent. */
+static long double leadingFloating(const char *text, size_t length) {
+    enum { TAKEN = 30 };
+    if (length <= 2 * TAKEN) return strtold(text, NULL);
+    const char *e = memchr(text, 'E', length);
+    size_t mantissa = e != NULL ? (size_t)(e - text) : length;
+    const char *point = memchr(text, '.', mantissa);
+    size_t whole = point != NULL ? (size_t)(point - text) : mantissa;
+    size_t taken = mantissa < TAKEN ? mantissa : TAKEN;
+    long exponent = e != NULL ? strtol(e + 1, NULL, 10) : 0;
+    if (whole > taken) exponent += (long)(whole - taken);
+    char brief[TAKEN + 32];
+    memcpy(brief, text, taken);
+    snprintf(brief + taken, sizeof brief - taken, "E%ld", exponent);
+    return strtold(brief, NULL);
+}
+
+SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t length) {
+    result->scopeLevel = -1;
+    int64_t whole = 0;
+    if (length <= REXXC_MAX_DIGITS && isWholeForm(text) && REXXC_TextToWhole(text, &whole) && REXXC_WithinPrecision(whole))
+        return REXXC_WholeNumberResult(result, whole);
+    replaceText(&result->v, text, length);
+    result->v.floating = leadingFloating(text, length);
+    setFlags(&result->v, FLOATING_OK | STRING_OK);
+    return result;
+}
+
+/* Above 18 digits the printed form may be as long as the precision. */
+RARELY_TAKEN static SYMBOL_ENTRY *longDecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
+    char *text = REXXC_Allocate(REXXC_NumberTextSize());
+    size_t length = REXXC_FormatDecimal(number, text);
+    REXXC_LongResult(result, text, length);
+    free(text);
+    return result;
+}
+
 SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
+    if (REXXC_LongPrecision()) return longDecimalResult(result, number);
     result->scopeLevel = -1;
     int64_t whole = 0;
     char text[REXXC_NUMBER_TEXT_SIZE];

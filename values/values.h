@@ -156,6 +156,8 @@ int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number);
    whole number, rounded to the precision first. */
 SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number);
 SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole);
+/* The same for the printed text of a number of any length (REXXC_TextOperation's results). */
+SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t length);
 
 /* The target takes the source's views; its name, scope level and saved contents stay its own. */
 void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);

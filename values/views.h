@@ -14,11 +14,12 @@ static inline bool REXXC_InScope(const SYMBOL_ENTRY *entry) {
     return entry->scopeLevel == scope || entry->scopeLevel == -1;
 }
 
-/* Whole numbers of smaller magnitude than 10^precision (REXXC_WholeLimit) are exact as they stand:
-   arithmetic on them needs no rounding of its operands. Those below 10^5 are within every
-   precision (REXXC_MIN_DIGITS), which a constant bound tells without reading the limit. */
+/* Whole numbers of smaller magnitude than 10^precision (REXXC_WholeLimit, which the fuzz lowers
+   and 10^18 caps) are exact as they stand: arithmetic on them needs no rounding of its operands,
+   and they compare as C compares them. One unsigned comparison: whole + limit - 1 wraps below
+   2 × limit - 1 exactly for the magnitudes below the limit. */
 static inline bool REXXC_WithinPrecision(int64_t whole) {
-    return (uint64_t)whole + 99999u < 199999u || (whole > -REXXC_WholeLimit && whole < REXXC_WholeLimit);
+    return (uint64_t)whole + (uint64_t)(REXXC_WholeLimit - 1) < (uint64_t)(2 * REXXC_WholeLimit - 1);
 }
 
 

@@ -9,9 +9,10 @@
 //       both against the runtime, runs them and fails when what they print differs
 //
 // The programs hold loops of every form, IF, SELECT, routines with and without PROCEDURE called
-// from loops, conditions and expressions, stems and PARSE. Every program ends: loops are
-// bounded by counters that only their own loop changes, and routines call only routines written
-// after them. Numbers stay small (no value grows by more than a constant per statement run), so
+// from loops, conditions and expressions, stems and PARSE, and SIGNAL out of any of them. Every
+// program ends: loops are bounded by counters that only their own loop changes, routines call
+// only routines written after them, and SIGNAL jumps forward to a label of its own routine, or
+// back to one that a counter of its own bounds. Numbers stay small (no value grows by more than a constant per statement run), so
 // that no result leaves the range of whole numbers. Every symbol, keywords among them, is spelled
 // in a case drawn from the seed: lower, upper, capitalised or mixed.
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/random.h"
 #include "tests/support/spelling.h"
 
 namespace fs = std::filesystem;
@@ -52,27 +54,6 @@ const Constructs constructs;
 // Compound statements nest no deeper than this (the parser's stack is small).
 constexpr int maximumNesting = 4;
 
-// A small generator of its own, so that a seed gives the same program everywhere.
-class Random {
-public:
-    explicit Random(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
-    uint64_t next() {
-        state ^= state >> 12;
-        state ^= state << 25;
-        state ^= state >> 27;
-        return state * 0x2545F4914F6CDD1Dull;
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-    template <typename T>
-    const T &pick(const std::vector<T> &items) {
-        return items[static_cast<size_t>(below(static_cast<int>(items.size())))];
-    }
-
-private:
-    uint64_t state;
-};
-
 struct Routine {
     std::string name;
     bool procedure;
@@ -86,6 +67,8 @@ struct Scope {
     bool inRoutine;
     int loopDepth = 0;
     std::vector<std::string> counters;  // counters of the enclosing loops, readable
+    std::vector<std::string> pendingLabels;  // labels that a SIGNAL names and that follow it
+    int labels = 0;                          // labels named so far: PREFIXL1, PREFIXL2, ...
 };
 
 class ProgramWriter {
@@ -138,6 +121,9 @@ private:
     }
 
     void statements(Scope &scope, int count);
+    void placeLabels(Scope &scope, bool all);
+    void signalStatement(Scope &scope);
+    void signalledLoop(Scope &scope);
     void statement(Scope &scope);
     void simpleStatement(Scope &scope);
     void block(Scope &scope, const std::string &head, const std::string &end);
@@ -265,10 +251,51 @@ std::string ProgramWriter::product(Scope &scope) {
 }
 
 void ProgramWriter::statements(Scope &scope, int count) {
-    for (int i = 0; i < count; ++i) statement(scope);
+    for (int i = 0; i < count; ++i) {
+        // Labels stand between the statements of a routine or of the main program.
+        if (nesting == 0) placeLabels(scope, false);
+        statement(scope);
+    }
+}
+
+// Writes one label a SIGNAL written before names, or all of them, each before the next statement.
+void ProgramWriter::placeLabels(Scope &scope, bool all) {
+    while (!scope.pendingLabels.empty() && (all || random.chance(30))) {
+        size_t which = static_cast<size_t>(random.below(static_cast<int>(scope.pendingLabels.size())));
+        text += scope.pendingLabels[which] + ":" + (random.chance(50) ? "\n" : " ");
+        scope.pendingLabels.erase(scope.pendingLabels.begin() + static_cast<long>(which));
+        if (!all) return;
+    }
+}
+
+// SIGNAL to a label of the routine that follows, by name or by VALUE: it leaves every loop and
+// SELECT it is in.
+void ProgramWriter::signalStatement(Scope &scope) {
+    std::string label;
+    if (!scope.pendingLabels.empty() && random.chance(50)) {
+        label = random.pick(scope.pendingLabels);
+    } else {
+        label = scope.prefix + "L" + std::to_string(++scope.labels);
+        scope.pendingLabels.push_back(label);
+    }
+    if (random.chance(25)) line("signal value '" + label.substr(0, label.size() - 1) + "' || " + label.substr(label.size() - 1));
+    else line("signal " + label);
+}
+
+// A stretch of statements that a SIGNAL at its end runs again while its own counter is small.
+void ProgramWriter::signalledLoop(Scope &scope) {
+    std::string counter = scope.prefix + "G", label = scope.prefix + "BACK";
+    line(counter + " = 0");
+    text += label + ": " + counter + " = " + counter + " + 1\n";
+    statements(scope, 2 + random.below(4));
+    line("if " + counter + " < " + std::to_string(1 + random.below(3)) + " then signal " + label);
 }
 
 void ProgramWriter::simpleStatement(Scope &scope) {
+    if (random.chance(5)) {
+        signalStatement(scope);
+        return;
+    }
     int kind = random.below(13);
     if (kind < 4) line(random.pick(numbers) + " = " + numberExpression(scope, 2));
     else if (kind < 5) line(random.pick(texts) + " = " + textExpression(scope, 2) +
@@ -465,7 +492,7 @@ void ProgramWriter::parseStatement(Scope &scope) {
 // it calls without PROCEDURE find numbers there too.
 void ProgramWriter::routine(size_t index) {
     const Routine &r = routines[index];
-    Scope scope{r.name + "_", index + 1, true, 0, {}};
+    Scope scope{r.name + "_", index + 1, true, 0, {}, {}, 0};
     indent = 1;
     if (r.procedure) {
         text += r.name + ": procedure\n";
@@ -489,6 +516,7 @@ void ProgramWriter::routine(size_t index) {
     if (random.chance(50)) line("if P > " + literal(10) + " then " + random.pick(numbers) + " = P + " + literal(5));
     budget = 4 + random.below(5);
     statements(scope, budget);
+    placeLabels(scope, true);
     if (random.chance(30)) {
         // A loop that only its RETURN ends.
         std::string counter = scope.prefix + "F";
@@ -502,6 +530,11 @@ void ProgramWriter::routine(size_t index) {
         line("if " + counter + " > " + literal(3) + " then return " + numberExpression(scope, 1));
         --indent;
         line("end");
+        // The labels that a SIGNAL in the loop names, and a RETURN after them.
+        if (!scope.pendingLabels.empty()) {
+            placeLabels(scope, true);
+            line("return " + literal(10));
+        }
     } else {
         line("return " + numberExpression(scope, 1));
     }
@@ -515,13 +548,15 @@ std::string ProgramWriter::program() {
         name += std::to_string(i);
         routines.push_back({name, random.chance(50)});
     }
-    Scope main{"M", 0, false, 0, {}};
+    Scope main{"M", 0, false, 0, {}, {}, 0};
     line("S. = 0");
     line("Q. = 'q'");
     for (const std::string &v : numbers) line(v + " = " + literal(10));
     if (random.chance(50)) line(random.pick(texts) + " = " + textLiteral());
     budget = 12 + random.below(20);
+    if (random.chance(30)) signalledLoop(main);
     statements(main, budget);
+    placeLabels(main, true);
     line("say " + numbers[0] + " " + numbers[1] + " " + numbers[2] + " " + numbers[3] + " " + texts[0] + " " +
          texts[1] + " S.1 S.2 Q.1");
     line("exit");
@@ -567,6 +602,7 @@ Outcome runOne(const Toolchain &tools, const fs::path &directory, const std::str
     for (const std::string &include : tools.includes) build.push_back("-I" + include);
     for (const std::string &flag : tools.flags) build.push_back(flag);
     for (const std::string &library : tools.libraries) build.push_back(library);
+    build.push_back("-lgmp");
     build.push_back("-lm");
     ProcessResult built = runProcess(build, here);
     if (built.status != 0) return {"the C compiler failed:\n" + built.err, "", -1};

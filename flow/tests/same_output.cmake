@@ -31,7 +31,7 @@ foreach(mode plain optimised)
     file(WRITE ${dir}/input "one two\nthree four\n")
     foreach(compiler ${COMPILERS})
       execute_process(COMMAND ${compiler} -std=c11 -Wall -Wextra -pedantic ${compile_flags} ${include_flags}
-                              -o ${dir}/program ${dir}/${name}.c ${LIBRARY} -lm
+                              -o ${dir}/program ${dir}/${name}.c ${LIBRARY} -lgmp -lm
                       RESULT_VARIABLE build_status OUTPUT_VARIABLE build_errors ERROR_VARIABLE build_errors)
       if(NOT build_status EQUAL 0 OR NOT build_errors STREQUAL "")
         message(FATAL_ERROR "${mode}: ${compiler} rejects or warns about the generated C:\n${build_errors}")

@@ -87,7 +87,7 @@ TEST_P(BuiltinErrorTest, EndsTheProgramWithTheReport) {
     std::vector<std::string> build{QUILLFEN_C_COMPILER, "-std=c11", "-I" QUILLFEN_SOURCE_DIR "/runtime", "-I" QUILLFEN_SOURCE_DIR};
     for (const char *flag : {QUILLFEN_PROGRAM_FLAGS})
         if (*flag != '\0') build.push_back(flag);
-    build.insert(build.end(), {"bad.c", "-o", "bad", QUILLFEN_RUNTIME_LIBRARY, "-lm"});
+    build.insert(build.end(), {"bad.c", "-o", "bad", QUILLFEN_RUNTIME_LIBRARY, "-lgmp", "-lm"});
     ProcessResult built = runProcess(build, options);
     ASSERT_EQ(built.status, 0) << built.err;
     ProcessResult run = runProcess({(dir.path() / "bad").string()}, options);

@@ -129,7 +129,7 @@ TEST_F(DriverTest, CombinedOptionsBehindOneDash) {
     ProcessResult r = run({"-oph", "prog.rex"});
     // -p traces the parse of the empty source: the empty program is reduced and accepted.
     const std::string trace =
-        "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 37 (37), char $end (0)\n";
+        "state 0 (0), char  (-1)\nread $end (0)\nreduce 1 (1), pops 0 (0)\nstate 38 (38), char $end (0)\n";
     EXPECT_EQ(r.out, banner + help + "\n" + trace);
     EXPECT_EQ(r.err, noClause);
 }

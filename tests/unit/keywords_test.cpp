@@ -47,7 +47,7 @@ const InstructionCase instructions[] = {
     {"return", "@return 1\n", true},
     {"say", "@say 1\n", true},
     {"select", "@select\n@when 1 @then @nop\n@end\n", true},
-    {"signal", "@signal there\nthere: @nop\n", false},
+    {"signal", "@signal there\nthere: @signal @value 'fin'\nfin: @nop\n", true},
     {"then", "@if 1\n@then @nop\n", true},
     {"trace", "@trace off\n@trace @value 'N'\n@trace\n", true},
     {"upper", "x = 'a'\n@upper x\n", true},

@@ -100,7 +100,7 @@ TEST(NodeValuesTest, NodeToValue) {
         {textNode(STRING, "999999999"), 999999999, 0, "999999999", "number string hash"},
         {textNode(STRING, "1000000000"), 0, 0, "1000000000", "string hash"},
         {textNode(STRING, "1.5"), 0, 0, "1.5", "string hash"},
-        {textNode(STRING, ""), 0, 0, "", "number string hash"},
+        {textNode(STRING, ""), 0, 0, "", "string hash notnumber"} /* the empty text is no number */,
         {textNode(SIMPLE, "N"), 0, 0, "N", "string hash"},
         {textNode(STEM, "A."), 0, 0, "A.", "string hash"},
     };

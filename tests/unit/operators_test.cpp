@@ -95,7 +95,7 @@ TEST_F(OperatorsTest, SumsAndProducts) {
         {REXXC_Add, "+", text("999999999"), integer(1), "1.00000000E+9", 1e9L} /* beyond the precision */,
         {REXXC_Subtract, "-", text("-999999999"), integer(1), "-1.00000000E+9", -1e9L},
         {REXXC_Subtract, "-", text("-999999999"), text("-999999999"), nullptr, 0},
-        {REXXC_Add, "+", text("1000000000"), integer(-1), nullptr, 999999999} /* an operand beyond it */,
+        {REXXC_Add, "+", text("1000000000"), integer(-1), "1.00000000E+9", 1e9L} /* an operand beyond it: the sum keeps the digits counted from its first digit, as regina has it */,
         {REXXC_Add, "+", integer(-32768), integer(32767), nullptr, -1},
         {REXXC_Add, "+", floating(1.5L), integer(1), "2.5", 2.5L},
         {REXXC_Add, "+", text("3"), text(" 4 "), nullptr, 7},
@@ -184,7 +184,7 @@ TEST_F(OperatorsTest, IntegerViewsBeyondALoweredPrecision) {
         {99999, REXXC_Add, "+", 1, "1.0000E+5"},       {12345, REXXC_Multiply, "*", 3, "37035"},
         {-123456, REXXC_Subtract, "-", 0, "-1.2346E+5"}, {-99999, REXXC_Subtract, "-", 1, "-1.0000E+5"},
     };
-    EXPECT_FALSE(REXXC_SetDigits(4)) << "below five digits the fast paths would not be exact";
+    EXPECT_FALSE(REXXC_SetDigits(0)) << "a precision has at least one digit";
     EXPECT_EQ(REXXC_Digits, REXXC_DEFAULT_DIGITS);
     ASSERT_TRUE(REXXC_SetDigits(5));
     for (const auto &c : cases) {

@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
              "LABEL FOO\n  PROCEDURE\n    XLIST\n      XLIST\n        SIMPLE A\n        STEM B.\n"
              "      COMPOUND\n        STEM C.\n        INTEGER 1\n"},
     TreeCase{"a: b: nop\n", "LABEL A\n  LABEL B\n    NOP\n"},
+    // SIGNAL sets SIGL to its line first; VALUE names the label by an expression.
+    TreeCase{"signal value 'a' b\n",
+             "SLIST\n  ASSIGN\n    SIMPLE SIGL\n    INTEGER 1\n  SIGNAL\n    ELIST\n      STRING \"a\"\n      SIMPLE B\n"},
+    TreeCase{"signal off error\n", "OFF\n"},
     TreeCase{"if a then say 1\n", "IF\n  SIMPLE A\n  SAY\n    INTEGER 1\n  null\n"},
     TreeCase{"if a\nthen\nsay 1\nelse\nsay 2\n", "IF\n  SIMPLE A\n  SAY\n    INTEGER 1\n  SAY\n    INTEGER 2\n"},
     // The ELSE belongs to the nearest IF.
@@ -358,6 +362,21 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
         {"parse value x y\n", "prog.rex:1:16: expected `with`, not the end of the clause\nparse value x y\n               ^\n"},
         {"if a then\nelse nop\n", "prog.rex:2:1: expected a statement, not `else`\nelse nop\n^\n"},
         {"\tsay a = 1 | = b\n", "prog.rex:1:14: expected an expression, not `=`\n\tsay a = 1 | = b\n\t            ^\n"},
+        {"signal\n", "prog.rex:1:7: expected a name, not the end of the clause\nsignal\n      ^\n"},
+        {"signal on syntax name\nsyntax: nop\n",
+         "prog.rex:1:22: expected a name, not the end of the clause\nsignal on syntax name\n                     ^\n"},
+        {"signal 12\n", "prog.rex:1:8: expected a name, not `12`\nsignal 12\n       ^\n"},
+        {"signal on failures\n", "prog.rex:1:11: `signal on` must be followed by one of ERROR, FAILURE, HALT, NOVALUE, "
+                                  "NOTREADY, SYNTAX or LOSTDIGITS; found `failures`\nsignal on failures\n          ^\n"},
+        {"call off syntax\n", "prog.rex:1:10: `call off` must be followed by one of ERROR, FAILURE, HALT or NOTREADY; "
+                               "found `syntax`\ncall off syntax\n         ^\n"},
+        {"call on halt\nhalt: return\n", "prog.rex:1:9: `call on halt` is not supported\ncall on halt\n        ^\n"},
+        // A string names the label as written or in upper case.
+        {"say 1\nsignal 'no where'\nwhere: nop\n", "prog.rex:2:8: label `no where` not found: `signal 'no where'` names "
+                                                  "no label of the program\nsignal 'no where'\n       ^\n"},
+        {"signal on error name handler\n", "prog.rex:1:22: label `HANDLER` not found: `signal on error name handler` "
+                                          "names no label of the program\nsignal on error name handler\n"
+                                          "                     ^\n"},
         {"parse var f(1)\n", "prog.rex:1:11: expected a name, not the function call `f(`: write a blank before the `(`\n"
                         "parse var f(1)\n          ^\n"},
         {"say 'a\nb' )\n", "prog.rex:2:4: expected the end of the clause, not `)`\nb' )\n   ^\n"},

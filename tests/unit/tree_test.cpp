@@ -113,7 +113,8 @@ TEST(TreeTest, OperatorNamesFollowTheCodes) {
     } cases[] = {{256, "error"}, {257, "SLIST"}, {283, "INTEGER"}, {291, "STRING"}, {300, "UPPER"},
                  {309, "FUNCTION"}, {323, "ASSIGN"}, {345, "DIVREM"}, {348, "MULTMULT"}, {350, "RPAREN"},
                  {351, "LEAVE"}, {352, "ITERATE"}, {353, "NUMERIC"}, {354, "DIGITS"}, {355, "DROP"}, {358, "ADDRESS"},
-                 {363, "CASELESS"}};
+                 {363, "CASELESS"},
+                 {364, "SIGNAL"}, {365, "ON"}, {366, "OFF"}, {367, "NAME"}};
     for (const Case &c : cases) EXPECT_STREQ(operatorName(c.code), c.name) << c.code;
     EXPECT_EQ(operatorName(255), nullptr);
     EXPECT_EQ(operatorName(LAST_OPERATOR_CODE + 1), nullptr);

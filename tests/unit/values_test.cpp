@@ -115,8 +115,6 @@ const NumberCase numberCases[] = {
     {"1e", 2, 0, 1.0L},
     {"1e+", 2, 0, 1.0L},
     {".", 2, 0, 0.0L},
-    {"", 1, 0, 0},
-    {"   ", 1, 0, 0},
     {"0e99999999999999", 2, 0, 0.0L},
     {"-10", 1, -10, 0} /* a sign, with blanks around it, belongs to the number */,
     {" + 5 ", 1, 5, 0},
@@ -163,7 +161,7 @@ TEST_F(ValuesTest, ExponentsBeyondNineDigitsAreNoNumbers) {
     }
 }
 
-const char *const notNumbers[] = {"-", "+ ", "--5", "5-", "+-5", "- e5", "e5", "1 2", "1.2.3", "0x10", "1,5", "1e 5", "abc", "1e5e"};
+const char *const notNumbers[] = {"", "   ", "\t", "-", "+ ", "--5", "5-", "+-5", "- e5", "e5", "1 2", "1.2.3", "0x10", "1,5", "1e 5", "abc", "1e5e"};
 
 TEST_F(ValuesTest, TextsThatAreNotNumbersAreTypedAsText) {
     for (const char *text : notNumbers) {

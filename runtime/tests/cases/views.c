@@ -60,7 +60,7 @@ static void ownTexts(void) {
 static void literalOperands(void) {
     SYMBOL_ENTRY five = {NULL, {0, 5, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     SYMBOL_ENTRY wide = {NULL, {0, 0, 70000.0L, NULL, 0, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-    static const char *texts[] = {"1.0", "2", "70000", "1e3", " 3 ", "", "2.5"};
+    static const char *texts[] = {"1.0", "2", "70000", "1e3", " 3 ", "-4", "2.5"};
     for (size_t index = 0; index < sizeof texts / sizeof texts[0]; ++index) {
         const char *text = texts[index];
         SYMBOL_ENTRY *plain = REXXC_Add(&five, CS(text), &constBuf[j++]);

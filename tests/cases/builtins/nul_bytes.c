@@ -18,7 +18,7 @@ jmp_buf env;
 char *labelTable[] = {NULL};
 SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Z_1 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {6, 0, 0.000000, "\002", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {64948, 0, 0.000000, "INSERT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {47008, 0, 0.000000, "CENTER", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};

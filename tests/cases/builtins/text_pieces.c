@@ -17,7 +17,7 @@
 jmp_buf env;
 char *labelTable[] = {NULL};
 SYMBOL_ENTRY S_0 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {64948, 0, 0.000000, "INSERT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {47008, 0, 0.000000, "CENTER", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {32122, 120, 0.000000, "00120", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
@@ -71,7 +71,7 @@ SYMBOL_ENTRY constant50 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0,
 SYMBOL_ENTRY constant51 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant52 = {NULL, {30314, 0, 0.000000, "a b  c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant53 = {NULL, {56620, 0, 0.000000, "a b c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant54 = {NULL, {1386, 0, 0.000000, "   ", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant54 = {NULL, {1386, 0, 0.000000, "   ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant55 = {NULL, {43872, 0, 0.000000, "ABCDE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant56 = {NULL, {60416, 0, 0.000000, "aBc1!", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant57 = {NULL, {632, 0, 0.000000, "XY", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};

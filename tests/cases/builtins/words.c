@@ -17,7 +17,7 @@
 jmp_buf env;
 char *labelTable[] = {NULL};
 SYMBOL_ENTRY S_0 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
@@ -47,7 +47,7 @@ SYMBOL_ENTRY constant26 = {NULL, {53176, 0, 0.000000, "is  the", 0, 0, 1, 1, 1, 
 SYMBOL_ENTRY constant27 = {NULL, {33772, 0, 0.000000, "WORDS", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant28 = {NULL, {62516, 0, 0.000000, "WORDINDEX", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant29 = {NULL, {56620, 0, 0.000000, "a b c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {1386, 0, 0.000000, "   ", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {1386, 0, 0.000000, "   ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)

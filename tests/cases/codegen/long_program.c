@@ -83,7 +83,7 @@ SYMBOL_ENTRY REST5_100 = {"REST5", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0,
 SYMBOL_ENTRY REST6_96 = {"REST6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY REST7_92 = {"REST7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType NAMES_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {35976, 0, 0.000000, "REST1", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {35982, 0, 0.000000, "REST2", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {35980, 0, 0.000000, "REST3", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};

@@ -270,7 +270,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 27;
         REXXC_ParseArgument(args, 0, TRUE, &FROM_6);
         REXXC_line = 28;
-        REXXC_Assign(&I_5, &FROM_6);
+        REXXC_Assign(&I_5, REXXC_AddNV(0, &FROM_6, &constBuf[j++]));
+        j-=1;
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:

@@ -54,7 +54,7 @@ RexxStemType A_11_S;
 RexxStemType a_8_S;
 RexxStemType ST_13_S;
 SYMBOL_ENTRY constant0 = {NULL, {19484, 0, 0.000000, "2CIRC", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {16792, 0, 0.000000, "Total:", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant4 = {NULL, {32714, 0, 0.000000, "1 1 0 0", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};

@@ -25,16 +25,17 @@ SYMBOL_ENTRY K_9 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY M_10 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY N_12 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY LIMIT_7 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {29824, 0, 0.000000, "FIRSTOVER", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {46442, 0, 0.000000, "LIMIT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {29824, 0, 0.000000, "FIRSTOVER", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {46442, 0, 0.000000, "LIMIT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -94,9 +95,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        (REXXC_Assign)(&LIMIT_7, &constant9);
+        (REXXC_Assign)(&LIMIT_7, &constant10);
         REXXC_line = 2;
-        (REXXC_Assign)(&J_8, &constant0);
+        (REXXC_Assign)(&J_8, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -124,7 +125,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 4;
         REXXC_Say(REXXC_Current(&J_8, J_8_s, J_8_w), NULL);
         REXXC_line = 5;
-        (REXXC_Assign)(&J_8, &constant0);
+        (REXXC_Assign)(&J_8, &constant1);
         J_8_s = 0;
         activeLoopStack[loopIndex++] = 2;
 
@@ -153,7 +154,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         REXXC_Say(REXXC_Current(&J_8, J_8_s, J_8_w), NULL);
         REXXC_line = 6;
-        (REXXC_Assign)(&K_9, &constant1);
+        (REXXC_Assign)(&K_9, &constant2);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -181,7 +182,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(REXXC_Current(&K_9, K_9_s, K_9_w), NULL);
         REXXC_line = 8;
-        (REXXC_Assign)(&M_10, &constant0);
+        (REXXC_Assign)(&M_10, &constant1);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -223,12 +224,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (K_9_s) REXXC_SetWhole(&K_9, K_9_w), K_9_s = 0;
         if (M_10_s) REXXC_SetWhole(&M_10, M_10_w), M_10_s = 0;
         if (N_12_s) REXXC_SetWhole(&N_12, N_12_w), N_12_s = 0;
-        hold[0] = REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant3))));
-        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)))), NULL);
+        hold[0] = REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4))));
+        REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 12;
-        (REXXC_Assign)(&I_11, &constant0);
+        (REXXC_Assign)(&I_11, &constant1);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
@@ -242,11 +243,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 13;
-        if (REXXC_TYPED_READY(I_11, I_11_w, I_11_s))
-            N_12_w = I_11_w, N_12_s = 1;
+        if (REXXC_TYPED_READY(I_11, I_11_w, I_11_s) && REXXC_FitsWhole(typed0 = 0 + I_11_w))
+            N_12_w = typed0, N_12_s = 1;
         else
         {
-            REXXC_Assign(&N_12, REXXC_Current(&I_11, I_11_s, I_11_w));
+            REXXC_Assign(&N_12, REXXC_AddNV(0, REXXC_Current(&I_11, I_11_s, I_11_w), &constBuf[j++]));
+            j-=1;
             N_12_s = 0;
         }
         activeLoopStack[loopIndex++] = 6;

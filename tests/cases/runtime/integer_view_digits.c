@@ -152,7 +152,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=5;
         REXXC_line = 12;
         (REXXC_Assign)(&C_1, &constant6);
-        (REXXC_Assign)(&K_0, &constant4);
+        (REXXC_Assign)(&K_0, (REXXC_AddNV)(0, &constant4, &constBuf[j++]));
+        j-=1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

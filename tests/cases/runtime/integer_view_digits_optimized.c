@@ -131,7 +131,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=5;
         REXXC_line = 12;
         (REXXC_Assign)(&C_186, &constant6);
-        (REXXC_Assign)(&K_187, &constant4);
+        (REXXC_Assign)(&K_187, (REXXC_AddNV)(0, &constant4, &constBuf[j++]));
+        j-=1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:

@@ -25,7 +25,7 @@ SYMBOL_ENTRY W_8 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY X_14 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Y_13 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType V_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3925, 3300, 0.000000, "3300", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {56714, 0, 0.000000, "a b 0", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
@@ -168,7 +168,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&S_15, (REXXC_EqualNV)(1, &S_15, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 5;
-        (REXXC_Assign)(&X_14, &constant23);
+        (REXXC_Assign)(&X_14, (REXXC_AddNV)(0, &constant23, &constBuf[j++]));
+        j-=1;
         loopDown2 = REXXC_LessVN_(&constant32, 0);
         activeLoopStack[loopIndex++] = 2;
 

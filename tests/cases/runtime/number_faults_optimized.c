@@ -24,7 +24,7 @@ SYMBOL_ENTRY S_37 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY W_43 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY X_38 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType V_5_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3925, 3300, 0.000000, "3300", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {56714, 0, 0.000000, "a b 0", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
@@ -151,7 +151,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&S_37, (REXXC_EqualNV)(1, &S_37, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 5;
-        (REXXC_Assign)(&X_38, &constant16);
+        (REXXC_Assign)(&X_38, (REXXC_AddNV)(0, &constant16, &constBuf[j++]));
+        j-=1;
         loopDown2 = REXXC_LessVN_(&constant25, 0);
         activeLoopStack[loopIndex++] = 2;
 

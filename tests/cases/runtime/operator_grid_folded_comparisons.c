@@ -17,7 +17,7 @@
 jmp_buf env;
 char *labelTable[] = {NULL};
 SYMBOL_ENTRY ABC_1 = {"ABC", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {102, 0, 0.000000, "2.50 << 0.1 =", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {10248, 0, 0.000000, "empty >> 7 = 0", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {54026, 0, 0.000000, "0 >> 0.1 =", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};

@@ -35,7 +35,7 @@ SYMBOL_ENTRY LONG_6 = {"LONG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NUL
 SYMBOL_ENTRY TAKEN_0 = {"TAKEN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY COUNT_4 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType ST_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {2034, 0, 0.000000, "red green blue", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {30898, 0, 0.000000, "TAKEWORD", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {14662, 0, 0.000000, "x 12", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};

@@ -16,13 +16,13 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY STEP_1 = {"STEP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY D_2 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY I_3 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY K_5 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY LINE_4 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY STEP_7 = {"STEP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY D_8 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_9 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY K_11 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_6 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LINE_10 = {"LINE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {43700, 999999980, 0.000000, "999999980", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {61646, 0, 0.000000, "down:", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {8482, 0, 0.000000, "STEP", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
@@ -99,16 +99,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int loopDown3;
     int loopDown2;
     int loopDown1;
-    long long D_2_w = 0;
-    int D_2_s = 0;
-    long long I_3_w = 0;
-    int I_3_s = 0;
-    long long K_5_w = 0;
-    int K_5_s = 0;
-    long long N_0_w = 0;
-    int N_0_s = 0;
-    long long STEP_1_w = 0;
-    int STEP_1_s = 0;
+    long long D_8_w = 0;
+    int D_8_s = 0;
+    long long I_9_w = 0;
+    int I_9_s = 0;
+    long long K_11_w = 0;
+    int K_11_s = 0;
+    long long N_6_w = 0;
+    int N_6_s = 0;
+    long long STEP_7_w = 0;
+    int STEP_7_s = 0;
     long long typed0 = 0;
     int loopStepIsWhole1 = 0;
     long long loopStepWhole1 = 0;
@@ -121,19 +121,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        (REXXC_Assign)(&N_0, &constant15);
-        (REXXC_Assign)(&STEP_1, &constant3);
-        (REXXC_Assign)(&D_2, &constant12);
-        (REXXC_Assign)(&I_3, &constant13);
-        (REXXC_Assign)(&LINE_4, &constant24);
-        (REXXC_Assign)(&K_5, &constant14);
+        (REXXC_Assign)(&N_6, &constant15);
+        (REXXC_Assign)(&STEP_7, &constant3);
+        (REXXC_Assign)(&D_8, &constant12);
+        (REXXC_Assign)(&I_9, &constant13);
+        (REXXC_Assign)(&LINE_10, &constant24);
+        (REXXC_Assign)(&K_11, &constant14);
         REXXC_line = 4;
-        (REXXC_Assign)(&K_5, &constant8);
+        (REXXC_Assign)(&K_11, &constant8);
         REXXC_line = 5;
-        (REXXC_Assign)(&LINE_4, &constant0);
+        (REXXC_Assign)(&LINE_10, &constant0);
         REXXC_line = 6;
-        (REXXC_Assign)(&I_3, &constant6);
-        REXXC_Assign(&loopStep1, REXXC_AddVN(REXXC_Current(&K_5, K_5_s, K_5_w), 0, &constBuf[j++]));
+        (REXXC_Assign)(&I_9, &constant6);
+        REXXC_Assign(&loopStep1, REXXC_AddVN(REXXC_Current(&K_11, K_11_s, K_11_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole1 = REXXC_LoadWhole(&loopStep1, &loopStepWhole1);
         loopDown1 = REXXC_LessVN_(&loopStep1, 0);
@@ -142,7 +142,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_1_TOP:
 
         REXXC_line = 6;
-        if (loopDown1 ? (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w < 20 : REXXC_LessVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 20)) : (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w > 20 : REXXC_GreaterVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 20)))
+        if (loopDown1 ? (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) ? I_9_w < 20 : REXXC_LessVN_(REXXC_Current(&I_9, I_9_s, I_9_w), 20)) : (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) ? I_9_w > 20 : REXXC_GreaterVN_(REXXC_Current(&I_9, I_9_s, I_9_w), 20)))
         {
             goto DO_1_BOTTOM;
         }
@@ -150,23 +150,23 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 7;
-        if (REXXC_TYPED_READY(K_5, K_5_w, K_5_s) && REXXC_FitsWhole(typed0 = 10 + K_5_w))
-            K_5_w = typed0, K_5_s = 1;
+        if (REXXC_TYPED_READY(K_11, K_11_w, K_11_s) && REXXC_FitsWhole(typed0 = 10 + K_11_w))
+            K_11_w = typed0, K_11_s = 1;
         else
         {
-            REXXC_Assign(&K_5, REXXC_AddNV(10, REXXC_Current(&K_5, K_5_s, K_5_w), &constBuf[j++]));
+            REXXC_Assign(&K_11, REXXC_AddNV(10, REXXC_Current(&K_11, K_11_s, K_11_w), &constBuf[j++]));
             j-=1;
-            K_5_s = 0;
+            K_11_s = 0;
         }
         REXXC_line = 8;
-        REXXC_AppendPieces(&LINE_4, "1", REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
+        REXXC_AppendPieces(&LINE_10, "1", REXXC_Current(&I_9, I_9_s, I_9_w), NULL);
         REXXC_line = 6;
-        if (loopStepIsWhole1 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole1))
-            I_3_w = typed0, I_3_s = 1;
+        if (loopStepIsWhole1 && REXXC_TYPED_READY(I_9, I_9_w, I_9_s) && REXXC_FitsWhole(typed0 = I_9_w + loopStepWhole1))
+            I_9_w = typed0, I_9_s = 1;
         else
         {
-            REXXC_Increment(REXXC_Current(&I_3, I_3_s, I_3_w), &loopStep1);
-            I_3_s = 0;
+            REXXC_Increment(REXXC_Current(&I_9, I_9_s, I_9_w), &loopStep1);
+            I_9_s = 0;
         }
         goto DO_1_TOP;
 
@@ -174,15 +174,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        REXXC_Say(&constant23, &LINE_4, &constant20, REXXC_Current(&K_5, K_5_s, K_5_w), NULL);
+        REXXC_Say(&constant23, &LINE_10, &constant20, REXXC_Current(&K_11, K_11_s, K_11_w), NULL);
         REXXC_line = 11;
-        (REXXC_Assign)(&D_2, &constant7);
+        (REXXC_Assign)(&D_8, &constant7);
         REXXC_line = 12;
-        (REXXC_Assign)(&LINE_4, &constant0);
+        (REXXC_Assign)(&LINE_10, &constant0);
         REXXC_line = 13;
-        (REXXC_Assign)(&I_3, &constant16);
-        I_3_s = 0;
-        REXXC_Assign(&loopStep2, REXXC_AddVN(REXXC_SubtractNV(1, REXXC_MultiplyVN(REXXC_Current(&D_2, D_2_s, D_2_w), 2, &constBuf[j++]), REXXC_Slot()), 0, REXXC_Slot()));
+        (REXXC_Assign)(&I_9, &constant16);
+        I_9_s = 0;
+        REXXC_Assign(&loopStep2, REXXC_AddVN(REXXC_SubtractNV(1, REXXC_MultiplyVN(REXXC_Current(&D_8, D_8_s, D_8_w), 2, &constBuf[j++]), REXXC_Slot()), 0, REXXC_Slot()));
         j-=3;
         loopStepIsWhole2 = REXXC_LoadWhole(&loopStep2, &loopStepWhole2);
         loopDown2 = REXXC_LessVN_(&loopStep2, 0);
@@ -191,7 +191,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_2_TOP:
 
         REXXC_line = 13;
-        if (loopDown2 ? (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w < 1 : REXXC_LessVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 1)) : (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w > 1 : REXXC_GreaterVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 1)))
+        if (loopDown2 ? (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) ? I_9_w < 1 : REXXC_LessVN_(REXXC_Current(&I_9, I_9_s, I_9_w), 1)) : (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) ? I_9_w > 1 : REXXC_GreaterVN_(REXXC_Current(&I_9, I_9_s, I_9_w), 1)))
         {
             goto DO_2_BOTTOM;
         }
@@ -199,14 +199,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 14;
-        REXXC_AppendPieces(&LINE_4, "1", REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
+        REXXC_AppendPieces(&LINE_10, "1", REXXC_Current(&I_9, I_9_s, I_9_w), NULL);
         REXXC_line = 13;
-        if (loopStepIsWhole2 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole2))
-            I_3_w = typed0, I_3_s = 1;
+        if (loopStepIsWhole2 && REXXC_TYPED_READY(I_9, I_9_w, I_9_s) && REXXC_FitsWhole(typed0 = I_9_w + loopStepWhole2))
+            I_9_w = typed0, I_9_s = 1;
         else
         {
-            REXXC_Increment(REXXC_Current(&I_3, I_3_s, I_3_w), &loopStep2);
-            I_3_s = 0;
+            REXXC_Increment(REXXC_Current(&I_9, I_9_s, I_9_w), &loopStep2);
+            I_9_s = 0;
         }
         goto DO_2_TOP;
 
@@ -214,15 +214,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 16;
-        REXXC_Say(&constant2, &LINE_4, NULL);
+        REXXC_Say(&constant2, &LINE_10, NULL);
         REXXC_line = 17;
-        (REXXC_Assign)(&STEP_1, &constant11);
+        (REXXC_Assign)(&STEP_7, &constant11);
         REXXC_line = 18;
-        (REXXC_Assign)(&LINE_4, &constant0);
+        (REXXC_Assign)(&LINE_10, &constant0);
         REXXC_line = 19;
-        (REXXC_Assign)(&I_3, &constant1);
-        I_3_s = 0;
-        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Current(&STEP_1, STEP_1_s, STEP_1_w), 0, &constBuf[j++]));
+        (REXXC_Assign)(&I_9, &constant1);
+        I_9_s = 0;
+        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Current(&STEP_7, STEP_7_s, STEP_7_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole3 = REXXC_LoadWhole(&loopStep3, &loopStepWhole3);
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
@@ -231,7 +231,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_3_TOP:
 
         REXXC_line = 19;
-        if (loopDown3 ? REXXC_LessVS_(REXXC_Current(&I_3, I_3_s, I_3_w), "1000000010") : REXXC_GreaterVS_(REXXC_Current(&I_3, I_3_s, I_3_w), "1000000010"))
+        if (loopDown3 ? REXXC_LessVS_(REXXC_Current(&I_9, I_9_s, I_9_w), "1000000010") : REXXC_GreaterVS_(REXXC_Current(&I_9, I_9_s, I_9_w), "1000000010"))
         {
             goto DO_3_BOTTOM;
         }
@@ -239,14 +239,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 20;
-        REXXC_AppendPieces(&LINE_4, "1", REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
+        REXXC_AppendPieces(&LINE_10, "1", REXXC_Current(&I_9, I_9_s, I_9_w), NULL);
         REXXC_line = 19;
-        if (loopStepIsWhole3 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole3))
-            I_3_w = typed0, I_3_s = 1;
+        if (loopStepIsWhole3 && REXXC_TYPED_READY(I_9, I_9_w, I_9_s) && REXXC_FitsWhole(typed0 = I_9_w + loopStepWhole3))
+            I_9_w = typed0, I_9_s = 1;
         else
         {
-            REXXC_Increment(REXXC_Current(&I_3, I_3_s, I_3_w), &loopStep3);
-            I_3_s = 0;
+            REXXC_Increment(REXXC_Current(&I_9, I_9_s, I_9_w), &loopStep3);
+            I_9_s = 0;
         }
         goto DO_3_TOP;
 
@@ -254,15 +254,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 22;
-        REXXC_Say(&constant4, &LINE_4, NULL);
+        REXXC_Say(&constant4, &LINE_10, NULL);
         REXXC_line = 23;
-        (REXXC_Assign)(&N_0, &constant5);
+        (REXXC_Assign)(&N_6, &constant5);
         REXXC_line = 24;
-        (REXXC_Assign)(&LINE_4, &constant0);
+        (REXXC_Assign)(&LINE_10, &constant0);
         REXXC_line = 25;
-        (REXXC_Assign)(&I_3, &constant10);
-        I_3_s = 0;
-        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_AddVN(REXXC_Multiply(REXXC_Current(&N_0, N_0_s, N_0_w), REXXC_Current(&N_0, N_0_s, N_0_w), &constBuf[j++]), 4, REXXC_Slot()), 0, REXXC_Slot()));
+        (REXXC_Assign)(&I_9, &constant10);
+        I_9_s = 0;
+        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_AddVN(REXXC_Multiply(REXXC_Current(&N_6, N_6_s, N_6_w), REXXC_Current(&N_6, N_6_s, N_6_w), &constBuf[j++]), 4, REXXC_Slot()), 0, REXXC_Slot()));
         j-=3;
         loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
@@ -271,7 +271,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_4_TOP:
 
         REXXC_line = 25;
-        if (loopDown4 ? (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w < 40 : REXXC_LessVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 40)) : (REXXC_TYPED_READY(I_3, I_3_w, I_3_s) ? I_3_w > 40 : REXXC_GreaterVN_(REXXC_Current(&I_3, I_3_s, I_3_w), 40)))
+        if (loopDown4 ? (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) ? I_9_w < 40 : REXXC_LessVN_(REXXC_Current(&I_9, I_9_s, I_9_w), 40)) : (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) ? I_9_w > 40 : REXXC_GreaterVN_(REXXC_Current(&I_9, I_9_s, I_9_w), 40)))
         {
             goto DO_4_BOTTOM;
         }
@@ -279,23 +279,23 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 26;
-        if (REXXC_TYPED_READY(N_0, N_0_w, N_0_s) && REXXC_FitsWhole(typed0 = 1 + N_0_w))
-            N_0_w = typed0, N_0_s = 1;
+        if (REXXC_TYPED_READY(N_6, N_6_w, N_6_s) && REXXC_FitsWhole(typed0 = 1 + N_6_w))
+            N_6_w = typed0, N_6_s = 1;
         else
         {
-            REXXC_Assign(&N_0, REXXC_AddNV(1, REXXC_Current(&N_0, N_0_s, N_0_w), &constBuf[j++]));
+            REXXC_Assign(&N_6, REXXC_AddNV(1, REXXC_Current(&N_6, N_6_s, N_6_w), &constBuf[j++]));
             j-=1;
-            N_0_s = 0;
+            N_6_s = 0;
         }
         REXXC_line = 27;
-        REXXC_AppendPieces(&LINE_4, "1", REXXC_Current(&I_3, I_3_s, I_3_w), NULL);
+        REXXC_AppendPieces(&LINE_10, "1", REXXC_Current(&I_9, I_9_s, I_9_w), NULL);
         REXXC_line = 25;
-        if (loopStepIsWhole4 && REXXC_TYPED_READY(I_3, I_3_w, I_3_s) && REXXC_FitsWhole(typed0 = I_3_w + loopStepWhole4))
-            I_3_w = typed0, I_3_s = 1;
+        if (loopStepIsWhole4 && REXXC_TYPED_READY(I_9, I_9_w, I_9_s) && REXXC_FitsWhole(typed0 = I_9_w + loopStepWhole4))
+            I_9_w = typed0, I_9_s = 1;
         else
         {
-            REXXC_Increment(REXXC_Current(&I_3, I_3_s, I_3_w), &loopStep4);
-            I_3_s = 0;
+            REXXC_Increment(REXXC_Current(&I_9, I_9_s, I_9_w), &loopStep4);
+            I_9_s = 0;
         }
         goto DO_4_TOP;
 
@@ -303,13 +303,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 29;
-        REXXC_Say(&constant22, &LINE_4, &constant21, REXXC_Current(&N_0, N_0_s, N_0_w), NULL);
+        REXXC_Say(&constant22, &LINE_10, &constant21, REXXC_Current(&N_6, N_6_s, N_6_w), NULL);
         goto EXIT_LABEL;
-        if (D_2_s) REXXC_SetWhole(&D_2, D_2_w);
-        if (I_3_s) REXXC_SetWhole(&I_3, I_3_w);
-        if (K_5_s) REXXC_SetWhole(&K_5, K_5_w);
-        if (N_0_s) REXXC_SetWhole(&N_0, N_0_w);
-        if (STEP_1_s) REXXC_SetWhole(&STEP_1, STEP_1_w);
+        if (D_8_s) REXXC_SetWhole(&D_8, D_8_w);
+        if (I_9_s) REXXC_SetWhole(&I_9, I_9_w);
+        if (K_11_s) REXXC_SetWhole(&K_11, K_11_w);
+        if (N_6_s) REXXC_SetWhole(&N_6, N_6_w);
+        if (STEP_7_s) REXXC_SetWhole(&STEP_7, STEP_7_w);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

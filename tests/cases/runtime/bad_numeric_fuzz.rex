@@ -1,0 +1,3 @@
+say 'before'
+numeric fuzz 'x'
+say 'after'

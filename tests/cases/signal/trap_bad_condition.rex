@@ -1,0 +1,4 @@
+/* CALL ON takes no NOVALUE */
+call on novalue name handler
+exit
+handler: return

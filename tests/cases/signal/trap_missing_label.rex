@@ -1,0 +1,3 @@
+/* a trap whose label the program does not have */
+signal on syntax
+say 'never runs'

@@ -1,0 +1,263 @@
+// Differential test of REXX arithmetic: random expressions at random precisions must print what
+// regina prints.
+//
+//   random_numbers --print SEED COUNT
+//       prints the program of that seed
+//   random_numbers QUILLFEN WORK SEED COUNT --cc COMPILER [--include DIR]... [--runtime LIBRARY]...
+//                  [--cflag FLAG]...
+//       writes one program of COUNT expressions, each at a precision of its own (1 to 60 digits, or
+//       1000), compiles and runs it, runs it with regina, and fails on the first line that
+//       differs; without regina it says so and exits with 77 (the suite counts the test skipped)
+//
+// The expressions use + - * / % // ** and the plain comparisons, under NUMERIC FORM and NUMERIC
+// FUZZ now and then. Every literal has no more significant digits than the precision, and *, %,
+// // and ** take literals only, chosen so that no operation fails: the integer quotient fits the
+// precision, and a power is exact at it (the two implementations would otherwise differ only in
+// how they word their errors, and in how a power rounds on the way). Long literals are strings.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/process.h"
+#include "tests/support/random.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExpressionWriter {
+public:
+    ExpressionWriter(Random &random, int digits) : random(random), digits(digits) {}
+
+    // A literal of 1 to `most` significant digits, its point anywhere (or nowhere), sometimes an
+    // exponent and a sign.
+    std::string literal(int most, bool exponent = true) {
+        int count = random.between(1, most);
+        std::string text(1, static_cast<char>('1' + random.below(9)));
+        for (int i = 1; i < count; ++i) text += static_cast<char>('0' + random.below(10));
+        int point = random.between(0, count);
+        if (point < count) text = (point == 0 ? "0" : text.substr(0, point)) + "." + text.substr(point);
+        bool signed_ = random.chance(25);
+        if (exponent && random.chance(20)) {
+            // As a string, sign included: a prefix minus would make a whole number of the
+            // precision's digits of it (-295.4e20 is -29540000000000000000000 at 23 digits),
+            // whose zeros the reference does not count in a product.
+            text += "e" + std::to_string(random.between(-20, 20));
+            return "'" + (signed_ ? "-" + text : text) + "'";
+        }
+        return written(signed_ ? "-" + text : text);
+    }
+
+    // x % y or x // y: the integer parts differ in length by less than the precision, so the
+    // integer quotient always fits it.
+    std::string integerDivision() {
+        int dividendWhole = random.between(1, digits), divisorWhole = random.between(1, dividendWhole);
+        return "(" + plain(dividendWhole) + (random.chance(50) ? " % " : " // ") + plain(divisorWhole) + ")";
+    }
+
+    // A whole base to a power whose exact value has no more digits than the precision; a base of
+    // 2 or 5 also to negative powers, whose reciprocals end after as many digits as 5^n or 2^n.
+    std::string power() {
+        int base = random.between(2, 12), exponent = random.between(0, 12);
+        if ((base == 2 || base == 5) && random.chance(40)) {
+            int other = base == 2 ? 5 : 2;
+            if (wholeDigits(other, exponent) <= digits) return "(" + std::to_string(base) + " ** -" + std::to_string(exponent) + ")";
+        }
+        if (wholeDigits(base, exponent) > digits) exponent = 0;
+        return "(" + std::to_string(base) + " ** " + std::to_string(exponent) + ")";
+    }
+
+    // A product of two literals without exponents whose digits together are no more than the
+    // precision: exact. (The reference rounds a product that is not exact twice now and then,
+    // first to one digit more than the precision, in a way that depends on where its operands
+    // came from; and it keeps the scale of a result the program holds as a text of the
+    // precision's digits, 3941056E12 printed 3941056000000000000, where a text has none.)
+    std::string product() {
+        int leftDigits = random.between(1, digits);
+        if (leftDigits == digits) return "(" + literal(leftDigits, false) + " * 1)";
+        return "(" + literal(leftDigits, false) + " * " + literal(random.between(1, digits - leftDigits), false) + ")";
+    }
+
+    std::string arithmetic(int depth) {
+        if (depth == 0 || random.chance(25)) {
+            int kind = random.below(10);
+            if (kind == 0) return integerDivision();
+            if (kind == 1) return power();
+            if (kind == 2) return product();
+            return literal(digits);
+        }
+        static const char *const operators[] = {" + ", " - ", " / "};
+        int which = random.below(3);
+        std::string right = which == 2 ? literal(digits) : arithmetic(depth - 1);  // a divisor is never 0
+        return "(" + arithmetic(depth - 1) + operators[which] + right + ")";
+    }
+
+    std::string expression() {
+        if (random.chance(30)) {
+            static const char *const relations[] = {" = ", " \\= ", " < ", " > ", " <= ", " >= "};
+            return arithmetic(1) + relations[random.below(6)] + arithmetic(1);
+        }
+        return arithmetic(random.between(1, 3));
+    }
+
+private:
+    // Digits of a whole number with that many digits before the point and no more in all than the
+    // precision.
+    std::string plain(int whole) {
+        std::string text(1, static_cast<char>('1' + random.below(9)));
+        for (int i = 1; i < whole; ++i) text += static_cast<char>('0' + random.below(10));
+        int fraction = random.between(0, digits - whole);
+        if (fraction > 0) {
+            text += ".";
+            for (int i = 0; i < fraction; ++i) text += static_cast<char>('0' + random.below(10));
+        }
+        return written(random.chance(25) ? "-" + text : text);
+    }
+
+    // A number as the program writes it: a long one (the scanner takes symbols of up to 99
+    // characters) as a string, which arithmetic reads as the same number.
+    static std::string written(const std::string &number) { return number.size() > 60 ? "'" + number + "'" : number; }
+
+    // The number of digits of base^exponent, by multiplying decimal digits.
+    static int wholeDigits(int base, int exponent) {
+        std::vector<int> number{1};  // least significant digit first
+        for (int n = 0; n < exponent; ++n) {
+            int carry = 0;
+            for (int &digit : number) {
+                int product = digit * base + carry;
+                digit = product % 10;
+                carry = product / 10;
+            }
+            for (; carry != 0; carry /= 10) number.push_back(carry % 10);
+        }
+        return static_cast<int>(number.size());
+    }
+
+    Random &random;
+    int digits;
+};
+
+// One line per expression, each at its own precision: the line sets the precision (and now and
+// then the form or the fuzz), says the expression and sets the defaults back.
+std::string program(uint64_t seed, int count) {
+    Random random(seed);
+    std::ostringstream text;
+    for (int line = 0; line < count; ++line) {
+        int digits = random.chance(5) ? 1000 : random.between(1, 60);
+        ExpressionWriter writer(random, digits);
+        std::string expression = writer.expression();
+        text << "numeric digits " << digits << "; ";
+        bool engineering = random.chance(15);
+        int fuzz = random.chance(15) ? random.below(digits) : 0;
+        if (engineering) text << "numeric form engineering; ";
+        if (fuzz != 0) text << "numeric fuzz " << fuzz << "; ";
+        text << "say " << expression;
+        if (fuzz != 0) text << "; numeric fuzz";
+        if (engineering) text << "; numeric form scientific";
+        text << "\n";
+    }
+    return text.str();
+}
+
+struct Toolchain {
+    std::string quillfen;
+    std::vector<std::string> compilers, includes, libraries, flags;
+};
+
+std::vector<std::string> linesOf(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// Compiles and runs the program; false (with the reason) when a step fails.
+bool runCompiled(const Toolchain &tools, const fs::path &work, std::string &out) {
+    ProcessOptions here;
+    here.directory = work;
+    ProcessResult compiled = runProcess({tools.quillfen, "p.rex"}, here);
+    if (compiled.status != 0) {
+        out = "quillfen failed:\n" + compiled.out + compiled.err;
+        return false;
+    }
+    std::vector<std::string> build{tools.compilers.front(), "-w", "-O1", "-o", (work / "p").string(), (work / "p.c").string()};
+    for (const std::string &include : tools.includes) build.push_back("-I" + include);
+    for (const std::string &flag : tools.flags) build.push_back(flag);
+    for (const std::string &library : tools.libraries) build.push_back(library);
+    build.insert(build.end(), {"-lgmp", "-lm"});
+    ProcessResult built = runProcess(build, here);
+    if (built.status != 0) {
+        out = "the C compiler failed (status " + std::to_string(built.status) + "):\n" + built.out + built.err;
+        return false;
+    }
+    ProcessResult ran = runProcess({(work / "p").string()}, here);
+    out = ran.out;
+    if (ran.status != 0) out += "\nthe program ended with status " + std::to_string(ran.status) + ":\n" + ran.err;
+    return ran.status == 0;
+}
+
+int compareWithRegina(const Toolchain &tools, const fs::path &work, uint64_t seed, int count) {
+    ProcessResult found = runProcess({"/bin/sh", "-c", "command -v regina"});
+    if (found.status != 0 || found.out.empty()) {
+        std::cout << "skipped: regina is not installed, so there is nothing to compare with\n";
+        return 77;
+    }
+    fs::create_directories(work);
+    std::string source = program(seed, count);
+    writeFile(work / "p.rex", source);
+    std::string compiledOut;
+    if (!runCompiled(tools, work, compiledOut)) {
+        std::cerr << "seed " << seed << ": " << compiledOut << "\n";
+        return 1;
+    }
+    ProcessOptions here;
+    here.directory = work;
+    ProcessResult reference = runProcess({found.out.substr(0, found.out.find('\n')), "./p.rex"}, here);
+    std::vector<std::string> expressions = linesOf(source), expected = linesOf(reference.out),
+                             actual = linesOf(compiledOut);
+    int differences = 0;
+    for (size_t i = 0; i < expressions.size(); ++i) {
+        std::string want = i < expected.size() ? expected[i] : "(nothing)";
+        std::string got = i < actual.size() ? actual[i] : "(nothing)";
+        if (want == got) continue;
+        if (++differences <= 10)
+            std::cerr << "seed " << seed << ", line " << i + 1 << ": " << expressions[i] << "\n  regina:   " << want
+                      << "\n  compiled: " << got << "\n";
+    }
+    if (reference.status != 0) std::cerr << "regina ended with status " << reference.status << ":\n" << reference.err;
+    std::cout << count << " expressions, " << differences << " printed differently\n";
+    return differences == 0 && reference.status == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 3 && args[0] == "--print") {
+        std::cout << program(std::stoull(args[1]), std::stoi(args[2]));
+        return 0;
+    }
+    if (args.size() < 4) {
+        std::cerr << "usage: random_numbers --print SEED COUNT\n"
+                     "       random_numbers QUILLFEN WORK SEED COUNT --cc CC [--include DIR]... [--runtime LIBRARY]...\n"
+                     "                      [--cflag FLAG]...\n";
+        return 2;
+    }
+    Toolchain tools;
+    tools.quillfen = fs::absolute(args[0]).string();
+    for (size_t i = 4; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--cc") tools.compilers.push_back(args[i + 1]);
+        else if (args[i] == "--include") tools.includes.push_back(args[i + 1]);
+        else if (args[i] == "--runtime") tools.libraries.push_back(args[i + 1]);
+        else if (args[i] == "--cflag") tools.flags.push_back(args[i + 1]);
+    }
+    if (tools.compilers.empty()) {
+        std::cerr << "random_numbers: no C compiler given (--cc)\n";
+        return 2;
+    }
+    return compareWithRegina(tools, fs::absolute(args[1]), std::stoull(args[2]), std::stoi(args[3]));
+}
