@@ -117,6 +117,13 @@ int emitLabel(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // statement are unsequenced, so a line may hold only one.
 extern const char *const RESULT_SLOT;
 
+// The mark after the name of a compound read while a line is being built. The writer removes it,
+// or, on a line that calls a routine, makes the read one of the element's own record
+// ("REXXC_EvalCompoundKept"): the line's operators read that record after the routine has run,
+// as they read a simple variable's, while a value written into a slot would be read at the time
+// the C compiler evaluates the argument.
+extern const char *const COMPOUND_READ;
+
 // Writes the lines held for a segment into the file, after the head written since.
 void releaseHeldLines();
 

@@ -312,11 +312,14 @@ std::string expression(nnode *node) {
         // A stem's value is its name entry; the stem record itself is no value.
         case STEM: return format("&%s.name", mangleStem(node->left.variable).c_str());
         case COMPOUND: {
+            // A read takes one value slot: whole numbers are kept in the element itself and
+            // written into the slot when read (see COMPOUND_READ for a line that calls a routine).
+            ++codegen.jcounter;
             const char *stem = node->left.np->left.variable;
             if (isTyped(node->right.np))
-                return format("REXXC_EvalElement(&%s, %s, compound%d)", mangleStem(stem).c_str(),
+                return format("REXXC_EvalElement%s(&%s, %s, compound%d)", COMPOUND_READ, mangleStem(stem).c_str(),
                               typedIndex(node->right.np).c_str(), compoundNumber(node->right.np, stem));
-            return format("REXXC_EvalCompound(&%s, compound%d)", mangleStem(stem).c_str(),
+            return format("REXXC_EvalCompound%s(&%s, compound%d)", COMPOUND_READ, mangleStem(stem).c_str(),
                           compoundNumber(node->right.np, stem));
         }
         case CLIST: return format("compound%d", compoundNumber(node, "a tail"));

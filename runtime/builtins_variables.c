@@ -207,9 +207,11 @@ void builtinVALUE(const BuiltinCall *call) {
     if (kind == BAD_SYMBOL) builtinError(call, NOT_A_SYMBOL, 1, text);
     char *name = upperName(text);
     RexxStemType *stem;
+    int slots = j; /* a compound's read takes a value slot, given back once its value is copied */
     SYMBOL_ENTRY tail, *record = namedRecord(name, kind, &stem, &tail);
     const char *old = getString(record);
     resultText(call, old, textLengthOf(record, old));
+    j = slots;
     if (argumentGiven(call, 2)) {
         if (kind == SIMPLE_SYMBOL || kind == CONSTANT_SYMBOL) REXXC_Assign(record, call->argv[1]);
         else if (kind == STEM_SYMBOL) REXXC_SetStem(stem, call->argv[1]);
@@ -229,9 +231,11 @@ void builtinSYMBOL(const BuiltinCall *call) {
     }
     char *name = upperName(text);
     RexxStemType *stem;
+    int slots = j;
     SYMBOL_ENTRY tail, *record = namedRecord(name, kind, &stem, &tail);
     bool set = kind == SIMPLE_SYMBOL ? REXXC_HoldsValue(record)
-             : stemHasValue(stem) || (kind == COMPOUND_SYMBOL && elementHoldsValue(record));
+             : stemHasValue(stem) || (kind == COMPOUND_SYMBOL && compoundHoldsValue(stem, (SYMBOL_ENTRY *[]){&tail, NULL}));
+    j = slots;
     resultString(call, set ? "VAR" : "LIT");
     if (kind == COMPOUND_SYMBOL) free(tail.v.string);
     free(name);

@@ -58,14 +58,21 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
     return entry;
 }
 
+/* The element whose tail is the decimal form of number, through the number index alone (no text
+   of the number is made): setNumberedElement sets it and answers true when the index holds the
+   number or grows to hold it; numberedElementValue reads it as REXXC_EvalCompound does when it
+   is set or the stem's value stands for it, and is null otherwise (then taking no slot). */
+bool setNumberedElement(RexxStemType *stem, SYMBOL_ENTRY *value, long long number);
+SYMBOL_ENTRY *numberedElementValue(RexxStemType *stem, long long number);
+
 /* PROCEDURE EXPOSE of a whole stem: its elements and its own value at the calling depth are the
    procedure's too, until unshareStemScope hands them back as the procedure returns. */
 void shareStemScope(RexxStemType *stem);
 void unshareStemScope(RexxStemType *stem);
 /* Whether "stem. = value" has given the stem a value at the current depth. */
 bool stemHasValue(RexxStemType *stem);
-/* Whether an element that REXXC_EvalCompound returned was given a value of its own. */
-bool elementHoldsValue(const SYMBOL_ENTRY *element);
+/* Whether the element the tail names was given a value of its own at the current depth. */
+bool compoundHoldsValue(RexxStemType *stem, SYMBOL_ENTRY **tail);
 
 /* A command for the current environment (environments.c); generated programs reach it through
    their own declaration in quillfen.h. */

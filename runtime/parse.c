@@ -99,7 +99,7 @@ static Segment breakAtPosition(ParseState *state, size_t start, size_t position)
 /* After a string pattern, an absolute position's segment begins after the matched text, while a
    relative position counts from where the match began and so does its segment ('c' p +1 gives
    p the c itself). After a position the two points are the same. */
-static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
+static Segment breakAtOperand(ParseState *state, const RexxParseArgType *slot) {
     size_t base = state->breakStart;
     long offset = (long)base;
     switch (slot->kind) {
@@ -114,6 +114,14 @@ static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
     }
     Segment rest = {state->breakEnd, state->length};
     return rest;
+}
+
+/* A compound operand's read takes a value slot, given back once the pattern has been matched. */
+static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
+    int slots = j;
+    Segment segment = breakAtOperand(state, slot);
+    j = slots;
+    return segment;
 }
 
 /* ---- Giving the pieces to the targets ---- */

@@ -321,24 +321,28 @@ char *REXXC_Lines(const char *name);
 
 /* ---- Stems and compound variables ---- */
 
-/* An element's value and the generation of its stem's elements in which it was last set: one of
-   an older generation is unset (the stem was set since) and is refreshed by the runtime. The
-   runtime's hash table keeps its own fields in the room the value's alignment leaves after the
-   generation, so that an element of ten million costs no more than it must. */
+/* One element of a stem at rest, sixteen bytes: a value that is a whole number alone (the integer
+   view, no text and no floating view) is kept in the element itself; any other value lives in a
+   record of its own, which stays with the element until its procedure depth ends (so a pointer to
+   it stays valid while the program runs). generation is the generation of the stem's elements in
+   which the element was last set: one of an older generation is unset (the stem was set since). */
+enum { REXXC_ELEMENT_UNSET = 0, REXXC_ELEMENT_WHOLE = 1, REXXC_ELEMENT_RECORD = 2 };
 typedef struct RexxStemElement {
-    SYMBOL_ENTRY value;
+    union {
+        int64_t number;      /* REXXC_ELEMENT_WHOLE */
+        SYMBOL_ENTRY *record; /* REXXC_ELEMENT_RECORD */
+    } held;
     unsigned generation;
-    uint32_t hash;                 /* the runtime's: the hash of the element's name */
-    struct RexxStemElement *next;  /* the runtime's: the next element of its hash chain */
+    uint8_t kind;
 } RexxStemElement;
 
 /* The elements of one procedure depth whose tail is the decimal form of a whole number from 0 up
-   (the stem used as an array), by that number; the others live in the stem's hash table. Entries
-   are null for numbers not met yet. */
+   (the stem used as an array), by that number; the others live in the stem's hash table. An
+   element not met yet is REXXC_ELEMENT_UNSET. */
 typedef struct RexxStemNumbers {
     int32_t level;       /* the procedure depth of these elements */
     unsigned generation; /* the current generation */
-    RexxStemElement **elements;
+    RexxStemElement *elements;
     size_t size;
 } RexxStemNumbers;
 
@@ -355,8 +359,15 @@ typedef struct RexxStemType {
 void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value);
 void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail);
 /* The element's value; an unset element has the stem's value if one was set, else its own name
-   (for example A.1). The record stays valid while the program runs. */
+   (for example A.1). Every read takes one value slot (the code generator counts it with the
+   statement's slots): a whole number or an unset element's value is written into the slot, and
+   stays valid until the statement gives its slots back; any other value is the element's own
+   record. */
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail);
+/* The same read, for a line that calls a routine: the element's own record (made for it now when
+   it has none), which the routine's changes of the element reach; it takes one value slot too,
+   as every read does. */
+SYMBOL_ENTRY *REXXC_EvalCompoundKept(RexxStemType *stem, SYMBOL_ENTRY **tail);
 
 /* ---- Variables by name ----
    A program that calls VALUE or SYMBOL hands the runtime its variables' and stems' records by
@@ -381,9 +392,8 @@ void REXXC_NamedVariables(const RexxNamedVariable *variables, int variableCount,
 void REXXC_SetWhole(SYMBOL_ENTRY *variable, long long whole);
 SYMBOL_ENTRY *REXXC_EvalNumbered(RexxStemType *stem, long long number);
 void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number);
-/* An element of the stem takes the value, in the current generation; a whole number whose text is
-   its plain decimal form is kept by its integer view alone, with no copy of the text. */
-void REXXC_SetElementValue(RexxStemType *stem, RexxStemElement *element, SYMBOL_ENTRY *value);
+/* REXXC_EvalElement on a line that calls a routine: see REXXC_EvalCompoundKept. */
+SYMBOL_ENTRY *REXXC_EvalElementKept(RexxStemType *stem, int shadowed, long long number, SYMBOL_ENTRY **tail);
 
 /* ---- PARSE ---- */
 
@@ -587,30 +597,56 @@ static inline SYMBOL_ENTRY *REXXC_InlineNumberValue(long number) {
 
 /* The element of a tail of one value whose integer view is current and whose text is not (the
    text would be built from the number, so the tail is its decimal form), when the stem's number
-   index at the current depth holds it; null otherwise. */
+   index at the current depth has room for it; null otherwise. */
 static inline RexxStemElement *REXXC_NumberedElement(const RexxStemType *stem, SYMBOL_ENTRY **tail) {
     const SYMBOL_ENTRY *part = tail[0];
     const RexxStemNumbers *numbers = stem->numbers;
     if (numbers == NULL || numbers->level != scope || tail[1] != NULL || !part->v.number_ok || !REXXC_InScope(part) ||
         part->v.string_ok || part->v.number < 0 || (size_t)part->v.number >= numbers->size)
         return NULL;
-    return numbers->elements[part->v.number];
+    return &numbers->elements[part->v.number];
+}
+
+/* The value of an element set in the current generation, read as REXXC_EvalCompound reads it
+   (taking one value slot), or null when the library must answer. */
+static inline SYMBOL_ENTRY *REXXC_ElementValue(const RexxStemType *stem, const RexxStemElement *element) {
+    if (element == NULL || element->generation != stem->numbers->generation || j < 0 || j >= REXXC_valueSlots)
+        return NULL;
+    if (element->kind == REXXC_ELEMENT_WHOLE) {
+        SYMBOL_ENTRY *slot = &constBuf[j++];
+        slot->symbolName = NULL;
+        slot->scopeLevel = -1;
+        return REXXC_NumberResult(slot, element->held.number);
+    }
+    if (element->kind != REXXC_ELEMENT_RECORD) return NULL;
+    ++j;
+    return element->held.record;
+}
+
+/* Sets an element met before to the value when it can be kept as it is held (a whole number
+   alone, into an element that holds one; anything into an element's own record); false leaves
+   the setting to the library. */
+static inline bool REXXC_SetElementValue(const RexxStemType *stem, RexxStemElement *element, SYMBOL_ENTRY *value) {
+    if (element == NULL) return false;
+    if (element->kind == REXXC_ELEMENT_WHOLE) {
+        if (!value->v.number_ok || value->v.floating_ok || value->v.string_ok || !REXXC_InScope(value)) return false;
+        element->held.number = value->v.number;
+    } else if (element->kind == REXXC_ELEMENT_RECORD) {
+        REXXC_InlineAssign(element->held.record, value);
+    } else {
+        return false;
+    }
+    element->generation = stem->numbers->generation;
+    return true;
 }
 
 static inline SYMBOL_ENTRY *REXXC_InlineEvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
-    RexxStemElement *element = REXXC_NumberedElement(stem, tail);
-    if (element != NULL && element->generation == stem->numbers->generation) return &element->value;
-    return (REXXC_EvalCompound)(stem, tail);
+    SYMBOL_ENTRY *value = REXXC_ElementValue(stem, REXXC_NumberedElement(stem, tail));
+    return value != NULL ? value : (REXXC_EvalCompound)(stem, tail);
 }
 
 static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
-    RexxStemElement *element = REXXC_NumberedElement(stem, tail);
-    if (element == NULL) {
-        (REXXC_SetCompound)(stem, value, tail);
-        return;
-    }
-    REXXC_InlineAssign(&element->value, value);
-    element->generation = stem->numbers->generation;
+    if (!REXXC_SetElementValue(stem, REXXC_NumberedElement(stem, tail), value)) (REXXC_SetCompound)(stem, value, tail);
 }
 
 /* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison:
@@ -973,14 +1009,13 @@ static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int shadowed, 
 static inline RexxStemElement *REXXC_IndexedElement(const RexxStemType *stem, long long number) {
     const RexxStemNumbers *numbers = stem->numbers;
     if (numbers == NULL || numbers->level != scope || number < 0 || (unsigned long long)number >= numbers->size) return NULL;
-    return numbers->elements[number];
+    return &numbers->elements[number];
 }
 
 static inline SYMBOL_ENTRY *REXXC_EvalElement(RexxStemType *stem, int shadowed, long long number, SYMBOL_ENTRY **tail) {
     if (!shadowed) return (REXXC_EvalCompound)(stem, tail);
-    RexxStemElement *element = REXXC_IndexedElement(stem, number);
-    if (element != NULL && element->generation == stem->numbers->generation) return &element->value;
-    return REXXC_EvalNumbered(stem, number);
+    SYMBOL_ENTRY *value = REXXC_ElementValue(stem, REXXC_IndexedElement(stem, number));
+    return value != NULL ? value : REXXC_EvalNumbered(stem, number);
 }
 
 static inline void REXXC_SetElement(RexxStemType *stem, SYMBOL_ENTRY *value, int shadowed, long long number, SYMBOL_ENTRY **tail) {
@@ -988,12 +1023,7 @@ static inline void REXXC_SetElement(RexxStemType *stem, SYMBOL_ENTRY *value, int
         (REXXC_SetCompound)(stem, value, tail);
         return;
     }
-    RexxStemElement *element = REXXC_IndexedElement(stem, number);
-    if (element == NULL) {
-        REXXC_SetNumbered(stem, value, number);
-        return;
-    }
-    REXXC_SetElementValue(stem, element, value);
+    if (!REXXC_SetElementValue(stem, REXXC_IndexedElement(stem, number), value)) REXXC_SetNumbered(stem, value, number);
 }
 #endif
 

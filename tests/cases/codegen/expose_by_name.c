@@ -175,6 +175,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         k-=1;
         REXXC_line = 5;
         REXXC_Say(&constant9, &TOTAL_24, REXXC_EvalCompound(&S_1_S, compound1), REXXC_EvalCompound(&S_1_S, compound2), &COUNT_23, &OTHER_22, NULL);
+        j-=2;
         REXXC_line = 6;
         REXXC_Say(&constant6, &LIST_25, NULL);
         REXXC_line = 8;
@@ -221,6 +222,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 0, TRUE, &STEP_14);
         REXXC_line = 26;
         REXXC_Say(&constant25, &TOTAL_24, REXXC_EvalCompound(&S_1_S, compound3), &COUNT_23, &OTHER_22, NULL);
+        j-=1;
         REXXC_line = 27;
         REXXC_Assign(&TOTAL_24, REXXC_Add(&TOTAL_24, &STEP_14, &constBuf[j++]));
         j-=1;

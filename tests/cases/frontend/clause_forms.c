@@ -153,13 +153,18 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 6;
         REXXC_ParseValue(&A_4, parseTemplate1, TRUE);
         REXXC_ParseValue(REXXC_EvalCompound(&B_0_S, compound2), parseTemplate2, TRUE);
+        j-=1;
         REXXC_ParseValue(REXXC_EvalCompound(&B_0_S, compound4), parseTemplate3, TRUE);
+        j-=1;
         REXXC_line = 7;
         REXXC_Say(&A_4, &constant13, REXXC_EvalCompound(&B_0_S, compound6), &constant13, REXXC_EvalCompound(&B_0_S, compound7), &constant13, &D_2, NULL);
+        j-=2;
         REXXC_line = 8;
         REXXC_ParseValue(REXXC_EvalCompound(&NEVER_1_S, compound8), parseTemplate4, TRUE);
+        j-=1;
         REXXC_line = 9;
         REXXC_Say(REXXC_EvalCompound(&NEVER_1_S, compound10), NULL);
+        j-=1;
         REXXC_line = 10;
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddNV(1, &constant4, &constBuf[j++]))));
         j-=1;

@@ -219,7 +219,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&KEY_2, &constant24);
         REXXC_line = 26;
         (REXXC_Assign)(&KEY_2, REXXC_Join(REXXC_Join(&KEY_2, &constant4), (REXXC_EvalCompound)(&A_0_S, compound1)));
-        j-=2;
+        j-=3;
         REXXC_line = 27;
         REXXC_Say(&KEY_2, NULL);
         REXXC_line = 29;

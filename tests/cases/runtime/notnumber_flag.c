@@ -212,11 +212,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         (REXXC_SetCompound)(&A_1_S, &constant1, compound0);
         REXXC_Say((REXXC_EqualSV)("", (REXXC_EvalCompound)(&A_1_S, compound1), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_1_S, compound2), 2, REXXC_Slot()), NULL);
-        j-=2;
+        j-=4;
         REXXC_line = 23;
         (REXXC_SetCompound)(&A_1_S, &constant19, compound3);
         REXXC_Say((REXXC_EqualNV)(12, (REXXC_EvalCompound)(&A_1_S, compound4), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_1_S, compound5), 2, REXXC_Slot()), NULL);
-        j-=2;
+        j-=4;
         REXXC_line = 24;
         (REXXC_Assign)(&REST_13, &constant2);
         REXXC_line = 25;

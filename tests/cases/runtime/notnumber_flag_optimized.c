@@ -181,11 +181,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         (REXXC_SetCompound)(&A_21_S, &constant1, compound0);
         REXXC_Say((REXXC_EqualSV)("", (REXXC_EvalCompound)(&A_21_S, compound1), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_21_S, compound2), 2, REXXC_Slot()), NULL);
-        j-=2;
+        j-=4;
         REXXC_line = 23;
         (REXXC_SetCompound)(&A_21_S, &constant15, compound3);
         REXXC_Say((REXXC_EqualNV)(12, (REXXC_EvalCompound)(&A_21_S, compound4), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_21_S, compound5), 2, REXXC_Slot()), NULL);
-        j-=2;
+        j-=4;
         REXXC_line = 24;
         (REXXC_Assign)(&REST_166, &constant2);
         REXXC_line = 25;

@@ -204,6 +204,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&K_12, &constant7);
         (REXXC_SetCompound)(&V_1_S, &constant2, compound0);
         REXXC_Say((REXXC_EvalCompound)(&V_1_S, compound1), (REXXC_EvalCompound)(&V_1_S, compound2), &constant29, NULL);
+        j-=2;
         REXXC_line = 10;
         (REXXC_Assign)(&S_15, &constant0);
         REXXC_line = 11;

@@ -183,6 +183,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&K_39, &constant7);
         (REXXC_SetCompound)(&V_5_S, &constant2, compound0);
         REXXC_Say((REXXC_EvalCompound)(&V_5_S, compound1), (REXXC_EvalCompound)(&V_5_S, compound2), &constant22, NULL);
+        j-=2;
         REXXC_line = 10;
         (REXXC_Assign)(&S_37, &constant0);
         REXXC_line = 11;

@@ -250,7 +250,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseValue(&S_6, parseTemplate9, FALSE);
         REXXC_line = 33;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant9, (REXXC_EvalCompound)(&T_0_S, compound2)), &constant10), REXXC_Join(REXXC_Join(&constant9, &S_6), &constant10), REXXC_Join(REXXC_Join(&constant9, (REXXC_EvalCompound)(&T_0_S, compound3)), &constant10), NULL);
-        j-=6;
+        j-=8;
         REXXC_line = 35;
         (REXXC_Assign)(&V_2, &constant1);
         REXXC_line = 36;
