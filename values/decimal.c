@@ -225,7 +225,38 @@ static const char *readExponent(const char *c, int64_t *exponent, bool *valid) {
     return c;
 }
 
+/* The common text, read in one pass: an optional minus, digits with at most one point, nothing
+   else, and at most REXXC_MAX_DIGITS significant digits. False sends every other text to the
+   general reader, which also tells which of them are no number. */
+static bool readPlain(const char *c, RexxDecimal *number) {
+    bool negative = *c == '-', point = false, any = false;
+    if (negative) ++c;
+    uint64_t magnitude = 0;
+    int digits = 0;
+    int64_t fraction = 0;
+    for (;; ++c) {
+        unsigned digit = (unsigned)(unsigned char)*c - '0';
+        if (digit < 10) {
+            if (digits == REXXC_MAX_DIGITS) return false;
+            magnitude = magnitude * 10 + digit;
+            digits += magnitude != 0;
+            fraction += point;
+            any = true;
+        } else if (*c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    /* A fraction so long that its exponent nears the limit goes the general way too. */
+    if (*c != '\0' || !any || fraction > 1000000) return false;
+    int64_t coefficient = (int64_t)magnitude;
+    *number = magnitude == 0 ? (RexxDecimal){0, 0} : (RexxDecimal){negative ? -coefficient : coefficient, (int32_t)-fraction};
+    return true;
+}
+
 bool REXXC_ReadDecimal(const char *text, RexxDecimal *number) {
+    if (readPlain(text, number)) return true;
     const char *c = skipBlanks(text);
     bool negative = false;
     if (*c == '+' || *c == '-') {
@@ -327,7 +358,9 @@ size_t REXXC_FormatDigits(bool negative, const char *digits, size_t count, int64
 }
 
 size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
-    number = REXXC_RoundDecimal(number);
+    /* A result of arithmetic has the precision's digits already. */
+    if (REXXC_Digits > REXXC_MAX_DIGITS || magnitudeOf(number.coefficient) >= powersOfTen[REXXC_Digits])
+        number = REXXC_RoundDecimal(number);
     if (number.coefficient == 0) {
         memcpy(text, "0", 2);
         return 1;
