@@ -66,7 +66,8 @@ struct CodegenState {
     // path alone, and reads by their records the variables whose shadows the segment has not used.
     bool runsOnce = false;
     bool keepsSource = false;  // the program calls SOURCELINE: the C file carries its lines
-    // The program calls VALUE or SYMBOL, or drops a list of names: the C file names its records.
+    // The program calls VALUE or SYMBOL, drops a list of names or exposes one (`expose (list)`):
+    // the C file names its records.
     bool readsByName = false;
     int namedVariableCount = 0, namedStemCount = 0;  // the records it names
     bool signals = false;      // the program has a SIGNAL: segments can return SEGMENT_SIGNALS

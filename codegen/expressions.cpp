@@ -221,7 +221,7 @@ std::string argFunction(nnode *node) {
     arguments.resize(2, nullptr);
     std::string values = argumentVector(arguments);
     ++codegen.jcounter;
-    return format("CS(REXXC_Arg(args, %s))", values.c_str());
+    return format("REXXC_ArgValue(args, %s)", values.c_str());
 }
 
 // NEG and NOT: "REXXC_Negate(operand, result)" and "REXXC_Not(operand, result)".

@@ -156,7 +156,8 @@ std::vector<std::string> reachableNames(const symbol_table *table) {
     return names;
 }
 
-// A program that reads variables by name (VALUE, SYMBOL) hands the runtime its records by name.
+// A program that reaches variables by name (VALUE, SYMBOL, DROP (list), EXPOSE (list)) hands the
+// runtime its records by name.
 void emitNamedVariables() {
     std::vector<std::string> variables = reachableNames(symbols.sTable), stems = reachableNames(symbols.stemTable);
     emitStmt("static const RexxNamedVariable namedVariables[] = {");
@@ -507,7 +508,8 @@ void emitTop() {
         codegen.traps = codegen.traps || node->op == ON || node->op == OFF;
         codegen.signals = codegen.signals || node->op == SIGNAL || codegen.traps;
     }
-    codegen.readsByName = dropsByName || callsBuiltin(REXXC_BUILTIN_VALUE) || callsBuiltin(REXXC_BUILTIN_SYMBOL);
+    codegen.readsByName = dropsByName || exposesByName(parseTree.progNode) || callsBuiltin(REXXC_BUILTIN_VALUE) ||
+                          callsBuiltin(REXXC_BUILTIN_SYMBOL);
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();

@@ -119,6 +119,8 @@ static SymbolKind symbolKind(const char *text) {
     return period[1] == '\0' ? STEM_SYMBOL : COMPOUND_SYMBOL;
 }
 
+bool isVariableName(const char *name) { return symbolKind(name) >= SIMPLE_SYMBOL; }
+
 /* The name in upper case, in a block of its own that the caller frees. */
 static char *upperName(const char *text) {
     char *name = REXXC_CopyText(text);

@@ -84,10 +84,10 @@ static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
     return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
 }
 
-/* Whether a character of the text passes the test (islower or isupper). */
-static inline bool hasLetters(const char *text, int (*test)(int)) {
-    for (; *text != '\0'; ++text)
-        if (test((unsigned char)*text)) return true;
+/* Whether one of the length bytes of the text passes the test (islower or isupper). */
+static inline bool hasLetters(const char *text, size_t length, int (*test)(int)) {
+    for (size_t at = 0; at < length; ++at)
+        if (test((unsigned char)text[at])) return true;
     return false;
 }
 
@@ -123,5 +123,7 @@ void takeTextBuffer(void);
    text never names (builtins_variables.c). */
 SYMBOL_ENTRY *variableNamed(const char *name);
 RexxStemType *stemNamed(const char *name);
+/* Whether the text is a variable's name: a simple symbol, a stem or a compound, no constant. */
+bool isVariableName(const char *name);
 
 #endif

@@ -5,6 +5,7 @@
 #include <setjmp.h>
 #include <stdbool.h>
 #include <stddef.h>
+#include <string.h>
 
 #include "values/builtins.h"
 #include "values/values.h"
@@ -231,6 +232,8 @@ RexxArguments *REXXC_CommandLine(char *text);
 char *REXXC_ArgLine(RexxArguments *arguments);
 char *REXXC_ArgText(RexxArguments *arguments, int number);
 char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
+/* REXXC_Arg's answer in the next value slot, an argument's text with all its bytes. */
+SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
 
 /* PARSE [UPPER] ARG of a template that is one variable: the variable takes argument number (from
    1), or with number 0 the line, exactly as that PARSE would set it (caseMode: the flags of
@@ -266,6 +269,12 @@ struct RexxStemType;
 void REXXC_Expose(SYMBOL_ENTRY *variable);
 void REXXC_ExposeStem(struct RexxStemType *stem);
 void REXXC_EndScope(void);
+
+/* PROCEDURE EXPOSE (list), after list itself is exposed: every blank-separated word of its value,
+   in upper case, that names a variable or a stem is exposed, in order, found among the variables
+   by name that VALUE and SYMBOL reach. A word that is no symbol is passed over; a compound
+   variable ends the program with status 1. */
+void REXXC_ExposeNames(SYMBOL_ENTRY *list);
 
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name.
    The result is what the routine returned (REXXC_Return, or a constant), or null for none. */
@@ -423,6 +432,8 @@ enum { REXXC_PARSE_UPPER = 1, REXXC_PARSE_LOWER = 2, REXXC_PARSE_CASELESS = 4 };
 /* Splits the text (null counts as empty, its case changed first as the flags of `caseMode` say)
    by the template slots up to the REXXC_PARSE_NULL slot, as REXX PARSE does. */
 void REXXC_Parse(const char *text, const RexxParseArgType *slots, int caseMode);
+/* REXXC_Parse of the record's text, all its bytes ('00'x included). */
+void REXXC_ParseValue(SYMBOL_ENTRY *source, const RexxParseArgType *slots, int caseMode);
 
 /* ---- Arithmetic and comparison ---- */
 
@@ -786,7 +797,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
 /* ---- Comparisons with a text that is no number ----
    A REXX number never starts with a letter, so a record whose only current view is a text that
    starts with one is no number, whatever the other operand is, and a comparison then orders the
-   two texts with strcmpg: answered here without typing either operand. The strict comparisons
+   two texts with REXXC_OrderTexts: answered here without typing either operand. The strict comparisons
    go their own way. Each form falls back to the form it replaces. */
 static inline bool REXXC_SureText(const SYMBOL_ENTRY *entry) {
     if (!entry->v.string_ok || entry->v.number_ok || entry->v.floating_ok || !REXXC_InScope(entry)) return false;
@@ -798,6 +809,21 @@ static inline bool REXXC_SureText(const SYMBOL_ENTRY *entry) {
 /* The current text of a record, or null when it would have to be built. */
 static inline const char *REXXC_CurrentText(const SYMBOL_ENTRY *entry) {
     return entry->v.string_ok && REXXC_InScope(entry) ? entry->v.string : NULL;
+}
+
+/* The length of a record's current text, measured only when the record does not know it. */
+static inline size_t REXXC_CurrentLength(const SYMBOL_ENTRY *entry) {
+    return entry->v.capacity != 0 ? entry->v.length : strlen(entry->v.string);
+}
+
+/* The plain order of a literal (which holds no '00'x) and a record's current text, and of two
+   records' current texts: over the records' lengths, so that a text holding '00'x compares whole. */
+static inline int REXXC_OrderToText(const char *literal, const SYMBOL_ENTRY *entry) {
+    return REXXC_OrderTexts(literal, strlen(literal), entry->v.string, REXXC_CurrentLength(entry));
+}
+static inline int REXXC_TextOrder(const SYMBOL_ENTRY *left, const char *leftText, const SYMBOL_ENTRY *right,
+                                  const char *rightText) {
+    return REXXC_OrderTexts(leftText, REXXC_CurrentLength(left), rightText, REXXC_CurrentLength(right));
 }
 
 /* Whether the relation holds between two operands that compare in this order (negative, 0,
@@ -831,7 +857,7 @@ static inline int REXXC_OrderToEmpty(RexxOperation relation, const char *literal
     const char *text = REXXC_CurrentText(entry);
     if (text == NULL) return -1;
     unsigned char first = (unsigned char)text[0];
-    if (first == '\0') return 0;
+    if (first == '\0') return REXXC_CurrentLength(entry) == 0 ? 0 : 1; /* '00'x is no blank */
     return first > ' ' ? 1 : -1;
 }
 
@@ -845,37 +871,37 @@ static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, 
         int empty = REXXC_OrderToEmpty(relation, left, right);                                                         \
         if (empty >= 0 && REXXC_IsSlot(result)) return REXXC_TextResult(relation, empty, result);                      \
         if (REXXC_SureText(right) && REXXC_IsSlot(result))                                                             \
-            return REXXC_TextResult(relation, strcmpg(left, right->v.string), result);                                 \
+            return REXXC_TextResult(relation, REXXC_OrderToText(left, right), result);                                 \
         return (REXXC_##name##SV)(left, right, result);                                                                \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Text##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {    \
         int empty = REXXC_OrderToEmpty(relation, right, left);                                                         \
         if (empty >= 0 && REXXC_IsSlot(result)) return REXXC_TextResult(relation, empty, result);                      \
         if (REXXC_SureText(left) && REXXC_IsSlot(result))                                                              \
-            return REXXC_TextResult(relation, strcmpg(left->v.string, right), result);                                 \
+            return REXXC_TextResult(relation, -REXXC_OrderToText(right, left), result);                                 \
         return (REXXC_##name##VS)(left, right, result);                                                                \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Text##name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {      \
         const char *leftText, *rightText;                                                                              \
         if (REXXC_TextPair(left, right, &leftText, &rightText) && REXXC_IsSlot(result))                                \
-            return REXXC_TextResult(relation, strcmpg(leftText, rightText), result);                                   \
+            return REXXC_TextResult(relation, REXXC_TextOrder(left, leftText, right, rightText), result);                                   \
         return REXXC_Inline##name(left, right, result);                                                                \
     }                                                                                                                  \
     static inline int REXXC_Text##name##SV_(const char *left, SYMBOL_ENTRY *right) {                                   \
         int empty = REXXC_OrderToEmpty(relation, left, right);                                                         \
         if (empty >= 0) return REXXC_Relation(relation, empty);                                                        \
-        if (REXXC_SureText(right)) return REXXC_Relation(relation, strcmpg(left, right->v.string));                \
+        if (REXXC_SureText(right)) return REXXC_Relation(relation, REXXC_OrderToText(left, right));                \
         return (REXXC_##name##SV_)(left, right);                                                                       \
     }                                                                                                                  \
     static inline int REXXC_Text##name##VS_(SYMBOL_ENTRY *left, const char *right) {                                   \
         int empty = REXXC_OrderToEmpty(relation, right, left);                                                         \
         if (empty >= 0) return REXXC_Relation(relation, empty);                                                        \
-        if (REXXC_SureText(left)) return REXXC_Relation(relation, strcmpg(left->v.string, right));                 \
+        if (REXXC_SureText(left)) return REXXC_Relation(relation, -REXXC_OrderToText(right, left));                 \
         return (REXXC_##name##VS_)(left, right);                                                                       \
     }                                                                                                                  \
     static inline int REXXC_Text##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                   \
         const char *leftText, *rightText;                                                                              \
-        if (REXXC_TextPair(left, right, &leftText, &rightText)) return REXXC_Relation(relation, strcmpg(leftText, rightText)); \
+        if (REXXC_TextPair(left, right, &leftText, &rightText)) return REXXC_Relation(relation, REXXC_TextOrder(left, leftText, right, rightText)); \
         return REXXC_Inline##name##_(left, right);                                                                     \
     }
 REXXC_DEFINE_TEXT_FORMS(Equal, REXXC_OP_EQUAL)

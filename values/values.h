@@ -196,8 +196,11 @@ SYMBOL_ENTRY *REXXC_Negate(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Plus(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Not(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
 
-/* Compares two texts, ignoring white space before either and after the shorter one: negative,
-   zero or positive. Bytes are signed, so 0x80 to 0xFF sort below all others. */
+/* The plain order of two texts of the given lengths, which may hold any byte ('00'x included):
+   white space before and after either is ignored, the rest compares byte by byte, unsigned, and a
+   text that is the start of the other sorts first. Negative, zero or positive. */
+int REXXC_OrderTexts(const char *first, size_t firstLength, const char *second, size_t secondLength);
+/* REXXC_OrderTexts of two texts that end at their first '00'x. */
 int strcmpg(const char *first, const char *second);
 
 #ifdef __cplusplus

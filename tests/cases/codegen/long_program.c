@@ -515,7 +515,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 24;
-        REXXC_Parse((getString)(&LINE1_118), parseTemplate0, FALSE);
+        REXXC_ParseValue(&LINE1_118, parseTemplate0, FALSE);
         REXXC_line = 25;
         REXXC_Say(&FIRST1_117, &constant74, &REST1_116, NULL);
         REXXC_line = 27;
@@ -624,7 +624,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 44;
-        REXXC_Parse((getString)(&LINE2_114), parseTemplate1, FALSE);
+        REXXC_ParseValue(&LINE2_114, parseTemplate1, FALSE);
         REXXC_line = 45;
         REXXC_Say(&FIRST2_113, &constant74, &REST2_112, NULL);
         REXXC_line = 47;
@@ -733,7 +733,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 64;
-        REXXC_Parse((getString)(&LINE3_110), parseTemplate2, FALSE);
+        REXXC_ParseValue(&LINE3_110, parseTemplate2, FALSE);
         REXXC_line = 65;
         REXXC_Say(&FIRST3_109, &constant74, &REST3_108, NULL);
         REXXC_line = 67;
@@ -869,7 +869,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 84;
-        REXXC_Parse((getString)(&LINE4_106), parseTemplate3, FALSE);
+        REXXC_ParseValue(&LINE4_106, parseTemplate3, FALSE);
         REXXC_line = 85;
         REXXC_Say(&FIRST4_105, &constant74, &REST4_104, NULL);
         REXXC_line = 87;
@@ -978,7 +978,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 104;
-        REXXC_Parse((getString)(&LINE5_102), parseTemplate4, FALSE);
+        REXXC_ParseValue(&LINE5_102, parseTemplate4, FALSE);
         REXXC_line = 105;
         REXXC_Say(&FIRST5_101, &constant74, &REST5_100, NULL);
         REXXC_line = 107;
@@ -1087,7 +1087,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 124;
-        REXXC_Parse((getString)(&LINE6_98), parseTemplate5, FALSE);
+        REXXC_ParseValue(&LINE6_98, parseTemplate5, FALSE);
         REXXC_line = 125;
         REXXC_Say(&FIRST6_97, &constant74, &REST6_96, NULL);
         REXXC_line = 127;
@@ -1196,7 +1196,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 144;
-        REXXC_Parse((getString)(&LINE7_94), parseTemplate6, FALSE);
+        REXXC_ParseValue(&LINE7_94, parseTemplate6, FALSE);
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
         return (2);
@@ -1329,7 +1329,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 164;
-        REXXC_Parse((getString)(&LINE8_90), parseTemplate7, FALSE);
+        REXXC_ParseValue(&LINE8_90, parseTemplate7, FALSE);
         REXXC_line = 165;
         REXXC_Say(&FIRST8_89, &constant74, &REST8_88, NULL);
         REXXC_line = 167;
@@ -1438,7 +1438,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 184;
-        REXXC_Parse((getString)(&LINE9_86), parseTemplate8, FALSE);
+        REXXC_ParseValue(&LINE9_86, parseTemplate8, FALSE);
         REXXC_line = 185;
         REXXC_Say(&FIRST9_85, &constant74, &REST9_84, NULL);
         REXXC_line = 187;
@@ -1547,7 +1547,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 204;
-        REXXC_Parse((getString)(&LINE10_82), parseTemplate9, FALSE);
+        REXXC_ParseValue(&LINE10_82, parseTemplate9, FALSE);
         REXXC_line = 205;
         REXXC_Say(&FIRST10_81, &constant74, &REST10_80, NULL);
         REXXC_line = 207;
@@ -1692,7 +1692,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 224;
-        REXXC_Parse((getString)(&LINE11_78), parseTemplate10, FALSE);
+        REXXC_ParseValue(&LINE11_78, parseTemplate10, FALSE);
         REXXC_line = 225;
         REXXC_Say(&FIRST11_77, &constant74, &REST11_76, NULL);
         REXXC_line = 227;
@@ -1802,7 +1802,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 244;
-        REXXC_Parse((getString)(&LINE12_74), parseTemplate11, FALSE);
+        REXXC_ParseValue(&LINE12_74, parseTemplate11, FALSE);
         REXXC_line = 245;
         REXXC_Say(&FIRST12_73, &constant74, &REST12_72, NULL);
         activeLoopStack[loopIndex++] = 13;

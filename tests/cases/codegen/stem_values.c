@@ -94,7 +94,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Function(UNKNOWN, getString(&A_0_S.name), ARGS(REXXC_Argument(exprBuf[k], &X_0)));
         k-=1;
         REXXC_line = 6;
-        REXXC_Parse(getString(&X_0), parseTemplate0, FALSE);
+        REXXC_ParseValue(&X_0, parseTemplate0, FALSE);
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -413,7 +413,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     F_LABEL:
 
         REXXC_line = 52;
-        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(REXXC_ArgValue(args, NULL, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -432,8 +432,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     FOO_LABEL:
 
         REXXC_line = 53;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        REXXC_Say(&constant13, hold[0], CS(REXXC_Arg(args, &constant16, NULL)), NULL);
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        REXXC_Say(&constant13, hold[0], REXXC_ArgValue(args, &constant16, NULL), NULL);
         j-=2;
         goto RETURN_LABEL;
         return (3);
@@ -449,7 +449,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     pSQ_LABEL:
 
         REXXC_line = 54;
-        activation->returnValue = REXXC_Return(REXXC_PowerVN(CS(REXXC_Arg(args, &constant16, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_PowerVN(REXXC_ArgValue(args, &constant16, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

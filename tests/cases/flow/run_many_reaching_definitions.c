@@ -163,7 +163,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&D_4, &constant11);
         REXXC_Assign(&C_5, &constant10);
         REXXC_line = 4;
-        REXXC_Parse(getString(REXXC_BlankJoin(&constant44, &constant66, NULL)), parseTemplate0, FALSE);
+        REXXC_ParseValue(REXXC_BlankJoin(&constant44, &constant66, NULL), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 5;
         REXXC_Assign(&X_3, &constant0);
@@ -3953,7 +3953,7 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
     PICK_LABEL:
 
         REXXC_line = 362;
-        if (!REXXC_EqualNV_(33, CS(REXXC_Arg(args, &constant1, NULL))))
+        if (!REXXC_EqualNV_(33, REXXC_ArgValue(args, &constant1, NULL)))
         {
             j-=1;
             goto IF_END_141_LABEL;
@@ -3962,7 +3962,7 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        REXXC_Assign(&Z_1, REXXC_MultiplyNV(10, CS(REXXC_Arg(args, &constant1, NULL)), &constBuf[j++]));
+        REXXC_Assign(&Z_1, REXXC_MultiplyNV(10, REXXC_ArgValue(args, &constant1, NULL), &constBuf[j++]));
         j-=2;
 
     IF_END_141_LABEL:

@@ -155,7 +155,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&D_6, &constant11);
         REXXC_Assign(&C_7, &constant10);
         REXXC_line = 4;
-        REXXC_Parse(getString(REXXC_BlankJoin(&constant44, &constant63, NULL)), parseTemplate0, FALSE);
+        REXXC_ParseValue(REXXC_BlankJoin(&constant44, &constant63, NULL), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 5;
         REXXC_Assign(&X_8, &constant0);
@@ -3945,7 +3945,7 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
     PICK_LABEL:
 
         REXXC_line = 362;
-        if (!REXXC_EqualNV_(33, CS(REXXC_Arg(args, &constant1, NULL))))
+        if (!REXXC_EqualNV_(33, REXXC_ArgValue(args, &constant1, NULL)))
         {
             j-=1;
             goto IF_END_141_LABEL;
@@ -3954,7 +3954,7 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        REXXC_Assign(&Z_10, REXXC_MultiplyNV(10, CS(REXXC_Arg(args, &constant1, NULL)), &constBuf[j++]));
+        REXXC_Assign(&Z_10, REXXC_MultiplyNV(10, REXXC_ArgValue(args, &constant1, NULL), &constBuf[j++]));
         j-=2;
 
     IF_END_141_LABEL:

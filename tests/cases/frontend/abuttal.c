@@ -171,7 +171,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     F_LABEL:
 
         REXXC_line = 17;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant4, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(REXXC_ArgValue(args, &constant4, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

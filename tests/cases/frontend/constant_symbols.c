@@ -253,7 +253,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     pSQ_LABEL:
 
         REXXC_line = 26;
-        activation->returnValue = REXXC_Return(REXXC_PowerVN(CS(REXXC_Arg(args, &constant10, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_PowerVN(REXXC_ArgValue(args, &constant10, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

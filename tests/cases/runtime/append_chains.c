@@ -253,8 +253,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     TWICE_LABEL:
 
         REXXC_line = 37;
-        hold[0] = CS(REXXC_Arg(args, &constant7, NULL));
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant7, NULL))));
+        hold[0] = REXXC_ArgValue(args, &constant7, NULL);
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], REXXC_ArgValue(args, &constant7, NULL)));
         j-=3;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -216,7 +216,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 17;
         REXXC_Say(&constant13, &W_0, NULL);
         REXXC_line = 18;
-        REXXC_Assign(&W_0, CS(REXXC_Arg(args, &constant1, NULL)));
+        REXXC_Assign(&W_0, REXXC_ArgValue(args, &constant1, NULL));
         j-=1;
         REXXC_line = 19;
         activation->returnValue = REXXC_Return(&W_0);

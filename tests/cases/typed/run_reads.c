@@ -439,7 +439,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 41;
-        REXXC_Parse((getString)(REXXC_BlankJoin(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL)), parseTemplate0, FALSE);
+        REXXC_ParseValue(REXXC_BlankJoin(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 42;
         REXXC_Say(&constant5, &FIRST_19, &SECOND_18, NULL);
