@@ -112,6 +112,17 @@ static void raiseSyntax(int error, const char *description) {
         raiseCondition(REXXC_CONDITION_SYNTAX, true, error, description);
 }
 
+/* A record without a value shows its own name, which the condition describes. */
+SYMBOL_ENTRY *REXXC_CheckedValue(SYMBOL_ENTRY *variable) {
+    if (!REXXC_HoldsValue(variable)) raiseCondition(REXXC_CONDITION_NOVALUE, false, 0, getString(variable));
+    return variable;
+}
+
+SYMBOL_ENTRY *REXXC_CheckedElement(SYMBOL_ENTRY *element) {
+    if (!elementHoldsValue(element)) raiseCondition(REXXC_CONDITION_NOVALUE, false, 0, getString(element));
+    return element;
+}
+
 void REXXC_Command(SYMBOL_ENTRY *rc, const char *command) {
     int status = REXXC_System(command);
     if (rc != NULL) REXXC_SetRc(rc, status);

@@ -140,6 +140,11 @@ void REXXC_EnterTraps(RexxTrapFrame *frame);
 void REXXC_LeaveTraps(RexxTrapFrame *frame);
 /* The records of SIGL and RC that a trapped condition sets (null for one the program never reads). */
 void REXXC_TrapRecords(SYMBOL_ENTRY *sigl, SYMBOL_ENTRY *rc);
+/* A read of a variable, or of an element of a stem, in a program that sets the NOVALUE trap:
+   one without a value raises NOVALUE, its name the description, while the trap is on. Returns
+   the record read. */
+SYMBOL_ENTRY *REXXC_CheckedValue(SYMBOL_ENTRY *variable);
+SYMBOL_ENTRY *REXXC_CheckedElement(SYMBOL_ENTRY *element);
 /* A command in a program that sets traps: runs it, then RC (when not null) takes its exit code
    as REXXC_SetRc gives it, and a code other than 0 raises ERROR, or FAILURE for a command that
    could not run (ERROR when FAILURE is not trapped); the command is the condition's description. */
