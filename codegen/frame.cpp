@@ -507,6 +507,7 @@ void emitTop() {
         codegen.traps = codegen.traps || node->op == ON || node->op == OFF;
         codegen.checksValues =
             codegen.checksValues || (node->op == ON && std::string(node->left.string) == "NOVALUE");
+        codegen.haltPoints = codegen.haltPoints || (node->op == ON && std::string(node->left.string) == "HALT");
         codegen.signals = codegen.signals || node->op == SIGNAL || codegen.traps;
     }
     // A variable without a value must be told from one that holds its own name.

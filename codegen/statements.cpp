@@ -505,6 +505,7 @@ void translateStatement(nnode *node) {
 void emitLineStore(const nnode *node) {
     if (node->line <= 0 || node->line == codegen.knownLine) return;
     emitStmt("REXXC_line = %d;", node->line);
+    if (codegen.haltPoints) emitStmt("if (REXXC_halting) REXXC_Halt();");
     codegen.knownLine = node->line;
 }
 

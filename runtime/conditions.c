@@ -27,6 +27,10 @@ static struct {
     char *description;
 } conditions = {.trapped = -1};
 
+/* The interrupt handler reads whether HALT is trapped from haltTrapped, which follows every
+   change of the trap's setting. */
+static void followHaltTrap(void) { haltTrapped = conditions.traps[REXXC_CONDITION_HALT].mode != REXXC_TRAP_OFF; }
+
 void REXXC_TrapRecords(SYMBOL_ENTRY *sigl, SYMBOL_ENTRY *rc) {
     conditions.sigl = sigl;
     conditions.rc = rc;
@@ -46,6 +50,7 @@ void REXXC_EnterTraps(RexxTrapFrame *frame) {
 
 void REXXC_LeaveTraps(RexxTrapFrame *frame) {
     memcpy(conditions.traps, frame->saved, sizeof conditions.traps);
+    followHaltTrap();
     conditions.trapped = frame->trapped;
     conditions.mode = frame->trappedMode;
     free(conditions.description);
@@ -57,10 +62,14 @@ static void raiseSyntax(int error, const char *description);
 
 void REXXC_TrapOn(int condition, int mode, int label) {
     conditions.traps[condition] = (RexxTrapSetting){mode, label, false};
+    followHaltTrap();
     if (condition == REXXC_CONDITION_SYNTAX) syntaxTrap = raiseSyntax;
 }
 
-void REXXC_TrapOff(int condition) { conditions.traps[condition] = (RexxTrapSetting){REXXC_TRAP_OFF, 0, false}; }
+void REXXC_TrapOff(int condition) {
+    conditions.traps[condition] = (RexxTrapSetting){REXXC_TRAP_OFF, 0, false};
+    followHaltTrap();
+}
 
 static void setWhole(SYMBOL_ENTRY *record, long whole) {
     char text[24];
@@ -89,6 +98,7 @@ static bool raiseCondition(int condition, bool setsRc, long rc, const char *desc
     if (trap->mode == REXXC_TRAP_SIGNAL) {
         free(descriptionBefore);
         *trap = (RexxTrapSetting){REXXC_TRAP_OFF, 0, false};
+        followHaltTrap();
         RexxTrapFrame *frame = conditions.top;
         frame->label = label;
         j = frame->slots;
@@ -121,6 +131,12 @@ SYMBOL_ENTRY *REXXC_CheckedValue(SYMBOL_ENTRY *variable) {
 SYMBOL_ENTRY *REXXC_CheckedElement(SYMBOL_ENTRY *element) {
     if (!elementHoldsValue(element)) raiseCondition(REXXC_CONDITION_NOVALUE, false, 0, getString(element));
     return element;
+}
+
+void REXXC_Halt(void) {
+    if (conditions.traps[REXXC_CONDITION_HALT].delayed) return;
+    REXXC_halting = 0;
+    if (!raiseCondition(REXXC_CONDITION_HALT, false, 0, "SIGINT")) reportInterrupt();
 }
 
 void REXXC_Command(SYMBOL_ENTRY *rc, const char *command) {

@@ -3,6 +3,7 @@
 #define QUILLFEN_H
 
 #include <setjmp.h>
+#include <signal.h>
 #include <stdbool.h>
 #include <stddef.h>
 
@@ -144,6 +145,12 @@ void REXXC_TrapRecords(SYMBOL_ENTRY *sigl, SYMBOL_ENTRY *rc);
    one without a value raises NOVALUE, its name the description, while the trap is on. Returns
    the record read. */
 SYMBOL_ENTRY *REXXC_CheckedValue(SYMBOL_ENTRY *variable);
+/* An interrupt (SIGINT) that came while the HALT trap was on, which a program that sets that trap
+   takes at the start of its next clause: REXXC_Halt raises HALT there, or ends the program as an
+   interrupt without the trap does when the trap has gone off meanwhile. While a CALL trap's
+   routine runs, the interrupt waits for its return. */
+extern volatile sig_atomic_t REXXC_halting;
+void REXXC_Halt(void);
 SYMBOL_ENTRY *REXXC_CheckedElement(SYMBOL_ENTRY *element);
 /* A command in a program that sets traps: runs it, then RC (when not null) takes its exit code
    as REXXC_SetRc gives it, and a code other than 0 raises ERROR, or FAILURE for a command that
