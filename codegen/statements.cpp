@@ -418,9 +418,16 @@ void translateAddress(nnode *node) {
                             mangleStem(redirections[i]->right.np->left.variable).c_str());
         table += "}";
     }
+    std::string rc = specialVariable("RC");
+    if (codegen.traps) {
+        emitLine(format("REXXC_TrappedAddressCommand(%s, \"%s\", getString(%s), %s, %zu);",
+                        rc.empty() ? "NULL" : ("&" + rc).c_str(), name.c_str(), singleValue(command).c_str(),
+                        table.c_str(), redirections.size()));
+        emitBookkeeping();
+        return;
+    }
     std::string call = format("REXXC_AddressCommand(\"%s\", getString(%s), %s, %zu)", name.c_str(),
                               singleValue(command).c_str(), table.c_str(), redirections.size());
-    std::string rc = specialVariable("RC");
     if (rc.empty()) emitLine(call + ";");
     else emitLine(format("REXXC_SetRc(&%s, %s);", rc.c_str(), call.c_str()));
     emitBookkeeping();

@@ -139,8 +139,8 @@ void REXXC_Halt(void) {
     if (!raiseCondition(REXXC_CONDITION_HALT, false, 0, "SIGINT")) reportInterrupt();
 }
 
-void REXXC_Command(SYMBOL_ENTRY *rc, const char *command) {
-    int status = REXXC_System(command);
+/* The end of a command with its status: RC takes its exit code, which may raise a condition. */
+static void commandEnded(SYMBOL_ENTRY *rc, int status, const char *command) {
     if (rc != NULL) REXXC_SetRc(rc, status);
     int code = commandExitCode(status);
     if (code == 0) return;
@@ -148,6 +148,13 @@ void REXXC_Command(SYMBOL_ENTRY *rc, const char *command) {
     int condition = code < 0 ? REXXC_CONDITION_FAILURE : REXXC_CONDITION_ERROR;
     if (!raiseCondition(condition, true, code, command) && condition == REXXC_CONDITION_FAILURE)
         raiseCondition(REXXC_CONDITION_ERROR, true, code, command);
+}
+
+void REXXC_Command(SYMBOL_ENTRY *rc, const char *command) { commandEnded(rc, REXXC_System(command), command); }
+
+void REXXC_TrappedAddressCommand(SYMBOL_ENTRY *rc, const char *environment, const char *command,
+                                 const RexxRedirection *redirections, int count) {
+    commandEnded(rc, REXXC_AddressCommand(environment, command, redirections, count), command);
 }
 
 /* CONDITION([option]): of the condition trapped last, C its name, D its description, I the

@@ -192,6 +192,9 @@ typedef struct RexxRedirection {
     struct RexxStemType *stem;
 } RexxRedirection;
 int REXXC_AddressCommand(const char *environment, const char *command, const RexxRedirection *redirections, int count);
+/* The same in a program that sets traps, which ends as REXXC_Command does. */
+void REXXC_TrappedAddressCommand(SYMBOL_ENTRY *rc, const char *environment, const char *command,
+                                 const RexxRedirection *redirections, int count);
 
 /* TRACE: the setting that TRACE() gives (N at the start). A compiled program writes no trace.
    REXXC_Trace sets it from the text of TRACE or TRACE VALUE: the first letter after any ? and !,
