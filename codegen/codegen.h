@@ -66,7 +66,8 @@ struct CodegenState {
     // path alone, and reads by their records the variables whose shadows the segment has not used.
     bool runsOnce = false;
     bool keepsSource = false;  // the program calls SOURCELINE: the C file carries its lines
-    // The program calls VALUE or SYMBOL, or drops a list of names: the C file names its records.
+    // The program calls VALUE or SYMBOL, drops a list of names or exposes one (`expose (list)`):
+    // the C file names its records.
     bool readsByName = false;
     int namedVariableCount = 0, namedStemCount = 0;  // the records it names
     bool signals = false;      // the program has a SIGNAL: segments can return SEGMENT_SIGNALS
@@ -118,6 +119,13 @@ int emitLabel(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // of a line into "&constBuf[j++]" and every further one into "REXXC_Slot()": two j++ in one
 // statement are unsequenced, so a line may hold only one.
 extern const char *const RESULT_SLOT;
+
+// The mark after the name of a compound read while a line is being built. The writer removes it,
+// or, on a line that calls a routine, makes the read one of the element's own record
+// ("REXXC_EvalCompoundKept"): the line's operators read that record after the routine has run,
+// as they read a simple variable's, while a value written into a slot would be read at the time
+// the C compiler evaluates the argument.
+extern const char *const COMPOUND_READ;
 
 // Writes the lines held for a segment into the file, after the head written since.
 void releaseHeldLines();

@@ -221,7 +221,7 @@ std::string argFunction(nnode *node) {
     arguments.resize(2, nullptr);
     std::string values = argumentVector(arguments);
     ++codegen.jcounter;
-    return format("CS(REXXC_Arg(args, %s))", values.c_str());
+    return format("REXXC_ArgValue(args, %s)", values.c_str());
 }
 
 // NEG and NOT: "REXXC_Negate(operand, result)" and "REXXC_Not(operand, result)".
@@ -313,12 +313,15 @@ std::string expression(nnode *node) {
         // A stem's value is its name entry; the stem record itself is no value.
         case STEM: return format("&%s.name", mangleStem(node->left.variable).c_str());
         case COMPOUND: {
+            // A read takes one value slot: whole numbers are kept in the element itself and
+            // written into the slot when read (see COMPOUND_READ for a line that calls a routine).
+            ++codegen.jcounter;
             const char *stem = node->left.np->left.variable;
             std::string element =
                 isTyped(node->right.np)
-                    ? format("REXXC_EvalElement(&%s, %s, compound%d)", mangleStem(stem).c_str(),
+                    ? format("REXXC_EvalElement%s(&%s, %s, compound%d)", COMPOUND_READ, mangleStem(stem).c_str(),
                              typedIndex(node->right.np).c_str(), compoundNumber(node->right.np, stem))
-                    : format("REXXC_EvalCompound(&%s, compound%d)", mangleStem(stem).c_str(),
+                    : format("REXXC_EvalCompound%s(&%s, compound%d)", COMPOUND_READ, mangleStem(stem).c_str(),
                              compoundNumber(node->right.np, stem));
             return codegen.checksValues ? "REXXC_CheckedElement(" + element + ")" : element;
         }

@@ -156,7 +156,8 @@ std::vector<std::string> reachableNames(const symbol_table *table) {
     return names;
 }
 
-// A program that reads variables by name (VALUE, SYMBOL) hands the runtime its records by name.
+// A program that reaches variables by name (VALUE, SYMBOL, DROP (list), EXPOSE (list)) hands the
+// runtime its records by name.
 void emitNamedVariables() {
     std::vector<std::string> variables = reachableNames(symbols.sTable), stems = reachableNames(symbols.stemTable);
     emitStmt("static const RexxNamedVariable namedVariables[] = {");
@@ -345,9 +346,9 @@ void emitLoopRecords() {
     copying.insert(codegen.countLoops.begin(), codegen.countLoops.end());
     for (auto n = copying.rbegin(); n != copying.rend(); ++n) {
         // Scope level -1: these records belong to the frame and take no part in PROCEDURE scoping.
-        if (codegen.limitLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopLimit%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
-        if (codegen.stepLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopStep%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
-        if (codegen.countLoops.count(*n)) emitStmt("SYMBOL_ENTRY loopCount%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
+        if (codegen.limitLoops.count(*n)) emitStmt("REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
+        if (codegen.stepLoops.count(*n)) emitStmt("REXXC_FRAME_RECORD SYMBOL_ENTRY loopStep%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
+        if (codegen.countLoops.count(*n)) emitStmt("REXXC_FRAME_RECORD SYMBOL_ENTRY loopCount%d = {NULL, %s, -1, NULL};", *n, ENTRY_INITIALISER);
     }
     for (auto n = codegen.downLoops.rbegin(); n != codegen.downLoops.rend(); ++n) emitStmt("int loopDown%d;", *n);
 }
@@ -511,7 +512,8 @@ void emitTop() {
         codegen.signals = codegen.signals || node->op == SIGNAL || codegen.traps;
     }
     // A variable without a value must be told from one that holds its own name.
-    codegen.readsByName = codegen.checksValues || dropsByName || callsBuiltin(REXXC_BUILTIN_VALUE) || callsBuiltin(REXXC_BUILTIN_SYMBOL);
+    codegen.readsByName = codegen.checksValues || dropsByName || exposesByName(parseTree.progNode) ||
+                          callsBuiltin(REXXC_BUILTIN_VALUE) || callsBuiltin(REXXC_BUILTIN_SYMBOL);
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();

@@ -229,7 +229,8 @@ void exposeName(const nnode *name) {
         emitStmt("REXXC_ExposeStem(&%s);", mangleStem(name->left.variable).c_str());
 }
 
-// The exposed names are the caller's variables and stems from here on. The parser reads
+// The exposed names are the caller's variables and stems from here on; a variable in parentheses
+// is exposed, then the names its value holds, looked up in the program's table. The parser reads
 // "expose a. b" as the compound A.B, so a compound in the list stands for its stem and the
 // names of its tail; a number or string in such a tail names nothing that can be exposed.
 void translateProcedure(nnode *node) {
@@ -237,6 +238,11 @@ void translateProcedure(nnode *node) {
     emitStmt("scope++;");
     emitStmt("activation->killScope = TRUE;");
     for (const nnode *name : exposedNames(node)) {
+        if (name->op == EXPOSE) {
+            exposeName(name->left.np);
+            emitStmt("REXXC_ExposeNames(&%s);", mangle(name->left.np->left.variable).c_str());
+            continue;
+        }
         if (name->op != COMPOUND) {
             exposeName(name);
             continue;

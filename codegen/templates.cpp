@@ -68,8 +68,15 @@ std::string parsedText(const ParseInProgress &parse) {
             ++codegen.kcounter;
             return "M(REXXC_Pull(exprBuf[k]))";
         case SOURCE: return "REXXC_SourceText()";
-        default: return format("getString(%s)", singleValue(source).c_str());
+        default: return singleValue(source);
     }
+}
+
+// Whether the text parsed is a record's (PARSE VAR, PARSE VALUE of an expression, PARSE LINEIN):
+// REXXC_ParseValue reads all its bytes.
+bool parsesRecord(const ParseInProgress &parse) {
+    int op = parse.node->right.np->op;
+    return parse.part == 0 && op != ARG && op != STRING && op != PULL && op != SOURCE;
 }
 
 // The case flags of REXXC_Parse for the PARSE's UPPER, LOWER or CASELESS node: TRUE and FALSE
@@ -117,7 +124,8 @@ void finishTemplateList(const ParseInProgress &parse) {
         writeTemplateTable(table, codegen.templateSlots);
     }
     codegen.templateSlots.clear();
-    emitLine(format("REXXC_Parse(%s, %s, %s);", parsedText(parse).c_str(), table.c_str(), upper));
+    emitLine(format("REXXC_Parse%s(%s, %s, %s);", parsesRecord(parse) ? "Value" : "", parsedText(parse).c_str(),
+                    table.c_str(), upper));
     emitBookkeeping();
 }
 

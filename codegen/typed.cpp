@@ -226,7 +226,7 @@ namespace {
 // body is complete only where the segment ends, so a mark line stands for the write-back until
 // then. The mark's second character tells whether it releases the shadows, its third whether it
 // follows a label (which must then label a statement even if no shadow is written back).
-constexpr char WRITE_BACK_MARK = '\x02';  // RESULT_SLOT is \x01
+constexpr char WRITE_BACK_MARK = '\x02';  // RESULT_SLOT is \x01, COMPOUND_READ \x03
 
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 

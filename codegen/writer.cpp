@@ -13,6 +13,7 @@ FILE *sourceFile = nullptr;
 
 // A control character: escaped C strings never hold one, so it cannot stand for REXX text.
 const char *const RESULT_SLOT = "\x01";
+const char *const COMPOUND_READ = "\x03";
 
 namespace {
 
@@ -84,9 +85,14 @@ std::string formatArgs(const char *format, va_list args) {
     return text;
 }
 
-// The first result slot of a line advances j itself; the others take theirs inside the runtime,
-// which sequences them.
+// The marks of a line: compound reads (see COMPOUND_READ) and result slots. The first result slot
+// of a line advances j itself; the others take theirs inside the runtime, which sequences them.
 std::string resolveResultSlots(std::string line) {
+    const char *read = line.find("REXXC_Function(") != std::string::npos ? "Kept" : "";
+    for (size_t at = line.find(COMPOUND_READ); at != std::string::npos; at = line.find(COMPOUND_READ, at)) {
+        line.replace(at, 1, read);
+        at += std::char_traits<char>::length(read);
+    }
     bool first = true;
     for (size_t at = line.find(RESULT_SLOT); at != std::string::npos; at = line.find(RESULT_SLOT, at)) {
         const char *slot = first ? "&constBuf[j++]" : "REXXC_Slot()";

@@ -204,6 +204,10 @@ void runPasses(int optimize) {
     int16_t firstPass = 1;
     int16_t changed;
     FindPrecisionStatements(parseTree.progNode);
+    // A routine that exposes the names a variable holds may read and set any variable of its
+    // callers, and a variable of its own starts as its name or as the caller's: the flow analysis
+    // cannot follow a value into or out of such a call, so it leaves the whole program alone.
+    if (exposesByName(parseTree.progNode)) optimize = 0;
     do {
         changed = 0;
         NewSymbolTables();

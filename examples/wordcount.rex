@@ -4,6 +4,9 @@ wordCount = 0
 longest = ''
 do while lines() > 0
   parse linein line
+  /* LINES() of standard input says only that a line may follow: the read that meets the end
+     gives an empty line and leaves LINES() at 0. */
+  if line == '' & lines() = 0 then leave
   lineCount = lineCount + 1
   rest = line
   do while rest \= ''

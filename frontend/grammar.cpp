@@ -493,10 +493,8 @@ const GrammarRule grammarRules[] = {
     {"exposelist : exposelist exposedname",         [](V v) { return node(XLIST, v[0].value.np, v[1].value.np); }},
     {"exposedname : SIMPLE",                        [](V v) { return tokenLeaf(SIMPLE, v[0]); }},
     {"exposedname : STEM compound",                 [](V v) { return variable(v[0], v[1].value.np); }},
-    {"exposedname : LPAREN SIMPLE RPAREN",          [](V v) -> nnode * {
-                                                        syntaxErrorAt(v[0].where, inBackticks("expose (" + v[1].text + ")") +
-                                                                                      " is not supported: name the variables");
-                                                    }},
+    // A variable in parentheses: it is exposed, and then every name its value holds.
+    {"exposedname : LPAREN SIMPLE RPAREN",          [](V v) { return node(EXPOSE, tokenLeaf(SIMPLE, v[1])); }},
 
     // Simple statements.
     {"simplestatement : NOP",                       [](V) { return node(NOP); }},

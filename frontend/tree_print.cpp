@@ -21,7 +21,7 @@ int childSlots(int op) {
         case UNTIL_ALWAYS: case UNTIL_NEVER: case PROCEDURE: case TARGET: case PATTERN: case LITERAL:
         case ABSOLUTE: case RELPOS: case RELNEG: case NEG: case NOT: case LENGTH: case LINES: case LINEIN:
         case LEAVE: case ITERATE: case DROP: case PUSH: case QUEUE: case TRACE: case VALUE: case VAR:
-        case CASELESS:
+        case CASELESS: case EXPOSE:
             return 1;
         case NUMERIC: return 2;  // the value, and the setting other than DIGITS as a STRING leaf
         default:
@@ -163,3 +163,9 @@ std::vector<const nnode *> leftChainParts(const nnode *chain, int op) {
 std::vector<const nnode *> exposedNames(const nnode *procedure) { return leftChainParts(procedure->left.np, XLIST); }
 
 std::vector<const nnode *> tailParts(const nnode *tail) { return leftChainParts(tail, CLIST); }
+
+bool exposesByName(nnode *root) {
+    for (const nnode *node : allNodes(root))
+        if (node->op == EXPOSE) return true;
+    return false;
+}

@@ -19,6 +19,9 @@ std::vector<nnode *> allNodes(nnode *root);
 
 // The names a PROCEDURE exposes (its XLIST chain, which grows to the left), in the order written.
 std::vector<const nnode *> exposedNames(const nnode *procedure);
+// Whether a PROCEDURE of the program exposes the names a variable holds (`expose (list)`): its
+// routine may then share any variable with its caller, which no pass can tell from the text.
+bool exposesByName(nnode *root);
 // The parts of a compound tail (a CLIST chain, which grows to the left, or a single part), in order.
 std::vector<const nnode *> tailParts(const nnode *tail);
 

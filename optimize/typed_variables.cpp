@@ -29,6 +29,7 @@ bool isNameAssignment(const nnode *assign) {
 // What one walk over the program finds.
 struct Survey {
     bool hasNumeric = false;
+    bool exposesByName = false;
     std::vector<std::pair<std::string, const nnode *>> assignments;  // variable, value
     std::set<std::string> controlVariables;
     std::set<std::string> excluded;
@@ -38,6 +39,7 @@ void surveyNode(const nnode *node, Survey &survey) {
     switch (node->op) {
         // A trapped condition leaves a segment anywhere, past the shadows' write-backs.
         case NUMERIC: case ON: case OFF: survey.hasNumeric = true; break;
+        case EXPOSE: survey.exposesByName = true; break;
         case ASSIGN:
             if (node->left.np->op == SIMPLE && !isNameAssignment(node))
                 survey.assignments.emplace_back(node->left.np->left.variable, node->right.np);
@@ -174,7 +176,8 @@ bool isTypedArithmetic(const nnode *node, const std::set<std::string> &typed) {
 
 std::set<std::string> FindTypedVariables(const nnode *program) {
     Survey survey = surveyProgram(program);
-    if (survey.hasNumeric) return {};
+    // A routine that exposes the names a variable holds may share any variable by its record.
+    if (survey.hasNumeric || survey.exposesByName) return {};
     std::set<std::string> candidates(survey.controlVariables.begin(), survey.controlVariables.end());
     for (const auto &assignment : survey.assignments) candidates.insert(assignment.first);
     for (auto it = candidates.begin(); it != candidates.end();)

@@ -85,7 +85,8 @@ const char *sizedArgument(const BuiltinCall *call, int n, const char *fallback, 
     return text;
 }
 
-const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range) {
+/* The text of argument n, checked to be a whole number in range, and its number. */
+static const char *readWholeArgument(const BuiltinCall *call, int n, WholeRange range, RexxNumber *read) {
     const char *text = getString(call->argv[n - 1]);
     RexxNumber number;
     if (!readRexxNumber(text, &number) || number.inexact || number.length + number.exponent > REXXC_Digits)
@@ -94,14 +95,19 @@ const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range) 
         if (number.exponent + (number.length - 1 - i) < 0 && number.digits[i] != '0') builtinError(call, NOT_WHOLE, n, text);
     if (range == NONNEGATIVE && number.negative) builtinError(call, NOT_NONNEGATIVE, n, text);
     if (range == POSITIVE && (number.negative || number.length == 0)) builtinError(call, NOT_POSITIVE, n, text);
+    *read = number;
     return text;
+}
+
+const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range) {
+    RexxNumber number;
+    return readWholeArgument(call, n, range, &number);
 }
 
 long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
     if (!argumentGiven(call, n)) return fallback;
-    const char *text = wholeTextArgument(call, n, range);
     RexxNumber number;
-    readRexxNumber(text, &number);
+    readWholeArgument(call, n, range, &number);
     /* Beyond 18 digits (a precision above 18) no C long holds it: it stands at the largest. */
     if (number.length + number.exponent > 18) return number.negative ? -LONG_MAX : LONG_MAX;
     long whole = 0;

@@ -181,10 +181,16 @@ static bool exponentPart(long exponent, long places, char *out) {
    the number is first rounded to the precision; given any other argument, it keeps all its
    digits, as in regina (format(1.23456789012, , 11) is 1.23456789012 at nine digits). */
 void builtinFORMAT(const BuiltinCall *call) {
-    RexxNumber number = numberArgument(call, 1);
     bool shaped = false;
     for (int n = 2; n <= 5; ++n) shaped = shaped || argumentGiven(call, n);
-    if (shaped) readRexxNumberInFull(textArgument(call, 1, ""), &number);
+    RexxNumber number;
+    if (!shaped) {
+        number = numberArgument(call, 1);
+    } else {
+        /* All the digits, read once; a text that is no number is none read either way. */
+        const char *text = textArgument(call, 1, "");
+        if (!readRexxNumberInFull(text, &number)) builtinError(call, NOT_A_NUMBER, 1, text);
+    }
     long before = wholeArgument(call, 2, NONNEGATIVE, -1);
     long after = wholeArgument(call, 3, NONNEGATIVE, -1);
     long places = wholeArgument(call, 4, NONNEGATIVE, -1);

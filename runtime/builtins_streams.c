@@ -200,14 +200,18 @@ void builtinLINEIN(const BuiltinCall *call) {
     resultText(call, count > 0 && file != NULL ? builtinScratch()->text : "", length);
 }
 
-/* The lines left to read without moving the reader; a standard stream answers 1 or 0. */
+/* The lines left to read without moving the reader. A standard stream answers 1 until a read
+   has met its end, and 0 from then on, as REXX does: it may be a terminal or a pipe, whose end
+   shows only in a read, so 1 says that a line may follow (input from /dev/null gives 1 and then
+   one empty line; a last line that ends in a newline leaves 1, one without it 0). */
 static long linesLeft(Stream *stream, bool count) {
     FILE *file = readerOf(stream);
     if (file == NULL) return 0;
+    if (stream->standard) return feof(file) ? 0 : 1;
     int c = getc(file);
     if (c == EOF) return 0;
     ungetc(c, file);
-    if (!count || stream->standard) return 1;
+    if (!count) return 1;
     long position = ftell(file), lines = 0;
     int last = '\n';
     while ((c = getc(file)) != EOF) {

@@ -119,6 +119,8 @@ static SymbolKind symbolKind(const char *text) {
     return period[1] == '\0' ? STEM_SYMBOL : COMPOUND_SYMBOL;
 }
 
+bool isVariableName(const char *name) { return symbolKind(name) >= SIMPLE_SYMBOL; }
+
 /* The name in upper case, in a block of its own that the caller frees. */
 static char *upperName(const char *text) {
     char *name = REXXC_CopyText(text);
@@ -205,9 +207,11 @@ void builtinVALUE(const BuiltinCall *call) {
     if (kind == BAD_SYMBOL) builtinError(call, NOT_A_SYMBOL, 1, text);
     char *name = upperName(text);
     RexxStemType *stem;
+    int slots = j; /* a compound's read takes a value slot, given back once its value is copied */
     SYMBOL_ENTRY tail, *record = namedRecord(name, kind, &stem, &tail);
     const char *old = getString(record);
     resultText(call, old, textLengthOf(record, old));
+    j = slots;
     if (argumentGiven(call, 2)) {
         if (kind == SIMPLE_SYMBOL || kind == CONSTANT_SYMBOL) REXXC_Assign(record, call->argv[1]);
         else if (kind == STEM_SYMBOL) REXXC_SetStem(stem, call->argv[1]);
@@ -227,9 +231,11 @@ void builtinSYMBOL(const BuiltinCall *call) {
     }
     char *name = upperName(text);
     RexxStemType *stem;
+    int slots = j;
     SYMBOL_ENTRY tail, *record = namedRecord(name, kind, &stem, &tail);
     bool set = kind == SIMPLE_SYMBOL ? REXXC_HoldsValue(record)
-             : stemHasValue(stem) || (kind == COMPOUND_SYMBOL && elementHoldsValue(record));
+             : stemHasValue(stem) || (kind == COMPOUND_SYMBOL && compoundHoldsValue(stem, (SYMBOL_ENTRY *[]){&tail, NULL}));
+    j = slots;
     resultString(call, set ? "VAR" : "LIT");
     if (kind == COMPOUND_SYMBOL) free(tail.v.string);
     free(name);

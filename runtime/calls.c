@@ -179,14 +179,16 @@ void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYM
     SYMBOL_ENTRY *value = number > 0 ? argumentValue(arguments, number)
                           : arguments != NULL && arguments->count == 1 ? &arguments->values[0]
                                                                         : NULL;
-    bool changesCase = value != NULL && ((caseMode & REXXC_PARSE_UPPER && value->v.string_ok && hasLetters(value->v.string, islower)) ||
-                                         (caseMode & REXXC_PARSE_LOWER && (!value->v.string_ok || hasLetters(value->v.string, isupper))));
+    size_t length = value != NULL && value->v.string_ok ? textLengthOf(value, value->v.string) : 0;
+    bool changesCase = value != NULL && ((caseMode & REXXC_PARSE_UPPER && value->v.string_ok && hasLetters(value->v.string, length, islower)) ||
+                                         (caseMode & REXXC_PARSE_LOWER && (!value->v.string_ok || hasLetters(value->v.string, length, isupper))));
     if (value != NULL && !changesCase) {
         setValue(variable, value);
         return;
     }
     RexxParseArgType slots[] = {{REXXC_PARSE_ASSIGN, variable, NULL, NULL}, {REXXC_PARSE_NULL, NULL, NULL, NULL}};
-    REXXC_Parse(number > 0 ? REXXC_ArgText(arguments, number) : REXXC_ArgLine(arguments), slots, caseMode);
+    if (value != NULL) REXXC_ParseValue(value, slots, caseMode);
+    else REXXC_Parse(number > 0 ? "" : REXXC_ArgLine(arguments), slots, caseMode);
 }
 
 /* ---- Results ---- */
@@ -262,6 +264,18 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
     }
 }
 
+SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option) {
+    const char *text = REXXC_Arg(arguments, number, option);
+    SYMBOL_ENTRY *value = number != NULL ? argumentValue(arguments, argumentNumber(number)) : NULL;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    /* The argument's own text is measured by its record: it may hold '00'x. */
+    bool own = value != NULL && value->v.string_ok && value->v.string == text;
+    setOwnedText(slot, text, own ? textLengthOf(value, text) : strlen(text));
+    return slot;
+}
+
 /* ---- RESULT and RC ---- */
 
 void REXXC_SetResult(SYMBOL_ENTRY *result, SYMBOL_ENTRY *returned) {
@@ -325,6 +339,33 @@ void REXXC_ExposeStem(RexxStemType *stem) {
     if (exposedHere(NULL, stem)) return;
     shareStemScope(stem);
     remember(NULL, stem);
+}
+
+void REXXC_ExposeNames(SYMBOL_ENTRY *list) {
+    const char *value = getString(list);
+    size_t length = textLengthOf(list, value);
+    /* A copy: exposing a variable may replace the list's text. */
+    char *words = REXXC_Allocate(length + 1);
+    memcpy(words, value, length);
+    words[length] = '\0';
+    for (size_t at = 0; at < length;) {
+        while (at < length && isRexxBlank(words[at])) ++at;
+        size_t end = at;
+        while (end < length && !isRexxBlank(words[end])) ++end;
+        if (end == at) break;
+        char *word = words + at;
+        words[end] = '\0';
+        for (char *c = word; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
+        at = end + 1;
+        if (memchr(word, '\0', end - (size_t)(word - words)) != NULL || !isVariableName(word)) continue;
+        char *period = strchr(word, '.');
+        if (period != NULL && period[1] != '\0')
+            REXXC_FatalError(1, REXXC_ERR_SYSTEM, "EXPOSE (%s) names the compound variable %s: only simple variables and "
+                             "whole stems can be exposed", list->symbolName, word);
+        if (period != NULL) REXXC_ExposeStem(stemNamed(word));
+        else REXXC_Expose(variableNamed(word));
+    }
+    free(words);
 }
 
 void REXXC_EndScope(void) {

@@ -128,8 +128,9 @@ SYMBOL_ENTRY *REXXC_CheckedValue(SYMBOL_ENTRY *variable) {
     return variable;
 }
 
+/* The value read of an element without one is its own name, marked as a variable's is. */
 SYMBOL_ENTRY *REXXC_CheckedElement(SYMBOL_ENTRY *element) {
-    if (!elementHoldsValue(element)) raiseCondition(REXXC_CONDITION_NOVALUE, false, 0, getString(element));
+    if (element->v.hash_ok) raiseCondition(REXXC_CONDITION_NOVALUE, false, 0, getString(element));
     return element;
 }
 

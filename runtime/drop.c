@@ -15,19 +15,6 @@ void REXXC_Drop(SYMBOL_ENTRY *variable) {
 
 /* ---- DROP (list) ---- */
 
-/* The characters of a REXX symbol. */
-static bool isSymbolCharacter(char c) {
-    return isalnum((unsigned char)c) || c == '.' || c == '_' || c == '?' || c == '!' || c == '@' || c == '#' || c == '$';
-}
-
-/* A variable's name: symbol characters only, and not starting as a constant symbol does. */
-static bool isVariableName(const char *name) {
-    if (*name == '\0' || *name == '.' || isdigit((unsigned char)*name)) return false;
-    for (const char *c = name; *c != '\0'; ++c)
-        if (!isSymbolCharacter(*c)) return false;
-    return true;
-}
-
 /* The compound name's tail, past the stem's period: each part that names a variable stands for
    its value, every other part (a number, an empty part) for itself. */
 static void dropCompoundNamed(RexxStemType *stem, char *tail) {

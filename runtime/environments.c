@@ -71,13 +71,16 @@ int REXXC_System(const char *command) {
 
 /* ---- Redirection ---- */
 
+/* Each read of an element takes a value slot; these give theirs back once the value is used. */
 static long stemCount(RexxStemType *stem) {
+    int slots = j;
     SYMBOL_ENTRY *count = REXXC_EvalNumbered(stem, 0);
     int64_t whole;
     long double floating;
-    if (setType(count) != REXXC_TYPE_NUMBER) return 0;
-    getNumber(count, &whole, &floating);
-    return whole > 0 ? (long)whole : 0;
+    bool number = setType(count) == REXXC_TYPE_NUMBER;
+    if (number) getNumber(count, &whole, &floating);
+    j = slots;
+    return number && whole > 0 ? (long)whole : 0;
 }
 
 /* stem.1 to stem.n (n = stem.0) as lines of a new temporary file, read from its start. */
@@ -87,6 +90,7 @@ static FILE *linesOfStem(RexxStemType *stem) {
     long count = stemCount(stem);
     for (long line = 1; line <= count; ++line) {
         fputs(getString(REXXC_EvalNumbered(stem, line)), file);
+        --j;
         fputc('\n', file);
     }
     rewind(file);

@@ -58,14 +58,21 @@ static inline SYMBOL_ENTRY unscopedValue(void) {
     return entry;
 }
 
+/* The element whose tail is the decimal form of number, through the number index alone (no text
+   of the number is made): setNumberedElement sets it and answers true when the index holds the
+   number or grows to hold it; numberedElementValue reads it as REXXC_EvalCompound does when it
+   is set or the stem's value stands for it, and is null otherwise (then taking no slot). */
+bool setNumberedElement(RexxStemType *stem, SYMBOL_ENTRY *value, long long number);
+SYMBOL_ENTRY *numberedElementValue(RexxStemType *stem, long long number);
+
 /* PROCEDURE EXPOSE of a whole stem: its elements and its own value at the calling depth are the
    procedure's too, until unshareStemScope hands them back as the procedure returns. */
 void shareStemScope(RexxStemType *stem);
 void unshareStemScope(RexxStemType *stem);
 /* Whether "stem. = value" has given the stem a value at the current depth. */
 bool stemHasValue(RexxStemType *stem);
-/* Whether an element that REXXC_EvalCompound returned was given a value of its own. */
-bool elementHoldsValue(const SYMBOL_ENTRY *element);
+/* Whether the element the tail names was given a value of its own at the current depth. */
+bool compoundHoldsValue(RexxStemType *stem, SYMBOL_ENTRY **tail);
 
 /* A command for the current environment (environments.c); generated programs reach it through
    their own declaration in quillfen.h. */
@@ -84,10 +91,10 @@ static inline size_t textLengthOf(const SYMBOL_ENTRY *entry, const char *text) {
     return entry->v.capacity != 0 && entry->v.string == text ? entry->v.length : strlen(text);
 }
 
-/* Whether a character of the text passes the test (islower or isupper). */
-static inline bool hasLetters(const char *text, int (*test)(int)) {
-    for (; *text != '\0'; ++text)
-        if (test((unsigned char)*text)) return true;
+/* Whether one of the length bytes of the text passes the test (islower or isupper). */
+static inline bool hasLetters(const char *text, size_t length, int (*test)(int)) {
+    for (size_t at = 0; at < length; ++at)
+        if (test((unsigned char)text[at])) return true;
     return false;
 }
 
@@ -127,5 +134,7 @@ void takeTextBuffer(void);
    text never names (builtins_variables.c). */
 SYMBOL_ENTRY *variableNamed(const char *name);
 RexxStemType *stemNamed(const char *name);
+/* Whether the text is a variable's name: a simple symbol, a stem or a compound, no constant. */
+bool isVariableName(const char *name);
 
 #endif

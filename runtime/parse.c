@@ -53,28 +53,38 @@ static size_t clampPosition(long position, size_t length) {
 
 /* A string pattern found after the last break ends the segment where it begins; one that is not
    found (or is empty) matches at the end of the source. */
-/* The first place of the pattern in the text, in any case of its letters. */
-static const char *findCaseless(const char *text, const char *pattern) {
-    size_t length = strlen(pattern);
-    for (; *text != '\0'; ++text) {
-        size_t matched = 0;
-        while (matched < length && toupper((unsigned char)text[matched]) == toupper((unsigned char)pattern[matched])) ++matched;
-        if (matched == length) return text;
-    }
-    return NULL;
+/* Whether the length bytes at text are the pattern's, in any case of its letters when caseless. */
+static bool matchesAt(const char *text, const char *pattern, size_t length, bool caseless) {
+    if (!caseless) return memcmp(text, pattern, length) == 0;
+    for (size_t at = 0; at < length; ++at)
+        if (toupper((unsigned char)text[at]) != toupper((unsigned char)pattern[at])) return false;
+    return true;
 }
 
-static Segment breakAtPattern(ParseState *state, const char *pattern) {
+/* Over the lengths: the source and the pattern may hold '00'x. */
+static Segment breakAtPattern(ParseState *state, SYMBOL_ENTRY *operand) {
+    const char *pattern = getString(operand);
+    size_t length = REXXC_TextLength(operand);
     Segment segment = {state->breakEnd, state->length};
-    const char *from = state->text + state->breakEnd;
-    const char *found = *pattern == '\0' ? NULL : state->caseless ? findCaseless(from, pattern) : strstr(from, pattern);
+    const char *found = NULL;
+    for (size_t at = state->breakEnd; length > 0 && at + length <= state->length; ++at) {
+        if (!state->caseless) {
+            const char *first = memchr(state->text + at, pattern[0], state->length - length + 1 - at);
+            if (first == NULL) break;
+            at = (size_t)(first - state->text);
+        }
+        if (matchesAt(state->text + at, pattern, length, state->caseless)) {
+            found = state->text + at;
+            break;
+        }
+    }
     if (found == NULL) {
         state->breakStart = state->breakEnd = state->length;
         return segment;
     }
     segment.end = (size_t)(found - state->text);
     state->breakStart = segment.end;
-    state->breakEnd = segment.end + strlen(pattern);
+    state->breakEnd = segment.end + length;
     return segment;
 }
 
@@ -89,11 +99,11 @@ static Segment breakAtPosition(ParseState *state, size_t start, size_t position)
 /* After a string pattern, an absolute position's segment begins after the matched text, while a
    relative position counts from where the match began and so does its segment ('c' p +1 gives
    p the c itself). After a position the two points are the same. */
-static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
+static Segment breakAtOperand(ParseState *state, const RexxParseArgType *slot) {
     size_t base = state->breakStart;
     long offset = (long)base;
     switch (slot->kind) {
-        case REXXC_PARSE_PATTERN: return breakAtPattern(state, getString(operandOf(slot)));
+        case REXXC_PARSE_PATTERN: return breakAtPattern(state, operandOf(slot));
         case REXXC_PARSE_POSITION:
             return breakAtPosition(state, state->breakEnd, clampPosition(wholeNumber(operandOf(slot)) - 1, state->length));
         case REXXC_PARSE_RELATIVE_PLUS:
@@ -104,6 +114,14 @@ static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
     }
     Segment rest = {state->breakEnd, state->length};
     return rest;
+}
+
+/* A compound operand's read takes a value slot, given back once the pattern has been matched. */
+static Segment breakAt(ParseState *state, const RexxParseArgType *slot) {
+    int slots = j;
+    Segment segment = breakAtOperand(state, slot);
+    j = slots;
+    return segment;
 }
 
 /* ---- Giving the pieces to the targets ---- */
@@ -170,8 +188,6 @@ static void assignAllWords(const RexxParseArgType *targets, ParseState *state) {
 typedef struct TemplateFacts {
     bool inPlace;       /* the source may be read where it lies */
     bool targetsOnly;   /* no pattern or position: words, the last target the rest */
-    bool lengthKnown;   /* a target holds the source as its own text, with its length */
-    size_t length;
 } TemplateFacts;
 
 /* The source is read where it lies unless a target could change it while it is still read: a
@@ -180,11 +196,11 @@ typedef struct TemplateFacts {
    target (their pieces are terminated in place); or an upper-cased parse of a text with
    lower-case letters (a text without them is its own upper-case form). Sources are the whole
    texts of their records or buffers, so a variable holds the source exactly when its text is
-   the same block, and then its record knows the length (parse var rest word rest). */
-static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *slots, int caseMode) {
-    bool changesCase = (caseMode & REXXC_PARSE_UPPER && hasLetters(text, islower)) ||
-                       (caseMode & REXXC_PARSE_LOWER && hasLetters(text, isupper));
-    TemplateFacts facts = {!changesCase, true, false, 0};
+   the same block. */
+static TemplateFacts examineTemplate(const char *text, size_t length, const RexxParseArgType *slots, int caseMode) {
+    bool changesCase = (caseMode & REXXC_PARSE_UPPER && hasLetters(text, length, islower)) ||
+                       (caseMode & REXXC_PARSE_LOWER && hasLetters(text, length, isupper));
+    TemplateFacts facts = {!changesCase, true};
     for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
         if (!isTarget(slot)) facts.targetsOnly = false;
         if (slot->kind != REXXC_PARSE_ASSIGN) continue;
@@ -193,26 +209,22 @@ static TemplateFacts examineTemplate(const char *text, const RexxParseArgType *s
             facts.inPlace = false;
         } else if (target->v.string == text) {
             if (slot[1].kind != REXXC_PARSE_NULL) facts.inPlace = false;
-            if (target->v.string_ok && target->v.capacity != 0) {
-                facts.lengthKnown = true;
-                facts.length = target->v.length;
-            }
         }
     }
     return facts;
 }
 
-void REXXC_Parse(const char *text, const RexxParseArgType *slots, int caseMode) {
-    if (text == NULL) text = "";
-    TemplateFacts facts = examineTemplate(text, slots, caseMode);
-    ParseState state = {text, facts.lengthKnown ? facts.length : strlen(text), 0, 0, (caseMode & REXXC_PARSE_CASELESS) != 0};
+/* The text of length bytes, which a terminator follows. */
+static void parseText(const char *text, size_t length, const RexxParseArgType *slots, int caseMode) {
+    TemplateFacts facts = examineTemplate(text, length, slots, caseMode);
+    ParseState state = {text, length, 0, 0, (caseMode & REXXC_PARSE_CASELESS) != 0};
     if (!facts.inPlace) {
         char *copy = reserveText(&sourceBuffer, state.length);
         memcpy(copy, text, state.length + 1);
         if (caseMode & REXXC_PARSE_UPPER)
-            for (char *c = copy; *c != '\0'; ++c) *c = (char)toupper((unsigned char)*c);
+            for (size_t at = 0; at < state.length; ++at) copy[at] = (char)toupper((unsigned char)copy[at]);
         if (caseMode & REXXC_PARSE_LOWER)
-            for (char *c = copy; *c != '\0'; ++c) *c = (char)tolower((unsigned char)*c);
+            for (size_t at = 0; at < state.length; ++at) copy[at] = (char)tolower((unsigned char)copy[at]);
         state.text = copy;
     }
     if (facts.targetsOnly) {
@@ -227,4 +239,23 @@ void REXXC_Parse(const char *text, const RexxParseArgType *slots, int caseMode) 
         assignWords(&slots[first], index - first, &state, segment);
         if (slots[index].kind == REXXC_PARSE_NULL) break;
     }
+}
+
+void REXXC_Parse(const char *text, const RexxParseArgType *slots, int caseMode) {
+    if (text == NULL) text = "";
+    /* A target that holds the very text knows its length (parse var rest word rest), which is
+       then not measured again. */
+    for (const RexxParseArgType *slot = slots; slot->kind != REXXC_PARSE_NULL; ++slot) {
+        const SYMBOL_ENTRY *target = slot->kind == REXXC_PARSE_ASSIGN ? slot->value : NULL;
+        if (target != NULL && target->v.string == text && target->v.string_ok && target->v.capacity != 0) {
+            parseText(text, target->v.length, slots, caseMode);
+            return;
+        }
+    }
+    parseText(text, strlen(text), slots, caseMode);
+}
+
+void REXXC_ParseValue(SYMBOL_ENTRY *source, const RexxParseArgType *slots, int caseMode) {
+    const char *text = getString(source);
+    parseText(text, REXXC_TextLength(source), slots, caseMode);
 }

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <stdbool.h>
 #include <stddef.h>
+#include <string.h>
 
 #include "values/builtins.h"
 #include "values/values.h"
@@ -246,6 +247,8 @@ RexxArguments *REXXC_CommandLine(char *text);
 char *REXXC_ArgLine(RexxArguments *arguments);
 char *REXXC_ArgText(RexxArguments *arguments, int number);
 char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
+/* REXXC_Arg's answer in the next value slot, an argument's text with all its bytes. */
+SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option);
 
 /* PARSE [UPPER] ARG of a template that is one variable: the variable takes argument number (from
    1), or with number 0 the line, exactly as that PARSE would set it (caseMode: the flags of
@@ -281,6 +284,12 @@ struct RexxStemType;
 void REXXC_Expose(SYMBOL_ENTRY *variable);
 void REXXC_ExposeStem(struct RexxStemType *stem);
 void REXXC_EndScope(void);
+
+/* PROCEDURE EXPOSE (list), after list itself is exposed: every blank-separated word of its value,
+   in upper case, that names a variable or a stem is exposed, in order, found among the variables
+   by name that VALUE and SYMBOL reach. A word that is no symbol is passed over; a compound
+   variable ends the program with status 1. */
+void REXXC_ExposeNames(SYMBOL_ENTRY *list);
 
 /* The generated program itself: the main program (MAIN_PROGRAM_L), a label, or an unknown name.
    The result is what the routine returned (REXXC_Return, or a constant), or null for none. */
@@ -327,24 +336,28 @@ char *REXXC_Lines(const char *name);
 
 /* ---- Stems and compound variables ---- */
 
-/* An element's value and the generation of its stem's elements in which it was last set: one of
-   an older generation is unset (the stem was set since) and is refreshed by the runtime. The
-   runtime's hash table keeps its own fields in the room the value's alignment leaves after the
-   generation, so that an element of ten million costs no more than it must. */
+/* One element of a stem at rest, sixteen bytes: a value that is a whole number alone (the integer
+   view, no text and no floating view) is kept in the element itself; any other value lives in a
+   record of its own, which stays with the element until its procedure depth ends (so a pointer to
+   it stays valid while the program runs). generation is the generation of the stem's elements in
+   which the element was last set: one of an older generation is unset (the stem was set since). */
+enum { REXXC_ELEMENT_UNSET = 0, REXXC_ELEMENT_WHOLE = 1, REXXC_ELEMENT_RECORD = 2 };
 typedef struct RexxStemElement {
-    SYMBOL_ENTRY value;
+    union {
+        int64_t number;      /* REXXC_ELEMENT_WHOLE */
+        SYMBOL_ENTRY *record; /* REXXC_ELEMENT_RECORD */
+    } held;
     unsigned generation;
-    uint32_t hash;                 /* the runtime's: the hash of the element's name */
-    struct RexxStemElement *next;  /* the runtime's: the next element of its hash chain */
+    uint8_t kind;
 } RexxStemElement;
 
 /* The elements of one procedure depth whose tail is the decimal form of a whole number from 0 up
-   (the stem used as an array), by that number; the others live in the stem's hash table. Entries
-   are null for numbers not met yet. */
+   (the stem used as an array), by that number; the others live in the stem's hash table. An
+   element not met yet is REXXC_ELEMENT_UNSET. */
 typedef struct RexxStemNumbers {
     int32_t level;       /* the procedure depth of these elements */
     unsigned generation; /* the current generation */
-    RexxStemElement **elements;
+    RexxStemElement *elements;
     size_t size;
 } RexxStemNumbers;
 
@@ -361,8 +374,15 @@ typedef struct RexxStemType {
 void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value);
 void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail);
 /* The element's value; an unset element has the stem's value if one was set, else its own name
-   (for example A.1). The record stays valid while the program runs. */
+   (for example A.1). Every read takes one value slot (the code generator counts it with the
+   statement's slots): a whole number or an unset element's value is written into the slot, and
+   stays valid until the statement gives its slots back; any other value is the element's own
+   record. */
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail);
+/* The same read, for a line that calls a routine: the element's own record (made for it now when
+   it has none), which the routine's changes of the element reach; it takes one value slot too,
+   as every read does. */
+SYMBOL_ENTRY *REXXC_EvalCompoundKept(RexxStemType *stem, SYMBOL_ENTRY **tail);
 
 /* ---- Variables by name ----
    A program that calls VALUE or SYMBOL hands the runtime its variables' and stems' records by
@@ -387,9 +407,8 @@ void REXXC_NamedVariables(const RexxNamedVariable *variables, int variableCount,
 void REXXC_SetWhole(SYMBOL_ENTRY *variable, long long whole);
 SYMBOL_ENTRY *REXXC_EvalNumbered(RexxStemType *stem, long long number);
 void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number);
-/* An element of the stem takes the value, in the current generation; a whole number whose text is
-   its plain decimal form is kept by its integer view alone, with no copy of the text. */
-void REXXC_SetElementValue(RexxStemType *stem, RexxStemElement *element, SYMBOL_ENTRY *value);
+/* REXXC_EvalElement on a line that calls a routine: see REXXC_EvalCompoundKept. */
+SYMBOL_ENTRY *REXXC_EvalElementKept(RexxStemType *stem, int shadowed, long long number, SYMBOL_ENTRY **tail);
 
 /* ---- PARSE ---- */
 
@@ -438,6 +457,8 @@ enum { REXXC_PARSE_UPPER = 1, REXXC_PARSE_LOWER = 2, REXXC_PARSE_CASELESS = 4 };
 /* Splits the text (null counts as empty, its case changed first as the flags of `caseMode` say)
    by the template slots up to the REXXC_PARSE_NULL slot, as REXX PARSE does. */
 void REXXC_Parse(const char *text, const RexxParseArgType *slots, int caseMode);
+/* REXXC_Parse of the record's text, all its bytes ('00'x included). */
+void REXXC_ParseValue(SYMBOL_ENTRY *source, const RexxParseArgType *slots, int caseMode);
 
 /* ---- Arithmetic and comparison ---- */
 
@@ -483,6 +504,14 @@ REXXC_GENERATED_OPERATORS(REXXC_DECLARE_OPERATOR_FORMS)
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
+
+/* A record of a segment's own stack (a loop's limit, step or count): its text goes back when the
+   segment returns. */
+#if defined(__GNUC__)
+#define REXXC_FRAME_RECORD __attribute__((cleanup(REXXC_ReleaseRecord)))
+#else
+#define REXXC_FRAME_RECORD
+#endif
 
 /* A segment of the program that runs at most once per run: the C compiler keeps it small rather
    than fast, which keeps its work on a long program small (clang needs minsize as well, or it
@@ -583,30 +612,56 @@ static inline SYMBOL_ENTRY *REXXC_InlineNumberValue(long number) {
 
 /* The element of a tail of one value whose integer view is current and whose text is not (the
    text would be built from the number, so the tail is its decimal form), when the stem's number
-   index at the current depth holds it; null otherwise. */
+   index at the current depth has room for it; null otherwise. */
 static inline RexxStemElement *REXXC_NumberedElement(const RexxStemType *stem, SYMBOL_ENTRY **tail) {
     const SYMBOL_ENTRY *part = tail[0];
     const RexxStemNumbers *numbers = stem->numbers;
     if (numbers == NULL || numbers->level != scope || tail[1] != NULL || !part->v.number_ok || !REXXC_InScope(part) ||
         part->v.string_ok || part->v.number < 0 || (size_t)part->v.number >= numbers->size)
         return NULL;
-    return numbers->elements[part->v.number];
+    return &numbers->elements[part->v.number];
+}
+
+/* The value of an element set in the current generation, read as REXXC_EvalCompound reads it
+   (taking one value slot), or null when the library must answer. */
+static inline SYMBOL_ENTRY *REXXC_ElementValue(const RexxStemType *stem, const RexxStemElement *element) {
+    if (element == NULL || element->generation != stem->numbers->generation || j < 0 || j >= REXXC_valueSlots)
+        return NULL;
+    if (element->kind == REXXC_ELEMENT_WHOLE) {
+        SYMBOL_ENTRY *slot = &constBuf[j++];
+        slot->symbolName = NULL;
+        slot->scopeLevel = -1;
+        return REXXC_NumberResult(slot, element->held.number);
+    }
+    if (element->kind != REXXC_ELEMENT_RECORD) return NULL;
+    ++j;
+    return element->held.record;
+}
+
+/* Sets an element met before to the value when it can be kept as it is held (a whole number
+   alone, into an element that holds one; anything into an element's own record); false leaves
+   the setting to the library. */
+static inline bool REXXC_SetElementValue(const RexxStemType *stem, RexxStemElement *element, SYMBOL_ENTRY *value) {
+    if (element == NULL) return false;
+    if (element->kind == REXXC_ELEMENT_WHOLE) {
+        if (!value->v.number_ok || value->v.floating_ok || value->v.string_ok || !REXXC_InScope(value)) return false;
+        element->held.number = value->v.number;
+    } else if (element->kind == REXXC_ELEMENT_RECORD) {
+        REXXC_InlineAssign(element->held.record, value);
+    } else {
+        return false;
+    }
+    element->generation = stem->numbers->generation;
+    return true;
 }
 
 static inline SYMBOL_ENTRY *REXXC_InlineEvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
-    RexxStemElement *element = REXXC_NumberedElement(stem, tail);
-    if (element != NULL && element->generation == stem->numbers->generation) return &element->value;
-    return (REXXC_EvalCompound)(stem, tail);
+    SYMBOL_ENTRY *value = REXXC_ElementValue(stem, REXXC_NumberedElement(stem, tail));
+    return value != NULL ? value : (REXXC_EvalCompound)(stem, tail);
 }
 
 static inline void REXXC_InlineSetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
-    RexxStemElement *element = REXXC_NumberedElement(stem, tail);
-    if (element == NULL) {
-        (REXXC_SetCompound)(stem, value, tail);
-        return;
-    }
-    REXXC_InlineAssign(&element->value, value);
-    element->generation = stem->numbers->generation;
+    if (!REXXC_SetElementValue(stem, REXXC_NumberedElement(stem, tail), value)) (REXXC_SetCompound)(stem, value, tail);
 }
 
 /* The forms with a C integer, and the truth form on two values, of one arithmetic or comparison:
@@ -801,7 +856,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
 /* ---- Comparisons with a text that is no number ----
    A REXX number never starts with a letter, so a record whose only current view is a text that
    starts with one is no number, whatever the other operand is, and a comparison then orders the
-   two texts with strcmpg: answered here without typing either operand. The strict comparisons
+   two texts with REXXC_OrderTexts: answered here without typing either operand. The strict comparisons
    go their own way. Each form falls back to the form it replaces. */
 static inline bool REXXC_SureText(const SYMBOL_ENTRY *entry) {
     if (!entry->v.string_ok || entry->v.number_ok || entry->v.floating_ok || !REXXC_InScope(entry)) return false;
@@ -813,6 +868,21 @@ static inline bool REXXC_SureText(const SYMBOL_ENTRY *entry) {
 /* The current text of a record, or null when it would have to be built. */
 static inline const char *REXXC_CurrentText(const SYMBOL_ENTRY *entry) {
     return entry->v.string_ok && REXXC_InScope(entry) ? entry->v.string : NULL;
+}
+
+/* The length of a record's current text, measured only when the record does not know it. */
+static inline size_t REXXC_CurrentLength(const SYMBOL_ENTRY *entry) {
+    return entry->v.capacity != 0 ? entry->v.length : strlen(entry->v.string);
+}
+
+/* The plain order of a literal (which holds no '00'x) and a record's current text, and of two
+   records' current texts: over the records' lengths, so that a text holding '00'x compares whole. */
+static inline int REXXC_OrderToText(const char *literal, const SYMBOL_ENTRY *entry) {
+    return REXXC_OrderTexts(literal, strlen(literal), entry->v.string, REXXC_CurrentLength(entry));
+}
+static inline int REXXC_TextOrder(const SYMBOL_ENTRY *left, const char *leftText, const SYMBOL_ENTRY *right,
+                                  const char *rightText) {
+    return REXXC_OrderTexts(leftText, REXXC_CurrentLength(left), rightText, REXXC_CurrentLength(right));
 }
 
 /* Whether the relation holds between two operands that compare in this order (negative, 0,
@@ -846,7 +916,7 @@ static inline int REXXC_OrderToEmpty(RexxOperation relation, const char *literal
     const char *text = REXXC_CurrentText(entry);
     if (text == NULL) return -1;
     unsigned char first = (unsigned char)text[0];
-    if (first == '\0') return 0;
+    if (first == '\0') return REXXC_CurrentLength(entry) == 0 ? 0 : 1; /* '00'x is no blank */
     return first > ' ' ? 1 : -1;
 }
 
@@ -860,37 +930,37 @@ static inline SYMBOL_ENTRY *REXXC_TextResult(RexxOperation relation, int order, 
         int empty = REXXC_OrderToEmpty(relation, left, right);                                                         \
         if (empty >= 0 && REXXC_IsSlot(result)) return REXXC_TextResult(relation, empty, result);                      \
         if (REXXC_SureText(right) && REXXC_IsSlot(result))                                                             \
-            return REXXC_TextResult(relation, strcmpg(left, right->v.string), result);                                 \
+            return REXXC_TextResult(relation, REXXC_OrderToText(left, right), result);                                 \
         return (REXXC_##name##SV)(left, right, result);                                                                \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Text##name##VS(SYMBOL_ENTRY *left, const char *right, SYMBOL_ENTRY *result) {    \
         int empty = REXXC_OrderToEmpty(relation, right, left);                                                         \
         if (empty >= 0 && REXXC_IsSlot(result)) return REXXC_TextResult(relation, empty, result);                      \
         if (REXXC_SureText(left) && REXXC_IsSlot(result))                                                              \
-            return REXXC_TextResult(relation, strcmpg(left->v.string, right), result);                                 \
+            return REXXC_TextResult(relation, -REXXC_OrderToText(right, left), result);                                 \
         return (REXXC_##name##VS)(left, right, result);                                                                \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Text##name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {      \
         const char *leftText, *rightText;                                                                              \
         if (REXXC_TextPair(left, right, &leftText, &rightText) && REXXC_IsSlot(result))                                \
-            return REXXC_TextResult(relation, strcmpg(leftText, rightText), result);                                   \
+            return REXXC_TextResult(relation, REXXC_TextOrder(left, leftText, right, rightText), result);                                   \
         return REXXC_Inline##name(left, right, result);                                                                \
     }                                                                                                                  \
     static inline int REXXC_Text##name##SV_(const char *left, SYMBOL_ENTRY *right) {                                   \
         int empty = REXXC_OrderToEmpty(relation, left, right);                                                         \
         if (empty >= 0) return REXXC_Relation(relation, empty);                                                        \
-        if (REXXC_SureText(right)) return REXXC_Relation(relation, strcmpg(left, right->v.string));                \
+        if (REXXC_SureText(right)) return REXXC_Relation(relation, REXXC_OrderToText(left, right));                \
         return (REXXC_##name##SV_)(left, right);                                                                       \
     }                                                                                                                  \
     static inline int REXXC_Text##name##VS_(SYMBOL_ENTRY *left, const char *right) {                                   \
         int empty = REXXC_OrderToEmpty(relation, right, left);                                                         \
         if (empty >= 0) return REXXC_Relation(relation, empty);                                                        \
-        if (REXXC_SureText(left)) return REXXC_Relation(relation, strcmpg(left->v.string, right));                 \
+        if (REXXC_SureText(left)) return REXXC_Relation(relation, -REXXC_OrderToText(right, left));                 \
         return (REXXC_##name##VS_)(left, right);                                                                       \
     }                                                                                                                  \
     static inline int REXXC_Text##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                   \
         const char *leftText, *rightText;                                                                              \
-        if (REXXC_TextPair(left, right, &leftText, &rightText)) return REXXC_Relation(relation, strcmpg(leftText, rightText)); \
+        if (REXXC_TextPair(left, right, &leftText, &rightText)) return REXXC_Relation(relation, REXXC_TextOrder(left, leftText, right, rightText)); \
         return REXXC_Inline##name##_(left, right);                                                                     \
     }
 REXXC_DEFINE_TEXT_FORMS(Equal, REXXC_OP_EQUAL)
@@ -954,14 +1024,13 @@ static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int shadowed, 
 static inline RexxStemElement *REXXC_IndexedElement(const RexxStemType *stem, long long number) {
     const RexxStemNumbers *numbers = stem->numbers;
     if (numbers == NULL || numbers->level != scope || number < 0 || (unsigned long long)number >= numbers->size) return NULL;
-    return numbers->elements[number];
+    return &numbers->elements[number];
 }
 
 static inline SYMBOL_ENTRY *REXXC_EvalElement(RexxStemType *stem, int shadowed, long long number, SYMBOL_ENTRY **tail) {
     if (!shadowed) return (REXXC_EvalCompound)(stem, tail);
-    RexxStemElement *element = REXXC_IndexedElement(stem, number);
-    if (element != NULL && element->generation == stem->numbers->generation) return &element->value;
-    return REXXC_EvalNumbered(stem, number);
+    SYMBOL_ENTRY *value = REXXC_ElementValue(stem, REXXC_IndexedElement(stem, number));
+    return value != NULL ? value : REXXC_EvalNumbered(stem, number);
 }
 
 static inline void REXXC_SetElement(RexxStemType *stem, SYMBOL_ENTRY *value, int shadowed, long long number, SYMBOL_ENTRY **tail) {
@@ -969,12 +1038,7 @@ static inline void REXXC_SetElement(RexxStemType *stem, SYMBOL_ENTRY *value, int
         (REXXC_SetCompound)(stem, value, tail);
         return;
     }
-    RexxStemElement *element = REXXC_IndexedElement(stem, number);
-    if (element == NULL) {
-        REXXC_SetNumbered(stem, value, number);
-        return;
-    }
-    REXXC_SetElementValue(stem, element, value);
+    if (!REXXC_SetElementValue(stem, REXXC_IndexedElement(stem, number), value)) REXXC_SetNumbered(stem, value, number);
 }
 #endif
 

@@ -1,25 +1,33 @@
 /* Stems and compound variables: a hash table per stem and procedure depth, keyed by the tail. */
+#define _DEFAULT_SOURCE /* MAP_ANONYMOUS, MADV_HUGEPAGE */
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include <sys/mman.h>
+
 #include "runtime/internal.h"
 #include "values/views.h"
 
-/* One compound variable. Its record lives until the procedure depth that made it ends, so a
-   pointer that an expression holds stays valid while the expression runs. The hash chain and the
-   name's hash are in shown, in the room after its generation. An element made in the number
-   index is shown alone, without the rest: its name is the stem's name and its number, and it
-   never moves to the hash table. */
-typedef struct StemElement {
-    RexxStemElement shown; /* first: the number index points at it */
-    uint32_t nameLength;
-    char name[]; /* the derived name: the stem's name followed by the tail, such as A.1 */
-} StemElement;
+/* An element whose tail is no number within the number index, in the stem's hash table (open
+   addressing, probed in order): the tail's hash and length beside it, and a tail of up to
+   INLINE_TAIL bytes in the entry itself, so that a probe that meets another element costs no
+   read elsewhere; a longer tail lies in the frame's blocks. An entry is free while its element's
+   kind is REXXC_ELEMENT_UNSET: an element enters the table only when it is set. */
+enum { INLINE_TAIL = 8 };
+typedef struct HashedElement {
+    RexxStemElement element;
+    uint32_t hash;
+    uint32_t length;
+    union {
+        char text[INLINE_TAIL];
+        const char *elsewhere;
+    } tail;
+} HashedElement;
 
-/* The elements of a depth are cut from blocks of their frame and go all at once with it: no
-   allocation of its own for each, and no allocator's header beside each. A block's elements start
-   after its header, at the elements' alignment. */
+/* Room cut from blocks of the frame that go all at once with it: the records of elements whose
+   value is no whole number alone, and tails too long for their entry. No allocation of its own
+   for each, and no allocator's header beside each. A block's room starts after its header. */
 typedef struct ElementBlock {
     struct ElementBlock *older;
     size_t used, size; /* bytes of the block, header included */
@@ -30,19 +38,19 @@ typedef struct ElementBlock {
 enum { FIRST_BLOCK_BYTES = 2048, LARGEST_BLOCK_BYTES = 1 << 20 };
 
 /* The elements at one procedure depth. Setting the stem ("a. = v") starts a new generation:
-   every older element is unset from then on and is refreshed when next read. An element whose
-   tail is a number within the number index is there and nowhere else; every other element is in
-   the hash table. The index stays dense (it grows only to numbers near the count of elements, so
-   "a.1000000000 = 1" makes no huge array: such an element is in the hash table until the index
-   reaches its number, and then moves to the index). */
+   every older element is unset from then on. An element whose tail is a number within the number
+   index is there and nowhere else; every other element is in the hash table. The index stays
+   dense (it grows only to numbers near the count of elements, so "a.1000000000 = 1" makes no huge
+   array: such an element is in the hash table until the index reaches its number, and then moves
+   to the index). */
 typedef struct StemFrame {
     RexxStemNumbers numbers; /* its level and generation are the frame's */
     struct StemFrame *saved; /* the elements at the next shallower depth */
     bool hasDefault; /* the stem's own value is the value of every unset element */
-    size_t count;       /* of all elements */
-    size_t hashed;      /* of those in the hash table */
-    size_t bucketCount; /* a power of two */
-    RexxStemElement **buckets;
+    size_t count;    /* of all elements set */
+    size_t hashed;   /* of those in the hash table */
+    size_t capacity; /* of the hash table's entries: 0, or a power of two */
+    HashedElement *entries;
     size_t unindexedNumbers; /* elements with a number tail that only the hash table knows */
     ElementBlock *blocks;    /* the newest first */
 } StemFrame;
@@ -50,12 +58,13 @@ typedef struct StemFrame {
 struct RexxStemTable {
     char *stemName; /* "A.": the stem's name as the program set it up */
     size_t stemNameLength;
-    uint32_t stemNameHash; /* the hash of a name's first stemNameLength bytes */
     StemFrame *frame;
 };
 
 /* The tail being looked up, when it has more than one part; grows to the longest tail. */
 static struct RexxBufferRecord tailBuffer;
+/* The name of an unset element, its value when the stem has none. */
+static struct RexxBufferRecord nameBuffer;
 
 static void *allocateOrFail(size_t size) {
     void *block = calloc(1, size);
@@ -63,14 +72,40 @@ static void *allocateOrFail(size_t size) {
     return block;
 }
 
-/* FNV-1a, continued from hash over the next length bytes: a name hashes as its stem's name and
-   then its tail, so the tail is hashed without building the whole name. */
-static uint32_t continueHash(uint32_t hash, const char *text, size_t length) {
-    for (size_t index = 0; index < length; ++index) hash = (hash ^ (unsigned char)text[index]) * 16777619u;
-    return hash;
+/* A hash table of many entries lies in pages of its own, which the system is asked to make large
+   ones: each probe lands on a random entry, and with small pages nearly every probe of a large
+   table would first miss the address cache as well. Smaller tables come from the heap. */
+enum { OWN_PAGES_BYTES = 4 << 20 };
+
+static HashedElement *newEntries(size_t capacity) {
+    size_t bytes = capacity * sizeof(HashedElement);
+    if (bytes < OWN_PAGES_BYTES) return allocateOrFail(bytes);
+    void *entries = mmap(NULL, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (entries == MAP_FAILED) runtimeFailure(NO_MEMORY);
+#ifdef MADV_HUGEPAGE
+    madvise(entries, bytes, MADV_HUGEPAGE);
+#endif
+    return entries;
 }
 
-enum { FNV_START = 2166136261u };
+static void freeEntries(HashedElement *entries, size_t capacity) {
+    size_t bytes = capacity * sizeof(HashedElement);
+    if (bytes < OWN_PAGES_BYTES) free(entries);
+    else munmap(entries, bytes);
+}
+
+/* FNV-1a over the tail, its bits then mixed so that the low ones, which pick the entry, depend
+   on every byte (tails that differ in their last digit land apart, not in one run). */
+static uint32_t hashOf(const char *text, size_t length) {
+    uint32_t hash = 2166136261u;
+    for (size_t index = 0; index < length; ++index) hash = (hash ^ (unsigned char)text[index]) * 16777619u;
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    hash ^= hash >> 16;
+    return hash;
+}
 
 /* ---- Frames ---- */
 
@@ -78,22 +113,25 @@ static StemFrame *newFrame(int32_t level, StemFrame *saved) {
     StemFrame *frame = allocateOrFail(sizeof *frame);
     frame->saved = saved;
     frame->numbers.level = level;
-    frame->bucketCount = 16;
-    frame->buckets = allocateOrFail(frame->bucketCount * sizeof *frame->buckets);
     return frame;
 }
 
+/* The text of an element's own record (whose block the frame frees). */
+static void releaseRecordOf(const RexxStemElement *element) {
+    if (element->kind == REXXC_ELEMENT_RECORD) {
+        const SYMBOL_VALUE *value = &element->held.record->v;
+        if (value->string != NULL) free(value->string - value->start);
+    }
+}
+
 static void freeFrame(StemFrame *frame) {
-    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket)
-        for (RexxStemElement *element = frame->buckets[bucket]; element != NULL; element = element->next)
-            free(element->value.v.string);
-    for (size_t number = 0; number < frame->numbers.size; ++number)
-        if (frame->numbers.elements[number] != NULL) free(frame->numbers.elements[number]->value.v.string);
+    for (size_t entry = 0; entry < frame->capacity; ++entry) releaseRecordOf(&frame->entries[entry].element);
+    for (size_t number = 0; number < frame->numbers.size; ++number) releaseRecordOf(&frame->numbers.elements[number]);
     for (ElementBlock *block = frame->blocks, *older; block != NULL; block = older) {
         older = block->older;
         free(block);
     }
-    free(frame->buckets);
+    if (frame->entries != NULL) freeEntries(frame->entries, frame->capacity);
     free(frame->numbers.elements);
     free(frame);
 }
@@ -133,7 +171,6 @@ static void adoptStem(RexxStemType *stem) {
     const char *initial = original->v.string != NULL ? original->v.string : "";
     table->stemName = REXXC_CopyText(initial);
     table->stemNameLength = strlen(initial);
-    table->stemNameHash = continueHash(FNV_START, initial, table->stemNameLength);
     for (SYMBOL_ENTRY *entry = &stem->name; entry != NULL; entry = entry->saved) {
         if (entry->v.string == initial) {
             entry->v.string = REXXC_CopyText(initial);
@@ -193,35 +230,6 @@ static const char *tailText(SYMBOL_ENTRY **tail, size_t *length) {
     return tailBuffer.text;
 }
 
-/* The bucket of a hash among a power of two of them. */
-static inline size_t bucketOf(uint32_t hash, size_t bucketCount) { return hash & (bucketCount - 1); }
-
-static StemElement *findElement(const StemFrame *frame, size_t stemNameLength, const char *tail, size_t length, uint32_t hash) {
-    for (RexxStemElement *shown = frame->buckets[bucketOf(hash, frame->bucketCount)]; shown != NULL; shown = shown->next) {
-        StemElement *element = (StemElement *)shown; /* shown is its first member */
-        if (shown->hash == hash && element->nameLength == stemNameLength + length &&
-            memcmp(element->name + stemNameLength, tail, length) == 0)
-            return element;
-    }
-    return NULL;
-}
-
-/* Doubles the buckets once there are more elements in them than buckets, so chains stay short. */
-static void growBuckets(StemFrame *frame) {
-    size_t bucketCount = frame->bucketCount * 2;
-    RexxStemElement **buckets = allocateOrFail(bucketCount * sizeof *buckets);
-    for (size_t bucket = 0; bucket < frame->bucketCount; ++bucket) {
-        for (RexxStemElement *element = frame->buckets[bucket], *next; element != NULL; element = next) {
-            next = element->next;
-            element->next = buckets[bucketOf(element->hash, bucketCount)];
-            buckets[bucketOf(element->hash, bucketCount)] = element;
-        }
-    }
-    free(frame->buckets);
-    frame->buckets = buckets;
-    frame->bucketCount = bucketCount;
-}
-
 /* ---- Elements by number ---- */
 
 /* Tails with more digits than this are never indexed by number; the limit keeps the conversion
@@ -240,46 +248,91 @@ static long long tailNumber(const char *tail, size_t length) {
     return number;
 }
 
-static long long elementNumber(const StemElement *element, size_t stemNameLength) {
-    return tailNumber(element->name + stemNameLength, element->nameLength - stemNameLength);
+/* Room for size bytes at the alignment in the frame's newest block, or in a new one twice as
+   large (or as large as the room needs). */
+static void *frameRoom(StemFrame *frame, size_t size, size_t alignment) {
+    const size_t header = (sizeof(ElementBlock) + _Alignof(max_align_t) - 1) / _Alignof(max_align_t) * _Alignof(max_align_t);
+    ElementBlock *block = frame->blocks;
+    size_t at = block == NULL ? 0 : (block->used + alignment - 1) / alignment * alignment;
+    if (block == NULL || at > block->size || block->size - at < size) {
+        size_t blockSize = block == NULL ? FIRST_BLOCK_BYTES : block->size * 2;
+        if (blockSize > LARGEST_BLOCK_BYTES) blockSize = LARGEST_BLOCK_BYTES;
+        if (blockSize - header < size) blockSize = header + size;
+        block = allocateOrFail(blockSize);
+        block->older = frame->blocks;
+        block->size = blockSize;
+        frame->blocks = block;
+        at = header;
+    }
+    block->used = at + size;
+    return (char *)block + at;
 }
 
+/* ---- The hash table ---- */
+
+static const char *tailOf(const HashedElement *entry) {
+    return entry->length <= INLINE_TAIL ? entry->tail.text : entry->tail.elsewhere;
+}
+
+/* The entry of the tail, or the free entry where it would go. The table is never full. */
+static HashedElement *probe(const StemFrame *frame, const char *tail, size_t length, uint32_t hash) {
+    size_t mask = frame->capacity - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        HashedElement *entry = &frame->entries[at];
+        if (entry->element.kind == REXXC_ELEMENT_UNSET) return entry;
+        if (entry->hash == hash && entry->length == length && memcmp(tailOf(entry), tail, length) == 0) return entry;
+    }
+}
+
+/* The entries again in a table of capacity entries; those whose number the index now holds
+   move to it. */
+static void rebuildTable(StemFrame *frame, size_t capacity) {
+    HashedElement *old = frame->entries;
+    size_t oldCapacity = frame->capacity;
+    frame->entries = newEntries(capacity);
+    frame->capacity = capacity;
+    for (size_t at = 0; at < oldCapacity; ++at) {
+        HashedElement *entry = &old[at];
+        if (entry->element.kind == REXXC_ELEMENT_UNSET) continue;
+        if (frame->unindexedNumbers > 0) {
+            long long number = tailNumber(tailOf(entry), entry->length);
+            if (number >= 0 && (size_t)number < frame->numbers.size) {
+                frame->numbers.elements[number] = entry->element;
+                --frame->hashed;
+                --frame->unindexedNumbers;
+                continue;
+            }
+        }
+        size_t mask = capacity - 1, place = entry->hash & mask;
+        while (frame->entries[place].element.kind != REXXC_ELEMENT_UNSET) place = (place + 1) & mask;
+        frame->entries[place] = *entry;
+    }
+    if (old != NULL) freeEntries(old, oldCapacity);
+}
+
+/* ---- The number index ---- */
+
 /* The index grows to take number when number lies near the elements there are, so that it stays
-   dense; the elements of the new range that only the hash table knew are indexed at once (when
-   there are any: a stem filled from 1 up has none, and growing its index reads no element). */
-static bool growNumbers(StemFrame *frame, size_t number, size_t stemNameLength) {
+   dense; the elements of the new range that only the hash table knew move to it at once (when
+   there are any: a stem filled from 1 up has none, and growing its index reads no entry). */
+static bool growNumbers(StemFrame *frame, size_t number) {
     RexxStemNumbers *numbers = &frame->numbers;
     if (number > 2 * frame->count + 64) return false;
     size_t size = numbers->size < 64 ? 64 : numbers->size;
     while (size <= number) size *= 2;
-    RexxStemElement **elements = realloc(numbers->elements, size * sizeof *elements);
+    RexxStemElement *elements = realloc(numbers->elements, size * sizeof *elements);
     if (elements == NULL) runtimeFailure(NO_MEMORY);
     memset(elements + numbers->size, 0, (size - numbers->size) * sizeof *elements);
-    size_t oldSize = numbers->size;
     numbers->elements = elements;
     numbers->size = size;
-    for (size_t bucket = 0; bucket < frame->bucketCount && frame->unindexedNumbers > 0; ++bucket) {
-        for (RexxStemElement **link = &frame->buckets[bucket]; *link != NULL;) {
-            RexxStemElement *shown = *link;
-            long long found = elementNumber((StemElement *)shown, stemNameLength);
-            if (found >= 0 && (size_t)found >= oldSize && (size_t)found < size) {
-                elements[found] = shown;
-                *link = shown->next;
-                --frame->hashed;
-                --frame->unindexedNumbers;
-            } else {
-                link = &shown->next;
-            }
-        }
-    }
+    if (frame->unindexedNumbers > 0) rebuildTable(frame, frame->capacity);
     return true;
 }
 
 /* Whether the number index takes the element whose tail is number (-1 for no number): it holds
    the number, or grows to hold it. */
-static bool indexTakes(StemFrame *frame, long long number, size_t stemNameLength) {
-    return number >= 0 &&
-           ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number, stemNameLength));
+static bool indexTakes(StemFrame *frame, long long number) {
+    return number >= 0 && ((size_t)number < frame->numbers.size || growNumbers(frame, (size_t)number));
 }
 
 /* A tail of one value whose text is, or would be built as, the decimal form of its current integer
@@ -292,106 +345,116 @@ static long long numberOfTail(SYMBOL_ENTRY **tail) {
     return part->v.number;
 }
 
-/* Room for an element of size bytes (a multiple of the elements' alignment) in the frame's newest
-   block, or in a new one twice as large (or as large as the element needs). */
-static void *elementRoom(StemFrame *frame, size_t size) {
-    enum { ALIGNMENT = _Alignof(StemElement) };
-    const size_t header = (sizeof(ElementBlock) + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT;
-    ElementBlock *block = frame->blocks;
-    if (block == NULL || block->size - block->used < size) {
-        size_t blockSize = block == NULL ? FIRST_BLOCK_BYTES : block->size * 2;
-        if (blockSize > LARGEST_BLOCK_BYTES) blockSize = LARGEST_BLOCK_BYTES;
-        if (blockSize - header < size) blockSize = header + size;
-        block = allocateOrFail(blockSize);
-        block->older = frame->blocks;
-        block->size = blockSize;
-        block->used = header;
-        frame->blocks = block;
-    }
-    void *room = (char *)block + block->used;
-    block->used += size;
-    return room;
-}
+/* ---- Finding and adding elements ---- */
 
-/* A new element of the number index, without a value yet (nor a name: see StemElement). */
-static RexxStemElement *addNumbered(StemFrame *frame, size_t number) {
-    enum { SIZE = (sizeof(RexxStemElement) + _Alignof(StemElement) - 1) / _Alignof(StemElement) * _Alignof(StemElement) };
-    RexxStemElement *shown = elementRoom(frame, SIZE);
-    shown->value = unscopedValue();
-    shown->generation = 0;
-    shown->next = NULL;
-    ++frame->count;
-    frame->numbers.elements[number] = shown;
-    return shown;
-}
+/* What a lookup learnt of a tail that the index does not hold: its text, number (-1 for none),
+   hash, and the free entry of the hash table where its element would go. */
+typedef struct TailKey {
+    const char *text;
+    size_t length;
+    long long number;
+    uint32_t hash;
+    HashedElement *free;
+} TailKey;
 
-/* A new element without a value yet, in the number index when it takes the tail's number, else in
-   the hash table; the caller gives it a value. The element of the hash table is returned with its
-   name, the other as its shown part alone. */
-static RexxStemElement *addElement(StemFrame *frame, const struct RexxStemTable *table, const char *tail, size_t length,
-                                   long long number, uint32_t hash) {
-    if (indexTakes(frame, number, table->stemNameLength)) return addNumbered(frame, (size_t)number);
-    size_t nameLength = table->stemNameLength + length;
-    if (nameLength >= UINT32_MAX) runtimeFailure(NO_MEMORY);
-    const size_t alignment = _Alignof(StemElement);
-    size_t size = (offsetof(StemElement, name) + nameLength + 1 + alignment - 1) / alignment * alignment;
-    StemElement *element = elementRoom(frame, size);
-    memcpy(element->name, table->stemName, table->stemNameLength);
-    memcpy(element->name + table->stemNameLength, tail, length);
-    element->name[nameLength] = '\0';
-    element->nameLength = (uint32_t)nameLength;
-    element->shown.value = unscopedValue();
-    element->shown.value.symbolName = element->name;
-    element->shown.generation = 0;
-    element->shown.hash = hash;
-    ++frame->count;
-    if (number >= 0) ++frame->unindexedNumbers;
-    if (frame->hashed >= frame->bucketCount) growBuckets(frame);
-    element->shown.next = frame->buckets[bucketOf(hash, frame->bucketCount)];
-    frame->buckets[bucketOf(hash, frame->bucketCount)] = &element->shown;
-    ++frame->hashed;
-    return &element->shown;
-}
-
-/* The element the tail names. When there is none yet it is added (without a value) if create is
-   set, else the result is null; *added tells which. The number the tail is (or -1) is stored
-   through numberOut. */
-static RexxStemElement *lookUp(RexxStemType *stem, SYMBOL_ENTRY **tail, bool create, bool *added, long long *numberOut) {
+/* The element the tail names at the current depth: an entry of the number index (which may be
+   unset), an element of the hash table, or null when the hash table has none (key tells where it
+   would go). */
+static RexxStemElement *findElement(RexxStemType *stem, SYMBOL_ENTRY **tail, TailKey *key) {
     StemFrame *frame = currentFrame(stem);
     long long number = numberOfTail(tail);
-    *added = false;
-    *numberOut = number;
-    if (number >= 0 && (size_t)number < frame->numbers.size && frame->numbers.elements[number] != NULL)
-        return frame->numbers.elements[number];
-    const struct RexxStemTable *table = stem->table;
-    size_t length;
-    const char *text = tailText(tail, &length);
-    if (number < 0) number = tailNumber(text, length);
-    *numberOut = number;
-    uint32_t hash = continueHash(table->stemNameHash, text, length);
-    if (number >= 0 && (size_t)number < frame->numbers.size) {
-        /* A number within the index has its element there or nowhere. */
-        if (frame->numbers.elements[number] != NULL) return frame->numbers.elements[number];
-    } else {
-        StemElement *element = findElement(frame, table->stemNameLength, text, length, hash);
-        if (element != NULL) return &element->shown;
-    }
-    if (!create) return NULL;
-    *added = true;
-    return addElement(frame, table, text, length, number, hash);
+    if (number >= 0 && (size_t)number < frame->numbers.size) return &frame->numbers.elements[number];
+    key->text = tailText(tail, &key->length);
+    if (number < 0) number = tailNumber(key->text, key->length);
+    key->number = number;
+    /* A number within the index has its element there or nowhere. */
+    if (number >= 0 && (size_t)number < frame->numbers.size) return &frame->numbers.elements[number];
+    key->hash = hashOf(key->text, key->length);
+    key->free = NULL;
+    if (frame->capacity == 0) return NULL;
+    HashedElement *entry = probe(frame, key->text, key->length, key->hash);
+    if (entry->element.kind != REXXC_ELEMENT_UNSET) return &entry->element;
+    key->free = entry;
+    return NULL;
 }
 
-/* The decimal form of a number from 0 up, in text (24 bytes at least); its length. */
-static size_t numberText(unsigned long long number, char *text) {
+/* A new element, unset, in the number index when it takes the tail's number, else in the hash
+   table (which grows to stay at most three quarters full); the caller gives it a value, and so
+   its kind, at once. */
+static RexxStemElement *addElement(StemFrame *frame, const TailKey *key) {
+    if (key->length >= UINT32_MAX) runtimeFailure(NO_MEMORY);
+    ++frame->count;
+    if (indexTakes(frame, key->number)) return &frame->numbers.elements[key->number];
+    if (key->number >= 0) ++frame->unindexedNumbers;
+    HashedElement *entry = key->free;
+    if (entry == NULL || 4 * (frame->hashed + 1) > 3 * frame->capacity) {
+        rebuildTable(frame, frame->capacity == 0 ? 16 : 2 * frame->capacity);
+        entry = probe(frame, key->text, key->length, key->hash);
+    }
+    entry->hash = key->hash;
+    entry->length = (uint32_t)key->length;
+    if (key->length <= INLINE_TAIL) {
+        memcpy(entry->tail.text, key->text, key->length);
+    } else {
+        char *text = frameRoom(frame, key->length, 1);
+        memcpy(text, key->text, key->length);
+        entry->tail.elsewhere = text;
+    }
+    ++frame->hashed;
+    return &entry->element;
+}
+
+/* ---- Values of elements ---- */
+
+/* Whether the text is the decimal form of the number (a minus sign, digits, no leading zero). */
+static bool isDecimalOf(const char *text, int64_t number) {
     char digits[24];
-    size_t count = 0, length = 0;
+    char *first = digits + sizeof digits;
+    uint64_t magnitude = number < 0 ? 0 - (uint64_t)number : (uint64_t)number;
     do {
-        digits[count++] = (char)('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    while (count > 0) text[length++] = digits[--count];
-    text[length] = '\0';
-    return length;
+        *--first = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0) *--first = '-';
+    size_t length = (size_t)(digits + sizeof digits - first);
+    return strncmp(text, first, length) == 0 && text[length] == '\0';
+}
+
+/* Whether the value is a whole number alone as an element keeps it: the integer view, with no
+   floating view and no text but the one the number gives (text and number are then one). */
+static bool keptWhole(const SYMBOL_ENTRY *value) {
+    if (!value->v.number_ok || value->v.floating_ok) return false;
+    return !value->v.string_ok || (value->v.string != NULL && isDecimalOf(value->v.string, value->v.number));
+}
+
+/* A record taking part in no scoping, for the contents at this depth of a value whose record
+   needs a scope step. */
+static SYMBOL_ENTRY scopedCopy = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+
+/* The element's value in a record of its own from now on: a whole number held in the element
+   moves to it. */
+static void keepInRecord(StemFrame *frame, RexxStemElement *element) {
+    if (element->kind == REXXC_ELEMENT_RECORD) return;
+    SYMBOL_ENTRY *record = frameRoom(frame, sizeof *record, _Alignof(SYMBOL_ENTRY));
+    *record = unscopedValue();
+    if (element->kind == REXXC_ELEMENT_WHOLE) REXXC_NumberResult(record, element->held.number);
+    element->held.record = record;
+    element->kind = REXXC_ELEMENT_RECORD;
+}
+
+static void setElement(StemFrame *frame, RexxStemElement *element, SYMBOL_ENTRY *value) {
+    if (!REXXC_InScope(value)) {
+        REXXC_Assign(&scopedCopy, value);
+        value = &scopedCopy;
+    }
+    if (element->kind != REXXC_ELEMENT_RECORD && keptWhole(value)) {
+        element->kind = REXXC_ELEMENT_WHOLE;
+        element->held.number = value->v.number;
+    } else {
+        keepInRecord(frame, element);
+        REXXC_Assign(element->held.record, value);
+    }
+    element->generation = frame->numbers.generation;
 }
 
 /* An element without a value shows its own name with the hash of that text current, as a variable
@@ -401,60 +464,25 @@ static void markOwnName(SYMBOL_ENTRY *value, const char *name) {
     value->v.hash_ok = 1;
 }
 
-/* The element's own name as its value: an element of the number index keeps no name and has
-   the stem's name followed by its number. */
-static void giveOwnName(const RexxStemType *stem, RexxStemElement *shown, long long number) {
-    if (shown->value.symbolName != NULL || number < 0) {
-        const StemElement *element = (const StemElement *)shown; /* shown is its first member */
-        setOwnedText(&shown->value, element->name, element->nameLength);
-        markOwnName(&shown->value, element->name);
-    } else {
-        const struct RexxStemTable *table = stem->table;
-        char *name = reserveText(&tailBuffer, table->stemNameLength + 24);
-        memcpy(name, table->stemName, table->stemNameLength);
-        size_t length = table->stemNameLength + numberText((unsigned long long)number, name + table->stemNameLength);
-        setOwnedText(&shown->value, name, length);
-        markOwnName(&shown->value, name);
+/* The value of an unset element, in the slot: the stem's value when one was set, else the
+   element's own name, the stem's name followed by the tail. */
+static SYMBOL_ENTRY *unsetValue(RexxStemType *stem, const StemFrame *frame, SYMBOL_ENTRY **tail, SYMBOL_ENTRY *slot) {
+    if (frame->hasDefault) {
+        REXXC_Assign(slot, &stem->name);
+        return slot;
     }
-}
-
-/* An unset element's value: the stem's value when one was set, else the element's own name, kept
-   with an element of the hash table and built from the stem's name and number for one made in
-   the number index. */
-static void makeUnset(RexxStemType *stem, StemFrame *frame, RexxStemElement *shown, long long number) {
-    if (frame->hasDefault)
-        REXXC_Assign(&shown->value, &stem->name);
-    else
-        giveOwnName(stem, shown, number);
-    shown->generation = frame->numbers.generation;
-}
-
-/* Whether the value is a whole number whose text, if current, is the one its integer view would
-   print as: an element then takes the integer alone, and owns no copy of the text until a
-   reader asks for it. */
-static bool isPlainWhole(const SYMBOL_ENTRY *value) {
-    if (!value->v.number_ok || value->v.floating_ok || !REXXC_InScope(value)) return false;
-    if (!value->v.string_ok) return true;
-    const char *text = value->v.string;
-    long long number = value->v.number;
-    if (number < 0) {
-        if (*text++ != '-') return false;
-        number = -number;
-    }
-    return tailNumber(text, strlen(text)) == number;
-}
-
-void REXXC_SetElementValue(RexxStemType *stem, RexxStemElement *shown, SYMBOL_ENTRY *value) {
-    if (isPlainWhole(value)) REXXC_NumberResult(&shown->value, value->v.number);
-    else REXXC_Assign(&shown->value, value);
-    shown->generation = stem->numbers->generation;
+    const struct RexxStemTable *table = stem->table;
+    size_t length;
+    const char *text = tailText(tail, &length);
+    char *name = reserveText(&nameBuffer, table->stemNameLength + length);
+    memcpy(name, table->stemName, table->stemNameLength);
+    memcpy(name + table->stemNameLength, text, length);
+    setOwnedText(slot, name, table->stemNameLength + length);
+    markOwnName(slot, name);
+    return slot;
 }
 
 /* ---- Interface ---- */
-
-bool stemHasValue(RexxStemType *stem) { return currentFrame(stem)->hasDefault; }
-
-bool elementHoldsValue(const SYMBOL_ENTRY *element) { return !element->v.hash_ok; }
 
 void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
     StemFrame *frame = currentFrame(stem);
@@ -464,78 +492,106 @@ void REXXC_SetStem(RexxStemType *stem, SYMBOL_ENTRY *value) {
 }
 
 void REXXC_SetCompound(RexxStemType *stem, SYMBOL_ENTRY *value, SYMBOL_ENTRY **tail) {
-    bool added;
-    long long number;
-    RexxStemElement *shown = lookUp(stem, tail, true, &added, &number);
-    if (added) {
-        /* Nothing reads a new element before this value: without its name for the time of the
-           assignment, it gets no text of its name first (a block that every element would keep). */
-        const char *name = shown->value.symbolName;
-        shown->value.symbolName = NULL;
-        REXXC_SetElementValue(stem, shown, value);
-        shown->value.symbolName = name;
-        return;
-    }
-    REXXC_SetElementValue(stem, shown, value);
+    TailKey key;
+    RexxStemElement *element = findElement(stem, tail, &key);
+    StemFrame *frame = stem->table->frame;
+    if (element == NULL) element = addElement(frame, &key);
+    else if (element->kind == REXXC_ELEMENT_UNSET) ++frame->count; /* an entry of the index met first */
+    setElement(frame, element, value);
 }
 
-/* An unset element of a stem with a value reads as that value, the stem's own record: it is made
-   only when it is set, so reading a stem of defaults fills nothing. */
 SYMBOL_ENTRY *REXXC_EvalCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
-    bool added;
-    long long number;
-    StemFrame *frame = currentFrame(stem);
-    RexxStemElement *shown = lookUp(stem, tail, !frame->hasDefault, &added, &number);
-    if (shown == NULL) return &stem->name;
-    if (added || shown->generation != frame->numbers.generation) makeUnset(stem, frame, shown, number);
-    return &shown->value;
-}
-
-/* The tail of one value that is the number's decimal form, in text (24 bytes at least): the
-   element it names is the one a variable holding the number names. */
-static SYMBOL_ENTRY numberTail(char *text, long long number) {
-    if (number < 0) {
-        text[0] = '-';
-        numberText(0ull - (unsigned long long)number, text + 1);
-    } else {
-        numberText((unsigned long long)number, text);
-    }
-    SYMBOL_ENTRY tail = {.v = {.string = text, .string_ok = 1}, .scopeLevel = -1};
-    return tail;
-}
-
-/* The element whose tail is the decimal form of number: straight from the number index when the
-   index holds the number, else through the tail's text. */
-SYMBOL_ENTRY *REXXC_EvalNumbered(RexxStemType *stem, long long number) {
-    StemFrame *frame = currentFrame(stem);
-    if (number >= 0 && (size_t)number < frame->numbers.size) {
-        RexxStemElement *shown = frame->numbers.elements[number];
-        bool added = shown == NULL;
-        if (added) {
-            if (frame->hasDefault) return &stem->name;
-            shown = addNumbered(frame, (size_t)number);
+    TailKey key;
+    const RexxStemElement *element = findElement(stem, tail, &key);
+    const StemFrame *frame = stem->table->frame;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    if (element != NULL && element->generation == frame->numbers.generation) {
+        if (element->kind == REXXC_ELEMENT_RECORD) return element->held.record;
+        if (element->kind == REXXC_ELEMENT_WHOLE) {
+            slot->symbolName = NULL;
+            slot->scopeLevel = -1;
+            return REXXC_NumberResult(slot, element->held.number);
         }
-        if (added || shown->generation != frame->numbers.generation) makeUnset(stem, frame, shown, number);
-        return &shown->value;
     }
-    char text[24];
-    SYMBOL_ENTRY part = numberTail(text, number);
-    SYMBOL_ENTRY *tail[] = {&part, NULL};
-    return REXXC_EvalCompound(stem, tail);
+    if (frame->hasDefault) return &stem->name; /* read where it lies: a stem of defaults fills nothing */
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    return unsetValue(stem, frame, tail, slot);
 }
 
-void REXXC_SetNumbered(RexxStemType *stem, SYMBOL_ENTRY *value, long long number) {
+/* The element of a number tail (the decimal form of number) when the number index holds it or
+   grows to hold it, without the tail's text; null otherwise. */
+static RexxStemElement *numberedElement(RexxStemType *stem, long long number) {
     StemFrame *frame = currentFrame(stem);
-    if (indexTakes(frame, number, stem->table->stemNameLength)) {
-        RexxStemElement *shown = frame->numbers.elements[number];
-        if (shown == NULL) shown = addNumbered(frame, (size_t)number);
-        REXXC_SetElementValue(stem, shown, value);
-        return;
+    return indexTakes(frame, number) ? &frame->numbers.elements[number] : NULL;
+}
+
+bool setNumberedElement(RexxStemType *stem, SYMBOL_ENTRY *value, long long number) {
+    RexxStemElement *element = numberedElement(stem, number);
+    if (element == NULL) return false;
+    StemFrame *frame = stem->table->frame;
+    if (element->kind == REXXC_ELEMENT_UNSET) ++frame->count;
+    setElement(frame, element, value);
+    return true;
+}
+
+SYMBOL_ENTRY *numberedElementValue(RexxStemType *stem, long long number) {
+    StemFrame *frame = currentFrame(stem);
+    const RexxStemElement *element = NULL;
+    if (number >= 0 && (size_t)number < frame->numbers.size) element = &frame->numbers.elements[number];
+    else if (number < 0 || frame->unindexedNumbers > 0) return NULL; /* the hash table may hold it */
+    bool set = element != NULL && element->kind != REXXC_ELEMENT_UNSET && element->generation == frame->numbers.generation;
+    if (!set && !frame->hasDefault) return NULL;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    if (!set) return &stem->name; /* the stem's value, read where it lies */
+    if (element->kind == REXXC_ELEMENT_RECORD) return element->held.record;
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    return REXXC_NumberResult(slot, element->held.number);
+}
+
+/* The element (null: none yet, to be added where key tells) takes the unset value in the slot
+   as its own, in a record of its own, still marked as no value of its own when it is its name. */
+static SYMBOL_ENTRY *keepUnsetValue(StemFrame *frame, RexxStemElement *element, const TailKey *key, SYMBOL_ENTRY *slot) {
+    if (element == NULL) element = addElement(frame, key);
+    else if (element->kind == REXXC_ELEMENT_UNSET) ++frame->count;
+    if (element->kind != REXXC_ELEMENT_RECORD) element->kind = REXXC_ELEMENT_UNSET;
+    keepInRecord(frame, element);
+    SYMBOL_ENTRY *record = element->held.record;
+    REXXC_Assign(record, slot);
+    if (slot->v.hash_ok) {
+        record->v.hash = slot->v.hash;
+        record->v.hash_ok = 1;
     }
-    char text[24];
-    SYMBOL_ENTRY part = numberTail(text, number);
-    SYMBOL_ENTRY *tail[] = {&part, NULL};
-    REXXC_SetCompound(stem, value, tail);
+    element->generation = frame->numbers.generation;
+    return record;
+}
+
+SYMBOL_ENTRY *REXXC_EvalCompoundKept(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    TailKey key;
+    RexxStemElement *element = findElement(stem, tail, &key);
+    StemFrame *frame = stem->table->frame;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    if (element == NULL || element->kind == REXXC_ELEMENT_UNSET || element->generation != frame->numbers.generation) {
+        /* The unset value becomes the element's, as a read of it would give it each time. */
+        slot->symbolName = NULL;
+        slot->scopeLevel = -1;
+        unsetValue(stem, frame, tail, slot);
+        return keepUnsetValue(frame, element, &key, slot);
+    }
+    keepInRecord(frame, element);
+    return element->held.record;
+}
+
+bool stemHasValue(RexxStemType *stem) { return currentFrame(stem)->hasDefault; }
+
+bool compoundHoldsValue(RexxStemType *stem, SYMBOL_ENTRY **tail) {
+    TailKey key;
+    const RexxStemElement *element = findElement(stem, tail, &key);
+    const StemFrame *frame = stem->table->frame;
+    if (element == NULL || element->kind == REXXC_ELEMENT_UNSET || element->generation != frame->numbers.generation)
+        return false;
+    return element->kind == REXXC_ELEMENT_WHOLE || !element->held.record->v.hash_ok;
 }
 
 void REXXC_DropStem(RexxStemType *stem) {
@@ -545,10 +601,19 @@ void REXXC_DropStem(RexxStemType *stem) {
     ++frame->numbers.generation;
 }
 
+/* A dropped element holds its own name, marked as no value of its own, even where the stem has a
+   value: in a record of its own, which reads give as it is. */
 void REXXC_DropCompound(RexxStemType *stem, SYMBOL_ENTRY **tail) {
-    bool added;
-    long long number;
-    RexxStemElement *shown = lookUp(stem, tail, true, &added, &number);
-    giveOwnName(stem, shown, number);
-    shown->generation = stem->numbers->generation;
+    TailKey key;
+    RexxStemElement *element = findElement(stem, tail, &key);
+    StemFrame *frame = stem->table->frame;
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    bool hadDefault = frame->hasDefault;
+    frame->hasDefault = false;
+    unsetValue(stem, frame, tail, slot);
+    frame->hasDefault = hadDefault;
+    keepUnsetValue(frame, element, &key, slot);
+    --j;
 }

@@ -46,18 +46,49 @@ size_t REXXC_NumberTextSize(void) { return (size_t)REXXC_Digits + REXXC_NUMBER_T
 
 /* ---- Digits of wide magnitudes ---- */
 
+/* The powers of ten that fit 64 bits; the wider ones are products of two of them. */
+static const uint64_t powersOfTen[20] = {1u,
+                                         10u,
+                                         100u,
+                                         1000u,
+                                         10000u,
+                                         100000u,
+                                         1000000u,
+                                         10000000u,
+                                         100000000u,
+                                         1000000000u,
+                                         10000000000u,
+                                         100000000000u,
+                                         1000000000000u,
+                                         10000000000000u,
+                                         100000000000000u,
+                                         1000000000000000u,
+                                         10000000000000000u,
+                                         100000000000000000u,
+                                         1000000000000000000u,
+                                         10000000000000000000u};
+
+/* 10^n (1 for n <= 0); beyond 10^38 the wide type wraps, as it would multiplying by ten. */
 static Wide powerOfTen(int n) {
-    Wide power = 1;
-    while (n-- > 0) power *= 10;
+    if (n <= 0) return 1;
+    if (n < 20) return powersOfTen[n];
+    if (n <= 38) return (Wide)powersOfTen[19] * powersOfTen[n - 19];
+    Wide power = (Wide)powersOfTen[19] * powersOfTen[19];
+    for (n -= 38; n > 0; --n) power *= 10;
     return power;
 }
 
-static int digitCount(Wide magnitude) {
+/* The decimal digits of a 64-bit magnitude, by comparison with the table (no division). */
+static int digitCount64(uint64_t magnitude) {
     int count = 1;
-    while (magnitude >= 10) {
-        magnitude /= 10;
-        ++count;
-    }
+    while (count < 20 && magnitude >= powersOfTen[count]) ++count;
+    return count;
+}
+
+static int digitCount(Wide magnitude) {
+    if (magnitude <= UINT64_MAX) return digitCount64((uint64_t)magnitude);
+    int count = 20;
+    while (count < 39 && magnitude >= powerOfTen(count)) ++count;
     return count;
 }
 
@@ -81,9 +112,18 @@ static Exact exactOf(RexxDecimal number) {
 static Exact roundTo(Exact number, int digits) {
     int count = digitCount(number.magnitude);
     if (count <= digits) return number;
-    Wide divisor = powerOfTen(count - digits);
-    Wide kept = number.magnitude / divisor, dropped = number.magnitude % divisor;
-    if (dropped * 2 >= divisor) ++kept;
+    Wide kept = 0;
+    if (number.magnitude <= UINT64_MAX) {
+        /* The common case divides in 64 bits, which is several times cheaper than 128. */
+        uint64_t magnitude = (uint64_t)number.magnitude, divisor = powersOfTen[count - digits];
+        uint64_t narrow = magnitude / divisor;
+        if ((magnitude - narrow * divisor) >= divisor - (magnitude - narrow * divisor)) ++narrow;
+        kept = narrow;
+    } else {
+        Wide divisor = powerOfTen(count - digits);
+        kept = number.magnitude / divisor;
+        if ((number.magnitude % divisor) * 2 >= divisor) ++kept;
+    }
     number.exponent += count - digits;
     if (kept == powerOfTen(digits)) { /* 999.. rounded up to 1000..: one digit too many */
         kept /= 10;
@@ -95,6 +135,15 @@ static Exact roundTo(Exact number, int digits) {
 
 /* Removes trailing zeros while the exponent stays below limit. */
 static Exact stripZeros(Exact number, int64_t limit) {
+    if (number.magnitude <= UINT64_MAX) {
+        uint64_t magnitude = (uint64_t)number.magnitude;
+        while (magnitude != 0 && number.exponent < limit && magnitude % 10 == 0) {
+            magnitude /= 10;
+            ++number.exponent;
+        }
+        number.magnitude = magnitude;
+        return number;
+    }
     while (number.magnitude != 0 && number.exponent < limit && number.magnitude % 10 == 0) {
         number.magnitude /= 10;
         ++number.exponent;
@@ -176,7 +225,38 @@ static const char *readExponent(const char *c, int64_t *exponent, bool *valid) {
     return c;
 }
 
+/* The common text, read in one pass: an optional minus, digits with at most one point, nothing
+   else, and at most REXXC_MAX_DIGITS significant digits. False sends every other text to the
+   general reader, which also tells which of them are no number. */
+static bool readPlain(const char *c, RexxDecimal *number) {
+    bool negative = *c == '-', point = false, any = false;
+    if (negative) ++c;
+    uint64_t magnitude = 0;
+    int digits = 0;
+    int64_t fraction = 0;
+    for (;; ++c) {
+        unsigned digit = (unsigned)(unsigned char)*c - '0';
+        if (digit < 10) {
+            if (digits == REXXC_MAX_DIGITS) return false;
+            magnitude = magnitude * 10 + digit;
+            digits += magnitude != 0;
+            fraction += point;
+            any = true;
+        } else if (*c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    /* A fraction so long that its exponent nears the limit goes the general way too. */
+    if (*c != '\0' || !any || fraction > 1000000) return false;
+    int64_t coefficient = (int64_t)magnitude;
+    *number = magnitude == 0 ? (RexxDecimal){0, 0} : (RexxDecimal){negative ? -coefficient : coefficient, (int32_t)-fraction};
+    return true;
+}
+
 bool REXXC_ReadDecimal(const char *text, RexxDecimal *number) {
+    if (readPlain(text, number)) return true;
     const char *c = skipBlanks(text);
     bool negative = false;
     if (*c == '+' || *c == '-') {
@@ -278,7 +358,9 @@ size_t REXXC_FormatDigits(bool negative, const char *digits, size_t count, int64
 }
 
 size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
-    number = REXXC_RoundDecimal(number);
+    /* A result of arithmetic has the precision's digits already. */
+    if (REXXC_Digits > REXXC_MAX_DIGITS || magnitudeOf(number.coefficient) >= powersOfTen[REXXC_Digits])
+        number = REXXC_RoundDecimal(number);
     if (number.coefficient == 0) {
         memcpy(text, "0", 2);
         return 1;
@@ -299,6 +381,15 @@ static int64_t adjustedExponent(Exact number) { return number.exponent + digitCo
 static Exact dropBelow(Exact number, int64_t position, bool roundHalf) {
     if (number.exponent >= position) return number;
     int64_t dropped = position - number.exponent;
+    if (number.magnitude <= UINT64_MAX) {
+        uint64_t magnitude = (uint64_t)number.magnitude;
+        uint64_t divisor = dropped < 20 ? powersOfTen[dropped] : 0;
+        uint64_t kept = divisor != 0 ? magnitude / divisor : 0, rest = magnitude - kept * divisor;
+        if (roundHalf && divisor != 0 && rest >= divisor - rest) ++kept;
+        number.magnitude = kept;
+        number.exponent = position;
+        return number;
+    }
     Wide divisor = dropped <= digitCount(number.magnitude) ? powerOfTen((int)dropped) : 0;
     Wide kept = divisor != 0 ? number.magnitude / divisor : 0;
     if (roundHalf && divisor != 0 && (number.magnitude % divisor) * 2 >= divisor) ++kept;

@@ -1,7 +1,8 @@
-/* REXX operators on value records: arithmetic, comparisons, logic, and strcmpg. */
+/* REXX operators on value records: arithmetic, comparisons, logic, and the plain order of texts. */
 #include "values/values.h"
 #include "values/views.h"
 
+#include <stdio.h>
 #include <stdbool.h>
 #include <string.h>
 
@@ -31,9 +32,22 @@ static const char *operatorText(RexxOperation operation) {
     }
 }
 
+/* An operand's text for a report. An integer without a text is written into buffer, not given a
+   text of its own: the operand may be a record on its caller's stack, which a trapped report
+   leaves without freeing what it holds. */
+static const char *operandText(SYMBOL_ENTRY *operand, char *buffer, size_t size) {
+    if (!operand->v.string_ok && operand->v.number_ok) {
+        snprintf(buffer, size, "%lld", (long long)operand->v.number);
+        return buffer;
+    }
+    return getString(operand);
+}
+
 /* Ends the run for an operation without result, naming the operation and its operands. */
 static void reportFailure(RexxDecimalStatus status, RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
-    const char *leftText = getString(left), *symbol = operatorText(operation), *rightText = getString(right);
+    char leftDigits[32], rightDigits[32];
+    const char *leftText = operandText(left, leftDigits, sizeof leftDigits), *symbol = operatorText(operation);
+    const char *rightText = operandText(right, rightDigits, sizeof rightDigits);
     switch (status) {
         case REXXC_DECIMAL_DIVISION_BY_ZERO:
             REXXC_FatalError(1, REXXC_ERR_MATH, "Division by zero in %s %s %s", leftText, symbol, rightText);
@@ -138,7 +152,7 @@ static int strictOrder(const char *left, size_t leftLength, const char *right, s
 }
 
 /* Plain comparisons: numbers compare as numbers at the precision; as soon as one side is no
-   number, the two texts compare with strcmpg. Strict ones compare the texts exactly. */
+   number, the two texts compare with REXXC_OrderTexts. Strict ones compare the texts exactly. */
 SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
     int order = 0;
     int64_t leftWhole, rightWhole;
@@ -150,12 +164,12 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
         order = strictOrder(leftText, leftLength, rightText, REXXC_TextLength(right));
     } else if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {
         return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
-    } else if (REXXC_TypeOf(left) == REXXC_TYPE_STRING) {
-        const char *leftText = left->v.string;
-        order = strcmpg(leftText, getString(right));
-    } else if (REXXC_TypeOf(right) == REXXC_TYPE_STRING) {
+    } else if (REXXC_TypeOf(left) == REXXC_TYPE_STRING || REXXC_TypeOf(right) == REXXC_TYPE_STRING) {
+        /* Reading the right text leaves the left one in place: each belongs to its own record. */
         const char *leftText = getString(left);
-        order = strcmpg(leftText, right->v.string);
+        size_t leftLength = REXXC_TextLength(left);
+        const char *rightText = getString(right);
+        order = REXXC_OrderTexts(leftText, leftLength, rightText, REXXC_TextLength(right));
     } else if (REXXC_WholeValue(left, &leftWhole) && REXXC_WholeValue(right, &rightWhole)) {
         return REXXC_WholeOperation(relation, leftWhole, rightWhole, result);
     } else if (REXXC_LongPrecision()) {
@@ -228,20 +242,14 @@ static bool isWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+int REXXC_OrderTexts(const char *first, size_t firstLength, const char *second, size_t secondLength) {
+    while (firstLength > 0 && isWhiteSpace(*first)) ++first, --firstLength;
+    while (firstLength > 0 && isWhiteSpace(first[firstLength - 1])) --firstLength;
+    while (secondLength > 0 && isWhiteSpace(*second)) ++second, --secondLength;
+    while (secondLength > 0 && isWhiteSpace(second[secondLength - 1])) --secondLength;
+    return strictOrder(first, firstLength, second, secondLength);
+}
+
 int strcmpg(const char *first, const char *second) {
-    while (isWhiteSpace(*first)) ++first;
-    while (isWhiteSpace(*second)) ++second;
-    for (;;) {
-        if (*first == '\0' && *second == '\0') return 0;
-        if (*first == *second) {
-            ++first;
-            ++second;
-        } else if (*first == '\0' && isWhiteSpace(*second)) {
-            ++second;
-        } else if (*second == '\0' && isWhiteSpace(*first)) {
-            ++first;
-        } else {
-            return (signed char)*first - (signed char)*second;
-        }
-    }
+    return REXXC_OrderTexts(first, strlen(first), second, strlen(second));
 }

@@ -108,6 +108,14 @@ static void releaseText(SYMBOL_VALUE *value) {
     free(block);
 }
 
+void REXXC_ReleaseRecord(SYMBOL_ENTRY *record) {
+    releaseText(&record->v);
+    record->v.string = NULL;
+    record->v.string_ok = 0;
+    record->v.capacity = 0;
+    record->v.start = 0;
+}
+
 /* The record's text becomes a fresh copy of text; the old block belongs to someone else. */
 static void ownCopy(SYMBOL_VALUE *value, const char *text) {
     value->length = strlen(text);
@@ -541,12 +549,14 @@ int16_t setType(SYMBOL_ENTRY *entry) {
     }
     if (value->string_ok && value->notnumber_ok) return REXXC_TYPE_STRING;
     const char *text = textOf(entry);
-    if (scanPlainInteger(text, &value->number)) {
+    /* A text holding '00'x is no number, though the part before that byte may read as one. */
+    bool holdsNul = value->capacity != 0 && memchr(text, '\0', value->length) != NULL;
+    if (!holdsNul && scanPlainInteger(text, &value->number)) {
         setFlags(value, NUMBER_OK | STRING_OK);
         return REXXC_TYPE_NUMBER;
     }
     RexxDecimal number;
-    if (REXXC_ReadDecimal(text, &number)) return storeReadNumber(value, text, number);
+    if (!holdsNul && REXXC_ReadDecimal(text, &number)) return storeReadNumber(value, text, number);
     /* Remembered until the text changes, which clears the flag with the other views' flags. */
     if (value->string_ok) value->notnumber_ok = 1;
     return REXXC_TYPE_STRING;

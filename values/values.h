@@ -161,6 +161,9 @@ SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t le
 
 /* The target takes the source's views; its name, scope level and saved contents stay its own. */
 void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
+/* Gives back the record's text block; the record holds no text after it. For the records a
+   generated segment keeps on its own stack (a loop's limit, step and count). */
+void REXXC_ReleaseRecord(SYMBOL_ENTRY *record);
 
 /* Operators: they write the result into result (scopeLevel -1) and return it. Arithmetic is
    REXX decimal arithmetic at the precision (REXXC_Digits); its result is an integer view, or a
@@ -196,8 +199,11 @@ SYMBOL_ENTRY *REXXC_Negate(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Plus(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Not(SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result);
 
-/* Compares two texts, ignoring white space before either and after the shorter one: negative,
-   zero or positive. Bytes are signed, so 0x80 to 0xFF sort below all others. */
+/* The plain order of two texts of the given lengths, which may hold any byte ('00'x included):
+   white space before and after either is ignored, the rest compares byte by byte, unsigned, and a
+   text that is the start of the other sorts first. Negative, zero or positive. */
+int REXXC_OrderTexts(const char *first, size_t firstLength, const char *second, size_t secondLength);
+/* REXXC_OrderTexts of two texts that end at their first '00'x. */
 int strcmpg(const char *first, const char *second);
 
 #ifdef __cplusplus

@@ -282,7 +282,7 @@ TEST_F(OperatorsTest, EveryComparisonOnEveryOrdering) {
         {floating(2.5L), floating(1.5L), 1, 1},
         {integer(3), floating(3.5L), -1, -1},
         {integer(-1), integer(1), -1, -1},
-        {text("\xE9"), text("a"), -1, 1} /* plain texts compare signed bytes, strict ones unsigned */,
+        {text("\xE9"), text("a"), 1, 1} /* both compare unsigned bytes */,
         {text("1e3"), text("999"), 1, -1},
         {text("1.0000000001"), integer(1), 0, 1} /* numbers compare at the precision */,
         {text("-2.5"), text(" -2.50 "), 0, 1},
@@ -356,7 +356,9 @@ TEST_F(OperatorsTest, LogicalOperatorsEvaluateBothOperands) {
     }
 }
 
-// ---- strcmpg ----
+// ---- The plain order of texts ----
+
+int sign(int order) { return order < 0 ? -1 : order > 0; }
 
 TEST_F(OperatorsTest, TextOrdering) {
     const struct {
@@ -365,13 +367,34 @@ TEST_F(OperatorsTest, TextOrdering) {
     } cases[] = {
         {"abc", "abc", 0},          {"  abc", "abc", 0},     {"abc  ", "abc", 0},
         {"abc", "abc \t\n\v\f\r", 0}, {"\r\n\v\fx", "x", 0},  {"", "", 0},
-        {"", "   ", 0},             {"a b", "ab", ' ' - 'b'}, {"a", "a b", -'b'},
-        {"abc", "ABC", 'a' - 'A'},  {"\xE9", "a", -23 - 'a'}, {"a", "", 'a'},
-        {"a\x80", "a", -128},       {"5", "abc", '5' - 'a'},
+        {"", "   ", 0},             {"a b", "ab", -1},       {"a", "a b", -1},
+        {"abc", "ABC", 1},          {"\xE9", "a", 1},        {"a", "", 1},
+        {"a\x80", "a", 1},          {"5", "abc", -1},        {"a\x01", "a", 1},
+        {"a \x01", "a", 1},         {"a", "a \x01", -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string("\"") + c.first + "\" against \"" + c.second + "\"");
-        EXPECT_EQ(strcmpg(c.first, c.second), c.answer);
+        EXPECT_EQ(sign(strcmpg(c.first, c.second)), c.answer);
+    }
+}
+
+// '00'x is a byte like any other within the lengths: no blank, and no end of the text.
+TEST_F(OperatorsTest, TextOrderingOverLengths) {
+    const struct {
+        std::string first, second;
+        int answer;
+    } cases[] = {
+        {std::string("a\0", 2), "a", 1},
+        {"a", std::string("a\0", 2), -1},
+        {std::string("\0", 1), "", 1},
+        {std::string("\0", 1), " ", 1},
+        {std::string("a\0b", 3), std::string("a\0c", 3), -1},
+        {std::string(" a\0 ", 4), std::string("a\0", 2), 0},
+        {std::string("\0a", 2), "a", -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.first.size()) + " bytes against " + std::to_string(c.second.size()));
+        EXPECT_EQ(sign(REXXC_OrderTexts(c.first.data(), c.first.size(), c.second.data(), c.second.size())), c.answer);
     }
 }
 

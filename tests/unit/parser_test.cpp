@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementTreeTest, ::testing::Values(
     TreeCase{"foo: procedure expose a b. c.1\n",
              "LABEL FOO\n  PROCEDURE\n    XLIST\n      XLIST\n        SIMPLE A\n        STEM B.\n"
              "      COMPOUND\n        STEM C.\n        INTEGER 1\n"},
+    TreeCase{"foo: procedure expose (list) b\n",
+             "LABEL FOO\n  PROCEDURE\n    XLIST\n      EXPOSE\n        SIMPLE LIST\n      SIMPLE B\n"},
     TreeCase{"a: b: nop\n", "LABEL A\n  LABEL B\n    NOP\n"},
     // SIGNAL sets SIGL to its line first; VALUE names the label by an expression.
     TreeCase{"signal value 'a' b\n",

@@ -341,7 +341,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(3);
         REXXC_Parse("x y z", parseTemplate, FALSE);
         REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant0), getString(REXXC_EvalCompound(&A_0, compound0)))))), getString(&constant1))))), getString(REXXC_EvalCompound(&A_0, compound1)))))), getString(&constant1))))), getString(&T_1.name))))), getString(&constant1))))), getString(REXXC_EvalCompound(&T_1, compound2)))))), getString(&constant2)))), NULL);
-        j-=8;
+        j-=11;
         k-=8;
         REXXC_Assign(&I_14, &constant15);
         SETUP_PARSE_COMPOUND(0, REXXC_PARSE_ASSIGN, A_0, compound3);
@@ -350,7 +350,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         SETUP_PARSE_END(3);
         REXXC_Parse("10,20", parseTemplate, FALSE);
         REXXC_Say(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(CS(M(REXXC_Concat(exprBuf[k], getString(&constant0), getString(REXXC_EvalCompound(&A_0, compound4)))))), getString(&constant1))))), getString(REXXC_EvalCompound(&B_2, compound4)))))), getString(&constant2)))), NULL);
-        j-=4;
+        j-=6;
         k-=4;
         SETUP_PARSE_SIMPLE(0, REXXC_PARSE_ASSIGN, N_15);
         SETUP_PARSE_LITERAL(1, REXXC_PARSE_RELATIVE_PLUS, &constant6);

@@ -167,24 +167,30 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         j-=6;
         /* say a.1 a.fred */
         REXXC_Say(REXXC_EvalCompound(&A_0, compound0), REXXC_EvalCompound(&A_0, compound1), NULL);
+        j-=2;
         /* i = 7; a.i = 'seven' */
         REXXC_Assign(&I_2, &constant1);
         REXXC_SetCompound(&A_0, &constant2, compound2);
         REXXC_Say(REXXC_EvalCompound(&A_0, compound2), REXXC_EvalCompound(&A_0, compound3), REXXC_EvalCompound(&A_0, compound4), NULL);
+        j-=3;
         /* j = 'x'; b.i.j = 'ix'; say b.7.X b.i.j b.i.k */
         REXXC_Assign(&J_3, &constant4);
         REXXC_SetCompound(&B_1, &constant5, compound5);
         REXXC_Say(REXXC_EvalCompound(&B_1, compound6), REXXC_EvalCompound(&B_1, compound5), REXXC_EvalCompound(&B_1, compound7), NULL);
+        j-=3;
         /* x = 'fred'; say c.x c. */
         REXXC_Assign(&X_4, &constant6);
         REXXC_Say(REXXC_EvalCompound(&C_2, compound8), &C_2.name, NULL);
+        j-=1;
         /* a. = 0; say a.i a.99 a. */
         REXXC_SetStem(&A_0, &constant7);
         REXXC_Say(REXXC_EvalCompound(&A_0, compound2), REXXC_EvalCompound(&A_0, compound9), &A_0.name, NULL);
+        j-=2;
         /* a.5 = a.5 + 1; say a.5 a.6 */
         REXXC_SetCompound(&A_0, REXXC_AddVN(REXXC_EvalCompound(&A_0, compound10), 1, &constBuf[j++]), compound10);
-        j-=1;
+        j-=2;
         REXXC_Say(REXXC_EvalCompound(&A_0, compound10), REXXC_EvalCompound(&A_0, compound11), NULL);
+        j-=2;
         /* do n = 1 to 10000; s.n = n * 2; end */
         REXXC_Assign(&N_6, &constant0);
         activeLoopStack[loopIndex++] = 1;
@@ -203,10 +209,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     DO_1_BOTTOM:
         loopIndex--;
         REXXC_Say(REXXC_EvalCompound(&S_3, compound0), REXXC_EvalCompound(&S_3, compound13), REXXC_EvalCompound(&S_3, compound14), REXXC_EvalCompound(&S_3, compound15), NULL);
+        j-=4;
         /* a.1 = 'outer'; call p; say a.1 a.2 */
         REXXC_SetCompound(&A_0, &constant14, compound0);
         REXXC_Function(P_L, NULL, NULL);
         REXXC_Say(REXXC_EvalCompound(&A_0, compound0), REXXC_EvalCompound(&A_0, compound16), NULL);
+        j-=2;
         /* call r 3 */
         REXXC_Function(R_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 1, CS("3"))));
         j-=1;
@@ -219,9 +227,11 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         scope++;
         killScope = TRUE;
         REXXC_Say(REXXC_EvalCompound(&A_0, compound0), &A_0.name, NULL);
+        j-=1;
         REXXC_SetCompound(&A_0, &constant16, compound0);
         REXXC_SetStem(&A_0, &constant17);
         REXXC_Say(REXXC_EvalCompound(&A_0, compound0), REXXC_EvalCompound(&A_0, compound16), &A_0.name, NULL);
+        j-=2;
         goto RETURN_LABEL;
  
     R_LABEL:
@@ -246,6 +256,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
         k-=1;
     IF_END_1_LABEL:
         REXXC_Say(&N_6, REXXC_EvalCompound(&S_3, compound12), REXXC_EvalCompound(&S_3, compound17), NULL);
+        j-=2;
         goto RETURN_LABEL;
     RETURN_LABEL:
         if (killScope == TRUE)

@@ -118,7 +118,7 @@ static void stemElements(void) {
     REXXC_SetStem(&A_S, CS("all"));
     REXXC_Assign(&I, CN(3));
     REXXC_Say(REXXC_EvalCompound(&A_S, tail), REXXC_EvalCompound(&A_S, unset), NULL);
-    j -= 9;
+    j -= 9 + 9; /* the texts and numbers made, and a slot for each read */
     free(I.v.string);
 }
 

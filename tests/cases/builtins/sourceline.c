@@ -166,8 +166,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 12;
-        hold[0] = CS(REXXC_Arg(args, &constant0, NULL));
-        REXXC_Say(&constant8, hold[0], &constant6, REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){CS(REXXC_Arg(args, &constant0, NULL))}), NULL);
+        hold[0] = REXXC_ArgValue(args, &constant0, NULL);
+        REXXC_Say(&constant8, hold[0], &constant6, REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){REXXC_ArgValue(args, &constant0, NULL)}), NULL);
         j-=3;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

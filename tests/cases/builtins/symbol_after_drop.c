@@ -127,7 +127,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[1] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant16});
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant17});
         REXXC_Say(hold[0], hold[1], hold[2], &X_4, REXXC_EvalCompound(&A_0_S, compound3), NULL);
-        j-=3;
+        j-=4;
         REXXC_line = 6;
         REXXC_Assign(&LIST_3, &constant13);
         REXXC_line = 7;
@@ -140,7 +140,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[2] = REXXC_Held(REXXC_EvalCompound(&A_0_S, compound4));
         hold[3] = REXXC_Held(&Y_2);
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant11}), NULL);
-        j-=5;
+        j-=6;
         REXXC_line = 10;
         REXXC_Assign(&RESULT_1, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant9, &constant3}));
         j-=1;

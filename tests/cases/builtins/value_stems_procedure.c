@@ -125,7 +125,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[2] = REXXC_Held(REXXC_EvalCompound(&B_1_S, compound4));
         hold[3] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant15});
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant15}), NULL);
-        j-=5;
+        j-=8;
         goto EXIT_LABEL;
         return (1);
 

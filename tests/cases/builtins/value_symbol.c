@@ -274,7 +274,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[1] = REXXC_Held(REXXC_EvalCompound(&A_0_S, compound2));
         hold[2] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant57, &constant62});
         REXXC_Say(hold[0], hold[1], hold[2], REXXC_EvalCompound(&B_1_S, compound3), REXXC_EvalCompound(&B_1_S, compound4), NULL);
-        j-=3;
+        j-=6;
         REXXC_line = 22;
         REXXC_Assign(&NAME_0, &constant16);
         REXXC_line = 23;

@@ -102,7 +102,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_1, &constant7);
         REXXC_line = 5;
         REXXC_Assign(&Y_0, REXXC_BlankJoin(REXXC_EvalCompound(&A_0_S, compound1), REXXC_EvalCompound(&A_0_S, compound2), &A_0_S.name, NULL));
-        j-=1;
+        j-=3;
         REXXC_line = 6;
         REXXC_Say(&X_1, &Y_0, NULL);
         goto EXIT_LABEL;

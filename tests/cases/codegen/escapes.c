@@ -113,6 +113,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 10;
         REXXC_Say(&WHATq_2, REXXC_EvalCompound(&S_0_S, compound1), NULL);
+        j-=1;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

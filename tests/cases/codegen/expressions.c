@@ -171,7 +171,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         k-=5;
         REXXC_line = 24;
         REXXC_Assign(&X_11, REXXC_Add(REXXC_EvalCompound(&A_1_S, compound0), REXXC_EvalCompound(&A_1_S, compound1), &constBuf[j++]));
-        j-=1;
+        j-=3;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -102,7 +102,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     OUTER_LABEL:
 
         REXXC_line = 8;
-        if (!REXXC_EqualNV_(0, CS(REXXC_Arg(args, NULL, NULL))))
+        if (!REXXC_EqualNV_(0, REXXC_ArgValue(args, NULL, NULL)))
         {
             j-=1;
             goto IF_END_1_LABEL;

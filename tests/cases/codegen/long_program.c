@@ -505,17 +505,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, (REXXC_EvalCompound)(&NAMES_1_S, compound1))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, REXXC_EvalCompoundKept(&NAMES_1_S, compound1))));
+        j-=1;
         k-=1;
         REXXC_line = 23;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121))));
         (REXXC_Assign)(&LINE1_118, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound2), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 24;
-        REXXC_Parse((getString)(&LINE1_118), parseTemplate0, FALSE);
+        REXXC_ParseValue(&LINE1_118, parseTemplate0, FALSE);
         REXXC_line = 25;
         REXXC_Say(&FIRST1_117, &constant74, &REST1_116, NULL);
         REXXC_line = 27;
@@ -614,17 +615,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 42;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, (REXXC_EvalCompound)(&NAMES_1_S, compound4))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, REXXC_EvalCompoundKept(&NAMES_1_S, compound4))));
+        j-=1;
         k-=1;
         REXXC_line = 43;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115))));
         (REXXC_Assign)(&LINE2_114, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound5), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 44;
-        REXXC_Parse((getString)(&LINE2_114), parseTemplate1, FALSE);
+        REXXC_ParseValue(&LINE2_114, parseTemplate1, FALSE);
         REXXC_line = 45;
         REXXC_Say(&FIRST2_113, &constant74, &REST2_112, NULL);
         REXXC_line = 47;
@@ -723,17 +725,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 62;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, (REXXC_EvalCompound)(&NAMES_1_S, compound7))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, REXXC_EvalCompoundKept(&NAMES_1_S, compound7))));
+        j-=1;
         k-=1;
         REXXC_line = 63;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111))));
         (REXXC_Assign)(&LINE3_110, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound8), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 64;
-        REXXC_Parse((getString)(&LINE3_110), parseTemplate2, FALSE);
+        REXXC_ParseValue(&LINE3_110, parseTemplate2, FALSE);
         REXXC_line = 65;
         REXXC_Say(&FIRST3_109, &constant74, &REST3_108, NULL);
         REXXC_line = 67;
@@ -741,6 +744,31 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 68;
         (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE4_107), compound9);
         j-=1;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        return (1);
+}
+
+static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST4_105),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST4_104),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST5_101),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST5_100),
+                                                  PARSE_ITEM_END};
+static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST6_97),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST6_96),
+                                                  PARSE_ITEM_END};
+ 
+static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
+{
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    SYMBOL_ENTRY *hold[1];
+    long long COUNT_122_w = 0;
+    int COUNT_122_s = 0;
+    long long I_120_w = 0;
+    int I_120_s = 0;
+    long long typed0 = 0;
         REXXC_line = 69;
         if (!(REXXC_GreaterVN_)(&VALUE4_107, 10))
         {
@@ -760,34 +788,6 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
     IF_END_7_LABEL:
 
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        return (1);
-}
-
-static const RexxParseArgType parseTemplate3[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST4_105),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST4_104),
-                                                  PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate4[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST5_101),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST5_100),
-                                                  PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate5[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST6_97),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST6_96),
-                                                  PARSE_ITEM_END};
-static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST7_93),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST7_92),
-                                                  PARSE_ITEM_END};
- 
-static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
-{
-    int activeLoopStack[64];
-    int loopIndex = 0;
-    SYMBOL_ENTRY *hold[1];
-    long long COUNT_122_w = 0;
-    int COUNT_122_s = 0;
-    long long I_120_w = 0;
-    int I_120_s = 0;
-    long long typed0 = 0;
         REXXC_line = 71;
         (REXXC_Assign)(&TOTAL_123, REXXC_Add(&TOTAL_123, &VALUE4_107, &constBuf[j++]));
         j-=1;
@@ -859,17 +859,18 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 82;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, (REXXC_EvalCompound)(&NAMES_1_S, compound10))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, REXXC_EvalCompoundKept(&NAMES_1_S, compound10))));
+        j-=1;
         k-=1;
         REXXC_line = 83;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107))));
         (REXXC_Assign)(&LINE4_106, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound11), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 84;
-        REXXC_Parse((getString)(&LINE4_106), parseTemplate3, FALSE);
+        REXXC_ParseValue(&LINE4_106, parseTemplate3, FALSE);
         REXXC_line = 85;
         REXXC_Say(&FIRST4_105, &constant74, &REST4_104, NULL);
         REXXC_line = 87;
@@ -968,17 +969,18 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 102;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, (REXXC_EvalCompound)(&NAMES_1_S, compound13))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, REXXC_EvalCompoundKept(&NAMES_1_S, compound13))));
+        j-=1;
         k-=1;
         REXXC_line = 103;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103))));
         (REXXC_Assign)(&LINE5_102, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound14), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 104;
-        REXXC_Parse((getString)(&LINE5_102), parseTemplate4, FALSE);
+        REXXC_ParseValue(&LINE5_102, parseTemplate4, FALSE);
         REXXC_line = 105;
         REXXC_Say(&FIRST5_101, &constant74, &REST5_100, NULL);
         REXXC_line = 107;
@@ -1077,17 +1079,18 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 122;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, (REXXC_EvalCompound)(&NAMES_1_S, compound16))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, REXXC_EvalCompoundKept(&NAMES_1_S, compound16))));
+        j-=1;
         k-=1;
         REXXC_line = 123;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99))));
         (REXXC_Assign)(&LINE6_98, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound17), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 124;
-        REXXC_Parse((getString)(&LINE6_98), parseTemplate5, FALSE);
+        REXXC_ParseValue(&LINE6_98, parseTemplate5, FALSE);
         REXXC_line = 125;
         REXXC_Say(&FIRST6_97, &constant74, &REST6_96, NULL);
         REXXC_line = 127;
@@ -1183,25 +1186,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        REXXC_line = 142;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, (REXXC_EvalCompound)(&NAMES_1_S, compound19))));
-        k-=1;
-        REXXC_line = 143;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95))));
-        (REXXC_Assign)(&LINE7_94, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound20), NULL));
-        j-=2;
-        k-=1;
-        REXXC_line = 144;
-        REXXC_Parse((getString)(&LINE7_94), parseTemplate6, FALSE);
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
         return (2);
 }
 
+static const RexxParseArgType parseTemplate6[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST7_93),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST7_92),
+                                                  PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate7[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, FIRST8_89),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, REST8_88),
                                                   PARSE_ITEM_END};
@@ -1222,6 +1214,21 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     long long I_120_w = 0;
     int I_120_s = 0;
     long long typed0 = 0;
+        REXXC_line = 142;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompoundKept(&NAMES_1_S, compound19))));
+        j-=1;
+        k-=1;
+        REXXC_line = 143;
+        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
+        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95))));
+        (REXXC_Assign)(&LINE7_94, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound20), NULL));
+        j-=3;
+        k-=1;
+        REXXC_line = 144;
+        REXXC_ParseValue(&LINE7_94, parseTemplate6, FALSE);
         REXXC_line = 145;
         REXXC_Say(&FIRST7_93, &constant74, &REST7_92, NULL);
         REXXC_line = 147;
@@ -1319,17 +1326,18 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 162;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, (REXXC_EvalCompound)(&NAMES_1_S, compound22))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, REXXC_EvalCompoundKept(&NAMES_1_S, compound22))));
+        j-=1;
         k-=1;
         REXXC_line = 163;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91))));
         (REXXC_Assign)(&LINE8_90, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound23), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 164;
-        REXXC_Parse((getString)(&LINE8_90), parseTemplate7, FALSE);
+        REXXC_ParseValue(&LINE8_90, parseTemplate7, FALSE);
         REXXC_line = 165;
         REXXC_Say(&FIRST8_89, &constant74, &REST8_88, NULL);
         REXXC_line = 167;
@@ -1428,17 +1436,18 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 182;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, (REXXC_EvalCompound)(&NAMES_1_S, compound25))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, REXXC_EvalCompoundKept(&NAMES_1_S, compound25))));
+        j-=1;
         k-=1;
         REXXC_line = 183;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87))));
         (REXXC_Assign)(&LINE9_86, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound26), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 184;
-        REXXC_Parse((getString)(&LINE9_86), parseTemplate8, FALSE);
+        REXXC_ParseValue(&LINE9_86, parseTemplate8, FALSE);
         REXXC_line = 185;
         REXXC_Say(&FIRST9_85, &constant74, &REST9_84, NULL);
         REXXC_line = 187;
@@ -1537,17 +1546,18 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 202;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, (REXXC_EvalCompound)(&NAMES_1_S, compound28))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, REXXC_EvalCompoundKept(&NAMES_1_S, compound28))));
+        j-=1;
         k-=1;
         REXXC_line = 203;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83))));
         (REXXC_Assign)(&LINE10_82, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound29), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 204;
-        REXXC_Parse((getString)(&LINE10_82), parseTemplate9, FALSE);
+        REXXC_ParseValue(&LINE10_82, parseTemplate9, FALSE);
         REXXC_line = 205;
         REXXC_Say(&FIRST10_81, &constant74, &REST10_80, NULL);
         REXXC_line = 207;
@@ -1625,24 +1635,6 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         loopIndex--;
-        do
-        {
-            REXXC_line = 217;
-            if ((REXXC_GreaterVN_)(&TOTAL_123, 220))
-            {
-                REXXC_Say(&constant8, &TOTAL_123, NULL);
-                break;
-            }
-            REXXC_line = 218;
-            if ((REXXC_EqualVN_)(&TOTAL_123, 55))
-            {
-                REXXC_Say(&constant80, &TOTAL_123, NULL);
-                break;
-            }
-            REXXC_line = 220;
-            REXXC_Say(&constant7, &TOTAL_123, NULL);
-        }
-        while (0);
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
         return (3);
@@ -1677,11 +1669,30 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     long long K_71_w = 0;
     int K_71_s = 0;
     long long typed0 = 0;
+        do
+        {
+            REXXC_line = 217;
+            if ((REXXC_GreaterVN_)(&TOTAL_123, 220))
+            {
+                REXXC_Say(&constant8, &TOTAL_123, NULL);
+                break;
+            }
+            REXXC_line = 218;
+            if ((REXXC_EqualVN_)(&TOTAL_123, 55))
+            {
+                REXXC_Say(&constant80, &TOTAL_123, NULL);
+                break;
+            }
+            REXXC_line = 220;
+            REXXC_Say(&constant7, &TOTAL_123, NULL);
+        }
+        while (0);
         REXXC_line = 222;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, (REXXC_EvalCompound)(&NAMES_1_S, compound31))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, REXXC_EvalCompoundKept(&NAMES_1_S, compound31))));
+        j-=1;
         k-=1;
         REXXC_line = 223;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
@@ -1689,10 +1700,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79))));
         (REXXC_Assign)(&LINE11_78, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound32), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 224;
-        REXXC_Parse((getString)(&LINE11_78), parseTemplate10, FALSE);
+        REXXC_ParseValue(&LINE11_78, parseTemplate10, FALSE);
         REXXC_line = 225;
         REXXC_Say(&FIRST11_77, &constant74, &REST11_76, NULL);
         REXXC_line = 227;
@@ -1791,7 +1802,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
         if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
-        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, (REXXC_EvalCompound)(&NAMES_1_S, compound34))));
+        REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, REXXC_EvalCompoundKept(&NAMES_1_S, compound34))));
+        j-=1;
         k-=1;
         REXXC_line = 243;
         if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
@@ -1799,10 +1811,10 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75))));
         (REXXC_Assign)(&LINE12_74, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound35), NULL));
-        j-=2;
+        j-=3;
         k-=1;
         REXXC_line = 244;
-        REXXC_Parse((getString)(&LINE12_74), parseTemplate11, FALSE);
+        REXXC_ParseValue(&LINE12_74, parseTemplate11, FALSE);
         REXXC_line = 245;
         REXXC_Say(&FIRST12_73, &constant74, &REST12_72, NULL);
         activeLoopStack[loopIndex++] = 13;

@@ -193,7 +193,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     LENGTH_LABEL:
 
         REXXC_line = 14;
-        activation->returnValue = REXXC_Return(REXXC_AddNV(1000, CS(REXXC_Arg(args, NULL, NULL)), &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_AddNV(1000, REXXC_ArgValue(args, NULL, NULL), &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -211,7 +211,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     LINES_LABEL:
 
         REXXC_line = 15;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant6, CS(REXXC_Arg(args, &constant2, NULL)), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant6, REXXC_ArgValue(args, &constant2, NULL), NULL));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

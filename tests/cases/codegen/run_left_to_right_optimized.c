@@ -113,8 +113,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     long loopCounter1;
-    SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-    SYMBOL_ENTRY loopStep1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopStep1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown1;
     SYMBOL_ENTRY *hold[8];
     long long N_13_w = 0;
@@ -218,7 +218,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
         hold[0] = REXXC_Held((REXXC_AddVN)(&N_13, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        REXXC_Parse((getString)(REXXC_BlankJoin(hold[0], &constant2, hold[1], &N_13, NULL)), parseTemplate0, FALSE);
+        REXXC_ParseValue(REXXC_BlankJoin(hold[0], &constant2, hold[1], &N_13, NULL), parseTemplate0, FALSE);
         j-=4;
         REXXC_line = 12;
         REXXC_Say(&constant1, &A_15, &B_16, &C_17, NULL);
@@ -363,11 +363,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     G_LABEL:
 
         REXXC_line = 25;
-        hold[0] = CS(REXXC_Arg(args, &constant5, NULL));
+        hold[0] = REXXC_ArgValue(args, &constant5, NULL);
         hold[1] = REXXC_Join(hold[0], &constant11);
-        hold[2] = REXXC_Join(hold[1], CS(REXXC_Arg(args, &constant6, NULL)));
+        hold[2] = REXXC_Join(hold[1], REXXC_ArgValue(args, &constant6, NULL));
         hold[3] = REXXC_Join(hold[2], &constant11);
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[3], CS(REXXC_Arg(args, &constant7, NULL))));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[3], REXXC_ArgValue(args, &constant7, NULL)));
         j-=7;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -113,6 +113,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_SetCompound(&S_1_S, &constant6, compound0);
         REXXC_line = 11;
         REXXC_Say(REXXC_EvalCompound(&S_1_S, compound1), NULL);
+        j-=1;
         REXXC_line = 12;
         puts("two\nlines");
         goto EXIT_LABEL;

@@ -1150,7 +1150,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant0, &N_3, REXXC_Current(&TOTAL_2, TOTAL_2_s, TOTAL_2_w), NULL);
         REXXC_line = 189;
         hold[0] = REXXC_Held(&N_3);
-        REXXC_Say(&constant49, REXXC_Add(hold[0], REXXC_Join(&constant105, CS(REXXC_Arg(args, &constant2, NULL))), &constBuf[j++]), NULL);
+        REXXC_Say(&constant49, REXXC_Add(hold[0], REXXC_Join(&constant105, REXXC_ArgValue(args, &constant2, NULL)), &constBuf[j++]), NULL);
         j-=4;
         goto EXIT_LABEL;
         if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);

@@ -133,11 +133,11 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 2;
         REXXC_Assign(&S_11, &constant14);
         REXXC_line = 3;
-        REXXC_Parse(getString(&S_11), parseTemplate0, FALSE);
+        REXXC_ParseValue(&S_11, parseTemplate0, FALSE);
         REXXC_line = 4;
         REXXC_Say(&A_10, &constant16, &B_9, &constant16, &C_8, NULL);
         REXXC_line = 5;
-        REXXC_Parse(getString(&S_11), parseTemplate1, FALSE);
+        REXXC_ParseValue(&S_11, parseTemplate1, FALSE);
         REXXC_line = 6;
         REXXC_Say(&X_7, &constant16, &Y_6, NULL);
         REXXC_line = 7;
@@ -145,7 +145,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 8;
         REXXC_Say(&P_5, &Q_4, NULL);
         REXXC_line = 9;
-        REXXC_Parse(getString(&S_11), parseTemplate3, TRUE);
+        REXXC_ParseValue(&S_11, parseTemplate3, TRUE);
         REXXC_line = 10;
         REXXC_Say(&U_3, NULL);
         REXXC_line = 11;
@@ -154,7 +154,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 12;
         REXXC_Say(&constant15, &LINE_2, NULL);
         REXXC_line = 13;
-        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate5, FALSE);
+        REXXC_ParseValue(CS(REXXC_StandardIn()), parseTemplate5, FALSE);
         j-=1;
         REXXC_line = 14;
         REXXC_Say(&constant19, &NEXT_1, NULL);
@@ -162,7 +162,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(&constant13, CS(REXXC_LinesStdIn()), NULL);
         j-=1;
         REXXC_line = 16;
-        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate6, FALSE);
+        REXXC_ParseValue(CS(REXXC_StandardIn()), parseTemplate6, FALSE);
         j-=1;
         REXXC_line = 17;
         REXXC_Say(&LAST_0, NULL);

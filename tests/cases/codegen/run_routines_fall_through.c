@@ -121,7 +121,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     FIRST_LABEL:
 
         REXXC_line = 9;
-        REXXC_Say(&constant1, CS(REXXC_Arg(args, NULL, NULL)), NULL);
+        REXXC_Say(&constant1, REXXC_ArgValue(args, NULL, NULL), NULL);
         j-=1;
         return (2);
 }
@@ -132,7 +132,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     SECOND_LABEL:
 
         REXXC_line = 11;
-        REXXC_Say(&constant17, CS(REXXC_Arg(args, NULL, NULL)), NULL);
+        REXXC_Say(&constant17, REXXC_ArgValue(args, NULL, NULL), NULL);
         j-=1;
         return (3);
 }

@@ -90,7 +90,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Run(REXXC_BlankJoin(&constant0, &A_3, &B_2, NULL), NULL);
         j-=1;
         REXXC_line = 4;
-        REXXC_Parse(getString(REXXC_BlankJoin(&A_3, &B_2, NULL)), parseTemplate0, FALSE);
+        REXXC_ParseValue(REXXC_BlankJoin(&A_3, &B_2, NULL), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 5;
         hold[0] = REXXC_Held(CN(REXXC_TextLength(REXXC_BlankJoin(&A_3, &B_2, NULL))));

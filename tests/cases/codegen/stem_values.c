@@ -89,12 +89,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_0, &A_0_S.name);
         REXXC_line = 4;
         REXXC_Say(REXXC_AddNV(1, &A_0_S.name, &constBuf[j++]), REXXC_EvalCompound(&A_0_S, compound0), NULL);
-        j-=1;
+        j-=2;
         REXXC_line = 5;
         REXXC_Function(UNKNOWN, getString(&A_0_S.name), ARGS(REXXC_Argument(exprBuf[k], &X_0)));
         k-=1;
         REXXC_line = 6;
-        REXXC_Parse(getString(&X_0), parseTemplate0, FALSE);
+        REXXC_ParseValue(&X_0, parseTemplate0, FALSE);
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -298,17 +298,20 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_SetStem(&aLIST_7_S, &constant21);
         REXXC_line = 13;
         REXXC_Say(&h_31, &SUMd_30, &xX_29, &qY_28, REXXC_EvalCompound(&aLIST_7_S, compound0), NULL);
+        j-=1;
         REXXC_line = 14;
         REXXC_SetCompound(&a_8_S, &constant52, compound1);
         REXXC_SetCompound(&Z_9_S, &constant53, compound2);
         REXXC_line = 15;
         REXXC_Say(REXXC_EvalCompound(&a_8_S, compound3), REXXC_EvalCompound(&Z_9_S, compound4), REXXC_EvalCompound(&Z_9_S, compound5), NULL);
+        j-=3;
         REXXC_line = 16;
         puts(".5 5. -0.25 1E3 2.5E-1 1E+6 1000 43B0421 127.0.0.1 1.2.3 .");
         REXXC_line = 17;
         REXXC_SetStem(&a_8_S, &constant14);
         REXXC_line = 18;
         REXXC_Say(REXXC_EvalCompound(&a_8_S, compound6), NULL);
+        j-=1;
         REXXC_line = 19;
         REXXC_Say(REXXC_Returned(REXXC_Function(pSQ_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant19)))), NULL);
         j-=1;
@@ -325,7 +328,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&B_27, &constant31);
         REXXC_line = 24;
         REXXC_Say(&A_11_S.name, &B_27, REXXC_Join(&A_11_S.name, &constant60), REXXC_EvalCompound(&A_11_S, compound7), NULL);
-        j-=1;
+        j-=2;
         REXXC_line = 25;
         REXXC_Say(&constant6, NULL);
         REXXC_line = 26;
@@ -353,6 +356,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_SetCompound(&V_12_S, &constant55, compound9);
         REXXC_line = 33;
         REXXC_Say(REXXC_EvalCompound(&V_12_S, compound10), REXXC_EvalCompound(&V_12_S, compound11), NULL);
+        j-=2;
         REXXC_line = 34;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant73}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){&constant16, &constant38}), NULL);
         j-=2;
@@ -393,7 +397,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_32))));
         hold[1] = REXXC_Join(hold[0], &constant7);
         REXXC_Say(hold[1], REXXC_Join(&Y_21, &constant7), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Y_21, &constant17}), &Y_21), REXXC_Join(REXXC_Join(&constant48, REXXC_EvalCompound(&ST_13_S, compound13)), &constant49), REXXC_Join(CN(strlen("ab")), &constant9), &constant2, &N_20, NULL);
-        j-=9;
+        j-=10;
         k-=1;
         REXXC_line = 47;
         REXXC_Assign(&X_32, &constant18);
@@ -413,7 +417,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     F_LABEL:
 
         REXXC_line = 52;
-        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(REXXC_ArgValue(args, NULL, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -432,8 +436,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     FOO_LABEL:
 
         REXXC_line = 53;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        REXXC_Say(&constant13, hold[0], CS(REXXC_Arg(args, &constant16, NULL)), NULL);
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        REXXC_Say(&constant13, hold[0], REXXC_ArgValue(args, &constant16, NULL), NULL);
         j-=2;
         goto RETURN_LABEL;
         return (3);
@@ -449,7 +453,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     pSQ_LABEL:
 
         REXXC_line = 54;
-        activation->returnValue = REXXC_Return(REXXC_PowerVN(CS(REXXC_Arg(args, &constant16, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_PowerVN(REXXC_ArgValue(args, &constant16, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -110,7 +110,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 2;
         REXXC_Assign(&LINE_4, &constant2);
         REXXC_line = 3;
-        REXXC_Parse(getString(&LINE_4), parseTemplate1, FALSE);
+        REXXC_ParseValue(&LINE_4, parseTemplate1, FALSE);
         REXXC_line = 4;
         REXXC_Say(&FIRST_7, &LAST_6, &AGE_5, &KEY_3, &VALUE_2, NULL);
         REXXC_line = 5;

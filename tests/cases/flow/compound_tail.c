@@ -74,6 +74,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&I_1, &constant0);
         REXXC_line = 2;
         REXXC_Say(REXXC_EvalCompound(&A_1_S, compound0), NULL);
+        j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

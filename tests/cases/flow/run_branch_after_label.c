@@ -123,7 +123,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     G_LABEL:
 
         REXXC_line = 9;
-        if (!REXXC_StrictEqualSV_("x", CS(REXXC_Arg(args, &constant1, NULL))))
+        if (!REXXC_StrictEqualSV_("x", REXXC_ArgValue(args, &constant1, NULL)))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -150,7 +150,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     long long I_7_w = 0;
     int I_7_s = 0;
     long long typed0 = 0;
@@ -165,7 +165,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 13;
         REXXC_Assign(&M_9, &constant5);
         REXXC_line = 14;
-        REXXC_Assign(&to1_8, CS(REXXC_Arg(args, &constant1, NULL)));
+        REXXC_Assign(&to1_8, REXXC_ArgValue(args, &constant1, NULL));
         j-=1;
         I_7_w = 1, I_7_s = 1;
         REXXC_Assign(&loopLimit1, REXXC_AddVN(&to1_8, 0, &constBuf[j++]));
@@ -229,7 +229,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     HERE_LABEL:
 
         REXXC_line = 19;
-        if (!REXXC_EqualNV_(2, CS(REXXC_Arg(args, &constant1, NULL))))
+        if (!REXXC_EqualNV_(2, REXXC_ArgValue(args, &constant1, NULL)))
         {
             j-=1;
             goto IF_ELSE_2_LABEL;
@@ -248,7 +248,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 20;
-        hold[0] = CS(REXXC_Arg(args, &constant1, NULL));
+        hold[0] = REXXC_ArgValue(args, &constant1, NULL);
         REXXC_Say(&constant12, hold[0], &M_9, NULL);
         j-=1;
         goto RETURN_LABEL;

@@ -99,7 +99,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 9;
-        activation->returnValue = REXXC_Return(REXXC_AddVN(CS(REXXC_Arg(args, &constant1, NULL)), 1, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_AddVN(REXXC_ArgValue(args, &constant1, NULL), 1, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -401,6 +401,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 45;
         REXXC_Say(&constant32, (REXXC_EvalCompound)(&S_1_S, compound2), NULL);
+        j-=1;
         goto EXIT_LABEL;
         if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
         if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);

@@ -130,7 +130,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_SetCompound(&ST_2_S, &constant10, compound0);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_2_S, compound1)), &constant16), REXXC_Join(REXXC_Join(&constant15, REXXC_EvalCompound(&ST_2_S, compound2)), &constant16), NULL);
-        j-=4;
+        j-=6;
         REXXC_line = 6;
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4))));
         hold[1] = REXXC_Join(hold[0], &constant0);
@@ -156,7 +156,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_4, &constant17);
         REXXC_line = 15;
         REXXC_Say(REXXC_Join(REXXC_EvalCompound(&A_3_S, compound4), &constant8), &A_3_S.name, &X_4, REXXC_Join(&A_3_S.name, &constant17), NULL);
-        j-=2;
+        j-=3;
         goto EXIT_LABEL;
         return (1);
 
@@ -171,7 +171,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     F_LABEL:
 
         REXXC_line = 17;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant4, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(REXXC_ArgValue(args, &constant4, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -107,9 +107,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     FOO_LABEL:
 
         REXXC_line = 8;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant1, NULL));
-        REXXC_Say(&constant4, hold[0], hold[1], CS(REXXC_Arg(args, &constant2, NULL)), NULL);
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant1, NULL);
+        REXXC_Say(&constant4, hold[0], hold[1], REXXC_ArgValue(args, &constant2, NULL), NULL);
         j-=3;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

@@ -142,7 +142,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 2;
         REXXC_Assign(&S_5, &constant2);
         REXXC_line = 3;
-        REXXC_Parse(getString(&S_5), parseTemplate0, TRUE);
+        REXXC_ParseValue(&S_5, parseTemplate0, TRUE);
         REXXC_line = 4;
         REXXC_Say(&S_5, NULL);
         REXXC_line = 5;
@@ -151,15 +151,20 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_SetCompound(&B_0_S, &constant0, compound1);
         REXXC_Assign(&D_2, &constant18);
         REXXC_line = 6;
-        REXXC_Parse(getString(&A_4), parseTemplate1, TRUE);
-        REXXC_Parse(getString(REXXC_EvalCompound(&B_0_S, compound2)), parseTemplate2, TRUE);
-        REXXC_Parse(getString(REXXC_EvalCompound(&B_0_S, compound4)), parseTemplate3, TRUE);
+        REXXC_ParseValue(&A_4, parseTemplate1, TRUE);
+        REXXC_ParseValue(REXXC_EvalCompound(&B_0_S, compound2), parseTemplate2, TRUE);
+        j-=1;
+        REXXC_ParseValue(REXXC_EvalCompound(&B_0_S, compound4), parseTemplate3, TRUE);
+        j-=1;
         REXXC_line = 7;
         REXXC_Say(&A_4, &constant13, REXXC_EvalCompound(&B_0_S, compound6), &constant13, REXXC_EvalCompound(&B_0_S, compound7), &constant13, &D_2, NULL);
+        j-=2;
         REXXC_line = 8;
-        REXXC_Parse(getString(REXXC_EvalCompound(&NEVER_1_S, compound8)), parseTemplate4, TRUE);
+        REXXC_ParseValue(REXXC_EvalCompound(&NEVER_1_S, compound8), parseTemplate4, TRUE);
+        j-=1;
         REXXC_line = 9;
         REXXC_Say(REXXC_EvalCompound(&NEVER_1_S, compound10), NULL);
+        j-=1;
         REXXC_line = 10;
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddNV(1, &constant4, &constBuf[j++]))));
         j-=1;
@@ -213,9 +218,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     SHOW_LABEL:
 
         REXXC_line = 19;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant3, NULL));
-        REXXC_Say(&constant7, hold[0], hold[1], CS(REXXC_Arg(args, &constant4, NULL)), NULL);
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant3, NULL);
+        REXXC_Say(&constant7, hold[0], hold[1], REXXC_ArgValue(args, &constant4, NULL), NULL);
         j-=3;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

@@ -186,7 +186,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_SetStem(&a_4_S, &constant9);
         REXXC_line = 3;
         REXXC_Say(REXXC_EvalCompound(&a_4_S, compound0), CN(strlen(".")), NULL);
-        j-=1;
+        j-=2;
         REXXC_line = 4;
         REXXC_Assign(&X_17, &constant26);
         REXXC_line = 5;
@@ -211,6 +211,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Parse("p q r", parseTemplate0, FALSE);
         REXXC_line = 14;
         REXXC_Say(REXXC_EvalCompound(&S_5_S, compound3), REXXC_EvalCompound(&S_5_S, compound4), NULL);
+        j-=2;
         REXXC_line = 15;
         REXXC_Parse("a b c", parseTemplate1, FALSE);
         REXXC_line = 16;
@@ -219,14 +220,17 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_SetStem(&a_4_S, &constant19);
         REXXC_line = 18;
         REXXC_Say(REXXC_EvalCompound(&a_4_S, compound5), REXXC_EvalCompound(&a_4_S, compound6), NULL);
+        j-=2;
         REXXC_line = 19;
         REXXC_SetCompound(&Z_6_S, &constant22, compound7);
         REXXC_Assign(&X_17, &constant23);
         REXXC_line = 20;
         REXXC_Say(REXXC_EvalCompound(&Z_6_S, compound8), REXXC_EvalCompound(&Z_6_S, compound9), REXXC_EvalCompound(&Z_6_S, compound10), NULL);
+        j-=3;
         REXXC_line = 21;
         REXXC_SetCompound(&A_7_S, &constant14, compound11);
         REXXC_Say(REXXC_EvalCompound(&A_7_S, compound12), REXXC_EvalCompound(&A_7_S, compound13), NULL);
+        j-=2;
         REXXC_line = 22;
         REXXC_Assign(&xX_13, &constant10);
         REXXC_Assign(&qY_12, &constant11);
@@ -253,7 +257,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     pSQ_LABEL:
 
         REXXC_line = 26;
-        activation->returnValue = REXXC_Return(REXXC_PowerVN(CS(REXXC_Arg(args, &constant10, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_PowerVN(REXXC_ArgValue(args, &constant10, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

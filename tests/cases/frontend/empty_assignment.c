@@ -105,14 +105,14 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_SetStem(&T_0_S, &constant0);
         REXXC_line = 6;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant6, REXXC_EvalCompound(&T_0_S, compound0)), &constant7), CN(REXXC_TextLength(REXXC_EvalCompound(&T_0_S, compound1))), NULL);
-        j-=3;
+        j-=5;
         REXXC_line = 7;
         REXXC_SetCompound(&T_0_S, &constant9, compound2);
         REXXC_line = 8;
         REXXC_SetCompound(&T_0_S, &constant0, compound3);
         REXXC_line = 9;
         REXXC_Say(CN(REXXC_TextLength(REXXC_EvalCompound(&T_0_S, compound4))), REXXC_Join(REXXC_Join(&constant6, REXXC_EvalCompound(&T_0_S, compound5)), &constant7), NULL);
-        j-=3;
+        j-=5;
         REXXC_line = 10;
         REXXC_Assign(&A_0, &constant1);
         REXXC_Assign(&A_0, &constant0);

@@ -282,7 +282,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 28;
         REXXC_Say(&WITH_20, &VALUE_29, NULL);
         REXXC_line = 29;
-        REXXC_Parse((getString)(&WITH_20), parseTemplate1, TRUE);
+        REXXC_ParseValue(&WITH_20, parseTemplate1, TRUE);
         REXXC_line = 30;
         REXXC_Say(&UPPER_19, NULL);
         REXXC_line = 31;

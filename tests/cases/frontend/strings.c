@@ -106,7 +106,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=5;
         REXXC_line = 8;
         REXXC_Say(REXXC_Join(&constant12, &XY_3), REXXC_Join(&constant12, REXXC_EvalCompound(&X_1_S, compound0)), NULL);
-        j-=2;
+        j-=3;
         REXXC_line = 9;
         REXXC_Assign(&XY_3, &constant14);
         REXXC_line = 10;

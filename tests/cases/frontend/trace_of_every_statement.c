@@ -260,11 +260,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 20;
-        REXXC_Parse((getString)(&X_27), parseTemplate0, TRUE);
+        REXXC_ParseValue(&X_27, parseTemplate0, TRUE);
         REXXC_line = 21;
         hold[0] = CS(REXXC_LineIn((getString)(&F_20)));
         hold[1] = CS(REXXC_LinesStdIn());
-        REXXC_Parse((getString)(REXXC_BlankJoin(hold[0], hold[1], CN((REXXC_TextLength)(&X_27)), NULL)), parseTemplate1, FALSE);
+        REXXC_ParseValue(REXXC_BlankJoin(hold[0], hold[1], CN((REXXC_TextLength)(&X_27)), NULL), parseTemplate1, FALSE);
         j-=4;
         REXXC_line = 22;
         REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate2, FALSE);
@@ -272,7 +272,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate3, FALSE);
         k-=1;
         REXXC_line = 24;
-        REXXC_Parse((getString)(CS(REXXC_StandardIn())), parseTemplate4, FALSE);
+        REXXC_ParseValue(CS(REXXC_StandardIn()), parseTemplate4, FALSE);
         j-=1;
         REXXC_line = 25;
         REXXC_ParseArgument(args, 0, FALSE, &R_15);

@@ -165,6 +165,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&Z_3, &constant0);
         REXXC_line = 16;
         REXXC_Append(&Z_3, (REXXC_EvalCompound)(&S_0_S, compound1));
+        j-=1;
         REXXC_line = 17;
         REXXC_Append(&Z_3, &constant5);
         REXXC_line = 18;

@@ -219,7 +219,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&KEY_2, &constant24);
         REXXC_line = 26;
         (REXXC_Assign)(&KEY_2, REXXC_Join(REXXC_Join(&KEY_2, &constant4), (REXXC_EvalCompound)(&A_0_S, compound1)));
-        j-=2;
+        j-=3;
         REXXC_line = 27;
         REXXC_Say(&KEY_2, NULL);
         REXXC_line = 29;
@@ -253,8 +253,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     TWICE_LABEL:
 
         REXXC_line = 37;
-        hold[0] = CS(REXXC_Arg(args, &constant7, NULL));
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant7, NULL))));
+        hold[0] = REXXC_ArgValue(args, &constant7, NULL);
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[0], REXXC_ArgValue(args, &constant7, NULL)));
         j-=3;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -297,8 +297,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 18;
         hold[0] = REXXC_Held(&A_11);
         hold[1] = REXXC_Held(&B_10);
-        hold[2] = CS(REXXC_Arg(args, &constant10, NULL));
-        REXXC_Say(hold[0], &constant7, hold[1], &constant7, hold[2], &constant7, CS(REXXC_Arg(args, &constant11, NULL)), NULL);
+        hold[2] = REXXC_ArgValue(args, &constant10, NULL);
+        REXXC_Say(hold[0], &constant7, hold[1], &constant7, hold[2], &constant7, REXXC_ArgValue(args, &constant11, NULL), NULL);
         j-=4;
         REXXC_line = 19;
         REXXC_ParseArgument(args, 1, TRUE, &A_11);
@@ -306,8 +306,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         hold[0] = REXXC_Held(&A_11);
         hold[1] = REXXC_Held(&B_10);
-        hold[2] = CS(REXXC_Arg(args, &constant10, NULL));
-        REXXC_Say(hold[0], &constant7, hold[1], &constant7, hold[2], &constant7, CS(REXXC_Arg(args, &constant11, NULL)), NULL);
+        hold[2] = REXXC_ArgValue(args, &constant10, NULL);
+        REXXC_Say(hold[0], &constant7, hold[1], &constant7, hold[2], &constant7, REXXC_ArgValue(args, &constant11, NULL), NULL);
         j-=4;
         goto RETURN_LABEL;
         return (2);
@@ -510,7 +510,7 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
     TWICE_LABEL:
 
         REXXC_line = 41;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant10, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(REXXC_ArgValue(args, &constant10, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -566,7 +566,7 @@ static int segment11(int fn, RexxArguments *args, Activation *activation, int en
     COUNT_LABEL:
 
         REXXC_line = 46;
-        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(REXXC_ArgValue(args, NULL, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -592,8 +592,8 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 3, FALSE, &C_4);
         REXXC_line = 49;
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22));
-        hold[1] = REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant11, &constant30)));
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[1], CS(REXXC_Arg(args, &constant12, &constant27))));
+        hold[1] = REXXC_Join(hold[0], REXXC_ArgValue(args, &constant11, &constant30));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[1], REXXC_ArgValue(args, &constant12, &constant27)));
         j-=11;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -619,9 +619,9 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_line = 52;
         hold[0] = REXXC_Held(&FIRST_3);
         hold[1] = REXXC_Held(&SECOND_2);
-        hold[2] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[3] = CS(REXXC_Arg(args, &constant12, NULL));
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], CS(REXXC_Arg(args, &constant13, NULL)), NULL);
+        hold[2] = REXXC_ArgValue(args, NULL, NULL);
+        hold[3] = REXXC_ArgValue(args, &constant12, NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_ArgValue(args, &constant13, NULL), NULL);
         j-=5;
         goto RETURN_LABEL;
         return (14);

@@ -279,8 +279,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 18;
         hold[0] = REXXC_Held(&A_40);
         hold[1] = REXXC_Held(&B_39);
-        hold[2] = CS(REXXC_Arg(args, &constant9, NULL));
-        REXXC_Say(hold[0], &constant6, hold[1], &constant6, hold[2], &constant6, CS(REXXC_Arg(args, &constant10, NULL)), NULL);
+        hold[2] = REXXC_ArgValue(args, &constant9, NULL);
+        REXXC_Say(hold[0], &constant6, hold[1], &constant6, hold[2], &constant6, REXXC_ArgValue(args, &constant10, NULL), NULL);
         j-=4;
         REXXC_line = 19;
         REXXC_ParseArgument(args, 1, TRUE, &A_40);
@@ -288,8 +288,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         hold[0] = REXXC_Held(&A_40);
         hold[1] = REXXC_Held(&B_39);
-        hold[2] = CS(REXXC_Arg(args, &constant9, NULL));
-        REXXC_Say(hold[0], &constant6, hold[1], &constant6, hold[2], &constant6, CS(REXXC_Arg(args, &constant10, NULL)), NULL);
+        hold[2] = REXXC_ArgValue(args, &constant9, NULL);
+        REXXC_Say(hold[0], &constant6, hold[1], &constant6, hold[2], &constant6, REXXC_ArgValue(args, &constant10, NULL), NULL);
         j-=4;
         goto RETURN_LABEL;
         return (2);
@@ -492,7 +492,7 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
     TWICE_LABEL:
 
         REXXC_line = 41;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(CS(REXXC_Arg(args, &constant9, NULL)), 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(REXXC_ArgValue(args, &constant9, NULL), 2, &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -548,7 +548,7 @@ static int segment11(int fn, RexxArguments *args, Activation *activation, int en
     COUNT_LABEL:
 
         REXXC_line = 46;
-        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(REXXC_ArgValue(args, NULL, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -574,8 +574,8 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_ParseArgument(args, 3, FALSE, &C_36);
         REXXC_line = 49;
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant15, &A_40), &constant41), &B_39), &constant41), &C_36), &constant21));
-        hold[1] = REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant10, &constant29)));
-        activation->returnValue = REXXC_Return(REXXC_Join(hold[1], CS(REXXC_Arg(args, &constant11, &constant26))));
+        hold[1] = REXXC_Join(hold[0], REXXC_ArgValue(args, &constant10, &constant29));
+        activation->returnValue = REXXC_Return(REXXC_Join(hold[1], REXXC_ArgValue(args, &constant11, &constant26)));
         j-=11;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -601,9 +601,9 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         REXXC_line = 52;
         hold[0] = REXXC_Held(&FIRST_35);
         hold[1] = REXXC_Held(&SECOND_34);
-        hold[2] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[3] = CS(REXXC_Arg(args, &constant11, NULL));
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], CS(REXXC_Arg(args, &constant12, NULL)), NULL);
+        hold[2] = REXXC_ArgValue(args, NULL, NULL);
+        hold[3] = REXXC_ArgValue(args, &constant11, NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_ArgValue(args, &constant12, NULL), NULL);
         j-=5;
         goto RETURN_LABEL;
         return (14);

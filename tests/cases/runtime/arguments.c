@@ -189,9 +189,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     ADD_LABEL:
 
         REXXC_line = 9;
-        hold[0] = CS(REXXC_Arg(args, &constant8, NULL));
-        hold[1] = REXXC_Add(hold[0], CS(REXXC_Arg(args, &constant9, NULL)), &constBuf[j++]);
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[1], CS(REXXC_Arg(args, NULL, NULL)), NULL));
+        hold[0] = REXXC_ArgValue(args, &constant8, NULL);
+        hold[1] = REXXC_Add(hold[0], REXXC_ArgValue(args, &constant9, NULL), &constBuf[j++]);
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[1], REXXC_ArgValue(args, NULL, NULL), NULL));
         j-=5;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -217,7 +217,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant26, &FIRST_11), &constant27));
         hold[1] = REXXC_Held(REXXC_Join(REXXC_Join(&constant26, &SECOND_10), &constant27));
         hold[2] = REXXC_Held(REXXC_Join(REXXC_Join(&constant26, &THIRD_9), &constant27));
-        REXXC_Say(hold[0], hold[1], hold[2], CS(REXXC_Arg(args, NULL, NULL)), NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_ArgValue(args, NULL, NULL), NULL);
         j-=10;
         goto RETURN_LABEL;
         return (3);
@@ -233,7 +233,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     COUNT_LABEL:
 
         REXXC_line = 13;
-        activation->returnValue = REXXC_Return(CS(REXXC_Arg(args, NULL, NULL)));
+        activation->returnValue = REXXC_Return(REXXC_ArgValue(args, NULL, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -252,17 +252,17 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     EXISTS_LABEL:
 
         REXXC_line = 14;
-        hold[0] = CS(REXXC_Arg(args, &constant8, &constant18));
-        hold[1] = CS(REXXC_Arg(args, &constant9, &constant29));
-        hold[2] = CS(REXXC_Arg(args, &constant10, &constant18));
-        hold[3] = CS(REXXC_Arg(args, &constant10, &constant20));
-        hold[4] = CS(REXXC_Arg(args, &constant8, &constant30));
-        hold[5] = CS(REXXC_Arg(args, &constant10, NULL));
+        hold[0] = REXXC_ArgValue(args, &constant8, &constant18);
+        hold[1] = REXXC_ArgValue(args, &constant9, &constant29);
+        hold[2] = REXXC_ArgValue(args, &constant10, &constant18);
+        hold[3] = REXXC_ArgValue(args, &constant10, &constant20);
+        hold[4] = REXXC_ArgValue(args, &constant8, &constant30);
+        hold[5] = REXXC_ArgValue(args, &constant10, NULL);
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], REXXC_Join(hold[5], &constant32), NULL);
         j-=7;
         REXXC_line = 15;
-        hold[0] = CS(REXXC_Arg(args, &constant9, NULL));
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], CS(REXXC_Arg(args, &constant8, &constant19)), NULL));
+        hold[0] = REXXC_ArgValue(args, &constant9, NULL);
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], REXXC_ArgValue(args, &constant8, &constant19), NULL));
         j-=3;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -88,11 +88,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     F_LABEL:
 
         REXXC_line = 3;
-        hold[0] = CS(REXXC_Arg(args, &constant2, NULL));
-        REXXC_Say(hold[0], CS(REXXC_Arg(args, NULL, NULL)), NULL);
+        hold[0] = REXXC_ArgValue(args, &constant2, NULL);
+        REXXC_Say(hold[0], REXXC_ArgValue(args, NULL, NULL), NULL);
         j-=2;
         REXXC_line = 4;
-        REXXC_Say(CS(REXXC_Arg(args, &constant0, NULL)), NULL);
+        REXXC_Say(REXXC_ArgValue(args, &constant0, NULL), NULL);
         j-=1;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

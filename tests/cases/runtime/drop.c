@@ -161,14 +161,17 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_DropCompound(&A_0_S, compound2);
         REXXC_line = 7;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound3), REXXC_EvalCompound(&A_0_S, compound4), REXXC_EvalCompound(&A_0_S, compound5), NULL);
+        j-=3;
         REXXC_line = 8;
         REXXC_DropStem(&A_0_S);
         REXXC_line = 9;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound6), REXXC_EvalCompound(&A_0_S, compound7), &A_0_S.name, REXXC_EvalCompound(&A_0_S, compound8), NULL);
+        j-=3;
         REXXC_line = 10;
         REXXC_SetCompound(&A_0_S, &constant17, compound9);
         REXXC_line = 11;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound10), REXXC_EvalCompound(&A_0_S, compound11), NULL);
+        j-=2;
         REXXC_line = 12;
         REXXC_Assign(&K_6, &constant9);
         REXXC_SetCompound(&B_1_S, &constant2, compound12);
@@ -177,6 +180,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_DropCompound(&B_1_S, compound14);
         REXXC_line = 14;
         REXXC_Say(REXXC_EvalCompound(&B_1_S, compound15), REXXC_EvalCompound(&B_1_S, compound16), NULL);
+        j-=2;
         REXXC_line = 15;
         REXXC_Drop(&Q_5);
         REXXC_Drop(&R_4);

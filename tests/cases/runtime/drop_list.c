@@ -156,6 +156,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_DropNamed((getString)(&LIST_7));
         REXXC_line = 5;
         REXXC_Say(&X_6, &Y_5, (REXXC_EvalCompound)(&A_0_S, compound1), &LIST_7, NULL);
+        j-=1;
         REXXC_line = 6;
         (REXXC_Assign)(&LIST_7, &constant19);
         REXXC_line = 7;
@@ -165,6 +166,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_DropNamed((getString)(&LIST_7));
         REXXC_line = 9;
         REXXC_Say((REXXC_EvalCompound)(&B_1_S, compound4), (REXXC_EvalCompound)(&B_1_S, compound5), NULL);
+        j-=2;
         REXXC_line = 10;
         (REXXC_Assign)(&I_4, &constant4);
         (REXXC_SetCompound)(&C_2_S, &constant11, compound6);
@@ -175,6 +177,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_DropNamed((getString)(&LIST_7));
         REXXC_line = 13;
         REXXC_Say((REXXC_EvalCompound)(&C_2_S, compound8), (REXXC_EvalCompound)(&C_2_S, compound9), NULL);
+        j-=2;
         REXXC_line = 14;
         (REXXC_Assign)(&LIST_7, &constant17);
         REXXC_line = 15;

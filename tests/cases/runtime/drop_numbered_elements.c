@@ -141,6 +141,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_DropCompound(&A_0_S, compound4);
         REXXC_line = 5;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound5), REXXC_EvalCompound(&A_0_S, compound6), REXXC_EvalCompound(&A_0_S, compound7), REXXC_EvalCompound(&A_0_S, compound8), NULL);
+        j-=4;
         REXXC_line = 6;
         REXXC_SetCompound(&B_1_S, &constant1, compound9);
         REXXC_SetCompound(&B_1_S, &constant2, compound10);
@@ -150,10 +151,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_DropCompound(&B_1_S, compound13);
         REXXC_line = 8;
         REXXC_Say(REXXC_EvalCompound(&B_1_S, compound14), REXXC_EvalCompound(&B_1_S, compound15), REXXC_EvalCompound(&B_1_S, compound16), REXXC_EvalCompound(&B_1_S, compound17), NULL);
+        j-=4;
         REXXC_line = 9;
         REXXC_DropStem(&A_0_S);
         REXXC_line = 10;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound18), REXXC_EvalCompound(&A_0_S, compound19), REXXC_EvalCompound(&A_0_S, compound20), NULL);
+        j-=3;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

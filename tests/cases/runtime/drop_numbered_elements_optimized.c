@@ -139,6 +139,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_DropCompound(&A_2_S, compound4);
         REXXC_line = 5;
         REXXC_Say(REXXC_EvalCompound(&A_2_S, compound5), REXXC_EvalCompound(&A_2_S, compound6), REXXC_EvalCompound(&A_2_S, compound7), REXXC_EvalCompound(&A_2_S, compound8), NULL);
+        j-=4;
         REXXC_line = 6;
         REXXC_SetCompound(&B_3_S, &constant1, compound9);
         REXXC_SetCompound(&B_3_S, &constant2, compound10);
@@ -148,10 +149,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_DropCompound(&B_3_S, compound13);
         REXXC_line = 8;
         REXXC_Say(REXXC_EvalCompound(&B_3_S, compound14), REXXC_EvalCompound(&B_3_S, compound15), REXXC_EvalCompound(&B_3_S, compound16), REXXC_EvalCompound(&B_3_S, compound17), NULL);
+        j-=4;
         REXXC_line = 9;
         REXXC_DropStem(&A_2_S);
         REXXC_line = 10;
         REXXC_Say(REXXC_EvalCompound(&A_2_S, compound18), REXXC_EvalCompound(&A_2_S, compound19), REXXC_EvalCompound(&A_2_S, compound20), NULL);
+        j-=3;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

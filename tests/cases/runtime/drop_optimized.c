@@ -150,14 +150,17 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_DropCompound(&A_2_S, compound2);
         REXXC_line = 7;
         REXXC_Say(REXXC_EvalCompound(&A_2_S, compound3), REXXC_EvalCompound(&A_2_S, compound4), REXXC_EvalCompound(&A_2_S, compound5), NULL);
+        j-=3;
         REXXC_line = 8;
         REXXC_DropStem(&A_2_S);
         REXXC_line = 9;
         REXXC_Say(REXXC_EvalCompound(&A_2_S, compound6), REXXC_EvalCompound(&A_2_S, compound7), &A_2_S.name, REXXC_EvalCompound(&A_2_S, compound8), NULL);
+        j-=3;
         REXXC_line = 10;
         REXXC_SetCompound(&A_2_S, &constant15, compound9);
         REXXC_line = 11;
         REXXC_Say(REXXC_EvalCompound(&A_2_S, compound10), REXXC_EvalCompound(&A_2_S, compound11), NULL);
+        j-=2;
         REXXC_line = 12;
         REXXC_Assign(&K_11, &constant9);
         REXXC_SetCompound(&B_3_S, &constant2, compound12);
@@ -166,6 +169,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_DropCompound(&B_3_S, compound14);
         REXXC_line = 14;
         REXXC_Say(REXXC_EvalCompound(&B_3_S, compound15), REXXC_EvalCompound(&B_3_S, compound16), NULL);
+        j-=2;
         REXXC_line = 15;
         REXXC_Drop(&Q_9);
         REXXC_Drop(&R_8);

@@ -193,7 +193,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 13;
         REXXC_Assign(&LIST_0, &constant7);
         REXXC_line = 14;
-        if (!REXXC_EqualNV_(2, CS(REXXC_Arg(args, &constant1, NULL))))
+        if (!REXXC_EqualNV_(2, REXXC_ArgValue(args, &constant1, NULL)))
         {
             j-=1;
             goto IF_END_1_LABEL;

@@ -120,7 +120,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        REXXC_Parse(getString(&LIST_6), parseTemplate0, FALSE);
+        REXXC_ParseValue(&LIST_6, parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant13, &V_5), &constant14), REXXC_EqualSV("", &V_5, &constBuf[j++]), REXXC_NotEqualSV("", &V_5, REXXC_Slot()), REXXC_EqualSV("", &V_5, REXXC_Slot()), REXXC_NotEqualSV("", &V_5, REXXC_Slot()), REXXC_StrictEqualSV("", &V_5, REXXC_Slot()), REXXC_EqualSV("", REXXC_Join(&V_5, &constant0), REXXC_Slot()), REXXC_NotEqualSV("", REXXC_Join(&V_5, &constant0), REXXC_Slot()), NULL);
         j-=11;

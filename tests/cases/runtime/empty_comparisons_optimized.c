@@ -104,7 +104,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        REXXC_Parse(getString(&LIST_71), parseTemplate0, FALSE);
+        REXXC_ParseValue(&LIST_71, parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant7, &V_72), &constant8), REXXC_EqualSV("", &V_72, &constBuf[j++]), REXXC_NotEqualSV("", &V_72, REXXC_Slot()), REXXC_EqualSV("", &V_72, REXXC_Slot()), REXXC_NotEqualSV("", &V_72, REXXC_Slot()), REXXC_StrictEqualSV("", &V_72, REXXC_Slot()), REXXC_EqualSV("", REXXC_Join(&V_72, &constant0), REXXC_Slot()), REXXC_NotEqualSV("", REXXC_Join(&V_72, &constant0), REXXC_Slot()), NULL);
         j-=11;

@@ -219,10 +219,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(&constant20, &TOTAL_13, &constant17, &COUNT_12, &constant30, &HIDDEN_11, NULL);
         REXXC_line = 9;
         REXXC_Say(&constant21, REXXC_EvalCompound(&LIST_0_S, compound1), REXXC_EvalCompound(&LIST_0_S, compound2), REXXC_EvalCompound(&LIST_0_S, compound3), NULL);
+        j-=3;
         REXXC_line = 10;
         REXXC_Function(TWOLEVELS_L, NULL, NULL);
         REXXC_line = 11;
         REXXC_Say(&constant40, &TOTAL_13, REXXC_EvalCompound(&LIST_0_S, compound4), REXXC_EvalCompound(&LIST_0_S, compound5), &DEEP_8, NULL);
+        j-=2;
         REXXC_line = 12;
         REXXC_Function(NOEXPOSE_L, NULL, NULL);
         REXXC_line = 13;
@@ -242,6 +244,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         k-=1;
         REXXC_line = 20;
         REXXC_Say(&constant6, REXXC_EvalCompound(&VISITS_1_S, compound7), REXXC_EvalCompound(&VISITS_1_S, compound8), REXXC_EvalCompound(&VISITS_1_S, compound9), REXXC_EvalCompound(&VISITS_1_S, compound10), REXXC_EvalCompound(&VISITS_1_S, compound11), NULL);
+        j-=5;
         goto EXIT_LABEL;
         return (1);
 
@@ -270,7 +273,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         REXXC_line = 26;
         REXXC_Assign(&I_2, REXXC_AddNV(1, REXXC_EvalCompound(&LIST_0_S, compound12), &constBuf[j++]));
-        j-=1;
+        j-=2;
         REXXC_line = 27;
         REXXC_SetCompound(&LIST_0_S, &N_3, compound13);
         REXXC_line = 28;
@@ -299,6 +302,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         k-=1;
         REXXC_line = 33;
         REXXC_Say(&constant35, &TOTAL_13, REXXC_EvalCompound(&LIST_0_S, compound15), &COUNT_12, NULL);
+        j-=1;
         goto RETURN_LABEL;
         return (3);
 
@@ -429,7 +433,7 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 0, FALSE, &N_3);
         REXXC_line = 60;
         REXXC_SetCompound(&VISITS_1_S, REXXC_AddNV(1, REXXC_EvalCompound(&VISITS_1_S, compound19), &constBuf[j++]), compound20);
-        j-=1;
+        j-=2;
         REXXC_line = 61;
         REXXC_SetCompound(&VISITS_1_S, REXXC_BlankJoin(&constant31, &N_3, NULL), compound21);
         j-=1;

@@ -124,7 +124,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant14), &W2_4), &constant7), NULL);
         j-=4;
         REXXC_line = 6;
-        REXXC_Parse(getString(CS(REXXC_StandardIn())), parseTemplate2, FALSE);
+        REXXC_ParseValue(CS(REXXC_StandardIn()), parseTemplate2, FALSE);
         j-=1;
         REXXC_line = 7;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant6, &W1_5), &constant7), NULL);
@@ -134,7 +134,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(hold[0], CS(REXXC_LineIn("")), NULL);
         j-=2;
         REXXC_line = 9;
-        REXXC_Parse(getString(&W1_5), parseTemplate3, FALSE);
+        REXXC_ParseValue(&W1_5, parseTemplate3, FALSE);
         REXXC_line = 10;
         REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant6, &A_3), &constant14), &B_2), &constant7), NULL);
         j-=4;

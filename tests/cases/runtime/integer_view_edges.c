@@ -140,8 +140,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     long loopCounter6;
     long loopCounter5;
     long loopCounter4;
-    SYMBOL_ENTRY loopLimit3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-    SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     long long BIG_28_w = 0;
     int BIG_28_s = 0;
     long long COUNT_26_w = 0;
@@ -376,8 +376,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&K_17, &constant25);
         (REXXC_SetCompound)(&V_1_S, &constant20, compound0);
         (REXXC_SetCompound)(&V_1_S, REXXC_BlankJoin((REXXC_EvalCompound)(&V_1_S, compound1), &constant40, NULL), compound2);
-        j-=1;
+        j-=2;
         REXXC_Say((REXXC_EvalCompound)(&V_1_S, compound3), (REXXC_EvalCompound)(&V_1_S, compound4), (REXXC_EvalCompound)(&V_1_S, compound5), NULL);
+        j-=3;
         REXXC_line = 22;
         (REXXC_Assign)(&WORDS_16, &constant3);
         loopCounter6 = 0;

@@ -112,7 +112,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     long loopCounter6;
     long loopCounter5;
     long loopCounter4;
-    SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     long long COUNT_464_w = 0;
     int COUNT_464_s = 0;
     long long I_463_w = 0;
@@ -301,8 +301,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&K_467, &constant10);
         (REXXC_SetCompound)(&V_40_S, &constant9, compound0);
         (REXXC_SetCompound)(&V_40_S, REXXC_BlankJoin((REXXC_EvalCompound)(&V_40_S, compound1), &constant22, NULL), compound2);
-        j-=1;
+        j-=2;
         REXXC_Say((REXXC_EvalCompound)(&V_40_S, compound3), (REXXC_EvalCompound)(&V_40_S, compound4), (REXXC_EvalCompound)(&V_40_S, compound5), NULL);
+        j-=3;
         REXXC_line = 22;
         (REXXC_Assign)(&WORDS_468, &constant2);
         loopCounter6 = 0;

@@ -166,7 +166,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EqualNV)(12, &V_15, &constBuf[j++]), (REXXC_EqualSV)("12.0", &V_15, REXXC_Slot()), (REXXC_GreaterVN)(&V_15, 5, REXXC_Slot()), (REXXC_AddNV)(1, &V_15, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 7;
-        REXXC_Parse((getString)(REXXC_Join(&constant31, &V_15)), parseTemplate1, FALSE);
+        REXXC_ParseValue(REXXC_Join(&constant31, &V_15), parseTemplate1, FALSE);
         j-=1;
         REXXC_line = 8;
         REXXC_Say((REXXC_EqualSV)("x12", &V_15, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 5, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), NULL);
@@ -212,11 +212,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         (REXXC_SetCompound)(&A_1_S, &constant1, compound0);
         REXXC_Say((REXXC_EqualSV)("", (REXXC_EvalCompound)(&A_1_S, compound1), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_1_S, compound2), 2, REXXC_Slot()), NULL);
-        j-=2;
+        j-=4;
         REXXC_line = 23;
         (REXXC_SetCompound)(&A_1_S, &constant19, compound3);
         REXXC_Say((REXXC_EqualNV)(12, (REXXC_EvalCompound)(&A_1_S, compound4), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_1_S, compound5), 2, REXXC_Slot()), NULL);
-        j-=2;
+        j-=4;
         REXXC_line = 24;
         (REXXC_Assign)(&REST_13, &constant2);
         REXXC_line = 25;
@@ -235,7 +235,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 27;
-        REXXC_Parse(getString(&REST_13), parseTemplate2, FALSE);
+        REXXC_ParseValue(&REST_13, parseTemplate2, FALSE);
         REXXC_line = 28;
         if (REXXC_TYPED_READY(N_12, N_12_w, N_12_s) && REXXC_FitsWhole(typed0 = 1 + N_12_w))
             N_12_w = typed0, N_12_s = 1;
@@ -282,7 +282,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 34;
-        REXXC_Parse(getString(&REST_13), parseTemplate3, FALSE);
+        REXXC_ParseValue(&REST_13, parseTemplate3, FALSE);
         REXXC_line = 35;
         REXXC_Say(&WORD_10, REXXC_EqualSV("", &REST_13, &constBuf[j++]), REXXC_EqualNV(2, &REST_13, REXXC_Slot()), REXXC_NotEqualSV("", &REST_13, REXXC_Slot()), NULL);
         j-=3;

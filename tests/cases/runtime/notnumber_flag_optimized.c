@@ -145,7 +145,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EqualNV)(12, &V_165, &constBuf[j++]), (REXXC_EqualSV)("12.0", &V_165, REXXC_Slot()), (REXXC_GreaterVN)(&V_165, 5, REXXC_Slot()), (REXXC_AddNV)(1, &V_165, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 7;
-        REXXC_Parse((getString)(REXXC_Join(&constant24, &V_165)), parseTemplate1, FALSE);
+        REXXC_ParseValue(REXXC_Join(&constant24, &V_165), parseTemplate1, FALSE);
         j-=1;
         REXXC_line = 8;
         REXXC_Say((REXXC_EqualSV)("x12", &V_165, &constBuf[j++]), (REXXC_GreaterVN)(&V_165, 5, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_165, REXXC_Slot()), NULL);
@@ -181,11 +181,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         (REXXC_SetCompound)(&A_21_S, &constant1, compound0);
         REXXC_Say((REXXC_EqualSV)("", (REXXC_EvalCompound)(&A_21_S, compound1), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_21_S, compound2), 2, REXXC_Slot()), NULL);
-        j-=2;
+        j-=4;
         REXXC_line = 23;
         (REXXC_SetCompound)(&A_21_S, &constant15, compound3);
         REXXC_Say((REXXC_EqualNV)(12, (REXXC_EvalCompound)(&A_21_S, compound4), &constBuf[j++]), (REXXC_GreaterVN)((REXXC_EvalCompound)(&A_21_S, compound5), 2, REXXC_Slot()), NULL);
-        j-=2;
+        j-=4;
         REXXC_line = 24;
         (REXXC_Assign)(&REST_166, &constant2);
         REXXC_line = 25;
@@ -204,7 +204,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 27;
-        REXXC_Parse(getString(&REST_166), parseTemplate2, FALSE);
+        REXXC_ParseValue(&REST_166, parseTemplate2, FALSE);
         REXXC_line = 28;
         if (REXXC_TYPED_READY(N_167, N_167_w, N_167_s) && REXXC_FitsWhole(typed0 = 1 + N_167_w))
             N_167_w = typed0, N_167_s = 1;
@@ -251,7 +251,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 34;
-        REXXC_Parse(getString(&REST_166), parseTemplate3, FALSE);
+        REXXC_ParseValue(&REST_166, parseTemplate3, FALSE);
         REXXC_line = 35;
         REXXC_Say(&WORD_169, REXXC_EqualSV("", &REST_166, &constBuf[j++]), REXXC_EqualNV(2, &REST_166, REXXC_Slot()), REXXC_NotEqualSV("", &REST_166, REXXC_Slot()), NULL);
         j-=3;

@@ -204,6 +204,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&K_12, &constant7);
         (REXXC_SetCompound)(&V_1_S, &constant2, compound0);
         REXXC_Say((REXXC_EvalCompound)(&V_1_S, compound1), (REXXC_EvalCompound)(&V_1_S, compound2), &constant29, NULL);
+        j-=2;
         REXXC_line = 10;
         (REXXC_Assign)(&S_15, &constant0);
         REXXC_line = 11;
@@ -238,7 +239,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Append(&S_15, &constant28);
         REXXC_line = 15;
-        REXXC_Parse((getString)(&S_15), parseTemplate0, FALSE);
+        REXXC_ParseValue(&S_15, parseTemplate0, FALSE);
         REXXC_line = 16;
         REXXC_Say(&B_10, NULL);
         REXXC_line = 17;
@@ -257,7 +258,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 19;
-        REXXC_Parse(getString(&S_15), parseTemplate1, FALSE);
+        REXXC_ParseValue(&S_15, parseTemplate1, FALSE);
         REXXC_line = 20;
         if (REXXC_TYPED_READY(N_9, N_9_w, N_9_s) && REXXC_FitsWhole(typed0 = 1 + N_9_w))
             N_9_w = typed0, N_9_s = 1;

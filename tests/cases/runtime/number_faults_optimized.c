@@ -183,6 +183,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&K_39, &constant7);
         (REXXC_SetCompound)(&V_5_S, &constant2, compound0);
         REXXC_Say((REXXC_EvalCompound)(&V_5_S, compound1), (REXXC_EvalCompound)(&V_5_S, compound2), &constant22, NULL);
+        j-=2;
         REXXC_line = 10;
         (REXXC_Assign)(&S_37, &constant0);
         REXXC_line = 11;
@@ -217,7 +218,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         REXXC_Append(&S_37, &constant21);
         REXXC_line = 15;
-        REXXC_Parse((getString)(&S_37), parseTemplate0, FALSE);
+        REXXC_ParseValue(&S_37, parseTemplate0, FALSE);
         REXXC_line = 16;
         REXXC_Say(&B_41, NULL);
         REXXC_line = 17;
@@ -236,7 +237,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 19;
-        REXXC_Parse(getString(&S_37), parseTemplate1, FALSE);
+        REXXC_ParseValue(&S_37, parseTemplate1, FALSE);
         REXXC_line = 20;
         if (REXXC_TYPED_READY(N_42, N_42_w, N_42_s) && REXXC_FitsWhole(typed0 = 1 + N_42_w))
             N_42_w = typed0, N_42_s = 1;

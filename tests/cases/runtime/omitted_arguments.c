@@ -123,11 +123,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     G_LABEL:
 
         REXXC_line = 6;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = REXXC_Join(hold[0], CS(REXXC_Arg(args, &constant0, &constant8)));
-        hold[2] = REXXC_Join(hold[1], CS(REXXC_Arg(args, &constant1, &constant5)));
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        hold[1] = REXXC_Join(hold[0], REXXC_ArgValue(args, &constant0, &constant8));
+        hold[2] = REXXC_Join(hold[1], REXXC_ArgValue(args, &constant1, &constant5));
         hold[3] = REXXC_Join(hold[2], &constant12);
-        hold[4] = REXXC_Join(hold[3], CS(REXXC_Arg(args, &constant1, NULL)));
+        hold[4] = REXXC_Join(hold[3], REXXC_ArgValue(args, &constant1, NULL));
         activation->returnValue = REXXC_Return(REXXC_Join(hold[4], &constant13));
         j-=9;
         if (fn == MAIN_PROGRAM_L)
@@ -153,9 +153,9 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 2, FALSE, &Y_1);
         REXXC_ParseArgument(args, 3, FALSE, &Z_0);
         REXXC_line = 9;
-        hold[0] = CS(REXXC_Arg(args, NULL, NULL));
-        hold[1] = CS(REXXC_Arg(args, &constant0, &constant17));
-        hold[2] = CS(REXXC_Arg(args, &constant1, &constant18));
+        hold[0] = REXXC_ArgValue(args, NULL, NULL);
+        hold[1] = REXXC_ArgValue(args, &constant0, &constant17);
+        hold[2] = REXXC_ArgValue(args, &constant1, &constant18);
         REXXC_Say(hold[0], hold[1], hold[2], REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant3, &X_2), &constant19), &Y_1), &constant19), &Z_0), &constant4), NULL);
         j-=9;
         goto RETURN_LABEL;

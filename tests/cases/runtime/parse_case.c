@@ -216,7 +216,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 14;
         REXXC_Say(&REST_10, NULL);
         REXXC_line = 15;
-        REXXC_Parse(getString(&L1_12), parseTemplate6, REXXC_PARSE_LOWER | REXXC_PARSE_CASELESS);
+        REXXC_ParseValue(&L1_12, parseTemplate6, REXXC_PARSE_LOWER | REXXC_PARSE_CASELESS);
         REXXC_line = 16;
         REXXC_Say(&R2_9, NULL);
         REXXC_line = 17;

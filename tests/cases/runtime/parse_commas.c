@@ -137,7 +137,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 6;
         REXXC_Assign(&S_7, &constant3);
         REXXC_line = 7;
-        REXXC_Parse(getString(&S_7), parseTemplate2, FALSE);
+        REXXC_ParseValue(&S_7, parseTemplate2, FALSE);
         REXXC_Parse("", parseTemplate3, FALSE);
         REXXC_line = 8;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant11, &P_6), &constant12), REXXC_Join(REXXC_Join(&constant11, &Q_5), &constant12), REXXC_Join(REXXC_Join(&constant11, &R_4), &constant12), NULL);
@@ -170,7 +170,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         hold[0] = REXXC_Held(REXXC_Join(&constant20, &SECOND_2));
         hold[1] = REXXC_Held(REXXC_Join(REXXC_Join(&constant23, &FOURTH_1), &constant2));
-        REXXC_Say(hold[0], hold[1], CS(REXXC_Arg(args, NULL, NULL)), NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_ArgValue(args, NULL, NULL), NULL);
         j-=6;
         goto RETURN_LABEL;
         return (2);

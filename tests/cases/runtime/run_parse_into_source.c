@@ -250,7 +250,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        REXXC_Parse(getString(&REST_15), parseTemplate0, FALSE);
+        REXXC_ParseValue(&REST_15, parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &WORD_14), &constant26), REXXC_Join(REXXC_Join(&constant25, &REST_15), &constant26), CN(REXXC_TextLength(&REST_15)), NULL);
         j-=5;
@@ -265,28 +265,28 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         (REXXC_Assign)(&S_13, &constant44);
         REXXC_line = 10;
-        REXXC_Parse((getString)(&S_13), parseTemplate1, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate1, FALSE);
         REXXC_line = 11;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), REXXC_Join(REXXC_Join(&constant25, &T_12), &constant26), NULL);
         j-=4;
         REXXC_line = 12;
         (REXXC_Assign)(&S_13, &constant44);
         REXXC_line = 13;
-        REXXC_Parse((getString)(&S_13), parseTemplate2, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate2, FALSE);
         REXXC_line = 14;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &A_11), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), REXXC_Join(REXXC_Join(&constant25, &C_10), &constant26), NULL);
         j-=6;
         REXXC_line = 16;
         (REXXC_Assign)(&S_13, &constant52);
         REXXC_line = 17;
-        REXXC_Parse((getString)(&S_13), parseTemplate3, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate3, FALSE);
         REXXC_line = 18;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), CN((REXXC_TextLength)(&S_13)), NULL);
         j-=5;
         REXXC_line = 19;
         (REXXC_Assign)(&S_13, &constant50);
         REXXC_line = 20;
-        REXXC_Parse((getString)(&S_13), parseTemplate4, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate4, FALSE);
         REXXC_line = 21;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), CN((REXXC_TextLength)(&S_13)), NULL);
         j-=5;
@@ -297,7 +297,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(&constant28, &TAB_8), &constant45), &TAB_8));
         j-=3;
         REXXC_line = 25;
-        REXXC_Parse((getString)(&S_13), parseTemplate5, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate5, FALSE);
         REXXC_line = 26;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), CN((REXXC_TextLength)(&S_13)), REXXC_StrictEqual(&S_13, REXXC_Join(&constant45, &TAB_8), &constBuf[j++]), NULL);
         j-=5;
@@ -305,7 +305,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant6})), &constant22));
         j-=3;
         REXXC_line = 29;
-        REXXC_Parse((getString)(&S_13), parseTemplate6, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate6, FALSE);
         REXXC_line = 30;
         REXXC_Say(CN((REXXC_TextLength)(&W_9)), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=3;
@@ -313,35 +313,35 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant23})), &constant43), &TAB_8), &constant42));
         j-=5;
         REXXC_line = 32;
-        REXXC_Parse((getString)(&S_13), parseTemplate7, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate7, FALSE);
         REXXC_line = 33;
         REXXC_Say(CN((REXXC_TextLength)(&W_9)), CN((REXXC_TextLength)(&S_13)), NULL);
         j-=2;
         REXXC_line = 35;
         (REXXC_Assign)(&S_13, &constant49);
         REXXC_line = 36;
-        REXXC_Parse((getString)(&S_13), parseTemplate8, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate8, FALSE);
         REXXC_line = 37;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &K_7), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=4;
         REXXC_line = 38;
         (REXXC_Assign)(&S_13, &constant4);
         REXXC_line = 39;
-        REXXC_Parse((getString)(&S_13), parseTemplate9, TRUE);
+        REXXC_ParseValue(&S_13, parseTemplate9, TRUE);
         REXXC_line = 40;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=4;
         REXXC_line = 41;
         (REXXC_Assign)(&S_13, &constant34);
         REXXC_line = 42;
-        REXXC_Parse((getString)(&S_13), parseTemplate10, TRUE);
+        REXXC_ParseValue(&S_13, parseTemplate10, TRUE);
         REXXC_line = 43;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=4;
         REXXC_line = 45;
         (REXXC_Assign)(&S_13, &constant3);
         REXXC_line = 46;
-        REXXC_Parse((getString)(&S_13), parseTemplate11, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate11, FALSE);
         REXXC_line = 47;
         REXXC_Say((REXXC_AddNV)(1, &S_13, &constBuf[j++]), (REXXC_EqualNV)(12, &S_13, REXXC_Slot()), NULL);
         j-=2;
@@ -351,7 +351,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=2;
         REXXC_line = 50;
-        REXXC_Parse((getString)(&S_13), parseTemplate12, FALSE);
+        REXXC_ParseValue(&S_13, parseTemplate12, FALSE);
         REXXC_line = 51;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=4;
@@ -400,7 +400,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 61;
-        REXXC_Parse(getString(&LONG_6), parseTemplate13, FALSE);
+        REXXC_ParseValue(&LONG_6, parseTemplate13, FALSE);
         REXXC_line = 62;
         if (REXXC_TYPED_READY(COUNT_4, COUNT_4_w, COUNT_4_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_4_w))
             COUNT_4_w = typed0, COUNT_4_s = 1;
@@ -455,9 +455,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 71;
-        REXXC_Parse((getString)(&B_3), parseTemplate14, FALSE);
+        REXXC_ParseValue(&B_3, parseTemplate14, FALSE);
         REXXC_line = 72;
-        REXXC_Parse((getString)(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant27})), parseTemplate15, FALSE);
+        REXXC_ParseValue(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant27}), parseTemplate15, FALSE);
         j-=1;
         REXXC_line = 73;
         REXXC_Say(CN((REXXC_TextLength)(&B_3)), REXXC_Join(REXXC_Join(&constant25, &B_3), &constant26), NULL);
@@ -470,19 +470,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 77;
         (REXXC_SetCompound)(&ST_0_S, &constant1, compound0);
         REXXC_line = 78;
-        REXXC_Parse((getString)((REXXC_EvalCompound)(&ST_0_S, compound1)), parseTemplate16, FALSE);
+        REXXC_ParseValue((REXXC_EvalCompound)(&ST_0_S, compound1), parseTemplate16, FALSE);
+        j-=1;
         REXXC_line = 79;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, (REXXC_EvalCompound)(&ST_0_S, compound3)), &constant26), NULL);
-        j-=4;
+        j-=5;
         REXXC_line = 80;
         (REXXC_Assign)(&I_5, &constant8);
         REXXC_line = 81;
         (REXXC_SetCompound)(&ST_0_S, &constant53, compound4);
         REXXC_line = 82;
-        REXXC_Parse((getString)((REXXC_EvalCompound)(&ST_0_S, compound5)), parseTemplate17, FALSE);
+        REXXC_ParseValue((REXXC_EvalCompound)(&ST_0_S, compound5), parseTemplate17, FALSE);
+        j-=1;
         REXXC_line = 83;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, (REXXC_EvalCompound)(&ST_0_S, compound7)), &constant26), REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), NULL);
-        j-=4;
+        j-=5;
         REXXC_line = 85;
         (REXXC_Assign)(&R_2, &constant5);
         REXXC_line = 86;
@@ -492,7 +494,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &R_2), &constant26), REXXC_Join(REXXC_Join(&constant25, &TAKEN_0), &constant26), NULL);
         j-=4;
         REXXC_line = 88;
-        REXXC_Parse((getString)(&R_2), parseTemplate18, FALSE);
+        REXXC_ParseValue(&R_2, parseTemplate18, FALSE);
         REXXC_line = 89;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &R_2), &constant26), NULL);
         j-=4;
@@ -520,7 +522,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Expose(&R_2);
         REXXC_Expose(&TAKEN_0);
         REXXC_line = 92;
-        REXXC_Parse(getString(&R_2), parseTemplate19, FALSE);
+        REXXC_ParseValue(&R_2, parseTemplate19, FALSE);
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

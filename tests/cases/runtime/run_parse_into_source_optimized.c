@@ -226,7 +226,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        REXXC_Parse(getString(&REST_148), parseTemplate0, FALSE);
+        REXXC_ParseValue(&REST_148, parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &WORD_149), &constant18), REXXC_Join(REXXC_Join(&constant17, &REST_148), &constant18), CN(REXXC_TextLength(&REST_148)), NULL);
         j-=5;
@@ -265,7 +265,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(&constant20, &TAB_147), &constant33), &TAB_147));
         j-=3;
         REXXC_line = 25;
-        REXXC_Parse((getString)(&S_150), parseTemplate5, FALSE);
+        REXXC_ParseValue(&S_150, parseTemplate5, FALSE);
         REXXC_line = 26;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), CN((REXXC_TextLength)(&S_150)), REXXC_StrictEqual(&S_150, REXXC_Join(&constant33, &TAB_147), &constBuf[j++]), NULL);
         j-=5;
@@ -273,7 +273,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant15));
         j-=3;
         REXXC_line = 29;
-        REXXC_Parse((getString)(&S_150), parseTemplate6, FALSE);
+        REXXC_ParseValue(&S_150, parseTemplate6, FALSE);
         REXXC_line = 30;
         REXXC_Say(CN((REXXC_TextLength)(&W_154)), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=3;
@@ -281,7 +281,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant16})), &constant31), &TAB_147), &constant30));
         j-=5;
         REXXC_line = 32;
-        REXXC_Parse((getString)(&S_150), parseTemplate7, FALSE);
+        REXXC_ParseValue(&S_150, parseTemplate7, FALSE);
         REXXC_line = 33;
         REXXC_Say(CN((REXXC_TextLength)(&W_154)), CN((REXXC_TextLength)(&S_150)), NULL);
         j-=2;
@@ -311,7 +311,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=2;
         REXXC_line = 50;
-        REXXC_Parse((getString)(&S_150), parseTemplate12, FALSE);
+        REXXC_ParseValue(&S_150, parseTemplate12, FALSE);
         REXXC_line = 51;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=4;
@@ -357,7 +357,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 61;
-        REXXC_Parse(getString(&LONG_156), parseTemplate13, FALSE);
+        REXXC_ParseValue(&LONG_156, parseTemplate13, FALSE);
         REXXC_line = 62;
         if (REXXC_TYPED_READY(COUNT_158, COUNT_158_w, COUNT_158_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_158_w))
             COUNT_158_w = typed0, COUNT_158_s = 1;
@@ -412,9 +412,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 71;
-        REXXC_Parse((getString)(&B_146), parseTemplate14, FALSE);
+        REXXC_ParseValue(&B_146, parseTemplate14, FALSE);
         REXXC_line = 72;
-        REXXC_Parse((getString)(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant19})), parseTemplate15, FALSE);
+        REXXC_ParseValue(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant19}), parseTemplate15, FALSE);
         j-=1;
         REXXC_line = 73;
         REXXC_Say(CN((REXXC_TextLength)(&B_146)), REXXC_Join(REXXC_Join(&constant17, &B_146), &constant18), NULL);
@@ -427,19 +427,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 77;
         (REXXC_SetCompound)(&ST_9_S, &constant1, compound0);
         REXXC_line = 78;
-        REXXC_Parse((getString)((REXXC_EvalCompound)(&ST_9_S, compound1)), parseTemplate16, FALSE);
+        REXXC_ParseValue((REXXC_EvalCompound)(&ST_9_S, compound1), parseTemplate16, FALSE);
+        j-=1;
         REXXC_line = 79;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, (REXXC_EvalCompound)(&ST_9_S, compound3)), &constant18), NULL);
-        j-=4;
+        j-=5;
         REXXC_line = 80;
         (REXXC_Assign)(&I_157, &constant7);
         REXXC_line = 81;
         (REXXC_SetCompound)(&ST_9_S, &constant42, compound4);
         REXXC_line = 82;
-        REXXC_Parse((getString)((REXXC_EvalCompound)(&ST_9_S, compound5)), parseTemplate17, FALSE);
+        REXXC_ParseValue((REXXC_EvalCompound)(&ST_9_S, compound5), parseTemplate17, FALSE);
+        j-=1;
         REXXC_line = 83;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, (REXXC_EvalCompound)(&ST_9_S, compound7)), &constant18), REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), NULL);
-        j-=4;
+        j-=5;
         REXXC_line = 85;
         (REXXC_Assign)(&R_145, &constant4);
         REXXC_line = 86;
@@ -449,7 +451,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &R_145), &constant18), REXXC_Join(REXXC_Join(&constant17, &TAKEN_144), &constant18), NULL);
         j-=4;
         REXXC_line = 88;
-        REXXC_Parse((getString)(&R_145), parseTemplate18, FALSE);
+        REXXC_ParseValue(&R_145, parseTemplate18, FALSE);
         REXXC_line = 89;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &R_145), &constant18), NULL);
         j-=4;
@@ -477,7 +479,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Expose(&R_145);
         REXXC_Expose(&TAKEN_144);
         REXXC_line = 92;
-        REXXC_Parse(getString(&R_145), parseTemplate19, FALSE);
+        REXXC_ParseValue(&R_145, parseTemplate19, FALSE);
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

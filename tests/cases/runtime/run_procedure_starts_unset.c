@@ -154,6 +154,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         k-=2;
         REXXC_line = 7;
         REXXC_Say(&X_3, (REXXC_EvalCompound)(&Y_0_S, compound0), NULL);
+        j-=1;
         goto EXIT_LABEL;
         if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
         return (1);
@@ -175,6 +176,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 0, FALSE, &N_2);
         REXXC_line = 11;
         REXXC_Say(&N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound1), REXXC_EvalCompound(&Y_0_S, compound2), &Z_1, NULL);
+        j-=2;
         REXXC_line = 12;
         REXXC_Assign(&X_3, &N_2);
         REXXC_SetCompound(&Y_0_S, &constant0, compound3);
@@ -197,6 +199,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 14;
         REXXC_Say(&constant12, &N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound5), &Z_1, NULL);
+        j-=1;
         goto RETURN_LABEL;
         return (2);
 
@@ -216,7 +219,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 17;
         REXXC_Say(&constant13, &W_0, NULL);
         REXXC_line = 18;
-        REXXC_Assign(&W_0, CS(REXXC_Arg(args, &constant1, NULL)));
+        REXXC_Assign(&W_0, REXXC_ArgValue(args, &constant1, NULL));
         j-=1;
         REXXC_line = 19;
         activation->returnValue = REXXC_Return(&W_0);

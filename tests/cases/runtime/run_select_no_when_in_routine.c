@@ -105,7 +105,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         do
         {
             REXXC_line = 9;
-            if (REXXC_EqualVN_(CS(REXXC_Arg(args, &constant1, NULL)), 1))
+            if (REXXC_EqualVN_(REXXC_ArgValue(args, &constant1, NULL), 1))
             {
                 j-=1;
                 activation->returnValue = &constant0;
@@ -116,7 +116,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             }
             j-=1;
             REXXC_line = 10;
-            if (REXXC_EqualVN_(CS(REXXC_Arg(args, &constant1, NULL)), 2))
+            if (REXXC_EqualVN_(REXXC_ArgValue(args, &constant1, NULL), 2))
             {
                 j-=1;
                 activation->returnValue = &constant4;

@@ -211,7 +211,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    SYMBOL_ENTRY loopStep6 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopStep6 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown6;
     long long I_17_w = 0;
     int I_17_s = 0;
@@ -294,6 +294,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         REXXC_line = 11;
         REXXC_AppendPieces(&LINE_16, "1", REXXC_EvalElement(&FLAG_4_S, I_17_s, I_17_w, compound1), NULL);
+        j-=1;
         REXXC_line = 10;
         if (REXXC_TYPED_READY(I_17, I_17_w, I_17_s) && REXXC_FitsWhole(typed0 = I_17_w + 1))
             I_17_w = typed0, I_17_s = 1;
@@ -319,14 +320,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_SetCompound)(&FLAG_4_S, &constant37, compound3);
         REXXC_line = 18;
         REXXC_Say((REXXC_EvalCompound)(&FLAG_4_S, compound4), (REXXC_EvalCompound)(&FLAG_4_S, compound5), (REXXC_EvalCompound)(&FLAG_4_S, compound6), (REXXC_EvalCompound)(&FLAG_4_S, compound7), (REXXC_EvalCompound)(&FLAG_4_S, compound8), (REXXC_EvalCompound)(&FLAG_4_S, compound9), (REXXC_EvalCompound)(&FLAG_4_S, compound10), NULL);
+        j-=7;
         REXXC_line = 19;
         REXXC_SetStem(&FLAG_4_S, &constant3);
         REXXC_line = 20;
         REXXC_Say((REXXC_EvalCompound)(&FLAG_4_S, compound11), (REXXC_EvalCompound)(&FLAG_4_S, compound12), (REXXC_EvalCompound)(&FLAG_4_S, compound13), (REXXC_EvalCompound)(&FLAG_4_S, compound14), NULL);
+        j-=4;
         REXXC_line = 21;
         (REXXC_SetCompound)(&FLAG_4_S, &constant13, compound15);
         REXXC_line = 22;
         REXXC_Say((REXXC_EvalCompound)(&FLAG_4_S, compound16), (REXXC_EvalCompound)(&FLAG_4_S, compound17), NULL);
+        j-=2;
         REXXC_line = 23;
         (REXXC_Assign)(&N_13, &constant28);
         REXXC_line = 24;
@@ -337,6 +341,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_SetCompound)(&FLAG_4_S, &constant27, compound19);
         REXXC_line = 27;
         REXXC_Say((REXXC_EvalCompound)(&FLAG_4_S, compound20), (REXXC_EvalCompound)(&FLAG_4_S, compound21), (REXXC_EvalCompound)(&FLAG_4_S, compound22), NULL);
+        j-=3;
         REXXC_line = 29;
         (REXXC_Assign)(&I_17, &constant7);
         I_17_s = 0;
@@ -399,6 +404,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         REXXC_line = 34;
         REXXC_AppendPieces(&LINE_16, "1", REXXC_EvalElement(&A_5_S, I_17_s, I_17_w, compound24), NULL);
+        j-=1;
         REXXC_line = 33;
         if (REXXC_TYPED_READY(I_17, I_17_w, I_17_s) && REXXC_FitsWhole(typed0 = I_17_w + 1))
             I_17_w = typed0, I_17_s = 1;
@@ -420,22 +426,27 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_SetCompound)(&A_5_S, &constant35, compound25);
         REXXC_line = 39;
         REXXC_Say((REXXC_EvalCompound)(&A_5_S, compound26), (REXXC_EvalCompound)(&A_5_S, compound27), (REXXC_EvalCompound)(&A_5_S, compound28), NULL);
+        j-=3;
         REXXC_line = 40;
         (REXXC_Assign)(&X_10, &constant32);
         REXXC_line = 41;
         (REXXC_SetCompound)(&A_5_S, &constant38, compound29);
         REXXC_line = 42;
         REXXC_Say((REXXC_EvalCompound)(&A_5_S, compound30), (REXXC_EvalCompound)(&A_5_S, compound31), NULL);
+        j-=2;
         REXXC_line = 44;
         REXXC_Say((REXXC_EvalCompound)(&B_6_S, compound32), NULL);
+        j-=1;
         REXXC_line = 45;
         REXXC_SetStem(&B_6_S, &constant2);
         REXXC_line = 46;
         REXXC_Say((REXXC_EvalCompound)(&B_6_S, compound33), (REXXC_EvalCompound)(&B_6_S, compound34), NULL);
+        j-=2;
         REXXC_line = 47;
         (REXXC_SetCompound)(&B_6_S, &constant12, compound35);
         REXXC_line = 48;
         REXXC_Say((REXXC_EvalCompound)(&B_6_S, compound36), (REXXC_EvalCompound)(&B_6_S, compound37), NULL);
+        j-=2;
         REXXC_line = 50;
         REXXC_SetStem(&S_7_S, &constant7);
         REXXC_line = 51;
@@ -458,10 +469,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 52;
         if (!getBoolean(REXXC_EvalElement(&S_7_S, I_17_s, I_17_w, compound38)))
         {
+            j-=1;
             goto IF_END_3_LABEL;
         }
         else
         {
+            j-=1;
         }
         if (REXXC_TYPED_READY(I_17, I_17_w, I_17_s) && REXXC_FitsWhole(typed0 = I_17_w * I_17_w))
             J_9_w = typed0, J_9_s = 1;
@@ -538,10 +551,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 58;
         if (!getBoolean(REXXC_EvalElement(&S_7_S, I_17_s, I_17_w, compound40)))
         {
+            j-=1;
             goto IF_END_4_LABEL;
         }
         else
         {
+            j-=1;
         }
         REXXC_AppendPieces(&LINE_16, "1", REXXC_Current(&I_17, I_17_s, I_17_w), NULL);
 

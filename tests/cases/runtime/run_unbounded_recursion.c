@@ -90,7 +90,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     F_LABEL:
 
         REXXC_line = 7;
-        activation->returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(CS(REXXC_Arg(args, &constant0, NULL)), 1, &constBuf[j++]))))));
+        activation->returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(REXXC_ArgValue(args, &constant0, NULL), 1, &constBuf[j++]))))));
         j-=3;
         k-=1;
         if (fn == MAIN_PROGRAM_L)

@@ -200,31 +200,37 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&FRED_7, &constant25);
         REXXC_line = 2;
         REXXC_Say((REXXC_EvalCompound)(&A_0_S, compound0), (REXXC_EvalCompound)(&A_0_S, compound1), NULL);
+        j-=2;
         REXXC_line = 3;
         (REXXC_Assign)(&I_6, &constant8);
         REXXC_line = 4;
         (REXXC_SetCompound)(&A_0_S, &constant23, compound2);
         REXXC_line = 5;
         REXXC_Say((REXXC_EvalCompound)(&A_0_S, compound3), (REXXC_EvalCompound)(&A_0_S, compound4), (REXXC_EvalCompound)(&A_0_S, compound5), NULL);
+        j-=3;
         REXXC_line = 6;
         (REXXC_Assign)(&J_5, &constant22);
         REXXC_line = 7;
         (REXXC_SetCompound)(&B_1_S, &constant24, compound6);
         REXXC_line = 8;
         REXXC_Say((REXXC_EvalCompound)(&B_1_S, compound7), (REXXC_EvalCompound)(&B_1_S, compound8), (REXXC_EvalCompound)(&B_1_S, compound9), NULL);
+        j-=3;
         REXXC_line = 9;
         (REXXC_Assign)(&X_4, &constant20);
         REXXC_line = 10;
         REXXC_Say((REXXC_EvalCompound)(&C_2_S, compound10), &C_2_S.name, NULL);
+        j-=1;
         REXXC_line = 11;
         REXXC_SetStem(&A_0_S, &constant2);
         REXXC_line = 12;
         REXXC_Say((REXXC_EvalCompound)(&A_0_S, compound11), (REXXC_EvalCompound)(&A_0_S, compound12), &A_0_S.name, NULL);
+        j-=2;
         REXXC_line = 13;
         (REXXC_SetCompound)(&A_0_S, (REXXC_AddNV)(1, (REXXC_EvalCompound)(&A_0_S, compound13), &constBuf[j++]), compound14);
-        j-=1;
+        j-=2;
         REXXC_line = 14;
         REXXC_Say((REXXC_EvalCompound)(&A_0_S, compound15), (REXXC_EvalCompound)(&A_0_S, compound16), NULL);
+        j-=2;
         REXXC_line = 15;
         (REXXC_Assign)(&N_2, &constant3);
         activeLoopStack[loopIndex++] = 1;
@@ -251,12 +257,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 18;
         REXXC_Say((REXXC_EvalCompound)(&S_3_S, compound18), (REXXC_EvalCompound)(&S_3_S, compound19), (REXXC_EvalCompound)(&S_3_S, compound20), (REXXC_EvalCompound)(&S_3_S, compound21), NULL);
+        j-=4;
         REXXC_line = 19;
         (REXXC_SetCompound)(&A_0_S, &constant11, compound22);
         REXXC_line = 20;
         REXXC_Function(P_L, NULL, NULL);
         REXXC_line = 21;
         REXXC_Say((REXXC_EvalCompound)(&A_0_S, compound23), (REXXC_EvalCompound)(&A_0_S, compound24), NULL);
+        j-=2;
         REXXC_line = 22;
         REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)));
         k-=1;
@@ -277,12 +285,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         activation->killScope = TRUE;
         REXXC_line = 25;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound25), &A_0_S.name, NULL);
+        j-=1;
         REXXC_line = 26;
         REXXC_SetCompound(&A_0_S, &constant26, compound26);
         REXXC_line = 27;
         REXXC_SetStem(&A_0_S, &constant21);
         REXXC_line = 28;
         REXXC_Say(REXXC_EvalCompound(&A_0_S, compound27), REXXC_EvalCompound(&A_0_S, compound28), &A_0_S.name, NULL);
+        j-=2;
         goto RETURN_LABEL;
         return (2);
 
@@ -318,6 +328,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 34;
         REXXC_Say(&N_2, REXXC_EvalCompound(&S_3_S, compound30), REXXC_EvalCompound(&S_3_S, compound31), NULL);
+        j-=2;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

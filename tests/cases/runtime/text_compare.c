@@ -196,7 +196,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 17;
-        REXXC_Parse(getString(&REST_17), parseTemplate0, FALSE);
+        REXXC_ParseValue(&REST_17, parseTemplate0, FALSE);
         REXXC_line = 18;
         if (REXXC_TYPED_READY(COUNT_16, COUNT_16_w, COUNT_16_s) && REXXC_FitsWhole(typed0 = 1 + COUNT_16_w))
             COUNT_16_w = typed0, COUNT_16_s = 1;

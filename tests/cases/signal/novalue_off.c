@@ -124,6 +124,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_TrapOn(REXXC_CONDITION_NOVALUE, REXXC_TRAP_SIGNAL, NOVALUE_L);
         REXXC_line = 10;
         REXXC_Say(REXXC_CheckedElement(REXXC_EvalCompound(&X_0_S, compound1)), REXXC_CheckedElement(REXXC_EvalCompound(&X_0_S, compound2)), NULL);
+        j-=2;
         goto EXIT_LABEL;
         return (1);
 

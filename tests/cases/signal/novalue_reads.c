@@ -235,8 +235,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&J_8, &constant4);
         REXXC_line = 12;
         REXXC_Say(REXXC_CheckedElement(REXXC_EvalCompound(&T_0_S, compound1)), REXXC_CheckedElement(REXXC_EvalCompound(&T_0_S, compound2)), NULL);
+        j-=2;
         REXXC_line = 13;
         REXXC_Say(REXXC_CheckedElement(REXXC_EvalCompound(&T_0_S, compound3)), NULL);
+        j-=1;
         goto EXIT_LABEL;
         return (2);
 
@@ -258,6 +260,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_SetStem(&A_1_S, &constant0);
         REXXC_line = 18;
         REXXC_Say(REXXC_CheckedElement(REXXC_EvalCompound(&A_1_S, compound4)), REXXC_CheckedElement(REXXC_EvalCompound(&A_1_S, compound5)), NULL);
+        j-=2;
         REXXC_line = 19;
         REXXC_Assign(&X_7, &constant6);
         REXXC_line = 20;
@@ -290,6 +293,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_TrapOn(REXXC_CONDITION_NOVALUE, REXXC_TRAP_SIGNAL, TAIL_L);
         REXXC_line = 28;
         REXXC_Say(REXXC_CheckedElement(REXXC_EvalCompound(&T_0_S, compound6)), NULL);
+        j-=1;
         goto EXIT_LABEL;
         return (4);
 
@@ -312,7 +316,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         REXXC_TrapOn(REXXC_CONDITION_NOVALUE, REXXC_TRAP_SIGNAL, PARSED_L);
         REXXC_line = 32;
-        REXXC_Parse(getString(REXXC_CheckedValue(&SOURCE_4)), parseTemplate0, FALSE);
+        REXXC_ParseValue(REXXC_CheckedValue(&SOURCE_4), parseTemplate0, FALSE);
         goto EXIT_LABEL;
         return (5);
 

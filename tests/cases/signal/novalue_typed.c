@@ -119,7 +119,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
-    SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit1 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
      
     COUNT_LABEL:
 
@@ -128,7 +128,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         REXXC_Assign(&K_4, &constant0);
         REXXC_line = 9;
-        REXXC_Assign(&to1_3, CS(REXXC_Arg(args, &constant0, NULL)));
+        REXXC_Assign(&to1_3, REXXC_ArgValue(args, &constant0, NULL));
         j-=1;
         REXXC_Assign(&I_2, &constant0);
         REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_CheckedValue(&to1_3), 0, &constBuf[j++]));

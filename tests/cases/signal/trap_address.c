@@ -95,6 +95,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_TrappedAddressCommand(&RC_1, "SYSTEM", getString(&constant0), (const RexxRedirection[]){{1, &OUT_0_S}}, 1);
         REXXC_line = 5;
         REXXC_Say(&constant5, &RC_1, REXXC_EvalCompound(&OUT_0_S, compound0), REXXC_EvalCompound(&OUT_0_S, compound1), NULL);
+        j-=2;
         goto EXIT_LABEL;
         return (1);
 

@@ -160,7 +160,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 17;
         REXXC_Assign(&A_2, &constant18);
         REXXC_line = 18;
-        activation->returnValue = REXXC_Return(REXXC_IntegerDivideNV(10, CS(REXXC_Arg(args, &constant3, NULL)), &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_IntegerDivideNV(10, REXXC_ArgValue(args, &constant3, NULL), &constBuf[j++]));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -149,7 +149,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 6;
-        REXXC_Parse(getString(&REST_7), parseTemplate0, FALSE);
+        REXXC_ParseValue(&REST_7, parseTemplate0, FALSE);
         REXXC_line = 7;
         if (REXXC_TYPED_READY(LETTERS_9, LETTERS_9_w, LETTERS_9_s) && REXXC_FitsWhole(typed0 = (long long)REXXC_TextLength(&WORD_6)) && REXXC_FitsWhole(typed1 = LETTERS_9_w + typed0))
             LETTERS_9_w = typed1, LETTERS_9_s = 1;

@@ -109,7 +109,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     long loopCounter3;
-    SYMBOL_ENTRY loopStep4 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopStep4 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown4;
     long long COUNT_20_w = 0;
     int COUNT_20_s = 0;
@@ -291,7 +291,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 23;
-        REXXC_Parse(getString(REXXC_BlankJoin(REXXC_Current(&N_18, N_18_s, N_18_w), &constant19, NULL)), parseTemplate0, FALSE);
+        REXXC_ParseValue(REXXC_BlankJoin(REXXC_Current(&N_18, N_18_s, N_18_w), &constant19, NULL), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 22;
         if (loopStepIsWhole4 && REXXC_TYPED_READY(N_18, N_18_w, N_18_s) && REXXC_FitsWhole(typed0 = N_18_w + loopStepWhole4))

@@ -304,6 +304,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&K_24, &constant13);
         REXXC_line = 17;
         REXXC_Say(&constant50, (REXXC_EvalCompound)(&A_1_S, compound1), (REXXC_EvalCompound)(&A_1_S, compound2), (REXXC_EvalCompound)(&A_1_S, compound3), (REXXC_EvalCompound)(&A_1_S, compound4), (REXXC_EvalCompound)(&A_1_S, compound5), NULL);
+        j-=5;
         REXXC_line = 18;
         (REXXC_Assign)(&M_23, &constant36);
         REXXC_line = 19;
@@ -318,6 +319,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         REXXC_line = 23;
         REXXC_Say(&constant49, (REXXC_EvalCompound)(&A_1_S, compound8), (REXXC_EvalCompound)(&A_1_S, compound9), (REXXC_EvalCompound)(&A_1_S, compound10), NULL);
+        j-=3;
         REXXC_line = 24;
         (REXXC_Assign)(&N_22, &constant40);
         REXXC_line = 25;
@@ -327,6 +329,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         REXXC_line = 27;
         REXXC_Say(&constant64, (REXXC_EvalCompound)(&A_1_S, compound12), (REXXC_EvalCompound)(&A_1_S, compound13), NULL);
+        j-=2;
         REXXC_line = 28;
         if (!(REXXC_EqualNV_)(100, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w)))
         {
@@ -439,7 +442,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 41;
-        REXXC_Parse((getString)(REXXC_BlankJoin(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL)), parseTemplate0, FALSE);
+        REXXC_ParseValue(REXXC_BlankJoin(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 42;
         REXXC_Say(&constant5, &FIRST_19, &SECOND_18, NULL);
