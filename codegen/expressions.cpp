@@ -306,9 +306,10 @@ std::string expression(nnode *node) {
         case INTEGER:
         case FLOATING:
         case STRING: return format("&constant%d", constantNumber(node));
-        case SIMPLE:
-            if (isTyped(node)) return typedRecord(node);
-            return format("&%s", mangle(node->left.variable).c_str());
+        case SIMPLE: {
+            std::string record = isTyped(node) ? typedRecord(node) : "&" + mangle(node->left.variable);
+            return codegen.checksValues ? "REXXC_CheckedValue(" + record + ")" : record;
+        }
         // A stem's value is its name entry; the stem record itself is no value.
         case STEM: return format("&%s.name", mangleStem(node->left.variable).c_str());
         case COMPOUND: {
@@ -316,11 +317,13 @@ std::string expression(nnode *node) {
             // written into the slot when read (see COMPOUND_READ for a line that calls a routine).
             ++codegen.jcounter;
             const char *stem = node->left.np->left.variable;
-            if (isTyped(node->right.np))
-                return format("REXXC_EvalElement%s(&%s, %s, compound%d)", COMPOUND_READ, mangleStem(stem).c_str(),
-                              typedIndex(node->right.np).c_str(), compoundNumber(node->right.np, stem));
-            return format("REXXC_EvalCompound%s(&%s, compound%d)", COMPOUND_READ, mangleStem(stem).c_str(),
-                          compoundNumber(node->right.np, stem));
+            std::string element =
+                isTyped(node->right.np)
+                    ? format("REXXC_EvalElement%s(&%s, %s, compound%d)", COMPOUND_READ, mangleStem(stem).c_str(),
+                             typedIndex(node->right.np).c_str(), compoundNumber(node->right.np, stem))
+                    : format("REXXC_EvalCompound%s(&%s, compound%d)", COMPOUND_READ, mangleStem(stem).c_str(),
+                             compoundNumber(node->right.np, stem));
+            return codegen.checksValues ? "REXXC_CheckedElement(" + element + ")" : element;
         }
         case CLIST: return format("compound%d", compoundNumber(node, "a tail"));
         // A blank join inside an expression is one value; SAY takes the elements one by one.

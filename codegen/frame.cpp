@@ -506,10 +506,14 @@ void emitTop() {
     for (const nnode *node : allNodes(parseTree.progNode)) {
         dropsByName = dropsByName || node->op == VAR;
         codegen.traps = codegen.traps || node->op == ON || node->op == OFF;
+        codegen.checksValues =
+            codegen.checksValues || (node->op == ON && std::string(node->left.string) == "NOVALUE");
+        codegen.haltPoints = codegen.haltPoints || (node->op == ON && std::string(node->left.string) == "HALT");
         codegen.signals = codegen.signals || node->op == SIGNAL || codegen.traps;
     }
-    codegen.readsByName = dropsByName || exposesByName(parseTree.progNode) || callsBuiltin(REXXC_BUILTIN_VALUE) ||
-                          callsBuiltin(REXXC_BUILTIN_SYMBOL);
+    // A variable without a value must be told from one that holds its own name.
+    codegen.readsByName = codegen.checksValues || dropsByName || exposesByName(parseTree.progNode) ||
+                          callsBuiltin(REXXC_BUILTIN_VALUE) || callsBuiltin(REXXC_BUILTIN_SYMBOL);
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();

@@ -127,6 +127,14 @@ std::string controlVariableOf(nnode *repetitor) {
     return repetitor->right.np->left.np->left.variable;
 }
 
+// In a program that sets the HALT trap, every turn of a loop may take a waiting interrupt, on
+// the DO's line, even where its body records no line of its own.
+void emitHaltPoint(const nnode *loop) {
+    if (!codegen.haltPoints) return;
+    codegen.knownLine = 0;
+    emitLineStore(loop);
+}
+
 void emitLoopEnd(int n) {
     emitStmt("goto DO_%d_TOP;", n);
     emitLabel("DO_%d_BOTTOM:", n);
@@ -161,6 +169,7 @@ void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body
     Direction direction = parts.to && parts.by ? stepDirection(parts, step, n) : Direction::UP;
     emitStmt("activeLoopStack[loopIndex++] = %d;", n);
     emitLabel("DO_%d_TOP:", n);
+    emitHaltPoint(loop);
     int kind = condition ? condition->op : 0;
     bool testsAtTop = parts.to != nullptr || (parts.count != nullptr && parts.count->op != INTEGER) || kind == WHILE;
     if (testsAtTop) emitLineStore(loop);
@@ -180,17 +189,18 @@ void repetitiveLoop(nnode *loop, nnode *repetitor, nnode *condition, nnode *body
     emitLoopEnd(n);
 }
 
-int beginConditionalLoop() {
+int beginConditionalLoop(const nnode *loop) {
     int n = codegen.nextLoopCounter++;
     emitStmt("activeLoopStack[loopIndex++] = %d;", n);
     emitLabel("DO_%d_TOP:", n);
+    emitHaltPoint(loop);
     return n;
 }
 
 void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
     switch (condition->op) {
         case WHILE: {
-            int n = beginConditionalLoop();
+            int n = beginConditionalLoop(loop);
             emitLineStore(loop);
             emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_BOTTOM;", n));
             loopBody(body, "", n, true);
@@ -198,7 +208,7 @@ void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
             break;
         }
         case UNTIL: {
-            int n = beginConditionalLoop();
+            int n = beginConditionalLoop(loop);
             loopBody(body, "", n, false);
             emitLineStore(loop);
             emitTest(format("if (!%s)", conditionText(condition).c_str()), format("goto DO_%d_TOP;", n));
@@ -208,7 +218,7 @@ void conditionalLoop(nnode *loop, nnode *condition, nnode *body) {
         }
         case WHILE_ALWAYS:
         case UNTIL_ALWAYS: {
-            int n = beginConditionalLoop();
+            int n = beginConditionalLoop(loop);
             loopBody(body, "", n, true);
             emitLoopEnd(n);
             break;

@@ -424,9 +424,16 @@ void translateAddress(nnode *node) {
                             mangleStem(redirections[i]->right.np->left.variable).c_str());
         table += "}";
     }
+    std::string rc = specialVariable("RC");
+    if (codegen.traps) {
+        emitLine(format("REXXC_TrappedAddressCommand(%s, \"%s\", getString(%s), %s, %zu);",
+                        rc.empty() ? "NULL" : ("&" + rc).c_str(), name.c_str(), singleValue(command).c_str(),
+                        table.c_str(), redirections.size()));
+        emitBookkeeping();
+        return;
+    }
     std::string call = format("REXXC_AddressCommand(\"%s\", getString(%s), %s, %zu)", name.c_str(),
                               singleValue(command).c_str(), table.c_str(), redirections.size());
-    std::string rc = specialVariable("RC");
     if (rc.empty()) emitLine(call + ";");
     else emitLine(format("REXXC_SetRc(&%s, %s);", rc.c_str(), call.c_str()));
     emitBookkeeping();
@@ -511,6 +518,7 @@ void translateStatement(nnode *node) {
 void emitLineStore(const nnode *node) {
     if (node->line <= 0 || node->line == codegen.knownLine) return;
     emitStmt("REXXC_line = %d;", node->line);
+    if (codegen.haltPoints) emitStmt("if (REXXC_halting) REXXC_Halt();");
     codegen.knownLine = node->line;
 }
 

@@ -206,8 +206,8 @@ nnode *trap(V v, bool call, bool on, bool named) {
                                       (call ? "ERROR, FAILURE, HALT or NOTREADY"
                                             : "ERROR, FAILURE, HALT, NOVALUE, NOTREADY, SYNTAX or LOSTDIGITS") +
                                       "; found " + inBackticks(v[2].text));
-    // The runtime raises neither of these yet, nor HALT at an interrupt that a trap could take.
-    static const std::set<std::string> unraised = {"HALT", "NOVALUE", "NOTREADY", "LOSTDIGITS"};
+    // The runtime raises neither of these yet.
+    static const std::set<std::string> unraised = {"NOTREADY", "LOSTDIGITS"};
     if (unraised.count(condition) != 0)
         syntaxErrorAt(v[2].where, inBackticks(keywords + " " + v[2].text) + " is not supported");
     nnode *setting = node(on ? ON : OFF);

@@ -27,6 +27,10 @@ static struct {
     char *description;
 } conditions = {.trapped = -1};
 
+/* The interrupt handler reads whether HALT is trapped from haltTrapped, which follows every
+   change of the trap's setting. */
+static void followHaltTrap(void) { haltTrapped = conditions.traps[REXXC_CONDITION_HALT].mode != REXXC_TRAP_OFF; }
+
 void REXXC_TrapRecords(SYMBOL_ENTRY *sigl, SYMBOL_ENTRY *rc) {
     conditions.sigl = sigl;
     conditions.rc = rc;
@@ -46,6 +50,7 @@ void REXXC_EnterTraps(RexxTrapFrame *frame) {
 
 void REXXC_LeaveTraps(RexxTrapFrame *frame) {
     memcpy(conditions.traps, frame->saved, sizeof conditions.traps);
+    followHaltTrap();
     conditions.trapped = frame->trapped;
     conditions.mode = frame->trappedMode;
     free(conditions.description);
@@ -57,10 +62,14 @@ static void raiseSyntax(int error, const char *description);
 
 void REXXC_TrapOn(int condition, int mode, int label) {
     conditions.traps[condition] = (RexxTrapSetting){mode, label, false};
+    followHaltTrap();
     if (condition == REXXC_CONDITION_SYNTAX) syntaxTrap = raiseSyntax;
 }
 
-void REXXC_TrapOff(int condition) { conditions.traps[condition] = (RexxTrapSetting){REXXC_TRAP_OFF, 0, false}; }
+void REXXC_TrapOff(int condition) {
+    conditions.traps[condition] = (RexxTrapSetting){REXXC_TRAP_OFF, 0, false};
+    followHaltTrap();
+}
 
 static void setWhole(SYMBOL_ENTRY *record, long whole) {
     char text[24];
@@ -89,6 +98,7 @@ static bool raiseCondition(int condition, bool setsRc, long rc, const char *desc
     if (trap->mode == REXXC_TRAP_SIGNAL) {
         free(descriptionBefore);
         *trap = (RexxTrapSetting){REXXC_TRAP_OFF, 0, false};
+        followHaltTrap();
         RexxTrapFrame *frame = conditions.top;
         frame->label = label;
         j = frame->slots;
@@ -112,8 +122,26 @@ static void raiseSyntax(int error, const char *description) {
         raiseCondition(REXXC_CONDITION_SYNTAX, true, error, description);
 }
 
-void REXXC_Command(SYMBOL_ENTRY *rc, const char *command) {
-    int status = REXXC_System(command);
+/* A record without a value shows its own name, which the condition describes. */
+SYMBOL_ENTRY *REXXC_CheckedValue(SYMBOL_ENTRY *variable) {
+    if (!REXXC_HoldsValue(variable)) raiseCondition(REXXC_CONDITION_NOVALUE, false, 0, getString(variable));
+    return variable;
+}
+
+/* The value read of an element without one is its own name, marked as a variable's is. */
+SYMBOL_ENTRY *REXXC_CheckedElement(SYMBOL_ENTRY *element) {
+    if (element->v.hash_ok) raiseCondition(REXXC_CONDITION_NOVALUE, false, 0, getString(element));
+    return element;
+}
+
+void REXXC_Halt(void) {
+    if (conditions.traps[REXXC_CONDITION_HALT].delayed) return;
+    REXXC_halting = 0;
+    if (!raiseCondition(REXXC_CONDITION_HALT, false, 0, "SIGINT")) reportInterrupt();
+}
+
+/* The end of a command with its status: RC takes its exit code, which may raise a condition. */
+static void commandEnded(SYMBOL_ENTRY *rc, int status, const char *command) {
     if (rc != NULL) REXXC_SetRc(rc, status);
     int code = commandExitCode(status);
     if (code == 0) return;
@@ -121,6 +149,13 @@ void REXXC_Command(SYMBOL_ENTRY *rc, const char *command) {
     int condition = code < 0 ? REXXC_CONDITION_FAILURE : REXXC_CONDITION_ERROR;
     if (!raiseCondition(condition, true, code, command) && condition == REXXC_CONDITION_FAILURE)
         raiseCondition(REXXC_CONDITION_ERROR, true, code, command);
+}
+
+void REXXC_Command(SYMBOL_ENTRY *rc, const char *command) { commandEnded(rc, REXXC_System(command), command); }
+
+void REXXC_TrappedAddressCommand(SYMBOL_ENTRY *rc, const char *environment, const char *command,
+                                 const RexxRedirection *redirections, int count) {
+    commandEnded(rc, REXXC_AddressCommand(environment, command, redirections, count), command);
 }
 
 /* CONDITION([option]): of the condition trapped last, C its name, D its description, I the

@@ -110,8 +110,12 @@ static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
 
 /* Catches the fault of an exhausted C stack; nearStackTop is an address in main's caller's reach. */
 void installStackGuard(void *nearStackTop);
-/* SIGINT ends the program with REXX's report of error 4 (Program interrupted) and status 252. */
+/* SIGINT ends the program with REXX's report of error 4 (Program interrupted) and status 252,
+   which reportInterrupt gives; while haltTrapped is set, it only sets REXXC_halting, the first
+   time, and a second interrupt before the program takes the first ends it. */
 void installInterruptReport(void);
+_Noreturn void reportInterrupt(void);
+extern volatile sig_atomic_t haltTrapped;
 
 /* Reads one line without its newline into the buffer (terminated); false, with the empty line,
    when none is left. */

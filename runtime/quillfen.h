@@ -3,6 +3,7 @@
 #define QUILLFEN_H
 
 #include <setjmp.h>
+#include <signal.h>
 #include <stdbool.h>
 #include <stddef.h>
 #include <string.h>
@@ -141,6 +142,17 @@ void REXXC_EnterTraps(RexxTrapFrame *frame);
 void REXXC_LeaveTraps(RexxTrapFrame *frame);
 /* The records of SIGL and RC that a trapped condition sets (null for one the program never reads). */
 void REXXC_TrapRecords(SYMBOL_ENTRY *sigl, SYMBOL_ENTRY *rc);
+/* A read of a variable, or of an element of a stem, in a program that sets the NOVALUE trap:
+   one without a value raises NOVALUE, its name the description, while the trap is on. Returns
+   the record read. */
+SYMBOL_ENTRY *REXXC_CheckedValue(SYMBOL_ENTRY *variable);
+/* An interrupt (SIGINT) that came while the HALT trap was on, which a program that sets that trap
+   takes at the start of its next clause: REXXC_Halt raises HALT there, or ends the program as an
+   interrupt without the trap does when the trap has gone off meanwhile. While a CALL trap's
+   routine runs, the interrupt waits for its return. */
+extern volatile sig_atomic_t REXXC_halting;
+void REXXC_Halt(void);
+SYMBOL_ENTRY *REXXC_CheckedElement(SYMBOL_ENTRY *element);
 /* A command in a program that sets traps: runs it, then RC (when not null) takes its exit code
    as REXXC_SetRc gives it, and a code other than 0 raises ERROR, or FAILURE for a command that
    could not run (ERROR when FAILURE is not trapped); the command is the condition's description. */
@@ -181,6 +193,9 @@ typedef struct RexxRedirection {
     struct RexxStemType *stem;
 } RexxRedirection;
 int REXXC_AddressCommand(const char *environment, const char *command, const RexxRedirection *redirections, int count);
+/* The same in a program that sets traps, which ends as REXXC_Command does. */
+void REXXC_TrappedAddressCommand(SYMBOL_ENTRY *rc, const char *environment, const char *command,
+                                 const RexxRedirection *redirections, int count);
 
 /* TRACE: the setting that TRACE() gives (N at the start). A compiled program writes no trace.
    REXXC_Trace sets it from the text of TRACE or TRACE VALUE: the first letter after any ? and !,

@@ -97,14 +97,15 @@ void installStackGuard(void *nearStackTop) {
 }
 
 /* ---- The interrupt ----
-   SIGINT raises HALT, which no trap takes: the program ends with REXX's report of error 4, on
-   the line that runs, and the status -4 gives. */
+   SIGINT raises HALT. Without its trap the program ends with REXX's report of error 4, on the
+   line that runs, and the status -4 gives; with it, the program takes HALT at its next clause. */
 static char haltHead[512];
 static size_t haltHeadLength;
 static const char haltTail[] = ": Program interrupted\n";
 
-static void onInterrupt(int signalNumber) {
-    (void)signalNumber;
+volatile sig_atomic_t REXXC_halting = 0, haltTrapped = 0;
+
+void reportInterrupt(void) {
     fflush(stdout);
     char digits[16];
     size_t digitCount = lineDigits(REXXC_line, digits);
@@ -113,6 +114,12 @@ static void onInterrupt(int signalNumber) {
     written = write(STDERR_FILENO, haltTail, sizeof haltTail - 1);
     (void)written;
     _exit(252);
+}
+
+static void onInterrupt(int signalNumber) {
+    (void)signalNumber;
+    if (haltTrapped && !REXXC_halting) REXXC_halting = 1;
+    else reportInterrupt();
 }
 
 void installInterruptReport(void) {

@@ -1,4 +1,4 @@
-/* the runtime raises no NOVALUE yet: its trap is refused */
-signal on novalue
+/* the runtime raises no LOSTDIGITS yet: its trap is refused */
+signal on lostdigits
 say 'never runs'
-novalue: exit
+lostdigits: exit
