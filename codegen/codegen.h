@@ -75,6 +75,9 @@ struct CodegenState {
     // The program sets the NOVALUE trap: its reads of variables check that they hold a value.
     bool checksValues = false;
     bool haltPoints = false;  // it sets the HALT trap: every clause may take a waiting interrupt
+    // It sets CALL ON NOTREADY, whose routine runs after the clause that raised the condition:
+    // clauses take it as HALT points do, and one that may read or write takes it at its end.
+    bool notReadyPoints = false;
     // The typed variables whose shadows the segment's statements so far have used.
     std::set<std::string> shadowedInSegment;
     // The C names of their states, each with the variable's place in typedVariables, and their

@@ -509,6 +509,9 @@ void emitTop() {
         codegen.checksValues =
             codegen.checksValues || (node->op == ON && std::string(node->left.string) == "NOVALUE");
         codegen.haltPoints = codegen.haltPoints || (node->op == ON && std::string(node->left.string) == "HALT");
+        codegen.notReadyPoints = codegen.notReadyPoints ||
+                                 (node->op == ON && node->third.number && std::string(node->left.string) == "NOTREADY");
+        codegen.haltPoints = codegen.haltPoints || codegen.notReadyPoints;
         codegen.signals = codegen.signals || node->op == SIGNAL || codegen.traps;
     }
     // A variable without a value must be told from one that holds its own name.

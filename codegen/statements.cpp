@@ -509,6 +509,9 @@ void translateStatement(nnode *node) {
         case COMMA: translateTemplateItem(node); break;
         default: break;
     }
+    bool simpleClause = node->op == SAY || node->op == RUN || node->op == ASSIGN || node->op == CALL ||
+                        node->op == PARSE || node->op == PUSH || node->op == QUEUE;
+    if (codegen.notReadyPoints && simpleClause) emitStmt("if (REXXC_halting) REXXC_Halt();");
 }
 
 }  // namespace
@@ -516,7 +519,10 @@ void translateStatement(nnode *node) {
 // A routine called on the way gives the line back when it returns, so only labels, and the end
 // of a SELECT that WHEN blocks leave, make the line unknown.
 void emitLineStore(const nnode *node) {
-    if (node->line <= 0 || node->line == codegen.knownLine) return;
+    if (node->line <= 0) return;
+    // A clause on the line of the one before may follow a condition that raised NOTREADY.
+    if (node->line == codegen.knownLine && codegen.notReadyPoints) emitStmt("if (REXXC_halting) REXXC_Halt();");
+    if (node->line == codegen.knownLine) return;
     emitStmt("REXXC_line = %d;", node->line);
     if (codegen.haltPoints) emitStmt("if (REXXC_halting) REXXC_Halt();");
     codegen.knownLine = node->line;

@@ -206,9 +206,8 @@ nnode *trap(V v, bool call, bool on, bool named) {
                                       (call ? "ERROR, FAILURE, HALT or NOTREADY"
                                             : "ERROR, FAILURE, HALT, NOVALUE, NOTREADY, SYNTAX or LOSTDIGITS") +
                                       "; found " + inBackticks(v[2].text));
-    // The runtime raises neither of these yet.
-    static const std::set<std::string> unraised = {"NOTREADY", "LOSTDIGITS"};
-    if (unraised.count(condition) != 0)
+    // The runtime never raises LOSTDIGITS.
+    if (condition == "LOSTDIGITS")
         syntaxErrorAt(v[2].where, inBackticks(keywords + " " + v[2].text) + " is not supported");
     nnode *setting = node(on ? ON : OFF);
     setting->left.string = v[2].value.string;

@@ -65,6 +65,11 @@ static Stream *streamNamed(const char *name) {
     return stream;
 }
 
+/* The name a condition gives the stream: the default one is standard input or output. */
+static const char *conditionName(const Stream *stream, bool reading) {
+    return *stream->name != '\0' ? stream->name : reading ? "<stdin>" : "<stdout>";
+}
+
 static void fail(Stream *stream) {
     stream->state = FAILED;
     stream->error = errno;
@@ -198,6 +203,7 @@ void builtinLINEIN(const BuiltinCall *call) {
     size_t length = 0;
     if (count > 0 && file != NULL) stream->state = readLine(file, builtinScratch(), &length) ? READY : NOTREADY;
     resultText(call, count > 0 && file != NULL ? builtinScratch()->text : "", length);
+    if (file == NULL || (count > 0 && stream->state == NOTREADY)) raiseNotReady(conditionName(stream, true));
 }
 
 /* The lines left to read without moving the reader. A standard stream answers 1 until a read
@@ -206,7 +212,10 @@ void builtinLINEIN(const BuiltinCall *call) {
    one empty line; a last line that ends in a newline leaves 1, one without it 0). */
 static long linesLeft(Stream *stream, bool count) {
     FILE *file = readerOf(stream);
-    if (file == NULL) return 0;
+    if (file == NULL) {
+        raiseNotReady(conditionName(stream, true));
+        return 0;
+    }
     if (stream->standard) return feof(file) ? 0 : 1;
     int c = getc(file);
     if (c == EOF) return 0;
@@ -241,6 +250,7 @@ char *REXXC_LineIn(const char *name) {
     FILE *file = readerOf(stream);
     bool read = readLine(file, &lineBuffer, &length);
     if (file != NULL) stream->state = read ? READY : NOTREADY;
+    if (!read) raiseNotReady(conditionName(stream, true));
     return lineBuffer.text;
 }
 
@@ -258,6 +268,7 @@ void builtinCHARIN(const BuiltinCall *call) {
     for (int c; file != NULL && (long)length < count && (c = getc(file)) != EOF;) buffer->text[length++] = (char)c;
     if (file != NULL) stream->state = (long)length == count ? READY : NOTREADY;
     resultText(call, buffer->text, length);
+    if ((long)length < count) raiseNotReady(conditionName(stream, true));
 }
 
 /* The characters left; a standard stream answers 1 while any is left. */
@@ -277,6 +288,7 @@ void builtinCHARS(const BuiltinCall *call) {
         fseek(file, position, SEEK_SET);
     }
     resultWhole(call, left);
+    if (file == NULL) raiseNotReady(conditionName(stream, true));
 }
 
 /* ---- Writing ---- */
@@ -308,6 +320,8 @@ static void writeOut(const BuiltinCall *call, bool line) {
     else if (file != NULL && placed) fail(stream);
     if (!stream->standard) stream->readerStale = true;
     resultWhole(call, written ? 0 : line ? 1 : (long)length);
+    /* A failure that a CALL trap took counts as nothing left unwritten. */
+    if (!written && raiseNotReady(conditionName(stream, false))) resultWhole(call, 0);
 }
 
 void builtinLINEOUT(const BuiltinCall *call) { writeOut(call, true); }

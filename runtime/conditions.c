@@ -25,6 +25,8 @@ static struct {
     int trapped;  /* the condition, or -1 before the first */
     int mode;     /* REXXC_TRAP_SIGNAL or REXXC_TRAP_CALL */
     char *description;
+    char *pendingNotReady; /* the stream of a NOTREADY whose CALL trap waits for the clause's end */
+    int pendingLine;
 } conditions = {.trapped = -1};
 
 /* The interrupt handler reads whether HALT is trapped from haltTrapped, which follows every
@@ -134,7 +136,41 @@ SYMBOL_ENTRY *REXXC_CheckedElement(SYMBOL_ENTRY *element) {
     return element;
 }
 
+/* A SIGNAL trap goes on at once; a CALL trap's routine waits for the end of the clause, which
+   takes it as it takes an interrupt (REXXC_halting 2 tells it from one). A clause that fails more
+   than once calls the routine once, for its last failure. */
+bool raiseNotReady(const char *stream) {
+    const RexxTrapSetting *trap = &conditions.traps[REXXC_CONDITION_NOTREADY];
+    if (trap->mode != REXXC_TRAP_CALL) return raiseCondition(REXXC_CONDITION_NOTREADY, false, 0, stream);
+    if (trap->delayed || conditions.top == NULL) return false;
+    free(conditions.pendingNotReady);
+    conditions.pendingNotReady = strdup(stream);
+    if (conditions.pendingNotReady == NULL) runtimeFailure(NO_MEMORY);
+    conditions.pendingLine = REXXC_line;
+    if (!REXXC_halting) REXXC_halting = 2;
+    return true;
+}
+
+static void takePendingNotReady(void) {
+    char *stream = conditions.pendingNotReady;
+    conditions.pendingNotReady = NULL;
+    int line = REXXC_line;
+    REXXC_line = conditions.pendingLine;
+    raiseCondition(REXXC_CONDITION_NOTREADY, false, 0, stream);
+    REXXC_line = line;
+    free(stream);
+}
+
 void REXXC_Halt(void) {
+    if (conditions.pendingNotReady != NULL) {
+        if (REXXC_halting == 2) REXXC_halting = 0;
+        takePendingNotReady();
+        if (!REXXC_halting) return;
+    }
+    if (REXXC_halting == 2) {
+        REXXC_halting = 0;
+        return;
+    }
     if (conditions.traps[REXXC_CONDITION_HALT].delayed) return;
     REXXC_halting = 0;
     if (!raiseCondition(REXXC_CONDITION_HALT, false, 0, "SIGINT")) reportInterrupt();

@@ -115,6 +115,10 @@ void installStackGuard(void *nearStackTop);
    time, and a second interrupt before the program takes the first ends it. */
 void installInterruptReport(void);
 _Noreturn void reportInterrupt(void);
+/* A stream operation that failed or met the end of its input raises NOTREADY, the stream's name
+   its description, while the trap is on; nothing happens otherwise. True when a CALL trap's
+   routine ran and the operation goes on. */
+bool raiseNotReady(const char *stream);
 extern volatile sig_atomic_t haltTrapped;
 
 /* Reads one line without its newline into the buffer (terminated); false, with the empty line,

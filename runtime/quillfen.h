@@ -149,7 +149,8 @@ SYMBOL_ENTRY *REXXC_CheckedValue(SYMBOL_ENTRY *variable);
 /* An interrupt (SIGINT) that came while the HALT trap was on, which a program that sets that trap
    takes at the start of its next clause: REXXC_Halt raises HALT there, or ends the program as an
    interrupt without the trap does when the trap has gone off meanwhile. While a CALL trap's
-   routine runs, the interrupt waits for its return. */
+   routine runs, the interrupt waits for its return. A program that sets CALL ON NOTREADY takes
+   the condition the same way, at the end of the clause that raised it (REXXC_halting 2). */
 extern volatile sig_atomic_t REXXC_halting;
 void REXXC_Halt(void);
 SYMBOL_ENTRY *REXXC_CheckedElement(SYMBOL_ENTRY *element);

@@ -118,7 +118,7 @@ void reportInterrupt(void) {
 
 static void onInterrupt(int signalNumber) {
     (void)signalNumber;
-    if (haltTrapped && !REXXC_halting) REXXC_halting = 1;
+    if (haltTrapped && REXXC_halting != 1) REXXC_halting = 1; /* 2 is a waiting NOTREADY */
     else reportInterrupt();
 }
 

@@ -372,8 +372,8 @@ TEST(ParserTest, SyntaxErrorsSayWhereAndWhatWasExpected) {
                                   "NOTREADY, SYNTAX or LOSTDIGITS; found `failures`\nsignal on failures\n          ^\n"},
         {"call off syntax\n", "prog.rex:1:10: `call off` must be followed by one of ERROR, FAILURE, HALT or NOTREADY; "
                                "found `syntax`\ncall off syntax\n         ^\n"},
-        {"call on notready\nnotready: return\n",
-         "prog.rex:1:9: `call on notready` is not supported\ncall on notready\n        ^\n"},
+        {"signal on lostdigits\nlostdigits: exit\n",
+         "prog.rex:1:11: `signal on lostdigits` is not supported\nsignal on lostdigits\n          ^\n"},
         // A string names the label as written or in upper case.
         {"say 1\nsignal 'no where'\nwhere: nop\n", "prog.rex:2:8: label `no where` not found: `signal 'no where'` names "
                                                   "no label of the program\nsignal 'no where'\n       ^\n"},
