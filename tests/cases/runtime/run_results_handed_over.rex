@@ -23,7 +23,13 @@ say 'omitted [' || omit() || '] [' || omit(, 'b') || '] [' || omit('a') || ']'
 count = 0
 say bump(5) bump(6) count
 say pick(1, 'one', 'two') pick(2, 'one', 'two') pick(3, 'one', 'two')
+a1 = 'kept'; a20 = 'kept too'
+say many(1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20) many('x y') a1 a20
 exit
+
+many: procedure
+  parse arg a1 a2 a3 a4 a5 a6 a7 a8 a9 a10 a11 a12 a13 a14 a15 a16 a17 a18 a19 a20
+  return a20 a19 a18 a17 a16 a15 a14 a13 a12 a11 a10 a9 a8 a7 a6 a5 a4 a3 a2 a1 "|"
 
 wrap: procedure
   parse arg text
