@@ -213,9 +213,15 @@ SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result) {
     /* A constant of the program lives as long as it and never changes: it serves as it is, and
        the slot the caller counted stays unused. */
     if (result != &returned) return result;
+    /* The slot takes the result's views and its text block as they are, and the result record
+       takes the slot's old block for the next routine to fill: nothing reads the result again
+       once its caller holds it, so no text is copied. Both records are the runtime's own and
+       each owns the block it ends with. */
+    SYMBOL_VALUE held = slot->v;
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
-    copyValue(slot, result);
+    slot->v = returned.v;
+    returned.v = held;
     return slot;
 }
 

@@ -161,13 +161,18 @@ static void releaseSavedCopy(SYMBOL_ENTRY *copy) {
     spareCopies = copy;
 }
 
-static void popDeeperContents(SYMBOL_ENTRY *entry) {
+static void popSavedContents(SYMBOL_ENTRY *entry) {
     while (entry->scopeLevel > scope && entry->saved != NULL) {
         SYMBOL_ENTRY *saved = entry->saved;
         releaseText(&entry->v);
         *entry = *saved;
         releaseSavedCopy(saved);
     }
+}
+
+/* Most steps find nothing deeper to pop: that test stays in the caller. */
+static inline void popDeeperContents(SYMBOL_ENTRY *entry) {
+    if (entry->scopeLevel > scope) popSavedContents(entry);
 }
 
 /* What took contents of its own at each procedure depth: when the procedure at that depth
@@ -186,9 +191,8 @@ typedef struct {
 static DepthItems *itemsAtDepth = NULL;
 static size_t depthsRecorded = 0;
 
-void REXXC_RememberAtDepth(void *item, void (*leave)(void *item)) {
-    if (scope < 0) return;
-    size_t depth = (size_t)scope;
+/* Makes room for one more item at the depth (and for the depth itself). */
+RARELY_TAKEN static void growItemsAtDepth(size_t depth) {
     if (depth >= depthsRecorded) {
         size_t depths = depthsRecorded < 8 ? 8 : depthsRecorded;
         while (depths <= depth) depths *= 2;
@@ -208,8 +212,17 @@ void REXXC_RememberAtDepth(void *item, void (*leave)(void *item)) {
         list->items = items;
         list->capacity = capacity;
     }
+}
+
+static inline void rememberAtDepth(void *item, void (*leave)(void *item)) {
+    if (scope < 0) return;
+    size_t depth = (size_t)scope;
+    if (depth >= depthsRecorded || itemsAtDepth[depth].count == itemsAtDepth[depth].capacity) growItemsAtDepth(depth);
+    DepthItems *list = &itemsAtDepth[depth];
     list->items[list->count++] = (DepthItem){item, leave};
 }
+
+void REXXC_RememberAtDepth(void *item, void (*leave)(void *item)) { rememberAtDepth(item, leave); }
 
 static void popDeeperContentsOf(void *entry) { popDeeperContents(entry); }
 
@@ -218,7 +231,7 @@ static void pushContents(SYMBOL_ENTRY *entry) {
     *copy = *entry;
     entry->saved = copy;
     entry->scopeLevel = scope;
-    REXXC_RememberAtDepth(entry, popDeeperContentsOf);
+    rememberAtDepth(entry, popDeeperContentsOf);
 }
 
 /* A variable that holds no view at all has never been given a value (the program reads it
