@@ -24,7 +24,7 @@
 
 namespace {
 
-const char *const ENTRY_INITIALISER = "{0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}";
+const char *const ENTRY_INITIALISER = "{0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}";
 
 // A fixed line of the frame and the level it stands at.
 struct FrameLine {
@@ -90,7 +90,7 @@ void emitConstants() {
         SYMBOL_ENTRY *value = NodeToValue(literal);
         const SYMBOL_VALUE &v = value->v;
         unsigned hash = literal->op == STRING ? (v.hash << 1) & 0xFFFFu : v.hash;
-        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %lld, %s, \"%s\", %d, %d, %d, %d, %d, 0, 0, 0}, -1, NULL};", number,
+        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %lld, %s, \"%s\", %d, %d, %d, %d, %d, 0, 0, 0, 0, 0, 0}, -1, NULL};", number,
                  hash, static_cast<long long>(v.number), floatingInitialiser(v).c_str(), cString(v.string).c_str(),
                  v.number_ok, v.floating_ok, v.string_ok, v.hash_ok, v.notnumber_ok);
         FreeValue(value);

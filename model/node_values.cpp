@@ -20,6 +20,7 @@ void setFlags(SYMBOL_VALUE &value, unsigned flags) {
     value.string_ok = (flags & STRING_OK) != 0;
     value.hash_ok = (flags & HASH_OK) != 0;
     value.notnumber_ok = 0;
+    value.decimal_ok = 0;
 }
 
 char *formatText(const char *format, va_list args) {
@@ -111,6 +112,9 @@ nnode *ValueToNode(nnode *node, const SYMBOL_ENTRY *value) {
         printed.v.number_ok = v.number_ok;
         printed.v.floating = v.floating;
         printed.v.floating_ok = v.floating_ok;
+        printed.v.coefficient = v.coefficient;
+        printed.v.exponent = v.exponent;
+        printed.v.decimal_ok = v.decimal_ok;
         node->op = STRING;
         node->left.string = REXXC_CopyText(getString(&printed));
         std::free(printed.v.string);

@@ -44,6 +44,7 @@ static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
         to->string_ok = 0;
         to->hash_ok = 0;
         to->notnumber_ok = 0;
+        to->decimal_ok = 0; /* never beside the integer view */
         return;
     }
     REXXC_Assign(record, value);
@@ -86,7 +87,7 @@ RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
             copyValue(record, value);
         } else {
             record->v.number_ok = record->v.floating_ok = record->v.string_ok = record->v.hash_ok = 0;
-            record->v.notnumber_ok = 0;
+            record->v.notnumber_ok = record->v.decimal_ok = 0;
         }
     }
     va_end(values);
@@ -167,8 +168,13 @@ static void setValue(SYMBOL_ENTRY *variable, const SYMBOL_ENTRY *value) {
     SYMBOL_VALUE *to = &variable->v;
     if (from->number_ok) to->number = from->number;
     if (from->floating_ok) to->floating = from->floating;
+    if (from->decimal_ok) {
+        to->coefficient = from->coefficient;
+        to->exponent = from->exponent;
+    }
     to->number_ok = from->number_ok;
     to->floating_ok = from->floating_ok;
+    to->decimal_ok = from->decimal_ok;
     to->notnumber_ok = from->notnumber_ok; /* the same text, or none */
 }
 

@@ -54,7 +54,7 @@ void setWholeNumber(SYMBOL_ENTRY *entry, long number);
 
 /* A record that never takes part in scoping and holds no view yet. */
 static inline SYMBOL_ENTRY unscopedValue(void) {
-    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 

@@ -18,16 +18,16 @@ enum { INTEGER_TEXT_SIZE = 24 };
 /* Operand records are built whole, each with one initialiser, straight into the caller's storage. */
 static inline void integerOperand(SYMBOL_ENTRY *operand, long number, char *text) {
     if (REXXC_WithinPrecision(number)) {
-        *operand = (SYMBOL_ENTRY){NULL, {0, number, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+        *operand = (SYMBOL_ENTRY){NULL, {0, number, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
         return;
     }
     snprintf(text, INTEGER_TEXT_SIZE, "%ld", number);
-    *operand = (SYMBOL_ENTRY){NULL, {0, 0, (long double)number, text, 0, 1, 1, 0, 0, 0, 0, 0}, -1, NULL};
+    *operand = (SYMBOL_ENTRY){NULL, {0, 0, (long double)number, text, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
 }
 
 /* The literal is only read: the value library replaces a text only when its view is not current. */
 static inline void textOperand(SYMBOL_ENTRY *operand, const char *text) {
-    *operand = (SYMBOL_ENTRY){NULL, {0, 0, 0.0L, (char *)text, 0, 0, 1, 0, 0, 0, 0, 0}, -1, NULL};
+    *operand = (SYMBOL_ENTRY){NULL, {0, 0, 0.0L, (char *)text, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
 }
 
 /* The views of the texts that SV and VS forms were given, worked out once per text. The generated
@@ -126,11 +126,19 @@ static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form,
     if (!rememberedText(view, text) || !view->whole || !REXXC_WithinPrecision(view->wholeValue) || !REXXC_InScope(value))
         return NULL;
     if (REXXC_IsPlainComparison(operation) && !value->v.string_ok && (value->v.number_ok || value->v.floating_ok)) {
-        /* A value without text is a result (rounded to the precision) or a floating view read at
-           it: its number is its view, compared as it stands. */
-        long double number = value->v.number_ok ? (long double)value->v.number : value->v.floating;
-        long double literal = (long double)view->wholeValue;
-        int order = left ? (literal > number) - (literal < number) : (number > literal) - (number < literal);
+        /* A value without text is a result or a floating view read at the precision: its
+           number is its view. A decimal view compares as the decimal arithmetic compares (the
+           precision may have changed since it was made); the others as they stand. */
+        int order = 0;
+        if (value->v.decimal_ok) {
+            RexxDecimal number = {value->v.coefficient, value->v.exponent}, literal = {view->wholeValue, 0};
+            order = left ? REXXC_CompareDecimals(literal, number) : REXXC_CompareDecimals(number, literal);
+            order = (order > 0) - (order < 0);
+        } else {
+            long double number = value->v.number_ok ? (long double)value->v.number : value->v.floating;
+            long double literal = (long double)view->wholeValue;
+            order = left ? (literal > number) - (literal < number) : (number > literal) - (number < literal);
+        }
         result->scopeLevel = -1;
         return REXXC_NumberResult(result, holdsRelation(operation, order));
     }
@@ -171,13 +179,13 @@ static inline int truthOf(SYMBOL_ENTRY *result) {
 }
 
 static inline int truthVV(RexxOperation operation, Operator full, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
-    SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return truthOf(operate(operation, full, left, right, &result));
 }
 
 static inline int truthForm(RexxOperation operation, Operator full, OperandForm form, long number, const char *text,
                             SYMBOL_ENTRY *value) {
-    SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY result = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return truthOf(applyForm(operation, full, form, number, text, value, &result));
 }
 
@@ -217,7 +225,7 @@ REXXC_GENERATED_OPERATORS(DEFINE_OPERATOR_FORMS)
 /* ---- Loop steps ---- */
 
 static void addStep(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *step) {
-    SYMBOL_ENTRY sum = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY sum = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     REXXC_Add(variable, step, &sum);
     REXXC_Assign(variable, &sum);
     free(sum.v.string); /* a decimal sum holds its printed text */

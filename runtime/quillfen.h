@@ -584,8 +584,13 @@ static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source
     }
     if (source->v.number_ok) target->v.number = source->v.number;
     if (source->v.floating_ok) target->v.floating = source->v.floating;
+    if (source->v.decimal_ok) {
+        target->v.coefficient = source->v.coefficient;
+        target->v.exponent = source->v.exponent;
+    }
     target->v.number_ok = source->v.number_ok;
     target->v.floating_ok = source->v.floating_ok;
+    target->v.decimal_ok = source->v.decimal_ok;
     target->v.string_ok = 0;
     target->v.hash_ok = 0;
     target->v.notnumber_ok = 0;

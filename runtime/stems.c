@@ -429,7 +429,7 @@ static bool keptWhole(const SYMBOL_ENTRY *value) {
 
 /* A record taking part in no scoping, for the contents at this depth of a value whose record
    needs a scope step. */
-static SYMBOL_ENTRY scopedCopy = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+static SYMBOL_ENTRY scopedCopy = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
 
 /* The element's value in a record of its own from now on: a whole number held in the element
    moves to it. */

@@ -11,6 +11,7 @@ int REXXC_Digits = REXXC_DEFAULT_DIGITS;
 int REXXC_Fuzz = 0;
 bool REXXC_Engineering = false;
 int64_t REXXC_WholeLimit = 1000000000;
+int64_t REXXC_DigitsLimit = 1000000000;
 
 /* Intermediate results: the products of two coefficients and the aligned sums need up to 38
    decimal digits. */
@@ -21,11 +22,16 @@ __extension__ typedef unsigned __int128 Wide;
 
 /* Whole numbers below 10^(digits - fuzz) keep their value in every operation that rounds to the
    precision and compare exactly at the comparisons' precision. */
-static void setWholeLimit(void) {
-    int digits = REXXC_Digits - REXXC_Fuzz;
+static int64_t powerOfTenUpTo18(int digits) {
     if (digits > REXXC_MAX_DIGITS) digits = REXXC_MAX_DIGITS;
-    REXXC_WholeLimit = 1;
-    while (digits-- > 0) REXXC_WholeLimit *= 10;
+    int64_t power = 1;
+    while (digits-- > 0) power *= 10;
+    return power;
+}
+
+static void setWholeLimit(void) {
+    REXXC_WholeLimit = powerOfTenUpTo18(REXXC_Digits - REXXC_Fuzz);
+    REXXC_DigitsLimit = powerOfTenUpTo18(REXXC_Digits);
 }
 
 bool REXXC_SetDigits(long digits) {
@@ -357,6 +363,13 @@ size_t REXXC_FormatDigits(bool negative, const char *digits, size_t count, int64
     return length;
 }
 
+/* A nonzero number with at most REXXC_MAX_DIGITS digits, printed as it stands. */
+static size_t printCoefficient(RexxDecimal number, char *text) {
+    char digits[24];
+    size_t count = putDigits(magnitudeOf(number.coefficient), digits);
+    return REXXC_FormatDigits(number.coefficient < 0, digits, count, number.exponent, text);
+}
+
 size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
     /* A result of arithmetic has the precision's digits already. */
     if (REXXC_Digits > REXXC_MAX_DIGITS || magnitudeOf(number.coefficient) >= powersOfTen[REXXC_Digits])
@@ -365,10 +378,10 @@ size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
         memcpy(text, "0", 2);
         return 1;
     }
-    char digits[24];
-    size_t count = putDigits(magnitudeOf(number.coefficient), digits);
-    return REXXC_FormatDigits(number.coefficient < 0, digits, count, number.exponent, text);
+    return printCoefficient(number, text);
 }
+
+size_t REXXC_FormatSettled(RexxDecimal number, char *text) { return printCoefficient(number, text); }
 
 /* ---- Arithmetic ---- */
 

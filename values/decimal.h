@@ -40,6 +40,14 @@ extern bool REXXC_Engineering;
    magnitude are exact results and exact comparands as they stand, in 64 bits. */
 extern int64_t REXXC_WholeLimit;
 
+/* 10^REXXC_Digits, at most 10^REXXC_MAX_DIGITS: a coefficient of smaller magnitude has no more
+   digits than the precision. */
+extern int64_t REXXC_DigitsLimit;
+
+static inline bool REXXC_WithinDigits(int64_t coefficient) {
+    return (uint64_t)coefficient + (uint64_t)(REXXC_DigitsLimit - 1) < (uint64_t)(2 * REXXC_DigitsLimit - 1);
+}
+
 /* Sets the precision; false (and nothing changes) unless digits is 1 to REXXC_DIGITS_LIMIT and
    above the fuzz. */
 bool REXXC_SetDigits(long digits);
@@ -84,6 +92,23 @@ bool REXXC_ReadDecimal(const char *text, RexxDecimal *number);
    exponent (1.23456780E+10, 1E-10, 123.45E+12). Zero prints as 0. text holds
    REXXC_NumberTextSize() bytes; the result is the length written. */
 size_t REXXC_FormatDecimal(RexxDecimal number, char *text);
+
+/* Whether the number prints the same at every precision and form, as REXXC_FormatDecimal prints
+   it at the precision it was made at: it has a fraction (a negative exponent), at most five
+   zeros after the point before its first digit, and no more than REXXC_MAX_DIGITS digits. */
+static inline bool REXXC_SettledDecimal(RexxDecimal number) {
+    if (number.exponent >= 0 || number.exponent < -(REXXC_MAX_DIGITS + 6) || number.coefficient == 0) return false;
+    /* The first digit lies at 10^-6 or above: the magnitude reaches 10^(-exponent - 6). */
+    uint64_t magnitude = number.coefficient < 0 ? 0u - (uint64_t)number.coefficient : (uint64_t)number.coefficient;
+    int below = -number.exponent - 6;
+    uint64_t least = 1;
+    while (below-- > 0) least *= 10;
+    return magnitude >= least;
+}
+
+/* The printed form of a settled number (REXXC_SettledDecimal); text holds REXXC_NUMBER_TEXT_SIZE
+   bytes. The result is the length written. */
+size_t REXXC_FormatSettled(RexxDecimal number, char *text);
 
 /* The number of count digits (no leading zeros, already rounded) times 10^exponent, printed
    as REXXC_FormatDecimal prints; text holds count + REXXC_NumberTextSize() bytes. */

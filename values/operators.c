@@ -115,7 +115,7 @@ ARITHMETIC(REXXC_Power, REXXC_OP_POWER)
 static SYMBOL_ENTRY *withZero(RexxOperation operation, SYMBOL_ENTRY *operand, SYMBOL_ENTRY *result) {
     /* Its text too, which long arithmetic reads: a view it made would have no owner. */
     static char zeroText[] = "0";
-    SYMBOL_ENTRY zero = {NULL, {0, 0, 0.0L, zeroText, 1, 0, 1, 0, 0, 1, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY zero = {NULL, {0, 0, 0.0L, zeroText, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0}, -1, NULL};
     return REXXC_Arithmetic(operation, &zero, operand, result);
 }
 

@@ -23,7 +23,7 @@ int32_t scope = 0;
 #endif
 
 /* Flag masks for setFlags, in the order of the bit-fields. */
-enum { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8, NOTNUMBER_OK = 16 };
+enum { NUMBER_OK = 1, FLOATING_OK = 2, STRING_OK = 4, HASH_OK = 8, NOTNUMBER_OK = 16, DECIMAL_OK = 32 };
 
 static void setFlags(SYMBOL_VALUE *value, unsigned flags) {
     value->number_ok = (flags & NUMBER_OK) != 0;
@@ -31,6 +31,7 @@ static void setFlags(SYMBOL_VALUE *value, unsigned flags) {
     value->string_ok = (flags & STRING_OK) != 0;
     value->hash_ok = (flags & HASH_OK) != 0;
     value->notnumber_ok = (flags & NOTNUMBER_OK) != 0;
+    value->decimal_ok = (flags & DECIMAL_OK) != 0;
 }
 
 static const char *nameOf(const SYMBOL_ENTRY *entry) {
@@ -332,7 +333,9 @@ static size_t blockSize(size_t length) { return (length | 15u) + 1; }
    clear. */
 void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
     char *old = value->string != NULL ? value->string - value->start : NULL;
-    value->notnumber_ok = 0; /* whatever the new text is, it has not been read */
+    /* Whatever the new text is, it has not been read: no number of its own is known yet. */
+    value->notnumber_ok = 0;
+    value->decimal_ok = 0;
     size_t room = value->capacity != 0 ? value->capacity : old != NULL ? strlen(old) + 1 : 0;
     if (old != NULL && room > length && room <= 2 * length + 64) {
         memmove(old, text, length);
@@ -417,9 +420,14 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     if (from->string_ok && from->string != to->string) replaceText(to, from->string, lengthOf(from));
     if (from->number_ok) to->number = from->number;
     if (from->floating_ok) to->floating = from->floating;
+    if (from->decimal_ok) {
+        to->coefficient = from->coefficient;
+        to->exponent = from->exponent;
+    }
     to->string_ok = from->string_ok;
     to->number_ok = from->number_ok;
     to->floating_ok = from->floating_ok;
+    to->decimal_ok = from->decimal_ok;
     to->notnumber_ok = from->notnumber_ok; /* the same text */
     to->hash_ok = 0;
 }
@@ -470,12 +478,22 @@ char *getString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (!value->string_ok) {
-        if (value->floating_ok && REXXC_LongPrecision()) return formatLongFloating(value);
         char text[REXXC_NUMBER_TEXT_SIZE] = "";
         size_t length = 0;
-        if (value->number_ok) length = formatWhole(value->number, text);
-        if (value->floating_ok) length = formatFloating(value->floating, text);
+        if (value->decimal_ok) {
+            /* A decimal view without text prints the same at every setting. */
+            length = REXXC_FormatSettled((RexxDecimal){value->coefficient, value->exponent}, text);
+        } else if (value->floating_ok && REXXC_LongPrecision()) {
+            return formatLongFloating(value);
+        } else if (value->floating_ok) {
+            length = formatFloating(value->floating, text);
+        } else if (value->number_ok) {
+            length = formatWhole(value->number, text);
+        }
+        /* The text is the number's own: the decimal view stays beside it. */
+        bool decimal = value->decimal_ok;
         replaceText(value, text, length);
+        value->decimal_ok = decimal;
         value->string_ok = 1;
     }
     return value->string;
@@ -533,7 +551,8 @@ static bool scanPlainInteger(const char *text, int64_t *number) {
    precision prints as that integer after any operation, so it may take the integer view. */
 static bool isWholeForm(const char *text) { return strpbrk(text, ".eE") == NULL; }
 
-/* Stores the number read from the record's text as its numeric view beside the text. */
+/* Stores the number read from the record's text as its numeric view beside the text: the
+   integer, or the decimal read with the floating view. */
 static int16_t storeReadNumber(SYMBOL_VALUE *value, const char *text, RexxDecimal number) {
     int64_t whole = 0;
     if (isWholeForm(text) && REXXC_DecimalToWhole(number, &whole) && REXXC_WithinPrecision(whole)) {
@@ -542,7 +561,9 @@ static int16_t storeReadNumber(SYMBOL_VALUE *value, const char *text, RexxDecima
         return REXXC_TYPE_NUMBER;
     }
     value->floating = REXXC_DecimalToFloating(number);
-    setFlags(value, FLOATING_OK | STRING_OK);
+    value->coefficient = number.coefficient;
+    value->exponent = number.exponent;
+    setFlags(value, FLOATING_OK | STRING_OK | DECIMAL_OK);
     return REXXC_TYPE_FLOATING;
 }
 
@@ -553,9 +574,9 @@ int16_t setType(SYMBOL_ENTRY *entry) {
     SYMBOL_VALUE *value = &entry->v;
     if (value->number_ok) return REXXC_TYPE_NUMBER;
     if (value->floating_ok) {
-        /* Beside a current text the floating view only approximates the number the text holds
-           with its scale (3.0 is no integer). */
-        if (value->string_ok || !REXXC_IsIntegerFloating(value->floating)) return REXXC_TYPE_FLOATING;
+        /* Beside a current text or a decimal view the floating view only approximates the
+           number they hold with its scale (3.0 is no integer). */
+        if (value->string_ok || value->decimal_ok || !REXXC_IsIntegerFloating(value->floating)) return REXXC_TYPE_FLOATING;
         value->number = (int64_t)value->floating;
         value->number_ok = 1;
         return REXXC_TYPE_NUMBER;
@@ -591,11 +612,19 @@ int16_t getNumber(SYMBOL_ENTRY *entry, int64_t *number, long double *floating) {
 }
 
 bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number) {
+    if (entry->v.decimal_ok && REXXC_InScope(entry)) {
+        *number = (RexxDecimal){entry->v.coefficient, entry->v.exponent};
+        return true;
+    }
     int16_t type = setType(entry);
     if (type == REXXC_TYPE_STRING) return false;
     const SYMBOL_VALUE *value = &entry->v;
     if (type == REXXC_TYPE_NUMBER) {
         *number = (RexxDecimal){value->number, 0};
+        return true;
+    }
+    if (value->decimal_ok) {
+        *number = (RexxDecimal){value->coefficient, value->exponent};
         return true;
     }
     if (value->string_ok && REXXC_ReadDecimal(textOf(entry), number)) return true;
@@ -655,20 +684,38 @@ RARELY_TAKEN static SYMBOL_ENTRY *longDecimalResult(SYMBOL_ENTRY *result, RexxDe
     return result;
 }
 
+/* The decimal view with its floating view; the text, when given, beside them. */
+static SYMBOL_ENTRY *decimalViews(SYMBOL_ENTRY *result, RexxDecimal number, unsigned flags) {
+    SYMBOL_VALUE *value = &result->v;
+    value->floating = REXXC_DecimalToFloating(number);
+    value->coefficient = number.coefficient;
+    value->exponent = number.exponent;
+    setFlags(value, FLOATING_OK | DECIMAL_OK | flags);
+    return result;
+}
+
+/* A number whose printed form depends on the settings gets its text now, as they are. */
+RARELY_TAKEN static SYMBOL_ENTRY *printedDecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
+    char text[REXXC_NUMBER_TEXT_SIZE];
+    size_t length = REXXC_FormatDecimal(number, text);
+    replaceText(&result->v, text, length);
+    return decimalViews(result, number, STRING_OK);
+}
+
 SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
     if (REXXC_LongPrecision()) return longDecimalResult(result, number);
     result->scopeLevel = -1;
+    /* The views hold the number as it prints: rounded to the precision. */
+    if (!REXXC_WithinDigits(number.coefficient)) number = REXXC_RoundDecimal(number);
+    /* A whole number within the precision prints as its digits: the integer view alone. */
+    if (number.exponent == 0 && REXXC_WithinPrecision(number.coefficient))
+        return REXXC_NumberResult(result, number.coefficient);
+    /* Settled numbers print the same later: no text until something reads it. */
+    if (REXXC_SettledDecimal(number)) return decimalViews(result, number, 0);
     int64_t whole = 0;
-    char text[REXXC_NUMBER_TEXT_SIZE];
-    size_t length = REXXC_FormatDecimal(number, text);
-    /* A whole number that prints as its digits needs no text. */
-    if (number.exponent >= 0 && REXXC_DecimalToWhole(number, &whole) && whole > -REXXC_WholeLimit &&
-        whole < REXXC_WholeLimit && isWholeForm(text))
-        return REXXC_WholeNumberResult(result, whole);
-    replaceText(&result->v, text, length);
-    result->v.floating = REXXC_DecimalToFloating(number);
-    setFlags(&result->v, FLOATING_OK | STRING_OK);
-    return result;
+    if (number.exponent > 0 && REXXC_DecimalToWhole(number, &whole) && REXXC_WithinPrecision(whole))
+        return REXXC_NumberResult(result, whole);
+    return printedDecimalResult(result, number);
 }
 
 SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole) {

@@ -31,6 +31,10 @@ typedef struct SYMBOL_VALUE {
     /* Set while string_ok is and no numeric view is: the text has been read and is no number,
        so nobody reads it again. Every change of the text clears it. */
     uint16_t notnumber_ok : 1;
+    /* Set only with floating_ok, never with number_ok: the number is exactly coefficient ×
+       10^exponent, with its scale (see "How the views hold a number" below). */
+    uint16_t decimal_ok : 1;
+    int32_t exponent; /* of the decimal view; beside the flags, where the record has room */
     /* The block string points to, when the record's own operations made it: capacity bytes, of
        which the text takes length (and its terminator). Capacity 0 says nothing is known (every
        initialiser gives 0; the text is then measured): whoever points string elsewhere without
@@ -41,6 +45,7 @@ typedef struct SYMBOL_VALUE {
        var rest word rest) leaves the remaining text where it lies instead of moving it to the
        front. The block begins at string - start; start is 0 whenever capacity is. */
     size_t start;
+    int64_t coefficient; /* of the decimal view, at most REXXC_MAX_DIGITS digits */
 } SYMBOL_VALUE;
 
 /* A variable, or a value of no variable (symbolName null). Field order fixed as above. */
@@ -67,9 +72,17 @@ enum {
    - floating_ok with string_ok: the text holds the number exactly, with its scale (1.50, 3.0,
      1.23456780E+10); the floating view is its nearest extended value;
    - floating_ok alone: the floating value is the number, with no scale; it is read at the
-     precision, without trailing zeros after the point.
+     precision, without trailing zeros after the point;
+   - decimal_ok (always with floating_ok, its nearest extended value): coefficient × 10^exponent
+     is the number exactly, with its scale, as arithmetic reads it. Beside a current text it is
+     the number the text holds. Without a text it is a number whose printed form depends on no
+     setting (a point within its digits or up to five zeros after "0.", no exponent: see
+     REXXC_SettledDecimal), so the text made when something reads it is the one it would have
+     had when it was made, whatever NUMERIC DIGITS and FORM say by then.
    Operator results that are whole numbers within the precision carry the integer view alone
-   (they print as their digits), every other result the printed text and the floating view.
+   (they print as their digits); the others carry the decimal view with the floating view, and
+   the printed text as well when its form depends on the settings (an exponent, or digits of a
+   whole number beyond the precision).
    notnumber_ok is no view: it says that the current text was read and is no number. */
 
 /* The running program's procedure depth; always 0 in the compiler. */
@@ -150,10 +163,10 @@ bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number);
    answers the type code of setType. */
 int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number);
 
-/* The number as an operator's result (scopeLevel -1): a whole number within the precision that
-   prints as its digits takes the integer view alone; any other number the printed text with the
-   floating view. REXXC_WholeResult is the same for a
-   whole number, rounded to the precision first. */
+/* The number, rounded to the precision, as an operator's result (scopeLevel -1): a whole number
+   within the precision that prints as its digits takes the integer view alone; any other number
+   the decimal and floating views, with its printed text only when the form of that text depends
+   on the settings (REXXC_SettledDecimal). REXXC_WholeResult is the same for a whole number. */
 SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number);
 SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole);
 /* The same for the printed text of a number of any length (REXXC_TextOperation's results). */
@@ -166,8 +179,8 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
 void REXXC_ReleaseRecord(SYMBOL_ENTRY *record);
 
 /* Operators: they write the result into result (scopeLevel -1) and return it. Arithmetic is
-   REXX decimal arithmetic at the precision (REXXC_Digits); its result is an integer view, or a
-   text with the floating view (see REXXC_DecimalResult). Division, integer division and
+   REXX decimal arithmetic at the precision (REXXC_Digits); its result is an integer view, or the
+   decimal view (see REXXC_DecimalResult). Division, integer division and
    remainder by zero, and a power with an exponent that is no whole number, end the run with a
    "Math" report. Comparisons and logical operators give the integer 0 or 1: the plain
    comparisons compare numbers as numbers when both operands are numbers (else the texts, with

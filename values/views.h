@@ -65,7 +65,8 @@ static inline bool REXXC_WholeValue(const SYMBOL_ENTRY *entry, int64_t *whole) {
         *whole = entry->v.number;
         return REXXC_WithinPrecision(*whole);
     }
-    if (!entry->v.floating_ok || !REXXC_IsIntegerFloating(entry->v.floating)) return false;
+    /* A decimal view keeps its scale: 3.0 + 1 is 4.0, which integer arithmetic would lose. */
+    if (!entry->v.floating_ok || entry->v.decimal_ok || !REXXC_IsIntegerFloating(entry->v.floating)) return false;
     if (entry->v.string_ok && !REXXC_IsWholeText(entry->v.string)) return false;
     *whole = (int64_t)entry->v.floating;
     return true;
@@ -119,6 +120,7 @@ static inline SYMBOL_ENTRY *REXXC_NumberResult(SYMBOL_ENTRY *result, int64_t num
     result->v.string_ok = 0;
     result->v.hash_ok = 0;
     result->v.notnumber_ok = 0;
+    result->v.decimal_ok = 0;
     return result;
 }
 

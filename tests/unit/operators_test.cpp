@@ -65,13 +65,14 @@ void expectIntegerResult(const SYMBOL_ENTRY &result, int64_t number) {
     EXPECT_EQ(result.v.number, number);
 }
 
-// A result that is no whole number within the precision holds the floating view and its printed
-// text.
+// A result that is no whole number within the precision holds the decimal and floating views,
+// and its printed text only when that text's form depends on the settings.
 void expectDecimalResult(SYMBOL_ENTRY &result, const char *printed, long double floating) {
     EXPECT_EQ(result.scopeLevel, -1);
     EXPECT_FALSE(result.v.number_ok);
     EXPECT_TRUE(result.v.floating_ok);
-    EXPECT_TRUE(result.v.string_ok);
+    EXPECT_TRUE(result.v.decimal_ok);
+    EXPECT_EQ(result.v.string_ok, !REXXC_SettledDecimal({result.v.coefficient, result.v.exponent}));
     EXPECT_FALSE(result.v.hash_ok);
     EXPECT_STREQ(getString(&result), printed);
     EXPECT_EQ(result.v.floating, floating);

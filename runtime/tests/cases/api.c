@@ -13,7 +13,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
 }
 
 static SYMBOL_ENTRY number(int n) {
-    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
@@ -93,7 +93,7 @@ int main(int argc, char **argv) {
     j -= 6;
 
     puts("-- loop steps");
-    SYMBOL_ENTRY counter = {"I", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    SYMBOL_ENTRY counter = {"I", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     REXXC_Assign(&counter, CS("32766"));
     REXXC_IncrementN(&counter, 1);
     REXXC_Say(&counter, NULL);
@@ -109,7 +109,7 @@ int main(int argc, char **argv) {
     /* Both sources in the buffer being filled, one of them past its start. */
     char *again = REXXC_Concat(exprBuf[k - 1], text + 3, text);
     printf("%s\n", again);
-    SYMBOL_ENTRY inside = {NULL, {0, 0, 0.0L, again, 0, 0, 1, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY inside = {NULL, {0, 0, 0.0L, again, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     printf("%s\n", getString(REXXC_BlankJoin(&inside, CS("x"), &inside, NULL)));
     inside.v.string = NULL;
     printf("[%s]\n", getString(REXXC_BlankJoin(CS(""), CS(""), NULL)));

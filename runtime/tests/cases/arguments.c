@@ -14,12 +14,12 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
 }
 
 static SYMBOL_ENTRY text(const char *value) {
-    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, (char *)value, 0, 0, 1, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, 0, 0.0L, (char *)value, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
 static SYMBOL_ENTRY number(int n) {
-    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY entry = {NULL, {0, (int16_t)n, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     return entry;
 }
 
@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
     printf("arg(1,E) %s arg(1,O) %s\n", REXXC_Arg(NULL, &one, &e), REXXC_Arg(NULL, &one, &o));
 
     /* The list holds copies: changing a value afterwards does not change the argument. */
-    variable = (SYMBOL_ENTRY){"V", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    variable = (SYMBOL_ENTRY){"V", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     setString(&variable, "before");
     RexxArguments *copied = ARGS(REXXC_Arguments(exprBuf[k], 2, &variable, &variable));
     setString(&variable, "after the call");
@@ -66,7 +66,7 @@ int main(int argc, char **argv) {
     /* PARSE ARG of one variable, for every argument number (0: the line) of two lists, with and
        without upper-casing: the variable's text, and whether it kept the number view. */
     mixed = text(" Mixed 7 "), forty = number(40);
-    target = (SYMBOL_ENTRY){"T", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    target = (SYMBOL_ENTRY){"T", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     RexxArguments *lists[] = {ARGS(REXXC_Arguments(exprBuf[k], 4, &mixed, NULL, &forty, NULL)),
                               ARGS(REXXC_Arguments(exprBuf[k], 1, &forty))};
     for (int list = 0; list < 2; ++list) {

@@ -16,12 +16,12 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {60694, 0, 0.000000, "before", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY X_0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {60694, 0, 0.000000, "before", 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {65254, 0, 0.000000, "after", 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 int main(int argc, char **argv)

@@ -14,18 +14,18 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args) {
 }
 
 /* Prints " text:views", the views being the record's flags before its text was asked for:
-   n(umber) f(loating) s(tring). */
+   n(umber) f(loating) d(ecimal) s(tring). */
 static void describe(SYMBOL_ENTRY *entry) {
-    char flags[4];
-    snprintf(flags, sizeof flags, "%s%s%s", entry->v.number_ok ? "n" : "", entry->v.floating_ok ? "f" : "",
-             entry->v.string_ok ? "s" : "");
+    char flags[5];
+    snprintf(flags, sizeof flags, "%s%s%s%s", entry->v.number_ok ? "n" : "", entry->v.floating_ok ? "f" : "",
+             entry->v.decimal_ok ? "d" : "", entry->v.string_ok ? "s" : "");
     printf(" %s:%s", getString(entry), flags);
 }
 
 static void floatingTexts(void) {
     static const long double values[] = {0.0L, -0.0L, 1.0L, -1.0L, 32768.0L, 99999.0L, 100000.0L, 999999.0L,
                                          -999999.0L, 1000000.0L, -1000000.0L, 0.5L, 1e-5L, 123456.7L, 1234567.0L};
-    SYMBOL_ENTRY value = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL}; /* no scope step for the setters */
+    SYMBOL_ENTRY value = {NULL, {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL}; /* no scope step for the setters */
     for (size_t index = 0; index < sizeof values / sizeof values[0]; ++index) {
         setFloating(&value, values[index]);
         printf("%s%s", index > 0 ? " " : "", getString(&value));
@@ -42,7 +42,7 @@ static void floatingTexts(void) {
 
 /* A text replaced by a part of itself, a longer text, then a much shorter one. */
 static void ownTexts(void) {
-    SYMBOL_ENTRY value = {"V", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    SYMBOL_ENTRY value = {"V", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     setString(&value, "one two three");
     setString(&value, getString(&value) + 4);
     printf("[%s]", getString(&value));
@@ -58,8 +58,8 @@ static void ownTexts(void) {
 /* Each literal form twice (the second call finds the remembered views), beside the plain form on
    the same text: results and their views agree. The same buffer then holds another text. */
 static void literalOperands(void) {
-    SYMBOL_ENTRY five = {NULL, {0, 5, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-    SYMBOL_ENTRY wide = {NULL, {0, 0, 70000.0L, NULL, 0, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY five = {NULL, {0, 5, 0.0L, NULL, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    SYMBOL_ENTRY wide = {NULL, {0, 0, 70000.0L, NULL, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     static const char *texts[] = {"1.0", "2", "70000", "1e3", " 3 ", "-4", "2.5"};
     for (size_t index = 0; index < sizeof texts / sizeof texts[0]; ++index) {
         const char *text = texts[index];
@@ -98,7 +98,7 @@ static void literalOperands(void) {
 static RexxStemType A_S;
 
 static void stemElements(void) {
-    SYMBOL_ENTRY I = {"I", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    SYMBOL_ENTRY I = {"I", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     SYMBOL_ENTRY *tail[] = {&I, NULL};
     A_S.name.v.string = "A.";
     A_S.name.v.string_ok = TRUE;
@@ -124,7 +124,7 @@ static void stemElements(void) {
 
 /* Loop steps across the end of the integer view and on a floating variable. */
 static void loopSteps(void) {
-    SYMBOL_ENTRY I = {"I", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    SYMBOL_ENTRY I = {"I", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     REXXC_Assign(&I, CN(32766));
     for (int step = 0; step < 3; ++step) {
         REXXC_IncrementN(&I, 1);
@@ -161,7 +161,7 @@ static void emptyComparisons(void) {
 
 /* A variable set at a deeper depth, many times over: each return brings back the outer value. */
 static void savedContents(void) {
-    SYMBOL_ENTRY N = {"N", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+    SYMBOL_ENTRY N = {"N", {0, 0, 0.0L, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
     setString(&N, "outer");
     int restored = 0;
     for (int call = 0; call < 1000; ++call) {

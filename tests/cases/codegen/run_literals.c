@@ -16,26 +16,26 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY q_3 = {"?", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY R_5 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY WHATq_4 = {"WHAT?", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY q_3 = {"?", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY R_5 = {"R", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WHATq_4 = {"WHAT?", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType S_1_S;
-SYMBOL_ENTRY constant0 = {NULL, {37480, 0, 0.000000, "it's what?\?!", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {53074, 0, 0.000000, "a \"quoted\" \\ text, 100% sure", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {31110, 0, 0.000000, "two\nlines", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {124, 0, 0.000000, "?", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {6460, 0, 0.000000, "stem of ?", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {30026, 40000, 0.000000, "40000", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {48, 0, 1.10000000000000000002L, "1.10", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {49, 0, 0.259999999999999999991L, "0.26", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {244, 0, 1.5L, "01.50", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {63402, 0, 0.000000, "asked", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {33364, 0, 0.000000, "WHAT?", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {48, 0, 1.00000009999999999995L, "1.0000001", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {48, 0, 1.0000002L, "1.0000002", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {37480, 0, 0.000000, "it's what?\?!", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {53074, 0, 0.000000, "a \"quoted\" \\ text, 100% sure", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {31110, 0, 0.000000, "two\nlines", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {124, 0, 0.000000, "?", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {166, 0, 0.000000, "R", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {6460, 0, 0.000000, "stem of ?", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {30026, 40000, 0.000000, "40000", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {48, 0, 1.10000000000000000002L, "1.10", 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {49, 0, 0.259999999999999999991L, "0.26", 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {244, 0, 1.5L, "01.50", 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {63402, 0, 0.000000, "asked", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {33364, 0, 0.000000, "WHAT?", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {48, 0, 1.00000009999999999995L, "1.0000001", 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {48, 0, 1.0000002L, "1.0000002", 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&q_3,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&q_3,

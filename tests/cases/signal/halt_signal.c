@@ -18,27 +18,27 @@
 jmp_buf env;
 char *labelTable[] = {"HALT",
                       NULL};
-SYMBOL_ENTRY I_1 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY SIGL_0 = {"SIGL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {23882, 0, 0.000000, "(sleep 0.3; kill -INT $PPID) &", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {28984, 0, 0.000000, "TRANSLATE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {15468, 0, 0.000000, "WORDPOS", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {46028, 0, 0.000000, "halted", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {8874, 0, 0.000000, "SIGL", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {52440, 0, 0.000000, "the clause is in the loop:", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {30870, 0, 0.000000, "CONDITION", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {60186, 0, 0.000000, "DO I IF END", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {14892, 0, 0.000000, "looping", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {54024, 0, 0.000000, "SOURCELINE", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY I_1 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SIGL_0 = {"SIGL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {23882, 0, 0.000000, "(sleep 0.3; kill -INT $PPID) &", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {28984, 0, 0.000000, "TRANSLATE", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {15468, 0, 0.000000, "WORDPOS", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {46028, 0, 0.000000, "halted", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {132, 0, 0.000000, "C", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {138, 0, 0.000000, "D", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {8874, 0, 0.000000, "SIGL", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {52440, 0, 0.000000, "the clause is in the loop:", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {30870, 0, 0.000000, "CONDITION", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {60186, 0, 0.000000, "DO I IF END", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {14892, 0, 0.000000, "looping", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {54024, 0, 0.000000, "SOURCELINE", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
 static const char *const sourceLines[] = {
     "/* SIGNAL ON HALT: the interrupt (the command sends SIGINT to the program, the shell's parent)",
     "   is taken at the start of a clause of the loop, where the trap's label goes on */",
