@@ -90,7 +90,7 @@ SYMBOL_ENTRY *NodeToValue(const nnode *node) {
 
 nnode *ValueToNode(nnode *node, const SYMBOL_ENTRY *value) {
     const SYMBOL_VALUE &v = value->v;
-    if (!v.number_ok && !v.floating_ok && !v.string_ok) {
+    if (!v.number_ok && !v.floating_ok && !v.decimal_ok && !v.string_ok) {
         yyerror("Value block has invalid value!");
         return node;
     }

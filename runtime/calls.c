@@ -12,7 +12,7 @@
 /* ---- Argument lists ---- */
 
 static bool isGiven(const SYMBOL_ENTRY *record) {
-    return record->v.number_ok || record->v.floating_ok || record->v.string_ok;
+    return record->v.number_ok || record->v.floating_ok || record->v.decimal_ok || record->v.string_ok;
 }
 
 static void growValues(RexxArguments *arguments, int count) {

@@ -125,7 +125,8 @@ static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form,
        have lowered the precision since. */
     if (!rememberedText(view, text) || !view->whole || !REXXC_WithinPrecision(view->wholeValue) || !REXXC_InScope(value))
         return NULL;
-    if (REXXC_IsPlainComparison(operation) && !value->v.string_ok && (value->v.number_ok || value->v.floating_ok)) {
+    if (REXXC_IsPlainComparison(operation) && !value->v.string_ok &&
+        (value->v.number_ok || value->v.floating_ok || value->v.decimal_ok)) {
         /* A value without text is a result or a floating view read at the precision: its
            number is its view. A decimal view compares as the decimal arithmetic compares (the
            precision may have changed since it was made); the others as they stand. */

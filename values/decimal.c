@@ -84,14 +84,51 @@ static Wide powerOfTen(int n) {
     return power;
 }
 
-/* The decimal digits of a 64-bit magnitude, by comparison with the table (no division). */
-static int digitCount64(uint64_t magnitude) {
+/* magnitude / 10^n for n from 0 to 19: each divisor a constant, which the compiler divides by with
+   a multiplication instead of the machine's slow division. */
+static inline uint64_t dividePowerOfTen(uint64_t magnitude, int n) {
+    switch (n) {
+#define DIVIDE_CASE(n, power) \
+    case n: return magnitude / power##u;
+        DIVIDE_CASE(1, 10)
+        DIVIDE_CASE(2, 100)
+        DIVIDE_CASE(3, 1000)
+        DIVIDE_CASE(4, 10000)
+        DIVIDE_CASE(5, 100000)
+        DIVIDE_CASE(6, 1000000)
+        DIVIDE_CASE(7, 10000000)
+        DIVIDE_CASE(8, 100000000)
+        DIVIDE_CASE(9, 1000000000)
+        DIVIDE_CASE(10, 10000000000)
+        DIVIDE_CASE(11, 100000000000)
+        DIVIDE_CASE(12, 1000000000000)
+        DIVIDE_CASE(13, 10000000000000)
+        DIVIDE_CASE(14, 100000000000000)
+        DIVIDE_CASE(15, 1000000000000000)
+        DIVIDE_CASE(16, 10000000000000000)
+        DIVIDE_CASE(17, 100000000000000000)
+        DIVIDE_CASE(18, 1000000000000000000)
+        DIVIDE_CASE(19, 10000000000000000000)
+#undef DIVIDE_CASE
+        default: return magnitude;
+    }
+}
+
+/* The decimal digits of a 64-bit magnitude, without division: the bits give the count or one
+   less (log10(2) is about 1233 / 4096), and one comparison with the table tells which. */
+static inline int digitCount64(uint64_t magnitude) {
+#if defined(__GNUC__)
+    if (magnitude == 0) return 1;
+    int estimate = ((64 - __builtin_clzll(magnitude)) * 1233) >> 12;
+    return estimate + 1 - (magnitude < powersOfTen[estimate]);
+#else
     int count = 1;
     while (count < 20 && magnitude >= powersOfTen[count]) ++count;
     return count;
+#endif
 }
 
-static int digitCount(Wide magnitude) {
+static inline int digitCount(Wide magnitude) {
     if (magnitude <= UINT64_MAX) return digitCount64((uint64_t)magnitude);
     int count = 20;
     while (count < 39 && magnitude >= powerOfTen(count)) ++count;
@@ -114,6 +151,32 @@ static Exact exactOf(RexxDecimal number) {
     return (Exact){number.coefficient < 0, magnitudeOf(number.coefficient), number.exponent};
 }
 
+/* quotient and rest of dividend / divisor. Where both fit 64 bits, or the quotient does and the
+   machine divides 128 bits by 64 in one instruction, no 128-bit division runs. */
+static inline void divideWide(Wide dividend, Wide divisor, Wide *quotient, Wide *rest) {
+    if (divisor <= UINT64_MAX) {
+        uint64_t narrowDivisor = (uint64_t)divisor;
+        if (dividend <= UINT64_MAX) {
+            uint64_t narrow = (uint64_t)dividend, kept = narrow / narrowDivisor;
+            *quotient = kept;
+            *rest = narrow - kept * narrowDivisor;
+            return;
+        }
+#if defined(__GNUC__) && defined(__x86_64__)
+        uint64_t high = (uint64_t)(dividend >> 64), low = (uint64_t)dividend;
+        if (high < narrowDivisor) { /* the quotient fits 64 bits: divq cannot fault */
+            uint64_t kept, remainder;
+            __asm__("divq %4" : "=a"(kept), "=d"(remainder) : "a"(low), "d"(high), "rm"(narrowDivisor));
+            *quotient = kept;
+            *rest = remainder;
+            return;
+        }
+#endif
+    }
+    *quotient = dividend / divisor;
+    *rest = dividend % divisor;
+}
+
 /* Rounds half up (away from zero on the magnitude) to at most digits significant digits. */
 static Exact roundTo(Exact number, int digits) {
     int count = digitCount(number.magnitude);
@@ -122,13 +185,13 @@ static Exact roundTo(Exact number, int digits) {
     if (number.magnitude <= UINT64_MAX) {
         /* The common case divides in 64 bits, which is several times cheaper than 128. */
         uint64_t magnitude = (uint64_t)number.magnitude, divisor = powersOfTen[count - digits];
-        uint64_t narrow = magnitude / divisor;
+        uint64_t narrow = dividePowerOfTen(magnitude, count - digits);
         if ((magnitude - narrow * divisor) >= divisor - (magnitude - narrow * divisor)) ++narrow;
         kept = narrow;
     } else {
-        Wide divisor = powerOfTen(count - digits);
-        kept = number.magnitude / divisor;
-        if ((number.magnitude % divisor) * 2 >= divisor) ++kept;
+        Wide divisor = powerOfTen(count - digits), rest = 0;
+        divideWide(number.magnitude, divisor, &kept, &rest);
+        if (rest * 2 >= divisor) ++kept;
     }
     number.exponent += count - digits;
     if (kept == powerOfTen(digits)) { /* 999.. rounded up to 1000..: one digit too many */
@@ -397,7 +460,7 @@ static Exact dropBelow(Exact number, int64_t position, bool roundHalf) {
     if (number.magnitude <= UINT64_MAX) {
         uint64_t magnitude = (uint64_t)number.magnitude;
         uint64_t divisor = dropped < 20 ? powersOfTen[dropped] : 0;
-        uint64_t kept = divisor != 0 ? magnitude / divisor : 0, rest = magnitude - kept * divisor;
+        uint64_t kept = divisor != 0 ? dividePowerOfTen(magnitude, (int)dropped) : 0, rest = magnitude - kept * divisor;
         if (roundHalf && divisor != 0 && rest >= divisor - rest) ++kept;
         number.magnitude = kept;
         number.exponent = position;
@@ -411,6 +474,30 @@ static Exact dropBelow(Exact number, int64_t position, bool roundHalf) {
     return number;
 }
 
+/* The sum of two operands that lie within the window of the sum's digits (no digit of either is
+   dropped, nor of the sum below its last place), computed in 64 bits when the aligned operands
+   and the sum fit them; sum holds the exponent and the larger operand's sign already. */
+static bool narrowSum(Exact left, Exact right, Exact *sum) {
+    int64_t exponent = sum->exponent;
+    if (left.magnitude > UINT64_MAX || right.magnitude > UINT64_MAX || left.exponent - exponent >= 19 ||
+        right.exponent - exponent >= 19)
+        return false;
+    uint64_t leftScaled, rightScaled, magnitude;
+    if (__builtin_mul_overflow((uint64_t)left.magnitude, powersOfTen[left.exponent - exponent], &leftScaled) ||
+        __builtin_mul_overflow((uint64_t)right.magnitude, powersOfTen[right.exponent - exponent], &rightScaled))
+        return false;
+    if (left.negative == right.negative) {
+        if (__builtin_add_overflow(leftScaled, rightScaled, &magnitude)) return false;
+    } else if (leftScaled >= rightScaled) {
+        magnitude = leftScaled - rightScaled;
+    } else {
+        magnitude = rightScaled - leftScaled;
+        sum->negative = right.negative;
+    }
+    sum->magnitude = magnitude;
+    return true;
+}
+
 /* The sum of two nonzero numbers keeps the digits of the precision counted from the first digit of
    the larger operand, as the reference computes it: the operands lose what lies more than one
    digit below the last of them, and the sum is rounded at that last digit (so 15.4 - 9.5787 is
@@ -422,12 +509,15 @@ static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
         right = swap;
     }
     int64_t last = adjustedExponent(left) - REXXC_Digits + 1;
+    int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
+    Exact sum = {left.negative, 0, exponent};
+    if (exponent >= last && narrowSum(left, right, &sum)) return finish(sum, result);
     left = dropBelow(left, last - 1, false);
     right = dropBelow(right, last - 1, false);
-    int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
+    exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
+    sum.exponent = exponent;
     Wide leftScaled = left.magnitude * powerOfTen((int)(left.exponent - exponent));
     Wide rightScaled = right.magnitude * powerOfTen((int)(right.exponent - exponent));
-    Exact sum = {left.negative, 0, exponent};
     if (left.negative == right.negative) {
         sum.magnitude = leftScaled + rightScaled;
     } else if (leftScaled >= rightScaled) {
@@ -454,9 +544,10 @@ static RexxDecimalStatus multiply(Exact left, Exact right, RexxDecimal *result) 
 static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
     int shift = REXXC_Digits + 1 + digitCount(right.magnitude) - digitCount(left.magnitude);
     if (shift < 0) shift = 0;
-    Wide dividend = left.magnitude * powerOfTen(shift);
-    Exact quotient = {left.negative != right.negative, dividend / right.magnitude, left.exponent - right.exponent - shift};
-    if (dividend % right.magnitude == 0) {
+    Wide dividend = left.magnitude * powerOfTen(shift), rest = 0;
+    Exact quotient = {left.negative != right.negative, 0, left.exponent - right.exponent - shift};
+    divideWide(dividend, right.magnitude, &quotient.magnitude, &rest);
+    if (rest == 0) {
         /* An exact quotient loses the zeros at its end down to the place the operands' own
            digits reach, and those of its fraction: 1.2000E+10 / 4 is 3.000E+9, 4.00 / 2 is 2. */
         int64_t own = left.exponent - right.exponent;
@@ -631,12 +722,17 @@ static long double floatingPowerOfTen(int32_t exponent) {
     return exponent < 0 ? 1.0L / result : result;
 }
 
+/* Powers of ten up to 10^27 are exact in the extended type (5^27 fits its 64-bit mantissa). */
+static const long double floatingPowers[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                               1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                               1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
 long double REXXC_DecimalToFloating(RexxDecimal number) {
     long double value = (long double)number.coefficient;
     int32_t exponent = number.exponent;
-    /* Powers of ten up to 10^27 are exact in the extended type: one rounding for most numbers. */
-    if (exponent < 0 && exponent >= -27) return value / (long double)powerOfTen(-exponent);
-    if (exponent > 0 && exponent <= 27) return value * (long double)powerOfTen(exponent);
+    /* One rounding for most numbers. */
+    if (exponent < 0 && exponent >= -27) return value / floatingPowers[-exponent];
+    if (exponent > 0 && exponent <= 27) return value * floatingPowers[exponent];
     return exponent == 0 ? value : value * floatingPowerOfTen(exponent);
 }
 

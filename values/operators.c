@@ -80,9 +80,34 @@ static SYMBOL_ENTRY *longArithmetic(RexxOperation operation, SYMBOL_ENTRY *left,
     return REXXC_LongResult(result, text, length);
 }
 
+/* The number of an operand whose decimal or integer view is current, without typing it. */
+static inline bool heldDecimal(const SYMBOL_ENTRY *operand, RexxDecimal *number) {
+    if (!REXXC_InScope(operand)) return false;
+    if (operand->v.decimal_ok) {
+        *number = (RexxDecimal){operand->v.coefficient, operand->v.exponent};
+        return true;
+    }
+    if (!operand->v.number_ok) return false;
+    *number = (RexxDecimal){operand->v.number, 0};
+    return true;
+}
+
+static SYMBOL_ENTRY *decimalArithmetic(RexxOperation operation, RexxDecimal leftNumber, RexxDecimal rightNumber,
+                                       SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+    RexxDecimal number = {0, 0};
+    RexxDecimalStatus status = REXXC_DecimalOperation(decimalOperation(operation), leftNumber, rightNumber, &number);
+    if (status != REXXC_DECIMAL_OK) reportFailure(status, operation, left, right);
+    return REXXC_DecimalResult(result, number);
+}
+
 /* Two whole numbers below the precision's limit are computed at once while the result stays an
-   exact whole number; everything else is decimal arithmetic on the numbers the operands hold. */
+   exact whole number; everything else is decimal arithmetic on the numbers the operands hold,
+   read from their decimal or integer views while those are current. */
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+    RexxDecimal leftNumber, rightNumber;
+    if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && heldDecimal(left, &leftNumber) &&
+        heldDecimal(right, &rightNumber))
+        return decimalArithmetic(operation, leftNumber, rightNumber, left, right, result);
     int64_t leftWhole, rightWhole;
     bool numbers = REXXC_TypeOf(left) != REXXC_TYPE_STRING && REXXC_TypeOf(right) != REXXC_TYPE_STRING;
     if (numbers && REXXC_WholeValue(left, &leftWhole) && REXXC_WholeValue(right, &rightWhole)) {
@@ -90,12 +115,9 @@ SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMB
         if (whole != NULL) return whole;
     }
     if (REXXC_LongPrecision()) return longArithmetic(operation, left, right, result);
-    RexxDecimal leftNumber, rightNumber, number = {0, 0};
     REXXC_GetDecimal(left, &leftNumber);
     REXXC_GetDecimal(right, &rightNumber);
-    RexxDecimalStatus status = REXXC_DecimalOperation(decimalOperation(operation), leftNumber, rightNumber, &number);
-    if (status != REXXC_DECIMAL_OK) reportFailure(status, operation, left, right);
-    return REXXC_DecimalResult(result, number);
+    return decimalArithmetic(operation, leftNumber, rightNumber, left, right, result);
 }
 
 #define ARITHMETIC(name, operation)                                                         \

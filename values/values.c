@@ -244,7 +244,8 @@ static void showOwnName(SYMBOL_ENTRY *entry) {
 }
 
 static inline void nameUnsetVariable(SYMBOL_ENTRY *entry) {
-    if (entry->v.number_ok || entry->v.floating_ok || entry->v.string_ok || entry->symbolName == NULL) return;
+    if (entry->v.number_ok || entry->v.floating_ok || entry->v.decimal_ok || entry->v.string_ok || entry->symbolName == NULL)
+        return;
     releaseText(&entry->v);
     showOwnName(entry);
 }
@@ -573,6 +574,14 @@ int16_t setType(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (value->number_ok) return REXXC_TYPE_NUMBER;
+    if (value->decimal_ok) {
+        /* The floating view of a decimal view is made when something asks for the number. */
+        if (!value->floating_ok) {
+            value->floating = REXXC_DecimalToFloating((RexxDecimal){value->coefficient, value->exponent});
+            value->floating_ok = 1;
+        }
+        return REXXC_TYPE_FLOATING;
+    }
     if (value->floating_ok) {
         /* Beside a current text or a decimal view the floating view only approximates the
            number they hold with its scale (3.0 is no integer). */
@@ -684,13 +693,12 @@ RARELY_TAKEN static SYMBOL_ENTRY *longDecimalResult(SYMBOL_ENTRY *result, RexxDe
     return result;
 }
 
-/* The decimal view with its floating view; the text, when given, beside them. */
+/* The decimal view; the text, when given, beside it. The floating view waits for setType. */
 static SYMBOL_ENTRY *decimalViews(SYMBOL_ENTRY *result, RexxDecimal number, unsigned flags) {
     SYMBOL_VALUE *value = &result->v;
-    value->floating = REXXC_DecimalToFloating(number);
     value->coefficient = number.coefficient;
     value->exponent = number.exponent;
-    setFlags(value, FLOATING_OK | DECIMAL_OK | flags);
+    setFlags(value, DECIMAL_OK | flags);
     return result;
 }
 
@@ -753,6 +761,7 @@ int16_t getBoolean(SYMBOL_ENTRY *entry) {
                          (long long)value->number);
         return 0;
     }
+    if (value->decimal_ok) setType(entry); /* its floating view */
     if (value->floating_ok) {
         if (value->floating == 0.0L || value->floating == 1.0L) {
             value->number = (int64_t)value->floating;

@@ -31,8 +31,8 @@ typedef struct SYMBOL_VALUE {
     /* Set while string_ok is and no numeric view is: the text has been read and is no number,
        so nobody reads it again. Every change of the text clears it. */
     uint16_t notnumber_ok : 1;
-    /* Set only with floating_ok, never with number_ok: the number is exactly coefficient ×
-       10^exponent, with its scale (see "How the views hold a number" below). */
+    /* Never set with number_ok: the number is exactly coefficient × 10^exponent, with its scale
+       (see "How the views hold a number" below). */
     uint16_t decimal_ok : 1;
     int32_t exponent; /* of the decimal view; beside the flags, where the record has room */
     /* The block string points to, when the record's own operations made it: capacity bytes, of
@@ -73,15 +73,15 @@ enum {
      1.23456780E+10); the floating view is its nearest extended value;
    - floating_ok alone: the floating value is the number, with no scale; it is read at the
      precision, without trailing zeros after the point;
-   - decimal_ok (always with floating_ok, its nearest extended value): coefficient × 10^exponent
-     is the number exactly, with its scale, as arithmetic reads it. Beside a current text it is
+   - decimal_ok: coefficient × 10^exponent is the number exactly, with its scale, as arithmetic
+     reads it; it decides over the floating view, which setType makes beside it (its nearest
+     extended value) when something asks for the number. Beside a current text it is
      the number the text holds. Without a text it is a number whose printed form depends on no
      setting (a point within its digits or up to five zeros after "0.", no exponent: see
      REXXC_SettledDecimal), so the text made when something reads it is the one it would have
      had when it was made, whatever NUMERIC DIGITS and FORM say by then.
    Operator results that are whole numbers within the precision carry the integer view alone
-   (they print as their digits); the others carry the decimal view with the floating view, and
-   the printed text as well when its form depends on the settings (an exponent, or digits of a
+   (they print as their digits); the others carry the decimal view, and the printed text as well when its form depends on the settings (an exponent, or digits of a
    whole number beyond the precision).
    notnumber_ok is no view: it says that the current text was read and is no number. */
 

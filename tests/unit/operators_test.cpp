@@ -65,17 +65,22 @@ void expectIntegerResult(const SYMBOL_ENTRY &result, int64_t number) {
     EXPECT_EQ(result.v.number, number);
 }
 
-// A result that is no whole number within the precision holds the decimal and floating views,
-// and its printed text only when that text's form depends on the settings.
+// A result that is no whole number within the precision holds the decimal view, and its printed
+// text only when that text's form depends on the settings; the floating view is made when the
+// number is asked for.
 void expectDecimalResult(SYMBOL_ENTRY &result, const char *printed, long double floating) {
     EXPECT_EQ(result.scopeLevel, -1);
     EXPECT_FALSE(result.v.number_ok);
-    EXPECT_TRUE(result.v.floating_ok);
+    EXPECT_FALSE(result.v.floating_ok);
     EXPECT_TRUE(result.v.decimal_ok);
     EXPECT_EQ(result.v.string_ok, !REXXC_SettledDecimal({result.v.coefficient, result.v.exponent}));
     EXPECT_FALSE(result.v.hash_ok);
     EXPECT_STREQ(getString(&result), printed);
-    EXPECT_EQ(result.v.floating, floating);
+    int64_t whole = 0;
+    long double number = 0;
+    EXPECT_EQ(getNumber(&result, &whole, &number), REXXC_TYPE_FLOATING);
+    EXPECT_TRUE(result.v.floating_ok);
+    EXPECT_EQ(number, floating);
 }
 
 // ---- Arithmetic ----
