@@ -180,11 +180,31 @@ static bool exponentPart(long exponent, long places, char *out) {
    before the period (one to three under engineering) before it is rounded and aligned. Alone,
    the number is first rounded to the precision; given any other argument, it keeps all its
    digits, as in regina (format(1.23456789012, , 11) is 1.23456789012 at nine digits). */
+/* FORMAT's number straight from a current decimal view, which holds every digit of the number:
+   false when the argument has none, or (unshaped) has more digits than the precision, which the
+   reading of its text rounds. */
+static bool decimalNumber(const BuiltinCall *call, bool shaped, RexxNumber *number) {
+    const SYMBOL_ENTRY *value = argumentGiven(call, 1) ? call->argv[0] : NULL;
+    if (value == NULL || !value->v.decimal_ok || !REXXC_InScope(value)) return false;
+    int64_t coefficient = value->v.coefficient;
+    if (!shaped && !REXXC_WithinDigits(coefficient)) return false;
+    uint64_t magnitude = coefficient < 0 ? 0u - (uint64_t)coefficient : (uint64_t)coefficient;
+    char digits[24];
+    int count = 0;
+    for (; magnitude != 0; magnitude /= 10) digits[count++] = (char)('0' + magnitude % 10);
+    *number = (RexxNumber){coefficient < 0, false, count, REXXC_NumberDigits((size_t)count + 1), value->v.exponent};
+    for (int index = 0; index < count; ++index) number->digits[index] = digits[count - 1 - index];
+    if (count == 0) number->exponent = 0; /* zero: no digits */
+    return true;
+}
+
 void builtinFORMAT(const BuiltinCall *call) {
     bool shaped = false;
     for (int n = 2; n <= 5; ++n) shaped = shaped || argumentGiven(call, n);
     RexxNumber number;
-    if (!shaped) {
+    if (decimalNumber(call, shaped, &number)) {
+        /* read from the decimal view */
+    } else if (!shaped) {
         number = numberArgument(call, 1);
     } else {
         /* All the digits, read once; a text that is no number is none read either way. */

@@ -325,6 +325,12 @@ static bool readPlain(const char *c, RexxDecimal *number) {
 }
 
 bool REXXC_ReadDecimal(const char *text, RexxDecimal *number) {
+    bool complete;
+    return REXXC_ReadExactDecimal(text, number, &complete);
+}
+
+bool REXXC_ReadExactDecimal(const char *text, RexxDecimal *number, bool *complete) {
+    *complete = true;
     if (readPlain(text, number)) return true;
     const char *c = skipBlanks(text);
     bool negative = false;
@@ -341,6 +347,9 @@ bool REXXC_ReadDecimal(const char *text, RexxDecimal *number) {
     if ((*c == 'e' || *c == 'E') && any) c = readExponent(c + 1, &exponent, &valid);
     if (*skipBlanks(c) != '\0' || (!valid && mantissa.magnitude != 0)) return false;
     Exact exact = {negative, mantissa.magnitude, mantissa.exponent + exponent};
+    /* Digits were dropped: the number is exact only when they were all zeros, which the mantissa
+       does not record, so it is counted inexact. */
+    *complete = !mantissa.dropping;
     if (exact.magnitude == 0 && !mantissa.roundUp) {
         *number = (RexxDecimal){0, 0};
         return true;

@@ -84,6 +84,9 @@ typedef enum RexxDecimalStatus {
    the number alone ("1e" is 1).
    False when the text is no number; *number is then unchanged. */
 bool REXXC_ReadDecimal(const char *text, RexxDecimal *number);
+/* REXXC_ReadDecimal, telling whether the number holds every digit of the text (false when
+   significant digits beyond REXXC_MAX_DIGITS were rounded away). */
+bool REXXC_ReadExactDecimal(const char *text, RexxDecimal *number, bool *complete);
 
 /* The number rounded to the precision, as REXX prints it: plain digits while the whole part has no
    more digits than the precision and at most five zeros follow the point before the first

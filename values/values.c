@@ -553,8 +553,8 @@ static bool scanPlainInteger(const char *text, int64_t *number) {
 static bool isWholeForm(const char *text) { return strpbrk(text, ".eE") == NULL; }
 
 /* Stores the number read from the record's text as its numeric view beside the text: the
-   integer, or the decimal read with the floating view. */
-static int16_t storeReadNumber(SYMBOL_VALUE *value, const char *text, RexxDecimal number) {
+   integer, or the floating view, with the decimal view when it holds every digit of the text. */
+static int16_t storeReadNumber(SYMBOL_VALUE *value, const char *text, RexxDecimal number, bool complete) {
     int64_t whole = 0;
     if (isWholeForm(text) && REXXC_DecimalToWhole(number, &whole) && REXXC_WithinPrecision(whole)) {
         value->number = whole;
@@ -564,7 +564,7 @@ static int16_t storeReadNumber(SYMBOL_VALUE *value, const char *text, RexxDecima
     value->floating = REXXC_DecimalToFloating(number);
     value->coefficient = number.coefficient;
     value->exponent = number.exponent;
-    setFlags(value, FLOATING_OK | STRING_OK | DECIMAL_OK);
+    setFlags(value, FLOATING_OK | STRING_OK | (complete ? DECIMAL_OK : 0));
     return REXXC_TYPE_FLOATING;
 }
 
@@ -599,7 +599,8 @@ int16_t setType(SYMBOL_ENTRY *entry) {
         return REXXC_TYPE_NUMBER;
     }
     RexxDecimal number;
-    if (!holdsNul && REXXC_ReadDecimal(text, &number)) return storeReadNumber(value, text, number);
+    bool complete;
+    if (!holdsNul && REXXC_ReadExactDecimal(text, &number, &complete)) return storeReadNumber(value, text, number, complete);
     /* Remembered until the text changes, which clears the flag with the other views' flags. */
     if (value->string_ok) value->notnumber_ok = 1;
     return REXXC_TYPE_STRING;

@@ -76,7 +76,8 @@ enum {
    - decimal_ok: coefficient × 10^exponent is the number exactly, with its scale, as arithmetic
      reads it; it decides over the floating view, which setType makes beside it (its nearest
      extended value) when something asks for the number. Beside a current text it is
-     the number the text holds. Without a text it is a number whose printed form depends on no
+     the number the text holds, every digit of it (a text of more digits than REXXC_MAX_DIGITS
+     gets the floating view alone). Without a text it is a number whose printed form depends on no
      setting (a point within its digits or up to five zeros after "0.", no exponent: see
      REXXC_SettledDecimal), so the text made when something reads it is the one it would have
      had when it was made, whatever NUMERIC DIGITS and FORM say by then.

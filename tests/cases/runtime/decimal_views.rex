@@ -44,6 +44,17 @@ end
 say
 say 'builtins:' format(1 / 3, , 4) format(2.50 * 1, , 1) format(1.5 * 2) datatype(1.5 * 2, 'W') abs(-0.5 * 3),
   max(0.5 * 1, 0.25 * 1) trunc(2.75 * 1, 1) sign(-1.5 * 1) format(0.000001 * 1.5, , , , 0)
+/* FORMAT reads a decimal view as it stands, a text of more digits than it holds from the text */
+f = 123.456 * 1
+g = '  -7.250 '
+h = '1.23456789012345678901234'
+say 'read:' g + 0 h + 0
+numeric digits 4
+say 'format:' format(f) format(f, , 1) format(f, 5) format(g) format(g, , 1) format(h) format(h, , 22) format(h, 2, 3)
+numeric digits 9
+say 'format:' format(-0.5 * 1, 3, 2) format(0 * 1.5, , 2) format(1.5 * 1e-8, , , , 0) format(1.5 * 1e-8),
+  format(2.5 * 1, , 0) format(-0.004 * 1, , 2) format(99.995 * 1, , 2) format(12345.678 * 1, , , , 3),
+  format(0.000123 * 1, , 2, 2, 0)
 exit
 half: procedure
   return arg(1) / 2 arg(1)
