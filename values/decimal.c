@@ -579,14 +579,16 @@ static bool integerQuotient(Exact left, Exact right, Wide *quotient) {
            dividend passes 10^(precision + digits of the divisor). */
         int limit = REXXC_Digits + digitCount(right.magnitude);
         if (digitCount(left.magnitude) + difference > limit) return false;
-        *quotient = left.magnitude * powerOfTen((int)difference) / right.magnitude;
+        Wide rest = 0;
+        divideWide(left.magnitude * powerOfTen((int)difference), right.magnitude, quotient, &rest);
     } else {
         int64_t divisorDigits = digitCount(right.magnitude) - difference;
         if (divisorDigits > digitCount(left.magnitude)) {
             *quotient = 0;
             return true;
         }
-        *quotient = left.magnitude / (right.magnitude * powerOfTen((int)-difference));
+        Wide rest = 0;
+        divideWide(left.magnitude, right.magnitude * powerOfTen((int)-difference), quotient, &rest);
     }
     return digitCount(*quotient) <= REXXC_Digits;
 }

@@ -475,6 +475,18 @@ RARELY_TAKEN static char *formatLongFloating(SYMBOL_VALUE *value) {
     return value->string;
 }
 
+/* The printed form of a decimal view at the current settings, which may be as long as the
+   precision. */
+RARELY_TAKEN static char *formatUnsettledDecimal(SYMBOL_VALUE *value) {
+    char *text = REXXC_Allocate(REXXC_NumberTextSize());
+    size_t length = REXXC_FormatDecimal((RexxDecimal){value->coefficient, value->exponent}, text);
+    replaceText(value, text, length);
+    free(text);
+    value->decimal_ok = REXXC_WithinDigits(value->coefficient); /* unless the text was rounded */
+    value->string_ok = 1;
+    return value->string;
+}
+
 char *getString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
@@ -482,8 +494,11 @@ char *getString(SYMBOL_ENTRY *entry) {
         char text[REXXC_NUMBER_TEXT_SIZE] = "";
         size_t length = 0;
         if (value->decimal_ok) {
-            /* A decimal view without text prints the same at every setting. */
-            length = REXXC_FormatSettled((RexxDecimal){value->coefficient, value->exponent}, text);
+            /* A decimal view without text prints the same at every setting (one whose text was
+               given back prints at the current ones). */
+            RexxDecimal number = {value->coefficient, value->exponent};
+            if (!REXXC_SettledDecimal(number)) return formatUnsettledDecimal(value);
+            length = REXXC_FormatSettled(number, text);
         } else if (value->floating_ok && REXXC_LongPrecision()) {
             return formatLongFloating(value);
         } else if (value->floating_ok) {
@@ -762,7 +777,11 @@ int16_t getBoolean(SYMBOL_ENTRY *entry) {
                          (long long)value->number);
         return 0;
     }
-    if (value->decimal_ok) setType(entry); /* its floating view */
+    /* A number with decimal places (1.0 included) is no boolean, as its text says. */
+    if (value->decimal_ok) {
+        getString(entry);
+        return textBoolean(entry);
+    }
     if (value->floating_ok) {
         if (value->floating == 0.0L || value->floating == 1.0L) {
             value->number = (int64_t)value->floating;
