@@ -178,7 +178,7 @@ static inline void divideWide(Wide dividend, Wide divisor, Wide *quotient, Wide 
 }
 
 /* Rounds half up (away from zero on the magnitude) to at most digits significant digits. */
-static Exact roundTo(Exact number, int digits) {
+static inline Exact roundTo(Exact number, int digits) {
     int count = digitCount(number.magnitude);
     if (count <= digits) return number;
     Wide kept = 0;
@@ -221,7 +221,7 @@ static Exact stripZeros(Exact number, int64_t limit) {
 }
 
 /* The rounded number as a result; zero is always 0 × 10^0. */
-static RexxDecimalStatus finish(Exact number, RexxDecimal *result) {
+static inline RexxDecimalStatus finish(Exact number, RexxDecimal *result) {
     number = roundTo(number, REXXC_Digits);
     if (number.magnitude == 0) {
         *result = (RexxDecimal){0, 0};
@@ -463,7 +463,7 @@ static bool isZero(RexxDecimal number) { return number.coefficient == 0; }
 static int64_t adjustedExponent(Exact number) { return number.exponent + digitCount(number.magnitude) - 1; }
 
 /* Drops the digits below 10^position, rounding half up when roundHalf is set, else cutting. */
-static Exact dropBelow(Exact number, int64_t position, bool roundHalf) {
+static inline Exact dropBelow(Exact number, int64_t position, bool roundHalf) {
     if (number.exponent >= position) return number;
     int64_t dropped = position - number.exponent;
     if (number.magnitude <= UINT64_MAX) {

@@ -178,6 +178,7 @@ static int strictOrder(const char *left, size_t leftLength, const char *right, s
 SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
     int order = 0;
     int64_t leftWhole, rightWhole;
+    RexxDecimal leftNumber, rightNumber;
     if (!REXXC_IsNumericOperation(relation)) {
         /* Reading the right text leaves the left one in place: each belongs to its own record. */
         const char *leftText = getString(left);
@@ -186,6 +187,9 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
         order = strictOrder(leftText, leftLength, rightText, REXXC_TextLength(right));
     } else if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {
         return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
+    } else if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && heldDecimal(left, &leftNumber) &&
+               heldDecimal(right, &rightNumber)) {
+        order = REXXC_CompareDecimals(leftNumber, rightNumber);
     } else if (REXXC_TypeOf(left) == REXXC_TYPE_STRING || REXXC_TypeOf(right) == REXXC_TYPE_STRING) {
         /* Reading the right text leaves the left one in place: each belongs to its own record. */
         const char *leftText = getString(left);
@@ -198,7 +202,6 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
         const char *leftText = getString(left);
         order = REXXC_CompareTexts(leftText, getString(right));
     } else {
-        RexxDecimal leftNumber, rightNumber;
         REXXC_DecimalOf(left, &leftNumber);
         REXXC_DecimalOf(right, &rightNumber);
         order = REXXC_CompareDecimals(leftNumber, rightNumber);
