@@ -740,7 +740,7 @@ static const long double floatingPowers[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,
 
 long double REXXC_DecimalToFloating(RexxDecimal number) {
     long double value = (long double)number.coefficient;
-    int32_t exponent = number.exponent;
+    int32_t exponent = (int32_t)number.exponent;
     /* One rounding for most numbers. */
     if (exponent < 0 && exponent >= -27) return value / floatingPowers[-exponent];
     if (exponent > 0 && exponent <= 27) return value * floatingPowers[exponent];

@@ -16,7 +16,9 @@ extern "C" {
    keeps at most REXXC_Digits. Zero is the coefficient 0 with the exponent 0. */
 typedef struct RexxDecimal {
     int64_t coefficient;
-    int32_t exponent;
+    /* Within ±(999999999 + REXXC_MAX_DIGITS), so that a value record keeps it in 32 bits; held
+       in 64 so that the record passes and returns as two whole registers. */
+    int64_t exponent;
 } RexxDecimal;
 
 enum {

@@ -578,7 +578,7 @@ static int16_t storeReadNumber(SYMBOL_VALUE *value, const char *text, RexxDecima
     }
     value->floating = REXXC_DecimalToFloating(number);
     value->coefficient = number.coefficient;
-    value->exponent = number.exponent;
+    value->exponent = (int32_t)number.exponent;
     setFlags(value, FLOATING_OK | STRING_OK | (complete ? DECIMAL_OK : 0));
     return REXXC_TYPE_FLOATING;
 }
@@ -713,7 +713,7 @@ RARELY_TAKEN static SYMBOL_ENTRY *longDecimalResult(SYMBOL_ENTRY *result, RexxDe
 static SYMBOL_ENTRY *decimalViews(SYMBOL_ENTRY *result, RexxDecimal number, unsigned flags) {
     SYMBOL_VALUE *value = &result->v;
     value->coefficient = number.coefficient;
-    value->exponent = number.exponent;
+    value->exponent = (int32_t)number.exponent;
     setFlags(value, DECIMAL_OK | flags);
     return result;
 }
