@@ -25,6 +25,7 @@ std::string flagsOf(const SYMBOL_ENTRY &entry) {
     };
     add(entry.v.number_ok, "number");
     add(entry.v.floating_ok, "floating");
+    add(entry.v.decimal_ok, "decimal");
     add(entry.v.string_ok, "string");
     add(entry.v.hash_ok, "hash");
     add(entry.v.notnumber_ok, "notnumber");
@@ -129,7 +130,7 @@ TEST_F(ValuesTest, TextsThatAreNumbers) {
         setString(&value, c.text);
         value.entry.v.hash_ok = 1;
         EXPECT_EQ(setType(&value), c.type);
-        EXPECT_EQ(flagsOf(value.entry), c.type == 1 ? "number string" : "floating string");
+        EXPECT_EQ(flagsOf(value.entry), c.type == 1 ? "number string" : "floating decimal string");
         if (c.type == 1) {
             EXPECT_EQ(value.entry.v.number, c.number);
         }
@@ -149,6 +150,74 @@ TEST_F(ValuesTest, TextsThatAreNumbers) {
         if (c.type == 2) {
             EXPECT_EQ(floating, c.floating);
         }
+    }
+}
+
+// A text read as a number keeps its decimal view, with its scale, only when the view holds every
+// digit of the text: one of more significant digits than a coefficient holds keeps the floating
+// view alone, and arithmetic reads its text again.
+TEST_F(ValuesTest, DecimalViewOfATextHoldsEveryDigitOrNone) {
+    const struct {
+        const char *text;
+        bool decimal;
+        int64_t coefficient;
+        int64_t exponent;
+    } cases[] = {
+        {"1.50", true, 150, -2},
+        {" -2.5 ", true, -25, -1},
+        {"3.0", true, 30, -1},
+        {"1e3", true, 1, 3},
+        {"0.000", true, 0, 0},
+        {"123456789.123456789", true, 123456789123456789, -9},
+        {"1234567890.1234567890123", false, 0, 0},
+        {"12345678901234567800000", false, 0, 0} /* digits dropped, even zeros: counted inexact */,
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        Value value;
+        setString(&value, c.text);
+        EXPECT_EQ(setType(&value), REXXC_TYPE_FLOATING);
+        EXPECT_EQ(value.entry.v.decimal_ok, c.decimal);
+        if (c.decimal) {
+            EXPECT_EQ(value.entry.v.coefficient, c.coefficient);
+            EXPECT_EQ(value.entry.v.exponent, c.exponent);
+        }
+        EXPECT_STREQ(getString(&value), c.text);
+    }
+}
+
+// Settled numbers print the same at every precision and form: a fraction whose first digit lies
+// at 10^-6 or above. Whole numbers and smaller fractions take an exponent at some setting.
+TEST(DecimalTest, SettledNumbersAndTheirPrintedForm) {
+    const struct {
+        RexxDecimal number;
+        const char *printed; // null: not settled
+    } cases[] = {
+        {{15, -1}, "1.5"},
+        {{-150, -2}, "-1.50"},
+        {{30, -1}, "3.0"},
+        {{1, -6}, "0.000001"},
+        {{12, -7}, "0.0000012"},
+        {{1, -7}, nullptr},
+        {{999999999999999999, -23}, "0.00000999999999999999999"},
+        {{123456789012345678, -24}, nullptr},
+        {{15, 0}, nullptr},
+        {{15, 3}, nullptr},
+        {{0, -2}, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.number.coefficient) + "E" + std::to_string(c.number.exponent));
+        EXPECT_EQ(REXXC_SettledDecimal(c.number), c.printed != nullptr);
+        if (c.printed == nullptr) continue;
+        char text[REXXC_NUMBER_TEXT_SIZE];
+        EXPECT_EQ(REXXC_FormatSettled(c.number, text), std::strlen(c.printed));
+        EXPECT_STREQ(text, c.printed);
+        REXXC_SetDigits(3); // the settings the printed form must not depend on
+        REXXC_Engineering = true;
+        EXPECT_EQ(REXXC_FormatSettled(c.number, text), std::strlen(c.printed));
+        EXPECT_STREQ(text, c.printed);
+        REXXC_SetDigits(REXXC_DEFAULT_DIGITS);
+        REXXC_Engineering = false;
     }
 }
 
