@@ -56,7 +56,8 @@ static inline bool REXXC_IsIntegerFloating(long double floating) {
 }
 
 /* The number of a record that holds a whole number within the precision exactly: the integer
-   view, or a floating view that is whole, beside no text or a text without decimal places. Such
+   view, or a floating view that is whole, beside no decimal view (which keeps a scale) and no
+   text or a text without decimal places. Such
    numbers are computed as 64-bit integers; the fast paths take only records in scope, so they
    answer what the full operation would. */
 static inline bool REXXC_WholeValue(const SYMBOL_ENTRY *entry, int64_t *whole) {
