@@ -106,6 +106,12 @@ const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range) 
 
 long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
     if (!argumentGiven(call, n)) return fallback;
+    /* A record that holds a whole number within the precision (a constant, a counter) needs no
+       reading of its text; one out of the range goes the long way, which reports it. */
+    int64_t known;
+    if (REXXC_WholeValue(call->argv[n - 1], &known) &&
+        (range == ANY_WHOLE || known > 0 || (known == 0 && range == NONNEGATIVE)))
+        return (long)known;
     RexxNumber number;
     readWholeArgument(call, n, range, &number);
     /* Beyond 18 digits (a precision above 18) no C long holds it: it stands at the largest. */

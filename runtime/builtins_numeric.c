@@ -208,26 +208,22 @@ void builtinFORMAT(const BuiltinCall *call) {
     }
     long decimals = after >= 0 ? after : shown.exponent < 0 ? -shown.exponent : 0;
     long wholeDigits = shown.length + shown.exponent;
-    char *text = REXXC_Allocate((size_t)((wholeDigits > 0 ? wholeDigits : 1) + decimals + 32));
+    /* The number is written in the core's scratch buffer after room for the blanks before it, so
+       that the result is one piece, copied once into the result's own block. */
+    size_t lead = before > 0 ? (size_t)before : 0;
+    char *storage = reserveText(builtinScratch(), lead + (size_t)((wholeDigits > 0 ? wholeDigits : 1) + decimals + 32));
+    char *text = storage + lead;
     size_t length = plainNumber(&shown, decimals, text);
-    if (exponential && !exponentPart(exponent, places, text + length)) {
-        free(text);
-        builtinError(call, FORMAT_TOO_NARROW, 4, textArgument(call, 1, ""));
+    if (exponential) {
+        if (!exponentPart(exponent, places, text + length)) builtinError(call, FORMAT_TOO_NARROW, 4, textArgument(call, 1, ""));
+        length += strlen(text + length);
     }
-    length = strlen(text);
     const char *point = strpbrk(text, ".E ");
     long whole = point != NULL ? point - text : (long)length;
-    if (before >= 0 && before < whole) {
-        free(text);
-        builtinError(call, FORMAT_TOO_NARROW, 2, textArgument(call, 1, ""));
-    }
-    long pad = before > whole ? before - whole : 0;
-    char *out = REXXC_Allocate((size_t)pad + length + 1);
-    memset(out, ' ', (size_t)pad);
-    memcpy(out + pad, text, length);
-    resultText(call, out, (size_t)pad + length);
-    free(out);
-    free(text);
+    if (before >= 0 && before < whole) builtinError(call, FORMAT_TOO_NARROW, 2, textArgument(call, 1, ""));
+    size_t pad = before > whole ? (size_t)(before - whole) : 0;
+    memset(text - pad, ' ', pad);
+    resultText(call, text - pad, pad + length);
 }
 
 /* ---- DATATYPE ---- */

@@ -224,17 +224,27 @@ void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY
     va_end(values);
 }
 
+/* The line is put together in a buffer of its own and handed to standard output in one write:
+   the stream's buffer keeps it in order with everything else written there (LINEOUT, CHAROUT,
+   the output of commands, which flush it first). */
 void REXXC_Say(SYMBOL_ENTRY *first, ...) {
+    static struct RexxBufferRecord line;
+    size_t length = 0;
     va_list values;
-    bool separate = false;
     va_start(values, first);
+    bool separate = false; /* by position: the same record may stand in the list twice */
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
-        if (separate) putchar(' ');
         const char *text = getString(value);
-        fwrite(text, 1, textLengthOf(value, text), stdout);
+        size_t size = textLengthOf(value, text);
+        char *storage = reserveText(&line, length + size + 1);
+        if (separate) storage[length++] = ' ';
+        memcpy(storage + length, text, size);
+        length += size;
     }
     va_end(values);
-    putchar('\n');
+    char *storage = reserveText(&line, length + 1);
+    storage[length++] = '\n';
+    fwrite(storage, 1, length, stdout);
 }
 
 /* ---- Output handed up from external routines ---- */
