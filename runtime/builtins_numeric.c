@@ -218,8 +218,9 @@ void builtinFORMAT(const BuiltinCall *call) {
         if (!exponentPart(exponent, places, text + length)) builtinError(call, FORMAT_TOO_NARROW, 4, textArgument(call, 1, ""));
         length += strlen(text + length);
     }
-    const char *point = strpbrk(text, ".E ");
-    long whole = point != NULL ? point - text : (long)length;
+    /* The whole part ends at the period, or where the exponent (or its blanks) begins. */
+    long whole = 0;
+    while ((size_t)whole < length && text[whole] != '.' && text[whole] != 'E' && text[whole] != ' ') ++whole;
     if (before >= 0 && before < whole) builtinError(call, FORMAT_TOO_NARROW, 2, textArgument(call, 1, ""));
     size_t pad = before > whole ? (size_t)(before - whole) : 0;
     memset(text - pad, ' ', pad);
