@@ -10,6 +10,7 @@ say '['left('x', 4, '-')']' '['right('x', 4, '0')']' '['left('', 3, '+')']' '['r
 say '['copies('ab', n)']' '['copies('ab', '0')']' '['copies('', 5)']' '['substr('abcdef', n, 2, '.')']'
 say '['word('one two  three', n)']' '['word('one two', n)']' '['word('  one  ', 1.0)']'
 z = 'a' || '00'x || 'b'
+say 'nul:' z left(z, 4) || z 'end'
 say c2x(left(z, 5, '00'x)) c2x(right(z, 4)) c2x(left(z, 2)) length(copies(z, n)) c2x(word(z 'c', 2))
 say format(3.14159, 4, 2) format(-2.5, , 0) format(12345.678, 2, 2, 2, 0) format(7, n, n) format('-1.25', 2, 1)
 say format(0.000001234, , 3) format(123, 5) '['format(-0.004, 2, 2)']' format(99.999, 3, 2)
