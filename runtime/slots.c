@@ -107,6 +107,23 @@ void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     entry->v.hash_ok = 0;
 }
 
+char *ownedTextRoom(SYMBOL_ENTRY *entry, size_t length) {
+    /* The block is kept on the terms REXXC_ReplaceText keeps it: large enough, not too large. */
+    SYMBOL_VALUE *value = &entry->v;
+    if (value->capacity == 0 || value->capacity <= length || value->capacity > 2 * length + 64) return NULL;
+    char *block = value->string - value->start;
+    block[length] = '\0';
+    value->string = block;
+    value->start = 0;
+    value->length = length;
+    value->number_ok = 0;
+    value->floating_ok = 0;
+    value->string_ok = 1;
+    value->hash_ok = 0;
+    value->notnumber_ok = 0;
+    return block;
+}
+
 SYMBOL_ENTRY *REXXC_TextValue(const char *text) {
     if (text == NULL) runtimeFailure(NO_RESULT);
     SYMBOL_ENTRY *slot = REXXC_Slot();

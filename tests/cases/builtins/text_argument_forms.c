@@ -16,74 +16,82 @@
 /***** Begin DECLARATIONS of all variables ***************************/
 jmp_buf env;
 char *labelTable[] = {NULL};
-SYMBOL_ENTRY N_4 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Q_1 = {"Q", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY S_0 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY Z_2 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY HALF_3 = {"HALF", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_5 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Q_2 = {"Q", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY S_1 = {"S", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Z_3 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY HALF_4 = {"HALF", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {64928, 0, 0.000000, "one two  three", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {86, 0, 0.000000, "*", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {84, 0, 0.000000, "+", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {0, 0, 0.000000, ".", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {3890, 0, 0.000000, "end", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {2410, 0, 0.000000, "C2X", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {44802, 0, 0.000000, "COPIES", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {14680, 0, 0.000000, "item", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {63560, 0, 0.000000, "abcdef", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {53, 0, 4L, "4.00", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {14878, 0, 0.000000, "nul:", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {490, 0, 0.000000, "00", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {27988, 0, 0.000000, "one two", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {34594, 12345678, 0.000000, "12345678", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {50, 0, 3.14158999999999999993L, "3.14159", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {1056, 0, 0.000000, "2E1", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {1088, 0, 0.000000, "1E1", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {216, 0, 99.9989999999999999991L, "99.999", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {824, 0, 0.000000, "xy", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant44 = {NULL, {34476, 0, 0.000000, "FORMAT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant45 = {NULL, {1022, 123, 0.000000, "123", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant46 = {NULL, {16128, 0, 12345.6779999999999999L, "12345.678", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant47 = {NULL, {52808, 0, 0.000000, "  one  ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant48 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant49 = {NULL, {51, 0, 2.5L, "2.5", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant50 = {NULL, {48, 0, 1L, "1.0", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant51 = {NULL, {11878, 0, 0.000000, "HALF", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant52 = {NULL, {13992, 0, 0.000000, "same", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant53 = {NULL, {104, 0, 0.000000, "5.0", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant54 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant55 = {NULL, {256, 0, 0.000000, "-1.25", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant56 = {NULL, {1474, 5, 0.000000, " 5 ", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant57 = {NULL, {49, 0, 1.23400000000000000003e-06L, "0.000001234", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant58 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant59 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant60 = {NULL, {25788, 0, 0.000000, "'X2C'", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant61 = {NULL, {49, 0, 0.00399999999999999999983L, "0.004", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant62 = {NULL, {1022, 0, 123.456000000000000003L, "123.456", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {47008, 0, 0.000000, "CENTER", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {64928, 0, 0.000000, "one two  three", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {86, 0, 0.000000, "*", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {84, 0, 0.000000, "+", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {0, 0, 0.000000, ".", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {3890, 0, 0.000000, "end", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {2410, 0, 0.000000, "C2X", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {120, 0, 0.000000, "=", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {44802, 0, 0.000000, "COPIES", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {14680, 0, 0.000000, "item", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {63560, 0, 0.000000, "abcdef", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {53, 0, 4L, "4.00", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {14878, 0, 0.000000, "nul:", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {490, 0, 0.000000, "00", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {27988, 0, 0.000000, "one two", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {160, 0, 0.000000, "Q", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {34594, 12345678, 0.000000, "12345678", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {229, 40, 0.000000, "40", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {182, 0, 0.000000, "Z", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {180, 0, 0.000000, "[", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {184, 0, 0.000000, "]", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {50, 0, 3.14158999999999999993L, "3.14159", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {240, 39, 0.000000, "39", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {192, 0, 0.000000, "a", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant41 = {NULL, {198, 0, 0.000000, "b", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant42 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant43 = {NULL, {3094, 0, 0.000000, "xyz", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant44 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant45 = {NULL, {1056, 0, 0.000000, "2E1", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant46 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant47 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant48 = {NULL, {1088, 0, 0.000000, "1E1", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant49 = {NULL, {216, 0, 99.9989999999999999991L, "99.999", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant50 = {NULL, {824, 0, 0.000000, "xy", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant51 = {NULL, {34476, 0, 0.000000, "FORMAT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant52 = {NULL, {1022, 123, 0.000000, "123", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant53 = {NULL, {16128, 0, 12345.6779999999999999L, "12345.678", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant54 = {NULL, {52808, 0, 0.000000, "  one  ", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant55 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant56 = {NULL, {51, 0, 2.5L, "2.5", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant57 = {NULL, {48, 0, 1L, "1.0", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant58 = {NULL, {11878, 0, 0.000000, "HALF", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant59 = {NULL, {13992, 0, 0.000000, "same", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant60 = {NULL, {104, 0, 0.000000, "5.0", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant61 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant62 = {NULL, {256, 0, 0.000000, "-1.25", 0, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant63 = {NULL, {1474, 5, 0.000000, " 5 ", 1, 0, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant64 = {NULL, {49, 0, 1.23400000000000000003e-06L, "0.000001234", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant65 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant66 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant67 = {NULL, {25788, 0, 0.000000, "'X2C'", 0, 0, 1, 1, 1, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant68 = {NULL, {49, 0, 0.00399999999999999999983L, "0.004", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant69 = {NULL, {1022, 0, 123.456000000000000003L, "123.456", 0, 1, 1, 1, 0, 0, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -124,67 +132,123 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
+static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    int activeLoopStack[64];
+    int loopIndex = 0;
+    REXXC_FRAME_RECORD SYMBOL_ENTRY loopStep2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    int loopDown2;
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&S_0, &constant28);
-        REXXC_Assign(&Q_1, &constant27);
-        REXXC_Assign(&Z_2, &constant30);
-        REXXC_Assign(&HALF_3, &constant51);
-        REXXC_Assign(&N_4, &constant23);
-        REXXC_line = 4;
-        REXXC_Assign(&N_4, &constant12);
+        (REXXC_Assign)(&W_0, &constant33);
+        (REXXC_Assign)(&S_1, &constant30);
+        (REXXC_Assign)(&Q_2, &constant29);
+        (REXXC_Assign)(&Z_3, &constant35);
+        (REXXC_Assign)(&HALF_4, &constant58);
+        (REXXC_Assign)(&N_5, &constant25);
         REXXC_line = 5;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &N_4})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant3, REXXC_AddVN(&N_4, 2, &constBuf[j++])})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant8})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant8})), &constant32), NULL);
-        j-=13;
+        (REXXC_Assign)(&N_5, &constant13);
         REXXC_line = 6;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant56})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant53})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant21, &constant38})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){&constant48, &constant41, &constant4})), &constant32), NULL);
-        j-=12;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant4, &N_5})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant4, (REXXC_AddVN)(&N_5, 2, &constBuf[j++])})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant4, &constant9})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant4, &constant9})), &constant37), NULL);
+        j-=13;
         REXXC_line = 7;
-        REXXC_Assign(&HALF_3, &constant49);
-        REXXC_line = 8;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant21, REXXC_MultiplyVN(&HALF_3, 2, &constBuf[j++])})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant21, REXXC_MultiplyVN(&HALF_3, 2, REXXC_Slot())})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant43, REXXC_DivideNV(7, &constant17, REXXC_Slot()), &constant7})), &constant32), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant4, &constant63})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant4, &constant60})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant23, &constant45})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){&constant55, &constant48, &constant5})), &constant37), NULL);
         j-=12;
+        REXXC_line = 8;
+        (REXXC_Assign)(&HALF_4, &constant56);
         REXXC_line = 9;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant39, &constant13, &constant6})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){&constant39, &constant13, &constant8})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant0, &constant12, &constant5})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant0, &constant8})), &constant32), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant23, (REXXC_MultiplyVN)(&HALF_4, 2, &constBuf[j++])})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant23, (REXXC_MultiplyVN)(&HALF_4, 2, REXXC_Slot())})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant50, (REXXC_DivideNV)(7, &constant18, REXXC_Slot()), &constant8})), &constant37), NULL);
         j-=12;
         REXXC_line = 10;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant48, &N_4})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant48, &constant8})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant0, &constant15})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&constant21, &N_4, &constant11, &constant7})), &constant32), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant46, &constant14, &constant7})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){&constant46, &constant14, &constant9})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant0, &constant13, &constant6})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant0, &constant9})), &constant37), NULL);
         j-=12;
         REXXC_line = 11;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant1, &N_4})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant26, &N_4})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant47, &constant50})), &constant32), NULL);
-        j-=9;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant55, &N_5})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant55, &constant9})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant0, &constant16})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&constant23, &N_5, &constant12, &constant8})), &constant37), NULL);
+        j-=12;
         REXXC_line = 12;
-        REXXC_Assign(&Z_2, REXXC_Join(REXXC_Join(&constant34, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant25})), &constant35));
-        j-=3;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant2, &N_5})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant28, &N_5})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant54, &constant57})), &constant37), NULL);
+        j-=9;
         REXXC_line = 13;
-        REXXC_Say(&constant24, &Z_2, REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Z_2, &constant13}), &Z_2), &constant10, NULL);
-        j-=2;
+        (REXXC_Assign)(&Z_3, REXXC_Join(REXXC_Join(&constant40, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant27})), &constant41));
+        j-=3;
         REXXC_line = 14;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&Z_2, &constant15, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant25})})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&Z_2, &constant13})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Z_2, &constant11})}), CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&Z_2, &N_4}))), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){REXXC_BlankJoin(&Z_2, &constant36, NULL), &constant11})}), NULL);
-        j-=12;
+        REXXC_Say(&constant26, &Z_3, REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Z_3, &constant14}), &Z_3), &constant11, NULL);
+        j-=2;
         REXXC_line = 15;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant33, &constant13, &constant11}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant49, &constBuf[j++]), NULL, &constant8}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 5, (SYMBOL_ENTRY *[]){&constant46, &constant11, &constant11, &constant11, &constant8}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant17, &N_4, &N_4}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant55, &constant11, &constant9}), NULL);
-        j-=6;
-        REXXC_line = 16;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant57, NULL, &constant12}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 2, (SYMBOL_ENTRY *[]){&constant45, &constant15}), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant61, &constBuf[j++]), &constant11, &constant11})), &constant32), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant42, &constant12, &constant11}), NULL);
-        j-=7;
-        REXXC_line = 17;
-        REXXC_Assign(&Q_1, &constant17);
-        REXXC_line = 18;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&Q_1, &constant16}), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_MultiplyVN(&Q_1, 1000, &constBuf[j++]), &constant12}), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(&constant20, &Q_1), &constant18}), &constant40), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_Negate(&Q_1, REXXC_Slot()), &constant13}), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_DivideVN(&Q_1, 2, REXXC_Slot()), &constant16}), NULL);
-        j-=10;
-        REXXC_line = 19;
-        REXXC_Assign(&S_0, &constant52);
-        REXXC_line = 20;
-        REXXC_Say(&S_0, &S_0, &S_0, NULL);
-        REXXC_line = 21;
-        REXXC_NumericDigits(getString(&constant12));
-        REXXC_line = 22;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant15})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant3, &constant22})), &constant32), REXXC_Join(REXXC_Join(&constant31, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant29, &constant13})), &constant32), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant62, NULL, &constant9}), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_MultiplyVN(&Q_1, 1000, &constBuf[j++]), &constant15}), NULL);
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&Z_3, &constant16, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant27})})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&Z_3, &constant14})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Z_3, &constant12})}), CN((REXXC_TextLength)(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&Z_3, &N_5}))), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){REXXC_BlankJoin(&Z_3, &constant42, NULL), &constant12})}), NULL);
         j-=12;
+        REXXC_line = 16;
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant38, &constant14, &constant12}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant56, &constBuf[j++]), NULL, &constant9}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 5, (SYMBOL_ENTRY *[]){&constant53, &constant12, &constant12, &constant12, &constant9}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant18, &N_5, &N_5}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant62, &constant12, &constant10}), NULL);
+        j-=6;
+        REXXC_line = 17;
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant64, NULL, &constant13}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 2, (SYMBOL_ENTRY *[]){&constant52, &constant16}), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant68, &constBuf[j++]), &constant12, &constant12})), &constant37), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant49, &constant13, &constant12}), NULL);
+        j-=7;
+        REXXC_line = 18;
+        (REXXC_Assign)(&Q_2, &constant18);
+        REXXC_line = 19;
+        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&Q_2, &constant17}), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&Q_2, 1000, &constBuf[j++]), &constant13}), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(&constant22, &Q_2), &constant19}), &constant47), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_Negate(&Q_2, REXXC_Slot()), &constant14}), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){(REXXC_DivideVN)(&Q_2, 2, REXXC_Slot()), &constant17}), NULL);
+        j-=10;
+        REXXC_line = 20;
+        (REXXC_Assign)(&S_1, &constant59);
+        REXXC_line = 21;
+        REXXC_Say(&S_1, &S_1, &S_1, NULL);
+        REXXC_line = 22;
+        REXXC_NumericDigits((getString)(&constant13));
+        REXXC_line = 23;
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant4, &constant16})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant4, &constant24})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant32, &constant14})), &constant37), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant69, NULL, &constant10}), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&Q_2, 1000, &constBuf[j++]), &constant16}), NULL);
+        j-=12;
+        REXXC_line = 24;
+        (REXXC_Assign)(&W_0, &constant10);
+        activeLoopStack[loopIndex++] = 1;
+
+    DO_1_TOP:
+
+        REXXC_line = 24;
+        if (REXXC_GreaterVN_(&W_0, 4))
+        {
+            goto DO_1_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 25;
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){&constant55, REXXC_SubtractVN(REXXC_MultiplyVN(&W_0, 40, &constBuf[j++]), 39, REXXC_Slot()), &constant8}), &constant47), REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant43, REXXC_SubtractVN(REXXC_MultiplyVN(&W_0, 3, REXXC_Slot()), 2, REXXC_Slot())})), &constant47), REXXC_Builtin(REXXC_BUILTIN_CENTER, 3, (SYMBOL_ENTRY *[]){&constant42, REXXC_MultiplyVN(&W_0, 2, REXXC_Slot()), &constant20})), NULL);
+        j-=12;
+        REXXC_line = 24;
+        REXXC_IncrementN(&W_0, 1);
+        goto DO_1_TOP;
+
+    DO_1_BOTTOM:
+
+        loopIndex--;
+        REXXC_line = 27;
+        (REXXC_Assign)(&W_0, &constant14);
+        REXXC_Assign(&loopStep2, REXXC_AddVN(REXXC_Negate(&constant10, &constBuf[j++]), 0, REXXC_Slot()));
+        j-=2;
+        loopDown2 = REXXC_LessVN_(&loopStep2, 0);
+        activeLoopStack[loopIndex++] = 2;
+
+    DO_2_TOP:
+
+        REXXC_line = 27;
+        if (loopDown2 ? REXXC_LessVN_(&W_0, 1) : REXXC_GreaterVN_(&W_0, 1))
+        {
+            goto DO_2_BOTTOM;
+        }
+        else
+        {
+        }
+        REXXC_line = 28;
+        REXXC_Say(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant55, REXXC_SubtractVN(REXXC_MultiplyVN(&W_0, 40, &constBuf[j++]), 39, REXXC_Slot()), &constant8}), &constant47), REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant50, REXXC_MultiplyVN(&W_0, 5, REXXC_Slot())})), &constant47), REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 4, (SYMBOL_ENTRY *[]){&constant4, &constant12, REXXC_MultiplyVN(&W_0, 30, REXXC_Slot()), &constant6})), NULL);
+        j-=11;
+        REXXC_line = 27;
+        REXXC_Increment(&W_0, &loopStep2);
+        goto DO_2_TOP;
+
+    DO_2_BOTTOM:
+
+        loopIndex--;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
 

@@ -1,6 +1,7 @@
 /* LEFT, RIGHT, WORD, COPIES, SUBSTR and FORMAT with whole-number arguments in every form: a
    constant, a counter, a computed result, a text with blanks, point or exponent, a decimal that
-   is whole; a pad character, a length of 0, texts holding '00'x; SAY with repeated pieces */
+   is whole; a pad character, a length of 0, texts holding '00'x; SAY with repeated pieces; results
+   growing and shrinking from one turn of a loop to the next */
 n = 3
 say '['left('abc', n)']' '['right('abc', n + 2)']' '['left('abc', 0)']' '['right('abc', 0)']'
 say '['left('abc', ' 5 ')']' '['right('abc', '5.0')']' '['left('abcdef', '2E1')']' '['right('ab', 1e1, '*')']'
@@ -20,3 +21,9 @@ s = 'same'
 say s s s
 numeric digits 3
 say '['left('abc', 5)']' '['right('abc', 4.00)']' '['right(12345678, 4)']' format(123.456, , 1) right(q * 1000, 5)
+do w = 1 to 4
+  say right('ab', w * 40 - 39, '.') || '|' || copies('xyz', w * 3 - 2) || '|' || center('c', w * 2, '=')
+end
+do w = 4 to 1 by -1
+  say left('ab', w * 40 - 39, '.') || '|' || copies('xy', w * 5) || '|' || substr('abc', 2, w * 30, '+')
+end
