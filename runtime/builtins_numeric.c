@@ -59,17 +59,24 @@ void resultNumber(const BuiltinCall *call, const RexxNumber *number) {
 
 /* ---- Rounding, signs, comparison ---- */
 
-/* Rounds the number to `decimals` places after the period, half up. */
-static RexxNumber roundToDecimals(RexxNumber number, long decimals) {
-    if (number.exponent >= -decimals || number.length == 0) return number;
-    long keep = number.length - (-decimals - number.exponent);
-    if (keep < 0) return (RexxNumber){false, true, 0, NULL, 0};
-    RexxNumber rounded = {number.negative, true, 0, REXXC_NumberDigits((size_t)keep + 1), -decimals};
-    memcpy(rounded.digits, number.digits, (size_t)keep);
-    rounded.length = (int)keep;
-    roundRexxNumber(&rounded, number.digits[keep]);
-    if (rounded.length == 0) rounded.negative = false;
-    return rounded;
+/* Rounds the number to `decimals` places after the period, half up, in place (the rounded digits
+   in a block of their own). */
+static void roundToDecimals(RexxNumber *number, long decimals) {
+    if (number->exponent >= -decimals || number->length == 0) return;
+    long keep = number->length - (-decimals - number->exponent);
+    if (keep < 0) {
+        *number = (RexxNumber){false, true, 0, NULL, 0};
+        return;
+    }
+    char *digits = REXXC_NumberDigits((size_t)keep + 1);
+    memcpy(digits, number->digits, (size_t)keep);
+    char next = number->digits[keep];
+    number->inexact = true;
+    number->digits = digits;
+    number->length = (int)keep;
+    number->exponent = -decimals;
+    roundRexxNumber(number, next);
+    if (number->length == 0) number->negative = false;
 }
 
 void builtinABS(const BuiltinCall *call) {
@@ -200,11 +207,11 @@ void builtinFORMAT(const BuiltinCall *call) {
                        (integerDigits > (trigger >= 0 ? trigger : REXXC_Digits) || adjusted < -6 || trigger == 0);
     long exponent = exponential ? mantissaExponent(&number, 0) : 0;
     RexxNumber shown = shifted(number, exponent);
-    if (after >= 0) shown = roundToDecimals(shown, after);
+    if (after >= 0) roundToDecimals(&shown, after);
     if (exponential && !mantissaFits(&shown)) { /* 9.99 rounded to 10.0: one power up */
         exponent = mantissaExponent(&number, 1);
         shown = shifted(number, exponent);
-        if (after >= 0) shown = roundToDecimals(shown, after);
+        if (after >= 0) roundToDecimals(&shown, after);
     }
     long decimals = after >= 0 ? after : shown.exponent < 0 ? -shown.exponent : 0;
     long wholeDigits = shown.length + shown.exponent;
