@@ -23,8 +23,12 @@ static char digitAt(const RexxNumber *number, long place) {
 static size_t plainNumber(const RexxNumber *number, long decimals, char *out) {
     long integerDigits = number->length + number->exponent;
     long top = integerDigits > 0 ? integerDigits - 1 : 0;
+    /* The places shown are the digits from index integerDigits - 1 - top to integerDigits - 1 +
+       decimals; the value is zero when none of those that the number has is not 0. */
     bool zero = true;
-    for (long place = top; place >= -decimals; --place) zero = zero && digitAt(number, place) == '0';
+    long first = integerDigits - 1 - top, last = integerDigits - 1 + decimals;
+    for (long index = first > 0 ? first : 0; index <= last && index < number->length && zero; ++index)
+        zero = number->digits[index] == '0';
     size_t at = 0;
     if (number->negative && !zero) out[at++] = '-';
     for (long place = top; place >= -decimals; --place) {
@@ -105,10 +109,13 @@ void builtinTRUNC(const BuiltinCall *call) {
         resultNumber(call, &number);
         return;
     }
-    char *text = REXXC_Allocate((size_t)((integerDigits > 0 ? integerDigits : 1) + decimals + 3));
-    size_t length = plainNumber(&number, decimals, text);
-    resultText(call, text, length);
-    free(text);
+    /* A negative number cut down to zero keeps its sign (trunc(-0.5) is -0), as in regina; zero
+       itself has none. The text is written after room for that sign. */
+    char *text = reserveText(builtinScratch(), (size_t)((integerDigits > 0 ? integerDigits : 1) + decimals + 4));
+    size_t length = plainNumber(&number, decimals, text + 1);
+    bool sign = number.negative && text[1] != '-';
+    text[0] = '-';
+    resultText(call, sign ? text : text + 1, length + sign);
 }
 
 static int compareMagnitude(const RexxNumber *a, const RexxNumber *b) {
