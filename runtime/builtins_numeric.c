@@ -46,19 +46,13 @@ static bool printsInFull(long integerDigits, long decimals) {
     return (integerDigits <= 1000 || integerDigits <= REXXC_Digits) && decimals <= 1000;
 }
 
-/* REXX's form of the number, as arithmetic prints its results, in a block the caller frees. */
-static char *rexxNumberText(const RexxNumber *number, size_t *length) {
-    char *text = REXXC_Allocate((size_t)number->length + REXXC_NumberTextSize());
-    if (number->length == 0) *length = (size_t)sprintf(text, "0");
-    else *length = REXXC_FormatDigits(number->negative, number->digits, (size_t)number->length, number->exponent, text);
-    return text;
-}
-
+/* REXX's form of the number, as arithmetic prints its results, written in the core's scratch
+   buffer and copied into the result's own block. */
 void resultNumber(const BuiltinCall *call, const RexxNumber *number) {
-    size_t length;
-    char *text = rexxNumberText(number, &length);
+    char *text = reserveText(builtinScratch(), (size_t)number->length + REXXC_NumberTextSize());
+    size_t length = number->length == 0 ? (size_t)sprintf(text, "0")
+                    : REXXC_FormatDigits(number->negative, number->digits, (size_t)number->length, number->exponent, text);
     resultText(call, text, length);
-    free(text);
 }
 
 /* ---- Rounding, signs, comparison ---- */
