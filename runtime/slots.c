@@ -107,6 +107,23 @@ void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     entry->v.hash_ok = 0;
 }
 
+char *ownedTextRoom(SYMBOL_ENTRY *entry, size_t length) {
+    /* The block is kept on the terms REXXC_ReplaceText keeps it: large enough, not too large. */
+    SYMBOL_VALUE *value = &entry->v;
+    if (value->capacity == 0 || value->capacity <= length || value->capacity > 2 * length + 64) return NULL;
+    char *block = value->string - value->start;
+    block[length] = '\0';
+    value->string = block;
+    value->start = 0;
+    value->length = length;
+    value->number_ok = 0;
+    value->floating_ok = 0;
+    value->string_ok = 1;
+    value->hash_ok = 0;
+    value->notnumber_ok = 0;
+    return block;
+}
+
 SYMBOL_ENTRY *REXXC_TextValue(const char *text) {
     if (text == NULL) runtimeFailure(NO_RESULT);
     SYMBOL_ENTRY *slot = REXXC_Slot();
@@ -224,17 +241,27 @@ void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY
     va_end(values);
 }
 
+/* The line is put together in a buffer of its own and handed to standard output in one write:
+   the stream's buffer keeps it in order with everything else written there (LINEOUT, CHAROUT,
+   the output of commands, which flush it first). */
 void REXXC_Say(SYMBOL_ENTRY *first, ...) {
+    static struct RexxBufferRecord line;
+    size_t length = 0;
     va_list values;
-    bool separate = false;
     va_start(values, first);
+    bool separate = false; /* by position: the same record may stand in the list twice */
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
-        if (separate) putchar(' ');
         const char *text = getString(value);
-        fwrite(text, 1, textLengthOf(value, text), stdout);
+        size_t size = textLengthOf(value, text);
+        char *storage = reserveText(&line, length + size + 1);
+        if (separate) storage[length++] = ' ';
+        memcpy(storage + length, text, size);
+        length += size;
     }
     va_end(values);
-    putchar('\n');
+    char *storage = reserveText(&line, length + 1);
+    storage[length++] = '\n';
+    fwrite(storage, 1, length, stdout);
 }
 
 /* ---- Output handed up from external routines ---- */
