@@ -177,16 +177,32 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right) {
     return text;
 }
 
+/* Texts joined for a slot are built in a buffer on the stack while they are short (most are), so
+   that the slot's block is written once; a longer text grows in the slot's block itself. */
+enum { SHORT_JOIN = 256 };
+
+/* The slot, a bare value, takes the length bytes of text as its only view. */
+static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    slot->symbolName = NULL;
+    slot->scopeLevel = -1;
+    setOwnedText(slot, text, length);
+    return slot;
+}
+
 SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
     /* Reading the right text leaves the left one in place: each belongs to its own record. */
     const char *leftText = getString(left);
     size_t leftLength = REXXC_TextLength(left);
     const char *rightText = getString(right);
     size_t rightLength = REXXC_TextLength(right);
-    SYMBOL_ENTRY *slot = REXXC_Slot();
-    slot->symbolName = NULL;
-    slot->scopeLevel = -1;
-    setOwnedText(slot, leftText, leftLength);
+    if (leftLength + rightLength < SHORT_JOIN) {
+        char joined[SHORT_JOIN];
+        memcpy(joined, leftText, leftLength);
+        memcpy(joined + leftLength, rightText, rightLength);
+        return joinedSlot(joined, leftLength + rightLength);
+    }
+    SYMBOL_ENTRY *slot = joinedSlot(leftText, leftLength);
     REXXC_AppendText(slot, rightText, rightLength);
     return slot;
 }
@@ -196,22 +212,33 @@ void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
     REXXC_AppendText(variable, text, REXXC_TextLength(value));
 }
 
+/* Every text is read twice, once to measure and once to copy: getString keeps a text until its
+   record changes, and nothing changes the records between the two reads. */
 SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...) {
-    SYMBOL_ENTRY *slot = REXXC_Slot();
-    slot->symbolName = NULL;
-    slot->scopeLevel = -1;
-    setOwnedText(slot, "", 0);
     va_list values;
+    size_t total = 0, count = 0;
     va_start(values, first);
-    size_t index = 0; /* by position: the same record may stand in the list twice */
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++count)
+        total += REXXC_TextLength(value) + (count > 0);
+    va_end(values);
+    char joined[SHORT_JOIN];
+    SYMBOL_ENTRY *slot = total < SHORT_JOIN ? NULL : joinedSlot("", 0);
+    size_t length = 0, index = 0; /* by position: the same record may stand in the list twice */
+    va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++index) {
         const char *text = getString(value);
-        size_t length = textLengthOf(value, text);
-        if (index > 0) REXXC_AppendText(slot, " ", 1);
-        REXXC_AppendText(slot, text, length);
+        size_t textLength = textLengthOf(value, text);
+        if (slot != NULL) {
+            if (index > 0) REXXC_AppendText(slot, " ", 1);
+            REXXC_AppendText(slot, text, textLength);
+            continue;
+        }
+        if (index > 0) joined[length++] = ' ';
+        memcpy(joined + length, text, textLength);
+        length += textLength;
     }
     va_end(values);
-    return slot;
+    return slot != NULL ? slot : joinedSlot(joined, length);
 }
 
 void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY *first, ...) {
