@@ -46,6 +46,18 @@ static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
         to->notnumber_ok = 0;
         return;
     }
+    if (from->string_ok && value->scopeLevel == -1) {
+        /* A constant or another bare value: its text and views, with no scope step to take. */
+        REXXC_ReplaceText(to, from->string, textLengthOf(value, from->string));
+        if (from->number_ok) to->number = from->number;
+        if (from->floating_ok) to->floating = from->floating;
+        to->number_ok = from->number_ok;
+        to->floating_ok = from->floating_ok;
+        to->string_ok = 1;
+        to->hash_ok = 0;
+        to->notnumber_ok = from->notnumber_ok;
+        return;
+    }
     REXXC_Assign(record, value);
     if (!to->number_ok && !to->string_ok) getString(record);
 }
