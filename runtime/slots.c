@@ -193,9 +193,9 @@ static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
 SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
     /* Reading the right text leaves the left one in place: each belongs to its own record. */
     const char *leftText = getString(left);
-    size_t leftLength = REXXC_TextLength(left);
+    size_t leftLength = textLengthOf(left, leftText);
     const char *rightText = getString(right);
-    size_t rightLength = REXXC_TextLength(right);
+    size_t rightLength = textLengthOf(right, rightText);
     if (leftLength + rightLength < SHORT_JOIN) {
         char joined[SHORT_JOIN];
         memcpy(joined, leftText, leftLength);
