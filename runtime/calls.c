@@ -46,8 +46,9 @@ static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
         to->notnumber_ok = 0;
         return;
     }
-    if (from->string_ok && value->scopeLevel == -1) {
-        /* A constant or another bare value: its text and views, with no scope step to take. */
+    if (from->string_ok && REXXC_InScope(value)) {
+        /* A constant, a bare value or a variable of this depth that holds a text: its text and
+           views, with no scope step to take. */
         REXXC_ReplaceText(to, from->string, textLengthOf(value, from->string));
         if (from->number_ok) to->number = from->number;
         if (from->floating_ok) to->floating = from->floating;

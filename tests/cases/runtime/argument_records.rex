@@ -1,4 +1,5 @@
-/* ARG(n) reads the argument's own record, RETURN hands a built text over, and joins of short and
+/* ARG(n) reads the argument's own record, arguments copy constants and variables (set, unset, or set
+   only by the caller of a procedure), RETURN hands a built text over, and joins of short and
    long texts: the values stay right however often they are read, passed on or joined */
 say first('abc', 7) first(12, 'x' || '00'x || 'y') first(, 'b')
 say again('text') again(41) again(2.50)
@@ -11,7 +12,13 @@ long = copies('ab', 100)
 say length(join2(long, long)) length(spaced(long, long)) right(spaced(long, 'end'), 8)
 say length(spaced(copies('x', 127), copies('y', 127))) length(spaced(copies('x', 127), copies('y', 128)))
 say nested(3)
+b = 'outer'
+t = 'text'
+say first(t, unset) outside(t) first(b, t)
 exit
+outside: procedure
+  parse arg a
+  return first(a, b) first(b, a)
 first: return arg(1) arg(2) arg(1) || arg(2) length(arg(2)) arg(1, 'E') arg(2, 'O')
 again: procedure
   parse arg v
