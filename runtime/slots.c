@@ -190,12 +190,26 @@ static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
     return slot;
 }
 
+/* The text of a piece of a join. The digits of a value that holds only an integer view (an
+   operator's result, a number handed to a routine) are written into digits, without making the
+   value a text of its own that it would keep. */
+static const char *pieceText(SYMBOL_ENTRY *value, char digits[REXXC_WHOLE_TEXT_SIZE], size_t *length) {
+    const SYMBOL_VALUE *views = &value->v;
+    if (views->number_ok && !views->floating_ok && !views->string_ok && REXXC_InScope(value)) {
+        *length = REXXC_FormatWhole(views->number, digits);
+        return digits;
+    }
+    const char *text = getString(value);
+    *length = textLengthOf(value, text);
+    return text;
+}
+
 SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
     /* Reading the right text leaves the left one in place: each belongs to its own record. */
-    const char *leftText = getString(left);
-    size_t leftLength = textLengthOf(left, leftText);
-    const char *rightText = getString(right);
-    size_t rightLength = textLengthOf(right, rightText);
+    char leftDigits[REXXC_WHOLE_TEXT_SIZE], rightDigits[REXXC_WHOLE_TEXT_SIZE];
+    size_t leftLength, rightLength;
+    const char *leftText = pieceText(left, leftDigits, &leftLength);
+    const char *rightText = pieceText(right, rightDigits, &rightLength);
     if (leftLength + rightLength < SHORT_JOIN) {
         char joined[SHORT_JOIN];
         memcpy(joined, leftText, leftLength);
@@ -212,33 +226,39 @@ void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
     REXXC_AppendText(variable, text, REXXC_TextLength(value));
 }
 
-/* Every text is read twice, once to measure and once to copy: getString keeps a text until its
-   record changes, and nothing changes the records between the two reads. */
+/* The pieces are joined on the stack while they fit; a longer text is joined again in the slot's
+   own block (reading a text again gives the same text: getString keeps it until its record
+   changes, and nothing changes the records meanwhile). */
 SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...) {
-    va_list values;
-    size_t total = 0, count = 0;
-    va_start(values, first);
-    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++count)
-        total += REXXC_TextLength(value) + (count > 0);
-    va_end(values);
     char joined[SHORT_JOIN];
-    SYMBOL_ENTRY *slot = total < SHORT_JOIN ? NULL : joinedSlot("", 0);
     size_t length = 0, index = 0; /* by position: the same record may stand in the list twice */
+    bool fits = true;
+    va_list values;
     va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++index) {
-        const char *text = getString(value);
-        size_t textLength = textLengthOf(value, text);
-        if (slot != NULL) {
-            if (index > 0) REXXC_AppendText(slot, " ", 1);
-            REXXC_AppendText(slot, text, textLength);
-            continue;
+        char digits[REXXC_WHOLE_TEXT_SIZE];
+        size_t textLength;
+        const char *text = pieceText(value, digits, &textLength);
+        if (length + (index > 0) + textLength >= SHORT_JOIN) {
+            fits = false;
+            break;
         }
         if (index > 0) joined[length++] = ' ';
         memcpy(joined + length, text, textLength);
         length += textLength;
     }
     va_end(values);
-    return slot != NULL ? slot : joinedSlot(joined, length);
+    if (fits) return joinedSlot(joined, length);
+    SYMBOL_ENTRY *slot = joinedSlot("", 0);
+    index = 0;
+    va_start(values, first);
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++index) {
+        const char *text = getString(value);
+        if (index > 0) REXXC_AppendText(slot, " ", 1);
+        REXXC_AppendText(slot, text, textLengthOf(value, text));
+    }
+    va_end(values);
+    return slot;
 }
 
 void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY *first, ...) {

@@ -1,6 +1,7 @@
-/* ARG(n) reads the argument's own record, arguments copy constants and variables (set, unset, or set
-   only by the caller of a procedure), RETURN hands a built text over, and joins of short and
-   long texts: the values stay right however often they are read, passed on or joined */
+/* ARG(n) reads the argument's own record, arguments copy constants and variables (set, unset, or
+   set only by the caller of a procedure), RETURN hands a built text over, and joins of short and
+   long texts, numbers among them: the values stay right however often they are read, passed on
+   or joined */
 say first('abc', 7) first(12, 'x' || '00'x || 'y') first(, 'b')
 say again('text') again(41) again(2.50)
 say down(5, '')
@@ -15,6 +16,10 @@ say nested(3)
 b = 'outer'
 t = 'text'
 say first(t, unset) outside(t) first(b, t)
+n = 7
+m = -12
+say n m n || m (n * m) || n spaced(n + 0, m * 1) join2(n - 7, m + 1) numbers(n, m)
+say length(copies('z', 250) (n * 1000)) right(copies('z', 250) || (m * 1000), 8) length(spaced(copies('z', 250), m * 1000))
 exit
 outside: procedure
   parse arg a
@@ -36,6 +41,9 @@ same: procedure
   return w w w || w
 join2: return arg(1) || arg(2)
 spaced: return arg(1) arg(2)
+numbers: procedure
+  parse arg a, b
+  return a b a || b (a + b) || a 'item' || a * b
 nested: procedure
   parse arg n
   if n = 0 then return '.'
