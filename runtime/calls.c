@@ -38,7 +38,7 @@ static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
     if (from->number_ok && !from->string_ok && REXXC_InScope(value)) {
         /* An operator's result: the views alone, no text to copy and no scope step to take. */
         to->number = from->number;
-        to->floating = from->floating;
+        if (from->floating_ok) to->floating = from->floating; /* an x87 load and store: only when held */
         to->number_ok = 1;
         to->floating_ok = from->floating_ok;
         to->string_ok = 0;
@@ -265,11 +265,11 @@ SYMBOL_ENTRY *REXXC_Held(SYMBOL_ENTRY *value) {
 /* ARG's argument number: a positive whole number. */
 static long argumentNumber(SYMBOL_ENTRY *value) {
     int16_t type = setType(value);
-    long double floating = value->v.floating;
     long number = 0;
     if (type == REXXC_TYPE_NUMBER) number = value->v.number;
-    else if (type == REXXC_TYPE_FLOATING && floating > -1e9L && floating < 1e9L && floating == (long double)(long)floating)
-        number = (long)floating;
+    else if (type == REXXC_TYPE_FLOATING && value->v.floating > -1e9L && value->v.floating < 1e9L &&
+             value->v.floating == (long double)(long)value->v.floating)
+        number = (long)value->v.floating;
     else
         REXXC_FatalError(1, REXXC_ERR_SYSTEM, "ARG argument 1 must be a whole number; found \"%s\"", getString(value));
     if (number < 1) REXXC_FatalError(1, REXXC_ERR_SYSTEM, "ARG argument 1 must be positive; found \"%s\"", getString(value));
