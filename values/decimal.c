@@ -11,6 +11,7 @@ int REXXC_Digits = REXXC_DEFAULT_DIGITS;
 int REXXC_Fuzz = 0;
 bool REXXC_Engineering = false;
 int64_t REXXC_WholeLimit = 1000000000;
+int64_t REXXC_ProductLimit = 10000000000;
 
 /* Intermediate results: the products of two coefficients and the aligned sums need up to 38
    decimal digits. */
@@ -26,6 +27,9 @@ static void setWholeLimit(void) {
     if (digits > REXXC_MAX_DIGITS) digits = REXXC_MAX_DIGITS;
     REXXC_WholeLimit = 1;
     while (digits-- > 0) REXXC_WholeLimit *= 10;
+    REXXC_ProductLimit = INT64_MAX;
+    if (REXXC_Digits < REXXC_MAX_DIGITS)
+        for (REXXC_ProductLimit = 1, digits = REXXC_Digits + 1; digits > 0; --digits) REXXC_ProductLimit *= 10;
 }
 
 bool REXXC_SetDigits(long digits) {
@@ -180,8 +184,8 @@ static const char *skipBlanks(const char *text) {
     return text;
 }
 
-/* The digits of the mantissa: significant digits beyond the maximum are rounded away (half up,
-   on the first digit dropped). */
+/* The digits of the mantissa: significant digits beyond the maximum are dropped, noting whether
+   the first of them rounds the last digit kept up. */
 typedef struct Mantissa {
     uint64_t magnitude;
     int digits;       /* significant digits kept */
@@ -272,6 +276,10 @@ bool REXXC_ReadDecimal(const char *text, RexxDecimal *number) {
     if ((*c == 'e' || *c == 'E') && any) c = readExponent(c + 1, &exponent, &valid);
     if (*skipBlanks(c) != '\0' || (!valid && mantissa.magnitude != 0)) return false;
     Exact exact = {negative, mantissa.magnitude, mantissa.exponent + exponent};
+    /* Below 18 digits of precision the digits past the 18th are cut: every operation cuts its
+       operands to at most one digit more than the precision and rounds only its result, so
+       rounding here could round twice. At 18 they round the 18th. */
+    if (REXXC_Digits < REXXC_MAX_DIGITS) mantissa.roundUp = false;
     if (exact.magnitude == 0 && !mantissa.roundUp) {
         *number = (RexxDecimal){0, 0};
         return true;
@@ -401,14 +409,14 @@ static Exact dropBelow(Exact number, int64_t position, bool roundHalf) {
 /* The sum of two nonzero numbers keeps the digits of the precision counted from the first digit of
    the larger operand, as the reference computes it: the operands lose what lies more than one
    digit below the last of them, and the sum is rounded at that last digit (so 15.4 - 9.5787 is
-   5.821 at five digits). Aligned at most one digit below that window, both fit the wide type. */
+   5.821 at five digits), or to the precision when it carries into a new first digit. Aligned at most one digit below that window, both fit the wide type. */
 static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
     if (adjustedExponent(left) < adjustedExponent(right)) {
         Exact swap = left;
         left = right;
         right = swap;
     }
-    int64_t last = adjustedExponent(left) - REXXC_Digits + 1;
+    int64_t larger = adjustedExponent(left), last = larger - REXXC_Digits + 1;
     left = dropBelow(left, last - 1, false);
     right = dropBelow(right, last - 1, false);
     int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
@@ -423,13 +431,32 @@ static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
         sum.magnitude = rightScaled - leftScaled;
         sum.negative = right.negative;
     }
+    /* A sum that carries into a new first digit is rounded once, to the precision: at five digits
+       0.953147 + 0.1799 is 1.1330. */
+    if (adjustedExponent(sum) > larger) return finish(sum, result);
     return finish(dropBelow(sum, last, true), result);
 }
 
-/* The product is rounded to one digit more than the precision first, then to the precision, as
-   the reference rounds it (at five digits 1.23445 * 1.00001 gives 1.2345). */
+/* The operand of a product or of a division of any kind as the reference reads it: cut (not
+   rounded) to one digit more than the precision. */
+static Exact operandOf(Exact number) {
+    int count = digitCount(number.magnitude);
+    if (count <= REXXC_Digits + 1) return number;
+    return dropBelow(number, number.exponent + count - REXXC_Digits - 1, false);
+}
+
+/* The product of the operands cut to one digit more than the precision. A product one digit
+   shorter than its operands together is rounded to one digit more than the precision first,
+   then to the precision, as the reference rounds it: at nine digits 11.7649 * 1.00001 (exactly
+   11.765017649) is 11.7650177, where 53507 * 28.5 (1524949.5, as long as its operands) is
+   1.5249E+6 at five. */
 static RexxDecimalStatus multiply(Exact left, Exact right, RexxDecimal *result) {
+    left = operandOf(left);
+    right = operandOf(right);
     Exact product = {left.negative != right.negative, left.magnitude * right.magnitude, left.exponent + right.exponent};
+    int count = digitCount(product.magnitude);
+    if (count > REXXC_Digits + 1 && count == digitCount(left.magnitude) + digitCount(right.magnitude) - 1)
+        product = roundTo(product, REXXC_Digits + 1);
     return finish(product, result);
 }
 
@@ -439,6 +466,8 @@ static RexxDecimalStatus multiply(Exact left, Exact right, RexxDecimal *result) 
    fraction only (at nine digits 86595 / 841.99 / 7.1746416 is 14.334603, but 49.49232 /
    -815e-17 is -6.07267730E+15), as the reference's long division gives them. */
 static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
+    left = operandOf(left);
+    right = operandOf(right);
     int shift = REXXC_Digits + 1 + digitCount(right.magnitude) - digitCount(left.magnitude);
     if (shift < 0) shift = 0;
     Wide dividend = left.magnitude * powerOfTen(shift);
@@ -484,16 +513,18 @@ static RexxDecimalStatus integerDivide(Exact left, Exact right, RexxDecimal *res
     return finish((Exact){left.negative != right.negative, quotient, 0}, result);
 }
 
-/* left - (left % right) × right, with the sign of left; trailing zeros after the point go. */
+/* left - (left % right) × right, with the sign of left, rounded; trailing zeros after the point
+   go. */
 static RexxDecimalStatus remainderOf(Exact left, Exact right, RexxDecimal *result) {
     Wide quotient = 0;
     if (!integerQuotient(left, right, &quotient)) return REXXC_DECIMAL_TOO_MANY_DIGITS;
-    if (quotient == 0) return finish(stripZeros(left, 0), result);
+    if (quotient == 0) return finish(stripZeros(roundTo(left, REXXC_Digits), 0), result);
     int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
     Wide dividend = left.magnitude * powerOfTen((int)(left.exponent - exponent));
     Wide divisor = right.magnitude * powerOfTen((int)(right.exponent - exponent));
     Exact rest = {left.negative, dividend - quotient * divisor, exponent};
-    return finish(stripZeros(rest, 0), result);
+    /* Rounded before its zeros go: at five digits 7426.5651505 // 7.13044 is 3.772. */
+    return finish(stripZeros(roundTo(rest, REXXC_Digits), 0), result);
 }
 
 /* The whole number of a power's exponent, or false. */
@@ -564,10 +595,10 @@ RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDec
             return divide(l, r, result);
         case REXXC_DECIMAL_INTEGER_DIVIDE:
             if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
-            return integerDivide(l, r, result);
+            return integerDivide(operandOf(l), operandOf(r), result);
         case REXXC_DECIMAL_REMAINDER:
             if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
-            return remainderOf(l, r, result);
+            return remainderOf(operandOf(l), operandOf(r), result);
         case REXXC_DECIMAL_POWER: return raise(l, r, result);
     }
     return REXXC_DECIMAL_OK;
