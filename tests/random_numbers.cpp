@@ -12,9 +12,9 @@
 // The expressions use + - * / % // ** and the plain comparisons, under NUMERIC FORM and NUMERIC
 // FUZZ now and then. Literals may have a few more significant digits than the precision (the
 // operations cut or round them as the reference does); %, // and ** take literals only, chosen so
-// that no operation fails: the integer quotient fits the precision, and a power is exact at it
-// (the two implementations would otherwise differ only in how they word their errors, and in how a
-// power rounds on the way). Long literals are strings.
+// that no operation fails: the integer quotient fits the precision, and a power's base is never 0
+// to a negative power (the two implementations would otherwise differ only in how they word their
+// errors). Long literals are strings.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -63,16 +63,14 @@ public:
         return "(" + plain(dividendWhole) + (random.chance(50) ? " % " : " // ") + plain(divisorWhole) + ")";
     }
 
-    // A whole base to a power whose exact value has no more digits than the precision; a base of
-    // 2 or 5 also to negative powers, whose reciprocals end after as many digits as 5^n or 2^n.
+    // A base to a power from -6 to 14: a literal without exponent of up to a few digits more than
+    // the precision (which the power rounds on the way as the reference does), or now and then a
+    // whole base of 2 to 12 (a literal is never 0). Its magnitude stays far below REXX's exponent
+    // limit.
     std::string power() {
-        int base = random.between(2, 12), exponent = random.between(0, 12);
-        if ((base == 2 || base == 5) && random.chance(40)) {
-            int other = base == 2 ? 5 : 2;
-            if (wholeDigits(other, exponent) <= digits) return "(" + std::to_string(base) + " ** -" + std::to_string(exponent) + ")";
-        }
-        if (wholeDigits(base, exponent) > digits) exponent = 0;
-        return "(" + std::to_string(base) + " ** " + std::to_string(exponent) + ")";
+        std::string base = random.chance(30) ? std::to_string(random.between(2, 12)) : literal(longest(), false);
+        int exponent = random.between(-6, 14);
+        return "(" + base + " ** " + std::to_string(exponent) + ")";
     }
 
     // A product of two literals without exponents, each of up to a few digits more than the
@@ -127,21 +125,6 @@ private:
     // A number as the program writes it: a long one (the scanner takes symbols of up to 99
     // characters) as a string, which arithmetic reads as the same number.
     static std::string written(const std::string &number) { return number.size() > 60 ? "'" + number + "'" : number; }
-
-    // The number of digits of base^exponent, by multiplying decimal digits.
-    static int wholeDigits(int base, int exponent) {
-        std::vector<int> number{1};  // least significant digit first
-        for (int n = 0; n < exponent; ++n) {
-            int carry = 0;
-            for (int &digit : number) {
-                int product = digit * base + carry;
-                digit = product % 10;
-                carry = product / 10;
-            }
-            for (; carry != 0; carry /= 10) number.push_back(carry % 10);
-        }
-        return static_cast<int>(number.size());
-    }
 
     Random &random;
     int digits;

@@ -541,17 +541,21 @@ static bool wholeExponent(Exact number, int64_t *whole) {
     return true;
 }
 
-/* One step of a power: the product rounded to the precision, as REXX multiplies. */
+/* One step of a power, as the reference takes it: the product of the operands (each of at most
+   one digit more than the precision) kept to one digit more than the precision when it is a digit
+   shorter than the two together, else rounded to the precision; the next step reads it so. */
 static bool powerStep(Exact *product, Exact factor) {
-    *product = roundTo((Exact){product->negative != factor.negative, product->magnitude * factor.magnitude,
-                               product->exponent + factor.exponent},
-                       REXXC_Digits);
+    int operandDigits = digitCount(product->magnitude) + digitCount(factor.magnitude);
+    Exact next = {product->negative != factor.negative, product->magnitude * factor.magnitude,
+                  product->exponent + factor.exponent};
+    *product = roundTo(next, digitCount(next.magnitude) == operandDigits - 1 ? REXXC_Digits + 1 : REXXC_Digits);
     return llabs(adjustedExponent(*product)) <= EXPONENT_LIMIT;
 }
 
-/* REXX's power: the bits of the exponent from the highest down, squaring at each bit and
-   multiplying by the base where the bit is set, every product rounded to the precision; a
-   negative power is the reciprocal of the positive one. */
+/* REXX's power, as the reference computes it: the base cut to one digit more than the precision,
+   then from the second highest bit of the exponent down, a square at each bit and a product with
+   the base where the bit is set (see powerStep); the result is rounded to the precision and loses
+   the zeros at the end of its fraction. A negative power is the reciprocal of the positive one. */
 static RexxDecimalStatus raise(Exact base, Exact exponentNumber, RexxDecimal *result) {
     int64_t exponent = 0;
     if (!wholeExponent(exponentNumber, &exponent)) return REXXC_DECIMAL_NOT_WHOLE;
@@ -561,10 +565,12 @@ static RexxDecimalStatus raise(Exact base, Exact exponentNumber, RexxDecimal *re
         *result = (RexxDecimal){exponent == 0 ? 1 : 0, 0};
         return REXXC_DECIMAL_OK;
     }
-    Exact product = {false, 1, 0};
+    if (count == 0) return finish((Exact){false, 1, 0}, result);
+    base = operandOf(base);
+    Exact product = base;
     uint64_t bit = 1;
     while (bit <= count / 2) bit <<= 1;
-    for (; count != 0 && bit != 0; bit >>= 1) {
+    for (bit >>= 1; bit != 0; bit >>= 1) {
         if (!powerStep(&product, product)) return REXXC_DECIMAL_OVERFLOW;
         if ((count & bit) != 0 && !powerStep(&product, base)) return REXXC_DECIMAL_OVERFLOW;
     }
@@ -573,7 +579,7 @@ static RexxDecimalStatus raise(Exact base, Exact exponentNumber, RexxDecimal *re
         if (product.negative) result->coefficient = -result->coefficient;
         return status;
     }
-    return finish(stripZeros(product, 0), result);
+    return finish(stripZeros(roundTo(product, REXXC_Digits), 0), result);
 }
 
 RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDecimal left, RexxDecimal right,

@@ -415,35 +415,43 @@ static bool wholeExponent(Long *number, long *whole) {
     return true;
 }
 
-/* One step of a power: the product rounded to the precision, as REXX multiplies. */
+/* One step of a power (as powerStep in decimal.c): the product kept to one digit more than the
+   precision when it is a digit shorter than its operands together, else rounded to the precision. */
 static bool powerStep(Long *product, const Long *factor) {
+    int64_t operandDigits = digitCount(product->magnitude) + digitCount(factor->magnitude);
     mpz_mul(product->magnitude, product->magnitude, factor->magnitude);
     product->exponent += factor->exponent;
     product->negative = product->negative != factor->negative;
-    roundTo(product, REXXC_Digits);
+    roundTo(product, digitCount(product->magnitude) == operandDigits - 1 ? REXXC_Digits + 1 : REXXC_Digits);
     return llabs(adjustedExponent(product)) <= EXPONENT_LIMIT;
 }
 
-/* REXX's power (as raise in decimal.c): the bits of the exponent from the highest down, squaring
-   at each bit and multiplying by the base where the bit is set, every product rounded to the
-   precision; a negative power is the reciprocal of the positive one. */
+/* REXX's power (as raise in decimal.c): the base cut to one digit more than the precision, then
+   from the second highest bit of the exponent down a square at each bit and a product with the
+   base where the bit is set; the result rounded to the precision, without the zeros at the end of
+   its fraction. A negative power is the reciprocal of the positive one. */
 static RexxDecimalStatus raise(Long *base, Long *exponentNumber) {
     long exponent = 0;
     if (!wholeExponent(exponentNumber, &exponent)) return REXXC_DECIMAL_NOT_WHOLE;
     unsigned long count = exponent < 0 ? (unsigned long)-exponent : (unsigned long)exponent;
-    if (isZero(base)) {
-        if (exponent < 0) return REXXC_DECIMAL_DIVISION_BY_ZERO;
-        mpz_set_ui(base->magnitude, exponent == 0 ? 1 : 0);
+    if (isZero(base) || count == 0) {
+        if (isZero(base) && exponent < 0) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+        mpz_set_ui(base->magnitude, isZero(base) && exponent != 0 ? 0 : 1);
+        base->exponent = 0;
+        base->negative = false;
         return finish(base);
     }
+    cutOperand(base);
     Long product, square;
     initLong(&product);
     initLong(&square);
-    mpz_set_ui(product.magnitude, 1);
+    mpz_set(product.magnitude, base->magnitude);
+    product.exponent = base->exponent;
+    product.negative = base->negative;
     RexxDecimalStatus status = REXXC_DECIMAL_OK;
     unsigned long bit = 1;
     while (bit <= count / 2) bit <<= 1;
-    for (; count != 0 && bit != 0 && status == REXXC_DECIMAL_OK; bit >>= 1) {
+    for (bit >>= 1; bit != 0 && status == REXXC_DECIMAL_OK; bit >>= 1) {
         mpz_set(square.magnitude, product.magnitude);
         square.exponent = product.exponent;
         square.negative = product.negative;
@@ -462,6 +470,7 @@ static RexxDecimalStatus raise(Long *base, Long *exponentNumber) {
         mpz_swap(base->magnitude, product.magnitude);
         base->exponent = product.exponent;
         base->negative = product.negative;
+        roundTo(base, REXXC_Digits);
         stripZeros(base, 0);
         status = finish(base);
     }

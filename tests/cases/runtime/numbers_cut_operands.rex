@@ -2,7 +2,8 @@
    and an integer division or remainder read each operand cut (not rounded) to one digit more than
    the precision; a product one digit shorter than its operands together is rounded twice, first
    to one digit more than the precision; a sum that carries into a new first digit is rounded once;
-   a remainder is rounded before the zeros of its fraction go. Each row at 5 and 9 digits (64-bit
+   a remainder is rounded before the zeros of its fraction go; a power keeps one digit more than
+   the precision at each step where such a product does. Each row at 5 and 9 digits (64-bit
    coefficients), at 17 (texts of more than 18 digits), 18, and 30 (coefficients of any length,
    and the digit paths for a long number with a small one). */
 numeric digits 9
@@ -27,3 +28,11 @@ say 'at 30:' a * 7 a / 7 a // 7 a % 7 a + 0.5
 say '  ' 16100385800180.62736601234567890123 * 2050.34577634574998951234567
 say '  ' 999999999999999999999999999999.4 + 0.09 11.7649 * 1.00001 1176490000000000000000000.7 * 100001
 say '  ' 98765432109876543210.98765432109876543 // 3.1 0.1234567890123456789012345678995 / 1
+numeric digits 9
+say 'powers at 9:' 1.90738 ** 3 61.84988234 ** 3 0.59516631332 ** 2 71 ** 14 1.451 ** 12 '-1.778' ** 13
+say '  ' 2.41 ** -5 0.1021890 ** 4 1232 ** 7 1.0000000001 ** 2 12 ** 0 0 ** 3
+numeric digits 14
+say 'powers at 14:' 2.41 ** 13 2.41 ** 12 12661 ** 9
+numeric digits 30
+say 'powers at 30:' 7 ** 77 1.2345678901234567890123 ** 3 '-3.14159265358979323846264338327950288' ** 7
+say '  ' 2 ** -40 1.0000000000000000000000000000001 ** 1000
