@@ -194,16 +194,46 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right) {
     return text;
 }
 
-SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
-    /* Reading the right text leaves the left one in place: each belongs to its own record. */
-    const char *leftText = getString(left);
-    size_t leftLength = REXXC_TextLength(left);
-    const char *rightText = getString(right);
-    size_t rightLength = REXXC_TextLength(right);
+/* Texts joined for a slot are built in a buffer on the stack while they are short (most are), so
+   that the slot's block is written once; a longer text grows in the slot's block itself. */
+enum { SHORT_JOIN = 256 };
+
+/* The slot, a bare value, takes the length bytes of text as its only view. */
+static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
     SYMBOL_ENTRY *slot = REXXC_Slot();
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
-    setOwnedText(slot, leftText, leftLength);
+    setOwnedText(slot, text, length);
+    return slot;
+}
+
+/* The text of a piece of a join. The digits of a value that holds only an integer view (an
+   operator's result, a number handed to a routine) are written into digits, without making the
+   value a text of its own that it would keep. */
+static const char *pieceText(SYMBOL_ENTRY *value, char digits[REXXC_WHOLE_TEXT_SIZE], size_t *length) {
+    const SYMBOL_VALUE *views = &value->v;
+    if (views->number_ok && !views->floating_ok && !views->string_ok && REXXC_InScope(value)) {
+        *length = REXXC_FormatWhole(views->number, digits);
+        return digits;
+    }
+    const char *text = getString(value);
+    *length = textLengthOf(value, text);
+    return text;
+}
+
+SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
+    /* Reading the right text leaves the left one in place: each belongs to its own record. */
+    char leftDigits[REXXC_WHOLE_TEXT_SIZE], rightDigits[REXXC_WHOLE_TEXT_SIZE];
+    size_t leftLength, rightLength;
+    const char *leftText = pieceText(left, leftDigits, &leftLength);
+    const char *rightText = pieceText(right, rightDigits, &rightLength);
+    if (leftLength + rightLength < SHORT_JOIN) {
+        char joined[SHORT_JOIN];
+        memcpy(joined, leftText, leftLength);
+        memcpy(joined + leftLength, rightText, rightLength);
+        return joinedSlot(joined, leftLength + rightLength);
+    }
+    SYMBOL_ENTRY *slot = joinedSlot(leftText, leftLength);
     REXXC_AppendText(slot, rightText, rightLength);
     return slot;
 }
@@ -213,19 +243,36 @@ void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
     REXXC_AppendText(variable, text, REXXC_TextLength(value));
 }
 
+/* The pieces are joined on the stack while they fit; a longer text is joined again in the slot's
+   own block (reading a text again gives the same text: getString keeps it until its record
+   changes, and nothing changes the records meanwhile). */
 SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...) {
-    SYMBOL_ENTRY *slot = REXXC_Slot();
-    slot->symbolName = NULL;
-    slot->scopeLevel = -1;
-    setOwnedText(slot, "", 0);
+    char joined[SHORT_JOIN];
+    size_t length = 0, index = 0; /* by position: the same record may stand in the list twice */
+    bool fits = true;
     va_list values;
     va_start(values, first);
-    size_t index = 0; /* by position: the same record may stand in the list twice */
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++index) {
+        char digits[REXXC_WHOLE_TEXT_SIZE];
+        size_t textLength;
+        const char *text = pieceText(value, digits, &textLength);
+        if (length + (index > 0) + textLength >= SHORT_JOIN) {
+            fits = false;
+            break;
+        }
+        if (index > 0) joined[length++] = ' ';
+        memcpy(joined + length, text, textLength);
+        length += textLength;
+    }
+    va_end(values);
+    if (fits) return joinedSlot(joined, length);
+    SYMBOL_ENTRY *slot = joinedSlot("", 0);
+    index = 0;
+    va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++index) {
         const char *text = getString(value);
-        size_t length = textLengthOf(value, text);
         if (index > 0) REXXC_AppendText(slot, " ", 1);
-        REXXC_AppendText(slot, text, length);
+        REXXC_AppendText(slot, text, textLengthOf(value, text));
     }
     va_end(values);
     return slot;
