@@ -1,4 +1,4 @@
-/* report.rex: a report of N lines (100000 to the benchmark, 300 in the suite) laid out in
+/* report.rex: a report of N lines (200000 to the benchmark, 300 in the suite) laid out in
    columns with LEFT, RIGHT and FORMAT: an item and its kind, its quantity, its price with two
    decimals, the line's amount and the amount less a discount rounded to cents, then the totals */
 parse arg n

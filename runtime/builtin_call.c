@@ -69,13 +69,11 @@ _Noreturn void builtinError(const BuiltinCall *call, BuiltinFault fault, ...) {
 
 /* ---- Arguments ---- */
 
-bool argumentGiven(const BuiltinCall *call, int n) { return n >= 1 && n <= call->argc && call->argv[n - 1] != NULL; }
-
 const char *textArgument(const BuiltinCall *call, int n, const char *fallback) {
     return argumentGiven(call, n) ? getString(call->argv[n - 1]) : fallback;
 }
 
-const char *sizedArgument(const BuiltinCall *call, int n, const char *fallback, size_t *length) {
+const char *measuredArgument(const BuiltinCall *call, int n, const char *fallback, size_t *length) {
     if (!argumentGiven(call, n)) {
         *length = strlen(fallback);
         return fallback;
@@ -104,8 +102,8 @@ const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range) 
     return readWholeArgument(call, n, range, &number);
 }
 
-long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
-    if (!argumentGiven(call, n)) return fallback;
+/* The long way of wholeArgument: the number of a given argument, read from its text. */
+long readWholeNumberArgument(const BuiltinCall *call, int n, WholeRange range) {
     RexxNumber number;
     readWholeArgument(call, n, range, &number);
     /* Beyond 18 digits (a precision above 18) no C long holds it: it stands at the largest. */

@@ -54,17 +54,40 @@ const char *builtinName(const BuiltinCall *call);
 
 /* ---- Arguments, numbered from 1 as REXX numbers them ---- */
 
-bool argumentGiven(const BuiltinCall *call, int n);
+static inline bool argumentGiven(const BuiltinCall *call, int n) {
+    return n >= 1 && n <= call->argc && call->argv[n - 1] != NULL;
+}
 /* The text of the argument, or the fallback when it was omitted. */
 const char *textArgument(const BuiltinCall *call, int n, const char *fallback);
 /* The same, with its length: a text may hold any byte, '00'x included, so a function that reads
-   a text to its end measures it by this length and never by a terminator. */
-const char *sizedArgument(const BuiltinCall *call, int n, const char *fallback, size_t *length);
+   a text to its end measures it by this length and never by a terminator. A record whose
+   current text's length is known answers here; measuredArgument does the rest. */
+const char *measuredArgument(const BuiltinCall *call, int n, const char *fallback, size_t *length);
+static inline const char *sizedArgument(const BuiltinCall *call, int n, const char *fallback, size_t *length) {
+    if (argumentGiven(call, n)) {
+        const SYMBOL_ENTRY *entry = call->argv[n - 1];
+        if (entry->v.string_ok && entry->v.capacity != 0 && REXXC_InScope(entry)) {
+            *length = entry->v.length;
+            return entry->v.string;
+        }
+    }
+    return measuredArgument(call, n, fallback, length);
+}
 
 typedef enum WholeRange { ANY_WHOLE, NONNEGATIVE, POSITIVE } WholeRange;
 /* A whole number in the range (the fallback when omitted); anything else is reported. One of more
-   than 18 digits (possible above 18 digits of precision) gives LONG_MAX with its sign. */
-long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback);
+   than 18 digits (possible above 18 digits of precision) gives LONG_MAX with its sign. A record
+   that holds a whole number within the precision (a constant, a counter) answers here without
+   reading its text; readWholeNumberArgument reads every other given argument, and reports it. */
+long readWholeNumberArgument(const BuiltinCall *call, int n, WholeRange range);
+static inline long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
+    if (!argumentGiven(call, n)) return fallback;
+    int64_t known;
+    if (REXXC_WholeValue(call->argv[n - 1], &known) &&
+        (range == ANY_WHOLE || known > 0 || (known == 0 && range == NONNEGATIVE)))
+        return (long)known;
+    return readWholeNumberArgument(call, n, range);
+}
 /* The text of a given argument that is such a whole number, of any size. */
 const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range);
 /* A single character (the fallback when omitted). */

@@ -23,8 +23,12 @@ static char digitAt(const RexxNumber *number, long place) {
 static size_t plainNumber(const RexxNumber *number, long decimals, char *out) {
     long integerDigits = number->length + number->exponent;
     long top = integerDigits > 0 ? integerDigits - 1 : 0;
+    /* The places shown are the digits from index integerDigits - 1 - top to integerDigits - 1 +
+       decimals; the value is zero when none of those that the number has is not 0. */
     bool zero = true;
-    for (long place = top; place >= -decimals; --place) zero = zero && digitAt(number, place) == '0';
+    long first = integerDigits - 1 - top, last = integerDigits - 1 + decimals;
+    for (long index = first > 0 ? first : 0; index <= last && index < number->length && zero; ++index)
+        zero = number->digits[index] == '0';
     size_t at = 0;
     if (number->negative && !zero) out[at++] = '-';
     for (long place = top; place >= -decimals; --place) {
@@ -42,34 +46,35 @@ static bool printsInFull(long integerDigits, long decimals) {
     return (integerDigits <= 1000 || integerDigits <= REXXC_Digits) && decimals <= 1000;
 }
 
-/* REXX's form of the number, as arithmetic prints its results, in a block the caller frees. */
-static char *rexxNumberText(const RexxNumber *number, size_t *length) {
-    char *text = REXXC_Allocate((size_t)number->length + REXXC_NumberTextSize());
-    if (number->length == 0) *length = (size_t)sprintf(text, "0");
-    else *length = REXXC_FormatDigits(number->negative, number->digits, (size_t)number->length, number->exponent, text);
-    return text;
-}
-
+/* REXX's form of the number, as arithmetic prints its results, written in the core's scratch
+   buffer and copied into the result's own block. */
 void resultNumber(const BuiltinCall *call, const RexxNumber *number) {
-    size_t length;
-    char *text = rexxNumberText(number, &length);
+    char *text = reserveText(builtinScratch(), (size_t)number->length + REXXC_NumberTextSize());
+    size_t length = number->length == 0 ? (size_t)sprintf(text, "0")
+                    : REXXC_FormatDigits(number->negative, number->digits, (size_t)number->length, number->exponent, text);
     resultText(call, text, length);
-    free(text);
 }
 
 /* ---- Rounding, signs, comparison ---- */
 
-/* Rounds the number to `decimals` places after the period, half up. */
-static RexxNumber roundToDecimals(RexxNumber number, long decimals) {
-    if (number.exponent >= -decimals || number.length == 0) return number;
-    long keep = number.length - (-decimals - number.exponent);
-    if (keep < 0) return (RexxNumber){false, true, 0, NULL, 0};
-    RexxNumber rounded = {number.negative, true, 0, REXXC_NumberDigits((size_t)keep + 1), -decimals};
-    memcpy(rounded.digits, number.digits, (size_t)keep);
-    rounded.length = (int)keep;
-    roundRexxNumber(&rounded, number.digits[keep]);
-    if (rounded.length == 0) rounded.negative = false;
-    return rounded;
+/* Rounds the number to `decimals` places after the period, half up, in place (the rounded digits
+   in a block of their own). */
+static void roundToDecimals(RexxNumber *number, long decimals) {
+    if (number->exponent >= -decimals || number->length == 0) return;
+    long keep = number->length - (-decimals - number->exponent);
+    if (keep < 0) {
+        *number = (RexxNumber){false, true, 0, NULL, 0};
+        return;
+    }
+    char *digits = REXXC_NumberDigits((size_t)keep + 1);
+    memcpy(digits, number->digits, (size_t)keep);
+    char next = number->digits[keep];
+    number->inexact = true;
+    number->digits = digits;
+    number->length = (int)keep;
+    number->exponent = -decimals;
+    roundRexxNumber(number, next);
+    if (number->length == 0) number->negative = false;
 }
 
 void builtinABS(const BuiltinCall *call) {
@@ -98,10 +103,13 @@ void builtinTRUNC(const BuiltinCall *call) {
         resultNumber(call, &number);
         return;
     }
-    char *text = REXXC_Allocate((size_t)((integerDigits > 0 ? integerDigits : 1) + decimals + 3));
-    size_t length = plainNumber(&number, decimals, text);
-    resultText(call, text, length);
-    free(text);
+    /* A negative number cut down to zero keeps its sign (trunc(-0.5) is -0), as in regina; zero
+       itself has none. The text is written after room for that sign. */
+    char *text = reserveText(builtinScratch(), (size_t)((integerDigits > 0 ? integerDigits : 1) + decimals + 4));
+    size_t length = plainNumber(&number, decimals, text + 1);
+    bool sign = number.negative && text[1] != '-';
+    text[0] = '-';
+    resultText(call, sign ? text : text + 1, length + sign);
 }
 
 static int compareMagnitude(const RexxNumber *a, const RexxNumber *b) {
@@ -220,34 +228,31 @@ void builtinFORMAT(const BuiltinCall *call) {
                        (integerDigits > (trigger >= 0 ? trigger : REXXC_Digits) || adjusted < -6 || trigger == 0);
     long exponent = exponential ? mantissaExponent(&number, 0) : 0;
     RexxNumber shown = shifted(number, exponent);
-    if (after >= 0) shown = roundToDecimals(shown, after);
+    if (after >= 0) roundToDecimals(&shown, after);
     if (exponential && !mantissaFits(&shown)) { /* 9.99 rounded to 10.0: one power up */
         exponent = mantissaExponent(&number, 1);
         shown = shifted(number, exponent);
-        if (after >= 0) shown = roundToDecimals(shown, after);
+        if (after >= 0) roundToDecimals(&shown, after);
     }
     long decimals = after >= 0 ? after : shown.exponent < 0 ? -shown.exponent : 0;
     long wholeDigits = shown.length + shown.exponent;
-    char *text = REXXC_Allocate((size_t)((wholeDigits > 0 ? wholeDigits : 1) + decimals + 32));
+    /* The number is written in the core's scratch buffer after room for the blanks before it, so
+       that the result is one piece, copied once into the result's own block. */
+    size_t lead = before > 0 ? (size_t)before : 0;
+    char *storage = reserveText(builtinScratch(), lead + (size_t)((wholeDigits > 0 ? wholeDigits : 1) + decimals + 32));
+    char *text = storage + lead;
     size_t length = plainNumber(&shown, decimals, text);
-    if (exponential && !exponentPart(exponent, places, text + length)) {
-        free(text);
-        builtinError(call, FORMAT_TOO_NARROW, 4, textArgument(call, 1, ""));
+    if (exponential) {
+        if (!exponentPart(exponent, places, text + length)) builtinError(call, FORMAT_TOO_NARROW, 4, textArgument(call, 1, ""));
+        length += strlen(text + length);
     }
-    length = strlen(text);
-    const char *point = strpbrk(text, ".E ");
-    long whole = point != NULL ? point - text : (long)length;
-    if (before >= 0 && before < whole) {
-        free(text);
-        builtinError(call, FORMAT_TOO_NARROW, 2, textArgument(call, 1, ""));
-    }
-    long pad = before > whole ? before - whole : 0;
-    char *out = REXXC_Allocate((size_t)pad + length + 1);
-    memset(out, ' ', (size_t)pad);
-    memcpy(out + pad, text, length);
-    resultText(call, out, (size_t)pad + length);
-    free(out);
-    free(text);
+    /* The whole part ends at the period, or where the exponent (or its blanks) begins. */
+    long whole = 0;
+    while ((size_t)whole < length && text[whole] != '.' && text[whole] != 'E' && text[whole] != ' ') ++whole;
+    if (before >= 0 && before < whole) builtinError(call, FORMAT_TOO_NARROW, 2, textArgument(call, 1, ""));
+    size_t pad = before > whole ? (size_t)(before - whole) : 0;
+    memset(text - pad, ' ', pad);
+    resultText(call, text - pad, pad + length);
 }
 
 /* ---- DATATYPE ---- */

@@ -8,32 +8,44 @@
 
 /* ---- Building a result ---- */
 
-/* A result text grows in the core's scratch buffer and becomes the result when it is complete. */
+/* A result text grows in the core's scratch buffer and becomes the result when it is complete;
+   one whose length is known from the start is written straight into the result record's own
+   block when that block holds it (room), and is complete as it is written. */
 typedef struct TextBuilder {
     RexxBuffer buffer;
+    char *room;
     size_t length;
 } TextBuilder;
 
 static TextBuilder startText(void) {
-    TextBuilder builder = {builtinScratch(), 0};
+    TextBuilder builder = {builtinScratch(), NULL, 0};
     reserveText(builder.buffer, 0);
     return builder;
 }
 
-static void appendBytes(TextBuilder *builder, const char *text, size_t count) {
-    char *storage = reserveText(builder->buffer, builder->length + count);
-    memcpy(storage + builder->length, text, count);
+static TextBuilder startSizedText(const BuiltinCall *call, size_t length) {
+    char *room = ownedTextRoom(call->result, length);
+    if (room == NULL) return startText();
+    return (TextBuilder){NULL, room, 0};
+}
+
+/* Room for count more bytes at the end of the text. */
+static char *extend(TextBuilder *builder, size_t count) {
+    char *storage = builder->room != NULL ? builder->room : reserveText(builder->buffer, builder->length + count);
     builder->length += count;
+    return storage + builder->length - count;
+}
+
+static void appendBytes(TextBuilder *builder, const char *text, size_t count) {
+    if (count > 0) memcpy(extend(builder, count), text, count);
 }
 
 static void appendRepeated(TextBuilder *builder, char c, size_t count) {
-    char *storage = reserveText(builder->buffer, builder->length + count);
-    memset(storage + builder->length, c, count);
-    builder->length += count;
+    if (count > 0) memset(extend(builder, count), c, count);
 }
 
 static void finishText(const BuiltinCall *call, TextBuilder *builder) {
-    resultText(call, builder->buffer->text, builder->length);
+    if (builder->room == NULL) resultText(call, builder->buffer->text, builder->length);
 }
 
 /* A length argument defaults to the rest of the text from the start position. */
@@ -188,7 +200,7 @@ void builtinSUBSTR(const BuiltinCall *call) {
     size_t start = (size_t)wholeArgument(call, 2, POSITIVE, 1) - 1;
     size_t count = (size_t)wholeArgument(call, 3, NONNEGATIVE, (long)restFrom(length, start));
     char pad = padArgument(call, 4, ' ');
-    TextBuilder builder = startText();
+    TextBuilder builder = startSizedText(call, count);
     appendPiece(&builder, text, length, start, count, pad);
     finishText(call, &builder);
 }
@@ -198,7 +210,7 @@ void builtinLEFT(const BuiltinCall *call) {
     const char *text = sizedArgument(call, 1, "", &length);
     size_t count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
-    TextBuilder builder = startText();
+    TextBuilder builder = startSizedText(call, count);
     appendPiece(&builder, text, length, 0, count, pad);
     finishText(call, &builder);
 }
@@ -208,7 +220,7 @@ void builtinRIGHT(const BuiltinCall *call) {
     const char *text = sizedArgument(call, 1, "", &length);
     size_t count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
-    TextBuilder builder = startText();
+    TextBuilder builder = startSizedText(call, count);
     if (count > length) appendRepeated(&builder, pad, count - length);
     appendBytes(&builder, text + (count < length ? length - count : 0), count < length ? count : length);
     finishText(call, &builder);
@@ -221,7 +233,7 @@ static void centre(const BuiltinCall *call) {
     const char *text = sizedArgument(call, 1, "", &length);
     size_t count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
-    TextBuilder builder = startText();
+    TextBuilder builder = startSizedText(call, count);
     if (count >= length) {
         size_t before = (count - length) / 2;
         appendRepeated(&builder, pad, before);
@@ -239,9 +251,15 @@ void builtinCENTRE(const BuiltinCall *call) { centre(call); }
 void builtinCOPIES(const BuiltinCall *call) {
     size_t length;
     const char *text = sizedArgument(call, 1, "", &length);
-    long count = wholeArgument(call, 2, NONNEGATIVE, 0);
-    TextBuilder builder = startText();
-    for (long i = 0; i < count && length > 0; ++i) appendBytes(&builder, text, length);
+    size_t count = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
+    if (length == 0) count = 0;
+    if (count > 0 && length > (SIZE_MAX - 1) / count) runtimeFailure(NO_MEMORY);
+    /* The first copy, then the copies made so far doubled until the whole is filled. */
+    TextBuilder builder = startSizedText(call, length * count);
+    char *start = extend(&builder, length * count);
+    if (count > 0) memcpy(start, text, length);
+    for (size_t done = length, total = length * count; done < total; done *= 2)
+        memcpy(start + done, start, done < total - done ? done : total - done);
     finishText(call, &builder);
 }
 

@@ -38,13 +38,31 @@ static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
     if (from->number_ok && !from->string_ok && REXXC_InScope(value)) {
         /* An operator's result: the views alone, no text to copy and no scope step to take. */
         to->number = from->number;
-        to->floating = from->floating;
+        if (from->floating_ok) to->floating = from->floating; /* an x87 load and store: only when held */
         to->number_ok = 1;
         to->floating_ok = from->floating_ok;
         to->string_ok = 0;
         to->hash_ok = 0;
         to->notnumber_ok = 0;
         to->decimal_ok = 0; /* never beside the integer view */
+        return;
+    }
+    if (from->string_ok && REXXC_InScope(value)) {
+        /* A constant, a bare value or a variable of this depth that holds a text: its text and
+           views, with no scope step to take. */
+        REXXC_ReplaceText(to, from->string, textLengthOf(value, from->string));
+        if (from->number_ok) to->number = from->number;
+        if (from->floating_ok) to->floating = from->floating;
+        if (from->decimal_ok) {
+            to->coefficient = from->coefficient;
+            to->exponent = from->exponent;
+        }
+        to->number_ok = from->number_ok;
+        to->floating_ok = from->floating_ok;
+        to->decimal_ok = from->decimal_ok;
+        to->string_ok = 1;
+        to->hash_ok = 0;
+        to->notnumber_ok = from->notnumber_ok;
         return;
     }
     REXXC_Assign(record, value);
@@ -71,20 +89,19 @@ RexxArguments *REXXC_Argument(RexxBuffer buffer, SYMBOL_ENTRY *value) {
     return arguments;
 }
 
+/* One walk: room for every position first, so that an omitted argument in the middle is cleared
+   where it stands and the count ends at the last one given. */
 RexxArguments *REXXC_Arguments(RexxBuffer buffer, int count, ...) {
     RexxArguments *arguments = &buffer->arguments;
+    reserveValues(arguments, count);
     va_list values;
     va_start(values, count);
     int given = 0;
-    for (int index = 0; index < count; ++index)
-        if (va_arg(values, SYMBOL_ENTRY *) != NULL) given = index + 1;
-    va_end(values);
-    reserveValues(arguments, given);
-    va_start(values, count);
-    for (int index = 0; index < given; ++index) {
+    for (int index = 0; index < count; ++index) {
         SYMBOL_ENTRY *value = va_arg(values, SYMBOL_ENTRY *), *record = &arguments->values[index];
         if (value != NULL) {
             copyValue(record, value);
+            given = index + 1;
         } else {
             record->v.number_ok = record->v.floating_ok = record->v.string_ok = record->v.hash_ok = 0;
             record->v.notnumber_ok = record->v.decimal_ok = 0;
@@ -202,8 +219,23 @@ void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYM
 /* The result a routine hands back, until the next one. */
 static SYMBOL_ENTRY returned = {.symbolName = NULL, .scopeLevel = -1};
 
+/* A slot of constBuf is a temporary that nothing reads once the RETURN has its value (the
+   statement then gives its slots back): the result takes its views and its text block as they
+   are, and the slot takes the result's old block, as REXXC_Returned does on the way back. */
+static bool isSlot(const SYMBOL_ENTRY *value) {
+    uintptr_t address = (uintptr_t)value, first = (uintptr_t)constBuf;
+    return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
+}
+
 SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value) {
-    copyValue(&returned, value);
+    if (!isSlot(value) || !value->v.string_ok) {
+        copyValue(&returned, value);
+        return &returned;
+    }
+    SYMBOL_VALUE held = returned.v;
+    returned.v = value->v;
+    returned.v.hash_ok = 0;
+    value->v = held;
     return &returned;
 }
 
@@ -244,11 +276,11 @@ SYMBOL_ENTRY *REXXC_Held(SYMBOL_ENTRY *value) {
 /* ARG's argument number: a positive whole number. */
 static long argumentNumber(SYMBOL_ENTRY *value) {
     int16_t type = setType(value);
-    long double floating = value->v.floating;
     long number = 0;
     if (type == REXXC_TYPE_NUMBER) number = value->v.number;
-    else if (type == REXXC_TYPE_FLOATING && floating > -1e9L && floating < 1e9L && floating == (long double)(long)floating)
-        number = (long)floating;
+    else if (type == REXXC_TYPE_FLOATING && value->v.floating > -1e9L && value->v.floating < 1e9L &&
+             value->v.floating == (long double)(long)value->v.floating)
+        number = (long)value->v.floating;
     else
         REXXC_FatalError(1, REXXC_ERR_SYSTEM, "ARG argument 1 must be a whole number; found \"%s\"", getString(value));
     if (number < 1) REXXC_FatalError(1, REXXC_ERR_SYSTEM, "ARG argument 1 must be positive; found \"%s\"", getString(value));
@@ -276,10 +308,18 @@ char *REXXC_Arg(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *op
     }
 }
 
+/* ARG(n) of an argument given is the argument's own record: expressions only read their operands,
+   and the record stays as it is until the routine returns (a call the routine makes fills a list
+   of its own), so its views serve without a copy of the text; the slot the caller counted stays
+   unused then. */
 SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYMBOL_ENTRY *option) {
+    SYMBOL_ENTRY *slot = REXXC_Slot();
+    if (number != NULL && option == NULL) {
+        SYMBOL_ENTRY *value = argumentValue(arguments, argumentNumber(number));
+        if (value != NULL) return value;
+    }
     const char *text = REXXC_Arg(arguments, number, option);
     SYMBOL_ENTRY *value = number != NULL ? argumentValue(arguments, argumentNumber(number)) : NULL;
-    SYMBOL_ENTRY *slot = REXXC_Slot();
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
     /* The argument's own text is measured by its record: it may hold '00'x. */

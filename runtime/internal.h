@@ -47,6 +47,12 @@ char *startFill(RexxBuffer buffer, size_t length, bool sourcesInside, char **old
    setString instead, which does their scope step. */
 void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length);
 
+/* Makes such a record hold a text of length bytes in the block it has, when the block fits it,
+   and returns the block for the caller to fill (terminated already); null, leaving the record as
+   it was, when the text needs another block (setOwnedText then). No text the caller still reads
+   may lie in that block. */
+char *ownedTextRoom(SYMBOL_ENTRY *entry, size_t length);
+
 /* Makes a runtime-owned record hold a C integer: the integer view when it is within the
    precision, else the floating view together with the exact text, which the floating view's own
    text would round. */

@@ -107,6 +107,24 @@ void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     entry->v.hash_ok = 0;
 }
 
+char *ownedTextRoom(SYMBOL_ENTRY *entry, size_t length) {
+    /* The block is kept on the terms REXXC_ReplaceText keeps it: large enough, not too large. */
+    SYMBOL_VALUE *value = &entry->v;
+    if (value->capacity == 0 || value->capacity <= length || value->capacity > 2 * length + 64) return NULL;
+    char *block = value->string - value->start;
+    block[length] = '\0';
+    value->string = block;
+    value->start = 0;
+    value->length = length;
+    value->number_ok = 0;
+    value->floating_ok = 0;
+    value->string_ok = 1;
+    value->hash_ok = 0;
+    value->notnumber_ok = 0;
+    value->decimal_ok = 0;
+    return block;
+}
+
 SYMBOL_ENTRY *REXXC_TextValue(const char *text) {
     if (text == NULL) runtimeFailure(NO_RESULT);
     SYMBOL_ENTRY *slot = REXXC_Slot();
@@ -177,16 +195,46 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right) {
     return text;
 }
 
-SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
-    /* Reading the right text leaves the left one in place: each belongs to its own record. */
-    const char *leftText = getString(left);
-    size_t leftLength = REXXC_TextLength(left);
-    const char *rightText = getString(right);
-    size_t rightLength = REXXC_TextLength(right);
+/* Texts joined for a slot are built in a buffer on the stack while they are short (most are), so
+   that the slot's block is written once; a longer text grows in the slot's block itself. */
+enum { SHORT_JOIN = 256 };
+
+/* The slot, a bare value, takes the length bytes of text as its only view. */
+static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
     SYMBOL_ENTRY *slot = REXXC_Slot();
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
-    setOwnedText(slot, leftText, leftLength);
+    setOwnedText(slot, text, length);
+    return slot;
+}
+
+/* The text of a piece of a join. The digits of a value that holds only an integer view (an
+   operator's result, a number handed to a routine) are written into digits, without making the
+   value a text of its own that it would keep. */
+static const char *pieceText(SYMBOL_ENTRY *value, char digits[REXXC_WHOLE_TEXT_SIZE], size_t *length) {
+    const SYMBOL_VALUE *views = &value->v;
+    if (views->number_ok && !views->floating_ok && !views->string_ok && REXXC_InScope(value)) {
+        *length = REXXC_FormatWhole(views->number, digits);
+        return digits;
+    }
+    const char *text = getString(value);
+    *length = textLengthOf(value, text);
+    return text;
+}
+
+SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
+    /* Reading the right text leaves the left one in place: each belongs to its own record. */
+    char leftDigits[REXXC_WHOLE_TEXT_SIZE], rightDigits[REXXC_WHOLE_TEXT_SIZE];
+    size_t leftLength, rightLength;
+    const char *leftText = pieceText(left, leftDigits, &leftLength);
+    const char *rightText = pieceText(right, rightDigits, &rightLength);
+    if (leftLength + rightLength < SHORT_JOIN) {
+        char joined[SHORT_JOIN];
+        memcpy(joined, leftText, leftLength);
+        memcpy(joined + leftLength, rightText, rightLength);
+        return joinedSlot(joined, leftLength + rightLength);
+    }
+    SYMBOL_ENTRY *slot = joinedSlot(leftText, leftLength);
     REXXC_AppendText(slot, rightText, rightLength);
     return slot;
 }
@@ -196,19 +244,36 @@ void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
     REXXC_AppendText(variable, text, REXXC_TextLength(value));
 }
 
+/* The pieces are joined on the stack while they fit; a longer text is joined again in the slot's
+   own block (reading a text again gives the same text: getString keeps it until its record
+   changes, and nothing changes the records meanwhile). */
 SYMBOL_ENTRY *REXXC_BlankJoin(SYMBOL_ENTRY *first, ...) {
-    SYMBOL_ENTRY *slot = REXXC_Slot();
-    slot->symbolName = NULL;
-    slot->scopeLevel = -1;
-    setOwnedText(slot, "", 0);
+    char joined[SHORT_JOIN];
+    size_t length = 0, index = 0; /* by position: the same record may stand in the list twice */
+    bool fits = true;
     va_list values;
     va_start(values, first);
-    size_t index = 0; /* by position: the same record may stand in the list twice */
+    for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++index) {
+        char digits[REXXC_WHOLE_TEXT_SIZE];
+        size_t textLength;
+        const char *text = pieceText(value, digits, &textLength);
+        if (length + (index > 0) + textLength >= SHORT_JOIN) {
+            fits = false;
+            break;
+        }
+        if (index > 0) joined[length++] = ' ';
+        memcpy(joined + length, text, textLength);
+        length += textLength;
+    }
+    va_end(values);
+    if (fits) return joinedSlot(joined, length);
+    SYMBOL_ENTRY *slot = joinedSlot("", 0);
+    index = 0;
+    va_start(values, first);
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), ++index) {
         const char *text = getString(value);
-        size_t length = textLengthOf(value, text);
         if (index > 0) REXXC_AppendText(slot, " ", 1);
-        REXXC_AppendText(slot, text, length);
+        REXXC_AppendText(slot, text, textLengthOf(value, text));
     }
     va_end(values);
     return slot;
@@ -224,17 +289,27 @@ void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY
     va_end(values);
 }
 
+/* The line is put together in a buffer of its own and handed to standard output in one write:
+   the stream's buffer keeps it in order with everything else written there (LINEOUT, CHAROUT,
+   the output of commands, which flush it first). */
 void REXXC_Say(SYMBOL_ENTRY *first, ...) {
+    static struct RexxBufferRecord line;
+    size_t length = 0;
     va_list values;
-    bool separate = false;
     va_start(values, first);
+    bool separate = false; /* by position: the same record may stand in the list twice */
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
-        if (separate) putchar(' ');
         const char *text = getString(value);
-        fwrite(text, 1, textLengthOf(value, text), stdout);
+        size_t size = textLengthOf(value, text);
+        char *storage = reserveText(&line, length + size + 1);
+        if (separate) storage[length++] = ' ';
+        memcpy(storage + length, text, size);
+        length += size;
     }
     va_end(values);
-    putchar('\n');
+    char *storage = reserveText(&line, length + 1);
+    storage[length++] = '\n';
+    fwrite(storage, 1, length, stdout);
 }
 
 /* ---- Output handed up from external routines ---- */

@@ -10,10 +10,11 @@
 //       differs; without regina it says so and exits with 77 (the suite counts the test skipped)
 //
 // The expressions use + - * / % // ** and the plain comparisons, under NUMERIC FORM and NUMERIC
-// FUZZ now and then. Every literal has no more significant digits than the precision, and *, %,
-// // and ** take literals only, chosen so that no operation fails: the integer quotient fits the
-// precision, and a power is exact at it (the two implementations would otherwise differ only in
-// how they word their errors, and in how a power rounds on the way). Long literals are strings.
+// FUZZ now and then. Literals may have a few more significant digits than the precision (the
+// operations cut or round them as the reference does); %, // and ** take literals only, chosen so
+// that no operation fails: the integer quotient fits the precision, and a power's base is never 0
+// to a negative power (the two implementations would otherwise differ only in how they word their
+// errors). Long literals are strings.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +43,9 @@ public:
         int point = random.between(0, count);
         if (point < count) text = (point == 0 ? "0" : text.substr(0, point)) + "." + text.substr(point);
         bool signed_ = random.chance(25);
+        // Longer than the precision, a negative literal is a string with its sign: the reference's
+        // prefix minus keeps such a number whole inside an expression, where ours rounds it.
+        if (count > digits && signed_) return "'-" + text + "'";
         if (exponent && random.chance(20)) {
             // As a string, sign included: a prefix minus would make a whole number of the
             // precision's digits of it (-295.4e20 is -29540000000000000000000 at 23 digits),
@@ -59,40 +63,40 @@ public:
         return "(" + plain(dividendWhole) + (random.chance(50) ? " % " : " // ") + plain(divisorWhole) + ")";
     }
 
-    // A whole base to a power whose exact value has no more digits than the precision; a base of
-    // 2 or 5 also to negative powers, whose reciprocals end after as many digits as 5^n or 2^n.
+    // A base to a power from -6 to 14: a literal without exponent of up to a few digits more than
+    // the precision (which the power rounds on the way as the reference does), or now and then a
+    // whole base of 2 to 12 (a literal is never 0). Its magnitude stays far below REXX's exponent
+    // limit.
     std::string power() {
-        int base = random.between(2, 12), exponent = random.between(0, 12);
-        if ((base == 2 || base == 5) && random.chance(40)) {
-            int other = base == 2 ? 5 : 2;
-            if (wholeDigits(other, exponent) <= digits) return "(" + std::to_string(base) + " ** -" + std::to_string(exponent) + ")";
-        }
-        if (wholeDigits(base, exponent) > digits) exponent = 0;
-        return "(" + std::to_string(base) + " ** " + std::to_string(exponent) + ")";
+        std::string base = random.chance(30) ? std::to_string(random.between(2, 12)) : literal(longest(), false);
+        int exponent = random.between(-6, 14);
+        return "(" + base + " ** " + std::to_string(exponent) + ")";
     }
 
-    // A product of two literals without exponents whose digits together are no more than the
-    // precision: exact. (The reference rounds a product that is not exact twice now and then,
-    // first to one digit more than the precision, in a way that depends on where its operands
-    // came from; and it keeps the scale of a result the program holds as a text of the
-    // precision's digits, 3941056E12 printed 3941056000000000000, where a text has none.)
-    std::string product() {
-        int leftDigits = random.between(1, digits);
-        if (leftDigits == digits) return "(" + literal(leftDigits, false) + " * 1)";
-        return "(" + literal(leftDigits, false) + " * " + literal(random.between(1, digits - leftDigits), false) + ")";
+    // A product of two literals without exponents, each of up to a few digits more than the
+    // precision, or of a literal and an expression. (The reference keeps the scale of a result the
+    // program holds as a text of the precision's digits, 3941056E12 printed 3941056000000000000,
+    // where a text has none: the literals have no exponents.)
+    std::string product(int depth) {
+        std::string left = literal(longest(), false);
+        std::string right = depth > 0 && random.chance(30) ? arithmetic(depth - 1) : literal(longest(), false);
+        return "(" + left + " * " + right + ")";
     }
+
+    // The most significant digits of a literal: now and then a few more than the precision.
+    int longest() const { return digits + 3; }
 
     std::string arithmetic(int depth) {
         if (depth == 0 || random.chance(25)) {
             int kind = random.below(10);
             if (kind == 0) return integerDivision();
             if (kind == 1) return power();
-            if (kind == 2) return product();
-            return literal(digits);
+            if (kind == 2) return product(depth);
+            return literal(random.chance(20) ? longest() : digits);
         }
         static const char *const operators[] = {" + ", " - ", " / "};
         int which = random.below(3);
-        std::string right = which == 2 ? literal(digits) : arithmetic(depth - 1);  // a divisor is never 0
+        std::string right = which == 2 ? literal(random.chance(20) ? longest() : digits) : arithmetic(depth - 1);  // a divisor is never 0
         return "(" + arithmetic(depth - 1) + operators[which] + right + ")";
     }
 
@@ -121,21 +125,6 @@ private:
     // A number as the program writes it: a long one (the scanner takes symbols of up to 99
     // characters) as a string, which arithmetic reads as the same number.
     static std::string written(const std::string &number) { return number.size() > 60 ? "'" + number + "'" : number; }
-
-    // The number of digits of base^exponent, by multiplying decimal digits.
-    static int wholeDigits(int base, int exponent) {
-        std::vector<int> number{1};  // least significant digit first
-        for (int n = 0; n < exponent; ++n) {
-            int carry = 0;
-            for (int &digit : number) {
-                int product = digit * base + carry;
-                digit = product % 10;
-                carry = product / 10;
-            }
-            for (; carry != 0; carry /= 10) number.push_back(carry % 10);
-        }
-        return static_cast<int>(number.size());
-    }
 
     Random &random;
     int digits;

@@ -12,6 +12,7 @@ int REXXC_Fuzz = 0;
 bool REXXC_Engineering = false;
 int64_t REXXC_WholeLimit = 1000000000;
 int64_t REXXC_DigitsLimit = 1000000000;
+int64_t REXXC_ProductLimit = 10000000000;
 
 /* Intermediate results: the products of two coefficients and the aligned sums need up to 38
    decimal digits. */
@@ -32,6 +33,7 @@ static int64_t powerOfTenUpTo18(int digits) {
 static void setWholeLimit(void) {
     REXXC_WholeLimit = powerOfTenUpTo18(REXXC_Digits - REXXC_Fuzz);
     REXXC_DigitsLimit = powerOfTenUpTo18(REXXC_Digits);
+    REXXC_ProductLimit = REXXC_Digits < REXXC_MAX_DIGITS ? powerOfTenUpTo18(REXXC_Digits + 1) : INT64_MAX;
 }
 
 bool REXXC_SetDigits(long digits) {
@@ -249,8 +251,8 @@ static const char *skipBlanks(const char *text) {
     return text;
 }
 
-/* The digits of the mantissa: significant digits beyond the maximum are rounded away (half up,
-   on the first digit dropped). */
+/* The digits of the mantissa: significant digits beyond the maximum are dropped, noting whether
+   the first of them rounds the last digit kept up. */
 typedef struct Mantissa {
     uint64_t magnitude;
     int digits;       /* significant digits kept */
@@ -350,6 +352,10 @@ bool REXXC_ReadExactDecimal(const char *text, RexxDecimal *number, bool *complet
     /* Digits were dropped: the number is exact only when they were all zeros, which the mantissa
        does not record, so it is counted inexact. */
     *complete = !mantissa.dropping;
+    /* Below 18 digits of precision the digits past the 18th are cut: every operation cuts its
+       operands to at most one digit more than the precision and rounds only its result, so
+       rounding here could round twice. At 18 they round the 18th. */
+    if (REXXC_Digits < REXXC_MAX_DIGITS) mantissa.roundUp = false;
     if (exact.magnitude == 0 && !mantissa.roundUp) {
         *number = (RexxDecimal){0, 0};
         return true;
@@ -510,16 +516,17 @@ static bool narrowSum(Exact left, Exact right, Exact *sum) {
 /* The sum of two nonzero numbers keeps the digits of the precision counted from the first digit of
    the larger operand, as the reference computes it: the operands lose what lies more than one
    digit below the last of them, and the sum is rounded at that last digit (so 15.4 - 9.5787 is
-   5.821 at five digits). Aligned at most one digit below that window, both fit the wide type. */
+   5.821 at five digits), or to the precision when it carries into a new first digit. Aligned at most one digit below that window, both fit the wide type. */
 static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
     if (adjustedExponent(left) < adjustedExponent(right)) {
         Exact swap = left;
         left = right;
         right = swap;
     }
-    int64_t last = adjustedExponent(left) - REXXC_Digits + 1;
+    int64_t larger = adjustedExponent(left), last = larger - REXXC_Digits + 1;
     int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
     Exact sum = {left.negative, 0, exponent};
+    /* Nothing is dropped, of the operands or of the sum (whether it carries or not). */
     if (exponent >= last && narrowSum(left, right, &sum)) return finish(sum, result);
     left = dropBelow(left, last - 1, false);
     right = dropBelow(right, last - 1, false);
@@ -535,13 +542,32 @@ static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
         sum.magnitude = rightScaled - leftScaled;
         sum.negative = right.negative;
     }
+    /* A sum that carries into a new first digit is rounded once, to the precision: at five digits
+       0.953147 + 0.1799 is 1.1330. */
+    if (adjustedExponent(sum) > larger) return finish(sum, result);
     return finish(dropBelow(sum, last, true), result);
 }
 
-/* The product is rounded to one digit more than the precision first, then to the precision, as
-   the reference rounds it (at five digits 1.23445 * 1.00001 gives 1.2345). */
+/* The operand of a product or of a division of any kind as the reference reads it: cut (not
+   rounded) to one digit more than the precision. */
+static Exact operandOf(Exact number) {
+    int count = digitCount(number.magnitude);
+    if (count <= REXXC_Digits + 1) return number;
+    return dropBelow(number, number.exponent + count - REXXC_Digits - 1, false);
+}
+
+/* The product of the operands cut to one digit more than the precision. A product one digit
+   shorter than its operands together is rounded to one digit more than the precision first,
+   then to the precision, as the reference rounds it: at nine digits 11.7649 * 1.00001 (exactly
+   11.765017649) is 11.7650177, where 53507 * 28.5 (1524949.5, as long as its operands) is
+   1.5249E+6 at five. */
 static RexxDecimalStatus multiply(Exact left, Exact right, RexxDecimal *result) {
+    left = operandOf(left);
+    right = operandOf(right);
     Exact product = {left.negative != right.negative, left.magnitude * right.magnitude, left.exponent + right.exponent};
+    int count = digitCount(product.magnitude);
+    if (count > REXXC_Digits + 1 && count == digitCount(left.magnitude) + digitCount(right.magnitude) - 1)
+        product = roundTo(product, REXXC_Digits + 1);
     return finish(product, result);
 }
 
@@ -551,6 +577,8 @@ static RexxDecimalStatus multiply(Exact left, Exact right, RexxDecimal *result) 
    fraction only (at nine digits 86595 / 841.99 / 7.1746416 is 14.334603, but 49.49232 /
    -815e-17 is -6.07267730E+15), as the reference's long division gives them. */
 static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
+    left = operandOf(left);
+    right = operandOf(right);
     int shift = REXXC_Digits + 1 + digitCount(right.magnitude) - digitCount(left.magnitude);
     if (shift < 0) shift = 0;
     Wide dividend = left.magnitude * powerOfTen(shift), rest = 0;
@@ -599,16 +627,18 @@ static RexxDecimalStatus integerDivide(Exact left, Exact right, RexxDecimal *res
     return finish((Exact){left.negative != right.negative, quotient, 0}, result);
 }
 
-/* left - (left % right) × right, with the sign of left; trailing zeros after the point go. */
+/* left - (left % right) × right, with the sign of left, rounded; trailing zeros after the point
+   go. */
 static RexxDecimalStatus remainderOf(Exact left, Exact right, RexxDecimal *result) {
     Wide quotient = 0;
     if (!integerQuotient(left, right, &quotient)) return REXXC_DECIMAL_TOO_MANY_DIGITS;
-    if (quotient == 0) return finish(stripZeros(left, 0), result);
+    if (quotient == 0) return finish(stripZeros(roundTo(left, REXXC_Digits), 0), result);
     int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
     Wide dividend = left.magnitude * powerOfTen((int)(left.exponent - exponent));
     Wide divisor = right.magnitude * powerOfTen((int)(right.exponent - exponent));
     Exact rest = {left.negative, dividend - quotient * divisor, exponent};
-    return finish(stripZeros(rest, 0), result);
+    /* Rounded before its zeros go: at five digits 7426.5651505 // 7.13044 is 3.772. */
+    return finish(stripZeros(roundTo(rest, REXXC_Digits), 0), result);
 }
 
 /* The whole number of a power's exponent, or false. */
@@ -625,17 +655,21 @@ static bool wholeExponent(Exact number, int64_t *whole) {
     return true;
 }
 
-/* One step of a power: the product rounded to the precision, as REXX multiplies. */
+/* One step of a power, as the reference takes it: the product of the operands (each of at most
+   one digit more than the precision) kept to one digit more than the precision when it is a digit
+   shorter than the two together, else rounded to the precision; the next step reads it so. */
 static bool powerStep(Exact *product, Exact factor) {
-    *product = roundTo((Exact){product->negative != factor.negative, product->magnitude * factor.magnitude,
-                               product->exponent + factor.exponent},
-                       REXXC_Digits);
+    int operandDigits = digitCount(product->magnitude) + digitCount(factor.magnitude);
+    Exact next = {product->negative != factor.negative, product->magnitude * factor.magnitude,
+                  product->exponent + factor.exponent};
+    *product = roundTo(next, digitCount(next.magnitude) == operandDigits - 1 ? REXXC_Digits + 1 : REXXC_Digits);
     return llabs(adjustedExponent(*product)) <= EXPONENT_LIMIT;
 }
 
-/* REXX's power: the bits of the exponent from the highest down, squaring at each bit and
-   multiplying by the base where the bit is set, every product rounded to the precision; a
-   negative power is the reciprocal of the positive one. */
+/* REXX's power, as the reference computes it: the base cut to one digit more than the precision,
+   then from the second highest bit of the exponent down, a square at each bit and a product with
+   the base where the bit is set (see powerStep); the result is rounded to the precision and loses
+   the zeros at the end of its fraction. A negative power is the reciprocal of the positive one. */
 static RexxDecimalStatus raise(Exact base, Exact exponentNumber, RexxDecimal *result) {
     int64_t exponent = 0;
     if (!wholeExponent(exponentNumber, &exponent)) return REXXC_DECIMAL_NOT_WHOLE;
@@ -645,10 +679,12 @@ static RexxDecimalStatus raise(Exact base, Exact exponentNumber, RexxDecimal *re
         *result = (RexxDecimal){exponent == 0 ? 1 : 0, 0};
         return REXXC_DECIMAL_OK;
     }
-    Exact product = {false, 1, 0};
+    if (count == 0) return finish((Exact){false, 1, 0}, result);
+    base = operandOf(base);
+    Exact product = base;
     uint64_t bit = 1;
     while (bit <= count / 2) bit <<= 1;
-    for (; count != 0 && bit != 0; bit >>= 1) {
+    for (bit >>= 1; bit != 0; bit >>= 1) {
         if (!powerStep(&product, product)) return REXXC_DECIMAL_OVERFLOW;
         if ((count & bit) != 0 && !powerStep(&product, base)) return REXXC_DECIMAL_OVERFLOW;
     }
@@ -657,7 +693,7 @@ static RexxDecimalStatus raise(Exact base, Exact exponentNumber, RexxDecimal *re
         if (product.negative) result->coefficient = -result->coefficient;
         return status;
     }
-    return finish(stripZeros(product, 0), result);
+    return finish(stripZeros(roundTo(product, REXXC_Digits), 0), result);
 }
 
 RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDecimal left, RexxDecimal right,
@@ -679,10 +715,10 @@ RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDec
             return divide(l, r, result);
         case REXXC_DECIMAL_INTEGER_DIVIDE:
             if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
-            return integerDivide(l, r, result);
+            return integerDivide(operandOf(l), operandOf(r), result);
         case REXXC_DECIMAL_REMAINDER:
             if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
-            return remainderOf(l, r, result);
+            return remainderOf(operandOf(l), operandOf(r), result);
         case REXXC_DECIMAL_POWER: return raise(l, r, result);
     }
     return REXXC_DECIMAL_OK;

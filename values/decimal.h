@@ -41,6 +41,9 @@ extern bool REXXC_Engineering;
 /* 10^(REXXC_Digits - REXXC_Fuzz), at most 10^REXXC_MAX_DIGITS: whole numbers of smaller
    magnitude are exact results and exact comparands as they stand, in 64 bits. */
 extern int64_t REXXC_WholeLimit;
+/* 10^(REXXC_Digits + 1), or INT64_MAX from 18 digits up: a product of two whole numbers below it
+   is rounded once, as the exact result (see REXXC_IntegerOperation). */
+extern int64_t REXXC_ProductLimit;
 
 /* 10^REXXC_Digits, at most 10^REXXC_MAX_DIGITS: a coefficient of smaller magnitude has no more
    digits than the precision. */
@@ -58,7 +61,7 @@ bool REXXC_SetFuzz(long fuzz);
 
 /* Whether the arithmetic of the precision runs on coefficients of any length (REXXC_Text*
    below) rather than on RexxDecimal. */
-static inline bool REXXC_LongPrecision(void) { return REXXC_Digits > REXXC_MAX_DIGITS; }
+static inline bool REXXC_LongPrecision(void) { return REXXC_Digits >= REXXC_MAX_DIGITS; }
 
 /* The operations of REXXC_DecimalOperation, named by their REXX operators. */
 typedef enum RexxDecimalOperation {

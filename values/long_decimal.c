@@ -300,23 +300,40 @@ static RexxDecimalStatus add(Long *left, Long *right) {
     truncateAt(left, last - 1);
     truncateAt(right, last - 1);
     addExactly(left, right);
-    roundAt(left, last);
+    /* A sum that carries into a new first digit is rounded once, to the precision (see add in
+       decimal.c). */
+    if (adjustedExponent(left) <= larger) roundAt(left, last);
     return finish(left);
 }
 
-/* The product is rounded to one digit more than the precision first, then to the precision, as
-   the reference rounds it (see multiply in decimal.c). */
-static RexxDecimalStatus multiply(Long *left, const Long *right) {
+/* An operand of a product or of a division of any kind cut to one digit more than the precision
+   (see operandOf in decimal.c). */
+static void cutOperand(Long *number) {
+    int64_t count = digitCount(number->magnitude);
+    if (count > REXXC_Digits + 1) truncateAt(number, number->exponent + count - REXXC_Digits - 1);
+}
+
+/* The product of the operands cut to one digit more than the precision; one a digit shorter than
+   its operands together is rounded to one digit more first, then to the precision, as the
+   reference rounds it (see multiply in decimal.c). */
+static RexxDecimalStatus multiply(Long *left, Long *right) {
+    cutOperand(left);
+    cutOperand(right);
+    int64_t operandDigits = digitCount(left->magnitude) + digitCount(right->magnitude);
     mpz_mul(left->magnitude, left->magnitude, right->magnitude);
     left->exponent += right->exponent;
     left->negative = left->negative != right->negative;
+    int64_t count = digitCount(left->magnitude);
+    if (count > REXXC_Digits + 1 && count == operandDigits - 1) roundTo(left, REXXC_Digits + 1);
     return finish(left);
 }
 
 /* The quotient to one digit more than the precision, truncated (enough to round half up); one
    that ends within the precision is the exact one without zeros at its end, any other is rounded
    and loses the zeros at the end of its fraction only (see divide in decimal.c). */
-static RexxDecimalStatus divide(Long *left, const Long *right) {
+static RexxDecimalStatus divide(Long *left, Long *right) {
+    cutOperand(left);
+    cutOperand(right);
     int64_t shift = REXXC_Digits + 1 + digitCount(right->magnitude) - digitCount(left->magnitude);
     if (shift < 0) shift = 0;
     mpz_t rest;
@@ -383,6 +400,7 @@ static RexxDecimalStatus remainderOf(Long *left, const Long *right) {
     mpz_clear(quotient);
     if (!fits) return REXXC_DECIMAL_TOO_MANY_DIGITS;
     left->exponent = exponent;
+    roundTo(left, REXXC_Digits); /* rounded before its zeros go (see remainderOf in decimal.c) */
     stripZeros(left, 0);
     return finish(left);
 }
@@ -397,35 +415,43 @@ static bool wholeExponent(Long *number, long *whole) {
     return true;
 }
 
-/* One step of a power: the product rounded to the precision, as REXX multiplies. */
+/* One step of a power (as powerStep in decimal.c): the product kept to one digit more than the
+   precision when it is a digit shorter than its operands together, else rounded to the precision. */
 static bool powerStep(Long *product, const Long *factor) {
+    int64_t operandDigits = digitCount(product->magnitude) + digitCount(factor->magnitude);
     mpz_mul(product->magnitude, product->magnitude, factor->magnitude);
     product->exponent += factor->exponent;
     product->negative = product->negative != factor->negative;
-    roundTo(product, REXXC_Digits);
+    roundTo(product, digitCount(product->magnitude) == operandDigits - 1 ? REXXC_Digits + 1 : REXXC_Digits);
     return llabs(adjustedExponent(product)) <= EXPONENT_LIMIT;
 }
 
-/* REXX's power (as raise in decimal.c): the bits of the exponent from the highest down, squaring
-   at each bit and multiplying by the base where the bit is set, every product rounded to the
-   precision; a negative power is the reciprocal of the positive one. */
+/* REXX's power (as raise in decimal.c): the base cut to one digit more than the precision, then
+   from the second highest bit of the exponent down a square at each bit and a product with the
+   base where the bit is set; the result rounded to the precision, without the zeros at the end of
+   its fraction. A negative power is the reciprocal of the positive one. */
 static RexxDecimalStatus raise(Long *base, Long *exponentNumber) {
     long exponent = 0;
     if (!wholeExponent(exponentNumber, &exponent)) return REXXC_DECIMAL_NOT_WHOLE;
     unsigned long count = exponent < 0 ? (unsigned long)-exponent : (unsigned long)exponent;
-    if (isZero(base)) {
-        if (exponent < 0) return REXXC_DECIMAL_DIVISION_BY_ZERO;
-        mpz_set_ui(base->magnitude, exponent == 0 ? 1 : 0);
+    if (isZero(base) || count == 0) {
+        if (isZero(base) && exponent < 0) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+        mpz_set_ui(base->magnitude, isZero(base) && exponent != 0 ? 0 : 1);
+        base->exponent = 0;
+        base->negative = false;
         return finish(base);
     }
+    cutOperand(base);
     Long product, square;
     initLong(&product);
     initLong(&square);
-    mpz_set_ui(product.magnitude, 1);
+    mpz_set(product.magnitude, base->magnitude);
+    product.exponent = base->exponent;
+    product.negative = base->negative;
     RexxDecimalStatus status = REXXC_DECIMAL_OK;
     unsigned long bit = 1;
     while (bit <= count / 2) bit <<= 1;
-    for (; count != 0 && bit != 0 && status == REXXC_DECIMAL_OK; bit >>= 1) {
+    for (bit >>= 1; bit != 0 && status == REXXC_DECIMAL_OK; bit >>= 1) {
         mpz_set(square.magnitude, product.magnitude);
         square.exponent = product.exponent;
         square.negative = product.negative;
@@ -444,6 +470,7 @@ static RexxDecimalStatus raise(Long *base, Long *exponentNumber) {
         mpz_swap(base->magnitude, product.magnitude);
         base->exponent = product.exponent;
         base->negative = product.negative;
+        roundTo(base, REXXC_Digits);
         stripZeros(base, 0);
         status = finish(base);
     }
@@ -465,9 +492,13 @@ static RexxDecimalStatus operate(RexxDecimalOperation operation, Long *left, Lon
             return divide(left, right);
         case REXXC_DECIMAL_INTEGER_DIVIDE:
             if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+            cutOperand(left);
+            cutOperand(right);
             return integerDivide(left, right);
         case REXXC_DECIMAL_REMAINDER:
             if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
+            cutOperand(left);
+            cutOperand(right);
             return remainderOf(left, right);
         case REXXC_DECIMAL_POWER: return raise(left, right);
     }
@@ -549,9 +580,8 @@ static void putChunk(char *end, uint64_t value) {
 
 static Scratch leftDigits, rightDigits, productDigits;
 
-/* Rounds the digits half up to the precision; 99..9 rounded up is 10..0, one power higher. */
-static void roundDigits(char *digits, size_t *count, int64_t *exponent) {
-    size_t kept = (size_t)REXXC_Digits;
+/* Rounds the digits half up to kept digits; 99..9 rounded up is 10..0, one power higher. */
+static void roundDigitsTo(char *digits, size_t *count, int64_t *exponent, size_t kept) {
     if (*count <= kept) return;
     bool up = digits[kept] >= '5';
     *exponent += (int64_t)(*count - kept);
@@ -565,6 +595,19 @@ static void roundDigits(char *digits, size_t *count, int64_t *exponent) {
         digits[0] = '1';
         ++*exponent;
     }
+}
+
+static void roundDigits(char *digits, size_t *count, int64_t *exponent) {
+    roundDigitsTo(digits, count, exponent, (size_t)REXXC_Digits);
+}
+
+/* An operand of a product or a quotient cut to one digit more than the precision (see
+   cutOperand). */
+static void cutDigits(TextDigits *number) {
+    size_t kept = (size_t)REXXC_Digits + 1;
+    if (number->count <= kept) return;
+    number->exponent += (int64_t)(number->count - kept);
+    number->count = kept;
 }
 
 /* The result of rounded digits, in the module's result block, or the overflow of its exponent. */
@@ -589,6 +632,7 @@ static bool multiplySmall(const char *left, const char *right, const char **resu
         r = swap;
     }
     if (r.count == 0 || r.count > SMALL_DIGITS) return false;
+    cutDigits(&l);
     uint64_t factor = chunkValue(r.digits, r.count);
     /* At most nine digits more than the long operand's. */
     char *out = scratchOf(&productDigits, l.count + 2 * SMALL_DIGITS + 1), *end = out + l.count + 2 * SMALL_DIGITS;
@@ -604,6 +648,9 @@ static bool multiplySmall(const char *left, const char *right, const char **resu
     while (*end == '0') ++end; /* the highest full chunk's zeros, where nothing came above it */
     size_t count = (size_t)(out + l.count + 2 * SMALL_DIGITS - end);
     int64_t exponent = l.exponent + r.exponent;
+    /* A product a digit shorter than its operands together is rounded twice (see multiply). */
+    if (count > (size_t)REXXC_Digits + 1 && count == l.count + r.count - 1)
+        roundDigitsTo(end, &count, &exponent, (size_t)REXXC_Digits + 1);
     roundDigits(end, &count, &exponent);
     *status = printDigits(l.negative != r.negative, end, count, exponent, result, length);
     return true;
@@ -618,6 +665,7 @@ static bool divideSmall(const char *left, const char *right, const char **result
     TextDigits l, r;
     if (!textDigits(left, &leftDigits, &l) || !textDigits(right, &rightDigits, &r)) return false;
     if (l.count == 0 || r.count == 0 || r.count > SMALL_DIGITS) return false;
+    cutDigits(&l);
     uint64_t divisor = chunkValue(r.digits, r.count);
     /* The dividend's digits with zeros after them, for a quotient of one digit more than the
        precision. */
@@ -717,8 +765,9 @@ static RexxDecimalStatus addDigits(TextDigits l, TextDigits r, const char **resu
     while (digits < sum + places && *digits == '0') ++digits;
     size_t count = (size_t)(sum + places - digits);
     int64_t exponent = low;
-    /* Rounded half up at the place 10^last, then to the precision. */
-    if (exponent < last && count > 0) {
+    /* Rounded half up at the place 10^last, then to the precision; a sum that carries into a new
+       first digit only to the precision (see add). */
+    if (exponent < last && count > 0 && exponent + (int64_t)count - 1 <= larger) {
         size_t dropped = (size_t)(last - exponent);
         bool up = dropped <= count && digits[count - dropped] >= '5';
         count = dropped < count ? count - dropped : 0;

@@ -451,6 +451,8 @@ static size_t formatWhole(long long number, char *text) {
     return length;
 }
 
+size_t REXXC_FormatWhole(long long number, char *text) { return formatWhole(number, text); }
+
 /* The printed form of a floating view, which keeps no scale: its value at the precision without
    trailing zeros after the point. */
 static size_t formatFloating(long double floating, char *text) {

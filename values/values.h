@@ -128,6 +128,11 @@ void setFloating(SYMBOL_ENTRY *entry, long double floating);
    valid until the record next changes. Not const: generated programs pass it where the REXX
    function interface takes plain char pointers. Callers must not write through it. */
 char *getString(SYMBOL_ENTRY *entry);
+/* The text getString makes of an integer view: the decimal digits of number, after a '-' when it
+   is negative, and a terminator, in text (REXXC_WHOLE_TEXT_SIZE bytes at least); answers their
+   count without the terminator. */
+enum { REXXC_WHOLE_TEXT_SIZE = 24 };
+size_t REXXC_FormatWhole(long long number, char *text);
 
 /* 0 or 1; any other value ends the run with a "Math" report. */
 int16_t getBoolean(SYMBOL_ENTRY *entry);

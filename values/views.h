@@ -148,7 +148,7 @@ static inline int REXXC_IntegerRelation(RexxOperation operation, int64_t left, i
 
 /* The result of two whole numbers within the precision (so below 10^18: sums and differences fit
    64 bits), or null when the decimal arithmetic must compute it (an inexact division, a power, a
-   product beyond 64 bits). A whole result beyond the precision is rounded by REXXC_WholeResult,
+   product of more than one digit beyond the precision). A whole result beyond the precision is rounded by REXXC_WholeResult,
    as the decimal arithmetic would round the exact result; a comparison gives 0 or 1. Only for
    numeric operations. */
 static inline SYMBOL_ENTRY *REXXC_IntegerOperation(RexxOperation operation, int64_t left, int64_t right,
@@ -158,7 +158,10 @@ static inline SYMBOL_ENTRY *REXXC_IntegerOperation(RexxOperation operation, int6
         case REXXC_OP_ADD: exact = left + right; break;
         case REXXC_OP_SUBTRACT: exact = left - right; break;
         case REXXC_OP_MULTIPLY:
-            if (__builtin_mul_overflow(left, right, &exact)) return NULL;
+            /* A product of more than one digit beyond the precision may round twice (see multiply
+               in the decimal arithmetic). */
+            if (__builtin_mul_overflow(left, right, &exact) || exact >= REXXC_ProductLimit || exact <= -REXXC_ProductLimit)
+                return NULL;
             break;
         case REXXC_OP_DIVIDE:
             if (right == 0 || left % right != 0) return NULL;
