@@ -550,7 +550,7 @@ static RexxDecimalStatus add(Exact left, Exact right, RexxDecimal *result) {
 
 /* The operand of a product or of a division of any kind as the reference reads it: cut (not
    rounded) to one digit more than the precision. */
-static Exact operandOf(Exact number) {
+static inline Exact operandOf(Exact number) {
     int count = digitCount(number.magnitude);
     if (count <= REXXC_Digits + 1) return number;
     return dropBelow(number, number.exponent + count - REXXC_Digits - 1, false);

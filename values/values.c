@@ -728,20 +728,45 @@ RARELY_TAKEN static SYMBOL_ENTRY *printedDecimalResult(SYMBOL_ENTRY *result, Rex
     return decimalViews(result, number, STRING_OK);
 }
 
-SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
-    if (REXXC_LongPrecision()) return longDecimalResult(result, number);
-    result->scopeLevel = -1;
-    /* The views hold the number as it prints: rounded to the precision. */
-    if (!REXXC_WithinDigits(number.coefficient)) number = REXXC_RoundDecimal(number);
-    /* A whole number within the precision prints as its digits: the integer view alone. */
-    if (number.exponent == 0 && REXXC_WithinPrecision(number.coefficient))
-        return REXXC_NumberResult(result, number.coefficient);
-    /* Settled numbers print the same later: no text until something reads it. */
-    if (REXXC_SettledDecimal(number)) return decimalViews(result, number, 0);
+/* The result of a number that is no whole number within the precision and prints the same
+   later: the decimal view alone, no text until something reads it. */
+static inline SYMBOL_ENTRY *settledResult(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
+    SYMBOL_VALUE *value = &result->v;
+    value->coefficient = coefficient;
+    value->exponent = (int32_t)exponent;
+    setFlags(value, DECIMAL_OK);
+    return result;
+}
+
+/* A number with more digits than the precision is rounded first: the views hold it as it
+   prints. The number comes as its two parts, so that the common path keeps them in registers. */
+RARELY_TAKEN static SYMBOL_ENTRY *roundedDecimalResult(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
+    return REXXC_DecimalResult(result, REXXC_RoundDecimal((RexxDecimal){coefficient, exponent}));
+}
+
+/* The rest of REXXC_DecimalResult, kept out of line: whole numbers with an exponent, and the
+   numbers whose printed form depends on the settings. */
+static SYMBOL_ENTRY *otherDecimalResult(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
+    RexxDecimal number = {coefficient, exponent};
     int64_t whole = 0;
     if (number.exponent > 0 && REXXC_DecimalToWhole(number, &whole) && REXXC_WithinPrecision(whole))
         return REXXC_NumberResult(result, whole);
     return printedDecimalResult(result, number);
+}
+
+RARELY_TAKEN static SYMBOL_ENTRY *longResultOf(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
+    return longDecimalResult(result, (RexxDecimal){coefficient, exponent});
+}
+
+SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
+    int64_t coefficient = number.coefficient, exponent = number.exponent;
+    if (REXXC_LongPrecision()) return longResultOf(result, coefficient, exponent);
+    if (!REXXC_WithinDigits(coefficient)) return roundedDecimalResult(result, coefficient, exponent);
+    result->scopeLevel = -1;
+    /* A whole number within the precision prints as its digits: the integer view alone. */
+    if (exponent == 0 && REXXC_WithinPrecision(coefficient)) return REXXC_NumberResult(result, coefficient);
+    if (REXXC_SettledDecimal((RexxDecimal){coefficient, exponent})) return settledResult(result, coefficient, exponent);
+    return otherDecimalResult(result, coefficient, exponent);
 }
 
 SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole) {
