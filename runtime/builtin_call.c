@@ -102,17 +102,25 @@ const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range) 
     return readWholeArgument(call, n, range, &number);
 }
 
-/* The long way of wholeArgument: the number of a given argument, read from its text. */
+/* The long way of wholeArgument: the number of a given argument, read from its text. A count or a
+   position is taken as regina takes it, whatever the precision: a whole number (every digit of its
+   fraction 0) of at most 2147483647 in magnitude, so that at five digits LEFT(s, 123456) is
+   123456 characters long. */
 long readWholeNumberArgument(const BuiltinCall *call, int n, WholeRange range) {
+    const char *text = getString(call->argv[n - 1]);
     RexxNumber number;
-    readWholeArgument(call, n, range, &number);
-    /* Beyond 18 digits (a precision above 18) no C long holds it: it stands at the largest. */
-    if (number.length + number.exponent > 18) return number.negative ? -LONG_MAX : LONG_MAX;
-    long whole = 0;
-    for (int i = 0; i < number.length && number.exponent + (number.length - 1 - i) >= 0; ++i)
-        whole = whole * 10 + (number.digits[i] - '0');
+    if (!readRexxNumberInFull(text, &number) || number.length + number.exponent > 10) builtinError(call, NOT_WHOLE, n, text);
+    int64_t whole = 0;
+    for (int i = 0; i < number.length; ++i) {
+        bool fraction = number.exponent + (number.length - 1 - i) < 0;
+        if (fraction && number.digits[i] != '0') builtinError(call, NOT_WHOLE, n, text);
+        if (!fraction) whole = whole * 10 + (number.digits[i] - '0');
+    }
     for (long e = number.exponent; e > 0; --e) whole *= 10;
-    return number.negative ? -whole : whole;
+    if (whole > WHOLE_ARGUMENT_LIMIT) builtinError(call, NOT_WHOLE, n, text);
+    if (range == NONNEGATIVE && number.negative && whole != 0) builtinError(call, NOT_NONNEGATIVE, n, text);
+    if (range == POSITIVE && (number.negative || whole == 0)) builtinError(call, NOT_POSITIVE, n, text);
+    return number.negative ? -(long)whole : (long)whole;
 }
 
 char padArgument(const BuiltinCall *call, int n, char fallback) {

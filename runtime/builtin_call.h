@@ -75,15 +75,16 @@ static inline const char *sizedArgument(const BuiltinCall *call, int n, const ch
 }
 
 typedef enum WholeRange { ANY_WHOLE, NONNEGATIVE, POSITIVE } WholeRange;
-/* A whole number in the range (the fallback when omitted); anything else is reported. One of more
-   than 18 digits (possible above 18 digits of precision) gives LONG_MAX with its sign. A record
+/* A count or a position: a whole number in the range (the fallback when omitted) of at most
+   WHOLE_ARGUMENT_LIMIT in magnitude, whatever the precision; anything else is reported. A record
    that holds a whole number within the precision (a constant, a counter) answers here without
    reading its text; readWholeNumberArgument reads every other given argument, and reports it. */
+#define WHOLE_ARGUMENT_LIMIT 2147483647
 long readWholeNumberArgument(const BuiltinCall *call, int n, WholeRange range);
 static inline long wholeArgument(const BuiltinCall *call, int n, WholeRange range, long fallback) {
     if (!argumentGiven(call, n)) return fallback;
     int64_t known;
-    if (REXXC_WholeValue(call->argv[n - 1], &known) &&
+    if (REXXC_WholeValue(call->argv[n - 1], &known) && known <= WHOLE_ARGUMENT_LIMIT && known >= -WHOLE_ARGUMENT_LIMIT &&
         (range == ANY_WHOLE || known > 0 || (known == 0 && range == NONNEGATIVE)))
         return (long)known;
     return readWholeNumberArgument(call, n, range);

@@ -234,6 +234,13 @@ void builtinFORMAT(const BuiltinCall *call) {
         shown = shifted(number, exponent);
         if (after >= 0) roundToDecimals(&shown, after);
     }
+    /* Shaped without a number of decimals, the number shows no zeros at the end of its fraction,
+       as regina has it: format(1.50, 3) is "  1.5", format(12345678900.00, 2) " 1.23456789E+10". */
+    if (shaped && after < 0)
+        while (shown.length > 0 && shown.exponent < 0 && shown.digits[shown.length - 1] == '0') {
+            --shown.length;
+            ++shown.exponent;
+        }
     long decimals = after >= 0 ? after : shown.exponent < 0 ? -shown.exponent : 0;
     long wholeDigits = shown.length + shown.exponent;
     /* The number is written in the core's scratch buffer after room for the blanks before it, so

@@ -9,12 +9,13 @@
 //       1000), compiles and runs it, runs it with regina, and fails on the first line that
 //       differs; without regina it says so and exits with 77 (the suite counts the test skipped)
 //
-// The expressions use + - * / % // ** and the plain comparisons, under NUMERIC FORM and NUMERIC
-// FUZZ now and then. Literals may have a few more significant digits than the precision (the
+// The expressions use + - * / % // ** and the plain comparisons, and now and then FORMAT of one,
+// under NUMERIC FORM and NUMERIC FUZZ now and then. Literals may have a few more significant digits than the precision (the
 // operations cut or round them as the reference does); %, // and ** take literals only, chosen so
 // that no operation fails: the integer quotient fits the precision, and a power's base is never 0
 // to a negative power (the two implementations would otherwise differ only in how they word their
 // errors). Long literals are strings.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -100,7 +101,23 @@ public:
         return "(" + arithmetic(depth - 1) + operators[which] + right + ")";
     }
 
+    // FORMAT of an expression with some of its other arguments: room enough before the point for
+    // the digits of the precision or of the trigger (at most 12) and a sign, and an exponent of up to three digits, so that no call
+    // fails (at most 60 digits of precision).
+    std::string format() {
+        std::string before = random.chance(50) ? "" : std::to_string(std::max(digits, 12) + random.between(1, 6));
+        std::string after = random.chance(50) ? "" : std::to_string(random.between(0, 8));
+        std::string places = random.chance(70) ? "" : std::to_string(random.between(3, 4));
+        std::string trigger = random.chance(70) ? "" : std::to_string(random.between(0, 12));
+        std::vector<std::string> arguments{arithmetic(random.between(0, 2)), before, after, places, trigger};
+        while (arguments.size() > 1 && arguments.back().empty()) arguments.pop_back();
+        std::string call = "format(";
+        for (size_t i = 0; i < arguments.size(); ++i) call += (i > 0 ? ", " : "") + arguments[i];
+        return "'['" + call + ")']'";
+    }
+
     std::string expression() {
+        if (digits <= 60 && random.chance(10)) return format();
         if (random.chance(30)) {
             static const char *const relations[] = {" = ", " \\= ", " < ", " > ", " <= ", " >= "};
             return arithmetic(1) + relations[random.below(6)] + arithmetic(1);
