@@ -206,7 +206,57 @@ static bool decimalNumber(const BuiltinCall *call, bool shaped, RexxNumber *numb
     return true;
 }
 
+/* FORMAT(number, before, after) of a current decimal view that prints without exponent, laid out
+   straight from its coefficient rounded to `after` places: false, with nothing done, where the
+   general layout below is needed (no decimal view, an exponent argument, more places or digits
+   than 64 bits round, a whole part that prints with an exponent or does not fit `before`). The
+   result keeps the rounded number as its decimal view when it has a fraction, as a reading of
+   its text would. */
+static bool formatDecimalView(const BuiltinCall *call) {
+    const SYMBOL_ENTRY *value = argumentGiven(call, 1) ? call->argv[0] : NULL;
+    if (value == NULL || !value->v.decimal_ok || !REXXC_InScope(value) || !argumentGiven(call, 3) ||
+        argumentGiven(call, 4) || argumentGiven(call, 5))
+        return false;
+    long before = wholeArgument(call, 2, NONNEGATIVE, -1);
+    long after = wholeArgument(call, 3, NONNEGATIVE, -1);
+    RexxDecimal rounded;
+    int digits;
+    if (after > REXXC_MAX_DIGITS ||
+        !REXXC_RoundToPlaces((RexxDecimal){value->v.coefficient, value->v.exponent}, (int)after, &rounded, &digits))
+        return false;
+    long integerDigits = digits + value->v.exponent;
+    if (value->v.coefficient != 0 && (integerDigits > REXXC_Digits || integerDigits - 1 < -6)) return false;
+    /* The digits of the rounded coefficient, at least one more than the places after the period
+       (a zero before it), from the last one back. */
+    uint64_t magnitude = rounded.coefficient < 0 ? 0u - (uint64_t)rounded.coefficient : (uint64_t)rounded.coefficient;
+    char digitsText[REXXC_MAX_DIGITS + 2];
+    int count = 0;
+    do {
+        digitsText[count++] = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0 || count <= after);
+    bool negative = rounded.coefficient < 0;
+    long whole = count - after + negative;
+    if (before >= 0 && before < whole) return false;
+    size_t pad = before > whole ? (size_t)(before - whole) : 0, length = pad + (size_t)whole + (after > 0 ? (size_t)after + 1 : 0);
+    char *text = reserveText(builtinScratch(), length + 1), *at = text + pad;
+    memset(text, ' ', pad);
+    if (negative) *at++ = '-';
+    for (int index = count - 1; index >= 0; --index) {
+        if (index == after - 1) *at++ = '.';
+        *at++ = digitsText[index];
+    }
+    resultText(call, text, length);
+    if (after > 0) {
+        call->result->v.coefficient = rounded.coefficient;
+        call->result->v.exponent = (int32_t)rounded.exponent;
+        call->result->v.decimal_ok = 1;
+    }
+    return true;
+}
+
 void builtinFORMAT(const BuiltinCall *call) {
+    if (formatDecimalView(call)) return;
     bool shaped = false;
     for (int n = 2; n <= 5; ++n) shaped = shaped || argumentGiven(call, n);
     RexxNumber number;

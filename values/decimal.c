@@ -461,6 +461,27 @@ size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
 
 size_t REXXC_FormatSettled(RexxDecimal number, char *text) { return printCoefficient(number, text); }
 
+bool REXXC_RoundToPlaces(RexxDecimal number, int places, RexxDecimal *rounded, int *digits) {
+    uint64_t magnitude = magnitudeOf(number.coefficient);
+    int64_t shift = number.exponent + places; /* the places the coefficient moves left */
+    uint64_t shown;
+    if (shift >= 0) {
+        if (shift > REXXC_MAX_DIGITS || magnitude >= powersOfTen[REXXC_MAX_DIGITS - shift]) return false;
+        shown = magnitude * powersOfTen[shift];
+    } else if (shift >= -19) {
+        /* Half up: the digits dropped are compared with half a unit of the last place kept. */
+        int dropped = (int)-shift;
+        shown = dividePowerOfTen(magnitude, dropped);
+        if (magnitude - shown * powersOfTen[dropped] >= powersOfTen[dropped - 1] * 5u) ++shown;
+        if (shown >= powersOfTen[REXXC_MAX_DIGITS]) return false;
+    } else {
+        shown = 0; /* below half a unit of the last place: the magnitude is under 10^19 */
+    }
+    *digits = digitCount64(magnitude);
+    *rounded = (RexxDecimal){number.coefficient < 0 ? -(int64_t)shown : (int64_t)shown, -places};
+    return true;
+}
+
 /* ---- Arithmetic ---- */
 
 static bool isZero(RexxDecimal number) { return number.coefficient == 0; }

@@ -144,6 +144,12 @@ long double REXXC_DecimalToFloating(RexxDecimal number);
    after the point (the floating view keeps no scale). False for infinities and NaNs. */
 bool REXXC_DecimalFromFloating(long double floating, RexxDecimal *number);
 
+/* The number rounded half up to `places` decimal places (0 to REXXC_MAX_DIGITS), as a
+   coefficient of the exponent -places, with the count of digits the number had before (1 for
+   zero): false, and nothing written, when the rounded coefficient would have more than
+   REXXC_MAX_DIGITS digits. A rounded negative number keeps its sign unless it comes to zero. */
+bool REXXC_RoundToPlaces(RexxDecimal number, int places, RexxDecimal *rounded, int *digits);
+
 /* The whole number's value when it has one that fits 64 bits. */
 bool REXXC_DecimalToWhole(RexxDecimal number, int64_t *whole);
 
