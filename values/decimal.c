@@ -600,7 +600,15 @@ static RexxDecimalStatus multiply(Exact left, Exact right, RexxDecimal *result) 
 static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
     left = operandOf(left);
     right = operandOf(right);
-    int shift = REXXC_Digits + 1 + digitCount(right.magnitude) - digitCount(left.magnitude);
+    int divisorDigits = digitCount(right.magnitude);
+    int64_t own = left.exponent - right.exponent;
+    if (right.magnitude == powerOfTen(divisorDigits - 1)) {
+        /* A power of ten only moves the exponent: the quotient is exact, and loses its zeros as
+           the exact quotient below does (the long division's added zeros go first). */
+        Exact exact = stripZeros((Exact){left.negative != right.negative, left.magnitude, own - (divisorDigits - 1)}, own > 0 ? own : 0);
+        if (digitCount(exact.magnitude) <= REXXC_Digits) return finish(exact, result);
+    }
+    int shift = REXXC_Digits + 1 + divisorDigits - digitCount(left.magnitude);
     if (shift < 0) shift = 0;
     Wide dividend = left.magnitude * powerOfTen(shift), rest = 0;
     Exact quotient = {left.negative != right.negative, 0, left.exponent - right.exponent - shift};
@@ -608,7 +616,6 @@ static RexxDecimalStatus divide(Exact left, Exact right, RexxDecimal *result) {
     if (rest == 0) {
         /* An exact quotient loses the zeros at its end down to the place the operands' own
            digits reach, and those of its fraction: 1.2000E+10 / 4 is 3.000E+9, 4.00 / 2 is 2. */
-        int64_t own = left.exponent - right.exponent;
         Exact exact = stripZeros(quotient, own > 0 ? own : 0);
         if (digitCount(exact.magnitude) <= REXXC_Digits) return finish(exact, result);
     }
@@ -729,7 +736,19 @@ RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDec
             if (isZero(right)) return finish(l, result);
             if (isZero(left)) return finish(r, result);
             return add(l, r, result);
-        case REXXC_DECIMAL_MULTIPLY: return multiply(l, r, result);
+        case REXXC_DECIMAL_MULTIPLY: {
+            /* Two magnitudes of 32 bits whose product is within the precision multiply exactly in
+               64 bits, with no operand cut and no rounding (a zero product is 0 × 10^0). */
+            int64_t exponent = left.exponent + right.exponent;
+            uint64_t product = (uint64_t)l.magnitude * (uint64_t)r.magnitude;
+            if (l.magnitude <= UINT32_MAX && r.magnitude <= UINT32_MAX && product < (uint64_t)REXXC_DigitsLimit &&
+                exponent <= EXPONENT_LIMIT - REXXC_MAX_DIGITS && exponent >= -EXPONENT_LIMIT) {
+                int64_t coefficient = l.negative != r.negative ? -(int64_t)product : (int64_t)product;
+                *result = product == 0 ? (RexxDecimal){0, 0} : (RexxDecimal){coefficient, exponent};
+                return REXXC_DECIMAL_OK;
+            }
+            return multiply(l, r, result);
+        }
         case REXXC_DECIMAL_DIVIDE:
             if (isZero(right)) return REXXC_DECIMAL_DIVISION_BY_ZERO;
             if (isZero(left)) return finish((Exact){false, 0, 0}, result);
