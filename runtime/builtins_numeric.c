@@ -206,7 +206,7 @@ static bool decimalNumber(const BuiltinCall *call, bool shaped, RexxNumber *numb
     return true;
 }
 
-/* FORMAT(number, before, after) of a current decimal view that prints without exponent, laid out
+/* FORMAT(number, before, after) of a current decimal or integer view that prints without exponent, laid out
    straight from its coefficient rounded to `after` places: false, with nothing done, where the
    general layout below is needed (no decimal view, an exponent argument, more places or digits
    than 64 bits round, a whole part that prints with an exponent or does not fit `before`). The
@@ -214,18 +214,20 @@ static bool decimalNumber(const BuiltinCall *call, bool shaped, RexxNumber *numb
    its text would. */
 static bool formatDecimalView(const BuiltinCall *call) {
     const SYMBOL_ENTRY *value = argumentGiven(call, 1) ? call->argv[0] : NULL;
-    if (value == NULL || !value->v.decimal_ok || !REXXC_InScope(value) || !argumentGiven(call, 3) ||
-        argumentGiven(call, 4) || argumentGiven(call, 5))
+    if (value == NULL || !(value->v.decimal_ok || value->v.number_ok) || !REXXC_InScope(value) ||
+        !argumentGiven(call, 3) || argumentGiven(call, 4) || argumentGiven(call, 5))
         return false;
+    /* An integer view is its number with every digit (one made at a larger precision too: FORMAT
+       given its places keeps all the digits of its number). */
+    RexxDecimal number = value->v.number_ok ? (RexxDecimal){value->v.number, 0}
+                                            : (RexxDecimal){value->v.coefficient, value->v.exponent};
     long before = wholeArgument(call, 2, NONNEGATIVE, -1);
     long after = wholeArgument(call, 3, NONNEGATIVE, -1);
     RexxDecimal rounded;
     int digits;
-    if (after > REXXC_MAX_DIGITS ||
-        !REXXC_RoundToPlaces((RexxDecimal){value->v.coefficient, value->v.exponent}, (int)after, &rounded, &digits))
-        return false;
-    long integerDigits = digits + value->v.exponent;
-    if (value->v.coefficient != 0 && (integerDigits > REXXC_Digits || integerDigits - 1 < -6)) return false;
+    if (after > REXXC_MAX_DIGITS || !REXXC_RoundToPlaces(number, (int)after, &rounded, &digits)) return false;
+    long integerDigits = digits + number.exponent;
+    if (number.coefficient != 0 && (integerDigits > REXXC_Digits || integerDigits - 1 < -6)) return false;
     /* The digits of the rounded coefficient, at least one more than the places after the period
        (a zero before it), from the last one back. */
     uint64_t magnitude = rounded.coefficient < 0 ? 0u - (uint64_t)rounded.coefficient : (uint64_t)rounded.coefficient;

@@ -28,4 +28,9 @@ padded = format(3.14159 * 1, 5, 3)
 say '['padded']' padded + 1 (padded == '    3.142') (padded = 3.142) datatype(padded) strip(padded)'!'
 whole = format(7.6 * 1, 4, 0)
 say '['whole']' whole + 1 datatype(whole, 'W') whole // 3 copies('ab', whole)
+say format(5, , 2) format(-7, 4, 1) format(100 / 100, 6, 2) format(' 12 ', 4, 0) format(0, , 1) format(-0, 2, 0) format(007, , 1) format(999999999, , 2)
+numeric digits 12
+long = 123456789012
+numeric digits 9
+say format(long, , 2) format(long, 20, 0) format(4 * 5, , 3) + 1 format(12, , 18) format(123, , 16) format(-1234567, , 12)
 say format(123.456 * 1, 2, 1)
