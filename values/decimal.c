@@ -726,6 +726,19 @@ static RexxDecimalStatus raise(Exact base, Exact exponentNumber, RexxDecimal *re
 
 RexxDecimalStatus REXXC_DecimalOperation(RexxDecimalOperation operation, RexxDecimal left, RexxDecimal right,
                                          RexxDecimal *result) {
+    if ((operation == REXXC_DECIMAL_ADD || operation == REXXC_DECIMAL_SUBTRACT) && left.exponent == right.exponent &&
+        left.coefficient != 0 && right.coefficient != 0 && REXXC_WithinDigits(left.coefficient) &&
+        REXXC_WithinDigits(right.coefficient) && left.exponent <= EXPONENT_LIMIT - REXXC_MAX_DIGITS &&
+        left.exponent >= -EXPONENT_LIMIT) {
+        /* Two nonzero numbers of the same exponent and of no more digits than the precision lie
+           within the sum's window: a sum that stays within the precision is exact, in 64 bits. */
+        int64_t sum = operation == REXXC_DECIMAL_ADD ? left.coefficient + right.coefficient
+                                                     : left.coefficient - right.coefficient;
+        if (REXXC_WithinDigits(sum)) {
+            *result = sum == 0 ? (RexxDecimal){0, 0} : (RexxDecimal){sum, left.exponent};
+            return REXXC_DECIMAL_OK;
+        }
+    }
     Exact l = exactOf(left), r = exactOf(right);
     switch (operation) {
         case REXXC_DECIMAL_SUBTRACT:
