@@ -506,6 +506,7 @@ void emitTop() {
     for (const nnode *node : allNodes(parseTree.progNode)) {
         dropsByName = dropsByName || node->op == VAR;
         codegen.traps = codegen.traps || node->op == ON || node->op == OFF;
+        codegen.setsNumeric = codegen.setsNumeric || node->op == NUMERIC;
         codegen.checksValues =
             codegen.checksValues || (node->op == ON && std::string(node->left.string) == "NOVALUE");
         codegen.haltPoints = codegen.haltPoints || (node->op == ON && std::string(node->left.string) == "HALT");
@@ -569,6 +570,7 @@ void emitBottom() {
         emitLines({{1, "volatile int entry = fn;"}, {1, "volatile int segment;"}, {1, "RexxTrapFrame frame;\n"}});
     else
         emitLines({{1, "int entry = fn;"}, {1, "int segment;\n"}});
+    if (codegen.setsNumeric) emitLines({{1, "RexxNumericSettings numeric = REXXC_NumericSettings();"}});
     emitLines({{1, "if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)"},
                {1, "{"},
                {2, "int index = REXXC_LabelIndex(labelName, labelTable);"},
@@ -605,6 +607,7 @@ void emitBottom() {
         emitLines({{2, run}});
     }
     if (codegen.traps) emitLines({{1, "REXXC_LeaveTraps(&frame);"}});
+    if (codegen.setsNumeric) emitLines({{1, "REXXC_RestoreNumeric(numeric);"}});
     emitLines({{1, "if (activation.killScope == TRUE)"},
                {2, "REXXC_EndScope();"},
                {1, "REXXC_line = callerLine;"},

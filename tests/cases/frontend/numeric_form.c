@@ -88,6 +88,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int entry = fn;
     int segment;
 
+    RexxNumericSettings numeric = REXXC_NumericSettings();
     if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
     {
         int index = REXXC_LabelIndex(labelName, labelTable);
@@ -99,6 +100,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                                             REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
+    REXXC_RestoreNumeric(numeric);
     if (activation.killScope == TRUE)
         REXXC_EndScope();
     REXXC_line = callerLine;
