@@ -50,21 +50,6 @@ bool REXXC_SetFuzz(long fuzz) {
     return true;
 }
 
-RexxNumericSettings REXXC_NumericSettings(void) {
-    return (RexxNumericSettings){REXXC_Digits, REXXC_Fuzz, REXXC_Engineering};
-}
-
-void REXXC_RestoreNumeric(RexxNumericSettings settings) {
-    if (settings.digits == REXXC_Digits && settings.fuzz == REXXC_Fuzz) {
-        REXXC_Engineering = settings.engineering;
-        return;
-    }
-    REXXC_Digits = settings.digits;
-    REXXC_Fuzz = settings.fuzz;
-    REXXC_Engineering = settings.engineering;
-    setWholeLimit();
-}
-
 size_t REXXC_NumberTextSize(void) { return (size_t)REXXC_Digits + REXXC_NUMBER_TEXT_SIZE; }
 
 /* ---- Digits of wide magnitudes ---- */

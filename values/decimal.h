@@ -59,17 +59,6 @@ bool REXXC_SetDigits(long digits);
 /* Sets the fuzz; false (and nothing changes) unless fuzz is 0 or more and below the precision. */
 bool REXXC_SetFuzz(long fuzz);
 
-/* The three NUMERIC settings, which a call of an internal routine keeps for its caller: the
-   routine's own NUMERIC statements last until it returns. */
-typedef struct RexxNumericSettings {
-    int digits;
-    int fuzz;
-    bool engineering;
-} RexxNumericSettings;
-RexxNumericSettings REXXC_NumericSettings(void);
-/* Puts back settings that REXXC_NumericSettings answered. */
-void REXXC_RestoreNumeric(RexxNumericSettings settings);
-
 /* Whether the arithmetic of the precision runs on coefficients of any length (REXXC_Text*
    below) rather than on RexxDecimal. */
 static inline bool REXXC_LongPrecision(void) { return REXXC_Digits >= REXXC_MAX_DIGITS; }
