@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -90,9 +91,13 @@ void emitConstants() {
         SYMBOL_ENTRY *value = NodeToValue(literal);
         const SYMBOL_VALUE &v = value->v;
         unsigned hash = literal->op == STRING ? (v.hash << 1) & 0xFFFFu : v.hash;
-        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %lld, %s, \"%s\", %d, %d, %d, %d, %d, 0, 0, 0, 0, 0, 0}, -1, NULL};", number,
-                 hash, static_cast<long long>(v.number), floatingInitialiser(v).c_str(), cString(v.string).c_str(),
-                 v.number_ok, v.floating_ok, v.string_ok, v.hash_ok, v.notnumber_ok);
+        // The text's length and the literal's size are known here, so that no reader measures
+        // the text: the literal's bytes are the record's block, which nothing writes (a constant
+        // is never the target of a setter) and nothing releases.
+        size_t length = std::strlen(v.string);
+        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %lld, %s, \"%s\", %d, %d, %d, %d, %d, 0, 0, %zu, %zu, 0, 0}, -1, NULL};",
+                 number, hash, static_cast<long long>(v.number), floatingInitialiser(v).c_str(), cString(v.string).c_str(),
+                 v.number_ok, v.floating_ok, v.string_ok, v.hash_ok, v.notnumber_ok, length, length + 1);
         FreeValue(value);
         entry.value = number++;
     });
