@@ -72,6 +72,9 @@ struct CodegenState {
     int namedVariableCount = 0, namedStemCount = 0;  // the records it names
     bool signals = false;      // the program has a SIGNAL: segments can return SEGMENT_SIGNALS
     bool traps = false;        // the program sets condition traps: every call enters a trap frame
+    // The program has a NUMERIC statement: every call keeps its caller's settings and puts them
+    // back when the routine returns.
+    bool setsNumeric = false;
     // The program sets the NOVALUE trap: its reads of variables check that they hold a value.
     bool checksValues = false;
     bool haltPoints = false;  // it sets the HALT trap: every clause may take a waiting interrupt

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -90,9 +91,13 @@ void emitConstants() {
         SYMBOL_ENTRY *value = NodeToValue(literal);
         const SYMBOL_VALUE &v = value->v;
         unsigned hash = literal->op == STRING ? (v.hash << 1) & 0xFFFFu : v.hash;
-        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %lld, %s, \"%s\", %d, %d, %d, %d, %d, 0, 0, 0, 0, 0, 0}, -1, NULL};", number,
-                 hash, static_cast<long long>(v.number), floatingInitialiser(v).c_str(), cString(v.string).c_str(),
-                 v.number_ok, v.floating_ok, v.string_ok, v.hash_ok, v.notnumber_ok);
+        // The text's length and the literal's size are known here, so that no reader measures
+        // the text: the literal's bytes are the record's block, which nothing writes (a constant
+        // is never the target of a setter) and nothing releases.
+        size_t length = std::strlen(v.string);
+        emitStmt("SYMBOL_ENTRY constant%d = {NULL, {%u, %lld, %s, \"%s\", %d, %d, %d, %d, %d, 0, 0, %zu, %zu, 0, 0}, -1, NULL};",
+                 number, hash, static_cast<long long>(v.number), floatingInitialiser(v).c_str(), cString(v.string).c_str(),
+                 v.number_ok, v.floating_ok, v.string_ok, v.hash_ok, v.notnumber_ok, length, length + 1);
         FreeValue(value);
         entry.value = number++;
     });
@@ -506,6 +511,7 @@ void emitTop() {
     for (const nnode *node : allNodes(parseTree.progNode)) {
         dropsByName = dropsByName || node->op == VAR;
         codegen.traps = codegen.traps || node->op == ON || node->op == OFF;
+        codegen.setsNumeric = codegen.setsNumeric || node->op == NUMERIC;
         codegen.checksValues =
             codegen.checksValues || (node->op == ON && std::string(node->left.string) == "NOVALUE");
         codegen.haltPoints = codegen.haltPoints || (node->op == ON && std::string(node->left.string) == "HALT");
@@ -569,6 +575,7 @@ void emitBottom() {
         emitLines({{1, "volatile int entry = fn;"}, {1, "volatile int segment;"}, {1, "RexxTrapFrame frame;\n"}});
     else
         emitLines({{1, "int entry = fn;"}, {1, "int segment;\n"}});
+    if (codegen.setsNumeric) emitLines({{1, "RexxNumericSettings numeric = REXXC_NumericSettings();"}});
     emitLines({{1, "if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)"},
                {1, "{"},
                {2, "int index = REXXC_LabelIndex(labelName, labelTable);"},
@@ -605,6 +612,7 @@ void emitBottom() {
         emitLines({{2, run}});
     }
     if (codegen.traps) emitLines({{1, "REXXC_LeaveTraps(&frame);"}});
+    if (codegen.setsNumeric) emitLines({{1, "REXXC_RestoreNumeric(numeric);"}});
     emitLines({{1, "if (activation.killScope == TRUE)"},
                {2, "REXXC_EndScope();"},
                {1, "REXXC_line = callerLine;"},

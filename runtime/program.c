@@ -123,3 +123,17 @@ void REXXC_NumericForm(const char *value) {
     else if (strcmp(value, "ENGINEERING") == 0) REXXC_Engineering = true;
     else REXXC_NumberFault(REXXC_FORM_NOT_KEYWORD, value, "");
 }
+
+RexxNumericSettings REXXC_NumericSettings(void) {
+    return (RexxNumericSettings){REXXC_Digits, REXXC_Fuzz, REXXC_Engineering};
+}
+
+/* A fuzz of 0 is below any precision, and the saved fuzz was below the saved precision: each
+   setting is accepted in this order, whatever the routine left. */
+void REXXC_RestoreNumeric(RexxNumericSettings settings) {
+    REXXC_Engineering = settings.engineering;
+    if (settings.digits == REXXC_Digits && settings.fuzz == REXXC_Fuzz) return;
+    REXXC_SetFuzz(0);
+    REXXC_SetDigits(settings.digits);
+    REXXC_SetFuzz(settings.fuzz);
+}

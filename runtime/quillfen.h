@@ -320,6 +320,17 @@ void REXXC_NumericDigits(const char *value);
 void REXXC_NumericFuzz(const char *value);
 void REXXC_NumericForm(const char *value);
 
+/* The three NUMERIC settings, which a call of an internal routine keeps for its caller: the
+   routine's own NUMERIC statements last until it returns. REXXC_RestoreNumeric puts back what
+   REXXC_NumericSettings answered. */
+typedef struct RexxNumericSettings {
+    int digits;
+    int fuzz;
+    bool engineering;
+} RexxNumericSettings;
+RexxNumericSettings REXXC_NumericSettings(void);
+void REXXC_RestoreNumeric(RexxNumericSettings settings);
+
 /* ---- Input ----
    Lines are read without their newline; at the end of the input the line is empty. The texts
    returned live until the next line is read. LINES answers "1" while lines are left, else "0". */

@@ -18,40 +18,40 @@ jmp_buf env;
 char *labelTable[] = {NULL};
 SYMBOL_ENTRY X_1 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Y_0 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {35832, 0, 0.000000, "DATATYPE", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {3813, 5000, 0.000000, "5000", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {44802, 0, 0.000000, "COPIES", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {5442, 0, 0.000000, "1e50", 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {9584, 0, 0.000000, "12345678901234567890123456789.0", 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {229, 40, 0.000000, "40", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {224, 45, 0.000000, "45", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {241, 38, 0.000000, "38", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {35836, 0, 0.000000, "TRUNC", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {949, 500, 0.000000, "500", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {8878, 0, 0.000000, "SIGN", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {34476, 0, 0.000000, "FORMAT", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {29570, 0, 0.000000, "1234567890", 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {17898, 0, 0.000000, "1E100", 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {2748, 0, 0.000000, "ABS", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {2910, 0, 0.000000, "MIN", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {2866, 0, 0.000000, "MAX", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {35832, 0, 0.000000, "DATATYPE", 0, 0, 1, 1, 1, 0, 0, 8, 9, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {3813, 5000, 0.000000, "5000", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {44802, 0, 0.000000, "COPIES", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {5442, 0, 0.000000, "1e50", 0, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {9584, 0, 0.000000, "12345678901234567890123456789.0", 0, 0, 1, 1, 0, 0, 0, 31, 32, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {249, 30, 0.000000, "30", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {229, 40, 0.000000, "40", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {224, 45, 0.000000, "45", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {241, 38, 0.000000, "38", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {35836, 0, 0.000000, "TRUNC", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {949, 500, 0.000000, "500", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {8878, 0, 0.000000, "SIGN", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {34476, 0, 0.000000, "FORMAT", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {1013, 100, 0.000000, "100", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {29570, 0, 0.000000, "1234567890", 0, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {17898, 0, 0.000000, "1E100", 0, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {2748, 0, 0.000000, "ABS", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {2910, 0, 0.000000, "MIN", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {2866, 0, 0.000000, "MAX", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -148,6 +148,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
     int entry = fn;
     int segment;
 
+    RexxNumericSettings numeric = REXXC_NumericSettings();
     if (fn < MAIN_PROGRAM_L || fn >= UNKNOWN)
     {
         int index = REXXC_LabelIndex(labelName, labelTable);
@@ -159,6 +160,7 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args)
                                             REXXC_ArgLine(args))));
     for (; segment != SEGMENT_RETURNS; entry = MAIN_PROGRAM_L)
         segment = segments[segment](fn, args, &activation, entry);
+    REXXC_RestoreNumeric(numeric);
     if (activation.killScope == TRUE)
         REXXC_EndScope();
     REXXC_line = callerLine;

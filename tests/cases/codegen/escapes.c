@@ -22,14 +22,14 @@ SYMBOL_ENTRY ASKq_0 = {"ASK?", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 SYMBOL_ENTRY q_1 = {"?", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY WHATq_2 = {"WHAT?", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType S_0_S;
-SYMBOL_ENTRY constant0 = {NULL, {10348, 0, 0.000000, "ASK?", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {15492, 0, 0.000000, "echo \"x\\y\"", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {31110, 0, 0.000000, "two\nlines", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {124, 0, 0.000000, "?", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {29930, 0, 0.000000, "what?\?!", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {224, 0, 0.000000, "q", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {20776, 0, 0.000000, "a \"quoted\" \\ text", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {33364, 0, 0.000000, "WHAT?", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {10348, 0, 0.000000, "ASK?", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {15492, 0, 0.000000, "echo \"x\\y\"", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {31110, 0, 0.000000, "two\nlines", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {124, 0, 0.000000, "?", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {29930, 0, 0.000000, "what?\?!", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {224, 0, 0.000000, "q", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {20776, 0, 0.000000, "a \"quoted\" \\ text", 0, 0, 1, 1, 1, 0, 0, 17, 18, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {33364, 0, 0.000000, "WHAT?", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&q_1,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&q_1,

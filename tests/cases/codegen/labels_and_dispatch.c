@@ -40,14 +40,14 @@ SYMBOL_ENTRY EXIT_3 = {"EXIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 SYMBOL_ENTRY LOOP_7 = {"LOOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY DO_1_1 = {"DO_1", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN_0 = {"A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {16502, 0, 0.000000, "UNKNOWN", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {29816, 0, 0.000000, "MAIN_PROGRAM", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {12800, 0, 0.000000, "RETURN", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {46536, 0, 0.000000, "IF_END_1", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {11210, 0, 0.000000, "EXIT", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {11666, 0, 0.000000, "LOOP", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {10704, 0, 0.000000, "DO_1", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {24952, 0, 0.000000, "A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN", 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {16502, 0, 0.000000, "UNKNOWN", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {29816, 0, 0.000000, "MAIN_PROGRAM", 0, 0, 1, 1, 1, 0, 0, 12, 13, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {12800, 0, 0.000000, "RETURN", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {46536, 0, 0.000000, "IF_END_1", 0, 0, 1, 1, 1, 0, 0, 8, 9, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {11210, 0, 0.000000, "EXIT", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {11666, 0, 0.000000, "LOOP", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {10704, 0, 0.000000, "DO_1", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {24952, 0, 0.000000, "A_LABEL_NAME_LONG_ENOUGH_TO_PASS_THE_COLUMN", 0, 0, 1, 1, 1, 0, 0, 43, 44, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
