@@ -29,6 +29,20 @@ static inline void reserveValues(RexxArguments *arguments, int count) {
     if ((size_t)count > arguments->capacity) growValues(arguments, count);
 }
 
+/* The numeric views of from, and their flags, beside whatever text to holds (a view is copied only
+   when it is held: the floating one is an x87 load and store). */
+static inline void copyNumericViews(SYMBOL_VALUE *to, const SYMBOL_VALUE *from) {
+    if (from->number_ok) to->number = from->number;
+    if (from->floating_ok) to->floating = from->floating;
+    if (from->decimal_ok) {
+        to->coefficient = from->coefficient;
+        to->exponent = from->exponent;
+    }
+    to->number_ok = from->number_ok;
+    to->floating_ok = from->floating_ok;
+    to->decimal_ok = from->decimal_ok;
+}
+
 /* The record (of the runtime's own, outside all scoping) takes the value's views. A value that
    holds only a floating view gets its text here, as the caller prints it: the routine may run at
    another precision, and must see the number the caller passed. */
@@ -51,15 +65,7 @@ static inline void copyValue(SYMBOL_ENTRY *record, SYMBOL_ENTRY *value) {
         /* A constant, a bare value or a variable of this depth that holds a text: its text and
            views, with no scope step to take. */
         REXXC_ReplaceText(to, from->string, textLengthOf(value, from->string));
-        if (from->number_ok) to->number = from->number;
-        if (from->floating_ok) to->floating = from->floating;
-        if (from->decimal_ok) {
-            to->coefficient = from->coefficient;
-            to->exponent = from->exponent;
-        }
-        to->number_ok = from->number_ok;
-        to->floating_ok = from->floating_ok;
-        to->decimal_ok = from->decimal_ok;
+        copyNumericViews(to, from);
         to->string_ok = 1;
         to->hash_ok = 0;
         to->notnumber_ok = from->notnumber_ok;
@@ -183,15 +189,7 @@ static void setValue(SYMBOL_ENTRY *variable, const SYMBOL_ENTRY *value) {
     if (from->string_ok) setText(variable, from->string, textLengthOf(value, from->string));
     else setNumber(variable, 0);
     SYMBOL_VALUE *to = &variable->v;
-    if (from->number_ok) to->number = from->number;
-    if (from->floating_ok) to->floating = from->floating;
-    if (from->decimal_ok) {
-        to->coefficient = from->coefficient;
-        to->exponent = from->exponent;
-    }
-    to->number_ok = from->number_ok;
-    to->floating_ok = from->floating_ok;
-    to->decimal_ok = from->decimal_ok;
+    copyNumericViews(to, from);
     to->notnumber_ok = from->notnumber_ok; /* the same text, or none */
 }
 
