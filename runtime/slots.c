@@ -199,11 +199,17 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right) {
    that the slot's block is written once; a longer text grows in the slot's block itself. */
 enum { SHORT_JOIN = 256 };
 
-/* The slot, a bare value, takes the length bytes of text as its only view. */
-static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
+/* A slot for a bare value. */
+static SYMBOL_ENTRY *bareSlot(void) {
     SYMBOL_ENTRY *slot = REXXC_Slot();
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
+    return slot;
+}
+
+/* The slot, a bare value, takes the length bytes of text as its only view. */
+static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
+    SYMBOL_ENTRY *slot = bareSlot();
     setOwnedText(slot, text, length);
     return slot;
 }
@@ -211,13 +217,24 @@ static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
 /* The text of a piece of a join. The digits of a value that holds only an integer view (an
    operator's result, a number handed to a routine) are written into digits, without making the
    value a text of its own that it would keep. */
-static const char *pieceText(SYMBOL_ENTRY *value, char digits[REXXC_WHOLE_TEXT_SIZE], size_t *length) {
+/* The current text of a record that keeps it in a block of its own, with its length (a
+   built-in's result, a variable); NULL for any other, which getString answers. */
+static inline const char *keptText(const SYMBOL_ENTRY *value, size_t *length) {
+    const SYMBOL_VALUE *views = &value->v;
+    if (!views->string_ok || views->capacity == 0 || !REXXC_InScope(value)) return NULL;
+    *length = views->length;
+    return views->string;
+}
+
+static inline const char *pieceText(SYMBOL_ENTRY *value, char digits[REXXC_WHOLE_TEXT_SIZE], size_t *length) {
+    const char *text = keptText(value, length);
+    if (text != NULL) return text;
     const SYMBOL_VALUE *views = &value->v;
     if (views->number_ok && !views->floating_ok && !views->string_ok && REXXC_InScope(value)) {
         *length = REXXC_FormatWhole(views->number, digits);
         return digits;
     }
-    const char *text = getString(value);
+    text = getString(value);
     *length = textLengthOf(value, text);
     return text;
 }
@@ -228,14 +245,23 @@ SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
     size_t leftLength, rightLength;
     const char *leftText = pieceText(left, leftDigits, &leftLength);
     const char *rightText = pieceText(right, rightDigits, &rightLength);
-    if (leftLength + rightLength < SHORT_JOIN) {
+    size_t length = leftLength + rightLength;
+    SYMBOL_ENTRY *slot = bareSlot();
+    /* Most often the block the slot kept from its last use holds the text: it is written there
+       (unless a piece is the slot itself, given back and taken again, whose text it would be). */
+    char *room = slot != left && slot != right ? ownedTextRoom(slot, length) : NULL;
+    if (room != NULL) {
+        memcpy(room, leftText, leftLength);
+        memcpy(room + leftLength, rightText, rightLength);
+    } else if (length < SHORT_JOIN) {
         char joined[SHORT_JOIN];
         memcpy(joined, leftText, leftLength);
         memcpy(joined + leftLength, rightText, rightLength);
-        return joinedSlot(joined, leftLength + rightLength);
+        setOwnedText(slot, joined, length);
+    } else {
+        setOwnedText(slot, leftText, leftLength);
+        REXXC_AppendText(slot, rightText, rightLength);
     }
-    SYMBOL_ENTRY *slot = joinedSlot(leftText, leftLength);
-    REXXC_AppendText(slot, rightText, rightLength);
     return slot;
 }
 
@@ -299,17 +325,23 @@ void REXXC_Say(SYMBOL_ENTRY *first, ...) {
     va_start(values, first);
     bool separate = false; /* by position: the same record may stand in the list twice */
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
-        const char *text = getString(value);
-        size_t size = textLengthOf(value, text);
-        char *storage = reserveText(&line, length + size + 1);
-        if (separate) storage[length++] = ' ';
-        memcpy(storage + length, text, size);
+        /* A number said gains its text, as when it is read otherwise. */
+        size_t size;
+        const char *text = keptText(value, &size);
+        if (text == NULL) {
+            text = getString(value);
+            size = textLengthOf(value, text);
+        }
+        /* room for the blank, the piece and the line's end */
+        if (length + size + 1 >= line.capacity) reserveText(&line, length + size + 1);
+        if (separate) line.text[length++] = ' ';
+        memcpy(line.text + length, text, size);
         length += size;
     }
     va_end(values);
-    char *storage = reserveText(&line, length + 1);
-    storage[length++] = '\n';
-    fwrite(storage, 1, length, stdout);
+    if (length >= line.capacity) reserveText(&line, length);
+    line.text[length++] = '\n';
+    fwrite(line.text, 1, length, stdout);
 }
 
 /* ---- Output handed up from external routines ---- */

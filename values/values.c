@@ -435,18 +435,30 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 
 /* ---- Text view ---- */
 
-/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. */
+/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. The
+   digits are made two at a time from the end, then moved to the front. */
 static size_t formatWhole(long long number, char *text) {
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
     char digits[24];
-    size_t count = 0;
+    char *end = digits + sizeof digits, *at = end;
     unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
-    do {
-        digits[count++] = (char)('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    size_t length = 0;
-    if (number < 0) text[length++] = '-';
-    while (count > 0) text[length++] = digits[--count];
+    while (magnitude >= 100) {
+        unsigned pair = (unsigned)(magnitude % 100);
+        magnitude /= 100;
+        at -= 2;
+        memcpy(at, pairs + 2 * pair, 2);
+    }
+    if (magnitude >= 10) {
+        at -= 2;
+        memcpy(at, pairs + 2 * magnitude, 2);
+    } else {
+        *--at = (char)('0' + magnitude);
+    }
+    if (number < 0) *--at = '-';
+    size_t length = (size_t)(end - at);
+    memcpy(text, at, length);
     text[length] = '\0';
     return length;
 }
