@@ -315,12 +315,29 @@ void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY
     va_end(values);
 }
 
-/* The line is put together in a buffer of its own and handed to standard output in one write:
-   the stream's buffer keeps it in order with everything else written there (LINEOUT, CHAROUT,
-   the output of commands, which flush it first). */
+/* The line is put together where standard output's buffer has room for it, when the C library
+   shows that room (glibc does, to its own putc_unlocked), and counted in once complete: the
+   stream then sends it as it sends whatever fwrite hands it. A line that does not fit, and every
+   line of a stream that sends each line at once (a terminal's, whose room glibc keeps at zero),
+   is put together in a buffer of its own and handed to the stream in one fwrite. Either way the
+   stream keeps it in order with everything else written there (LINEOUT, CHAROUT, the output of
+   commands and error reports, which flush it first). */
+#if defined(__GLIBC__)
+#define OUTPUT_ROOM_SHOWN 1
+#endif
+
 void REXXC_Say(SYMBOL_ENTRY *first, ...) {
     static struct RexxBufferRecord line;
-    size_t length = 0;
+    char *storage = line.text;
+    size_t room = line.capacity, length = 0;
+    bool inStream = false;
+#ifdef OUTPUT_ROOM_SHOWN
+    if (stdout->_IO_write_ptr < stdout->_IO_write_end) {
+        storage = stdout->_IO_write_ptr;
+        room = (size_t)(stdout->_IO_write_end - storage);
+        inStream = true;
+    }
+#endif
     va_list values;
     va_start(values, first);
     bool separate = false; /* by position: the same record may stand in the list twice */
@@ -333,15 +350,30 @@ void REXXC_Say(SYMBOL_ENTRY *first, ...) {
             size = textLengthOf(value, text);
         }
         /* room for the blank, the piece and the line's end */
-        if (length + size + 1 >= line.capacity) reserveText(&line, length + size + 1);
-        if (separate) line.text[length++] = ' ';
-        memcpy(line.text + length, text, size);
+        if (length + size + 1 >= room) {
+            reserveText(&line, length + size + 1);
+            if (inStream) memcpy(line.text, storage, length);
+            storage = line.text;
+            room = line.capacity;
+            inStream = false;
+        }
+        if (separate) storage[length++] = ' ';
+        memcpy(storage + length, text, size);
         length += size;
     }
     va_end(values);
-    if (length >= line.capacity) reserveText(&line, length);
-    line.text[length++] = '\n';
-    fwrite(line.text, 1, length, stdout);
+    if (length >= room) {
+        storage = reserveText(&line, length);
+        room = line.capacity;
+    }
+    storage[length++] = '\n';
+#ifdef OUTPUT_ROOM_SHOWN
+    if (inStream) {
+        stdout->_IO_write_ptr += length;
+        return;
+    }
+#endif
+    fwrite(storage, 1, length, stdout);
 }
 
 /* ---- Output handed up from external routines ---- */
