@@ -436,14 +436,18 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 /* ---- Text view ---- */
 
 /* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. The
-   digits are made two at a time from the end, then moved to the front. */
+   digits are counted first, then written in place two at a time from the last. */
 static size_t formatWhole(long long number, char *text) {
     static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                 "8081828384858687888990919293949596979899";
-    char digits[24];
-    char *end = digits + sizeof digits, *at = end;
     unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
+    size_t count = 1;
+    for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
+    size_t length = count + (number < 0);
+    text[0] = '-'; /* written over by the first digit of a number that is not negative */
+    text[length] = '\0';
+    char *at = text + length;
     while (magnitude >= 100) {
         unsigned pair = (unsigned)(magnitude % 100);
         magnitude /= 100;
@@ -456,10 +460,6 @@ static size_t formatWhole(long long number, char *text) {
     } else {
         *--at = (char)('0' + magnitude);
     }
-    if (number < 0) *--at = '-';
-    size_t length = (size_t)(end - at);
-    memcpy(text, at, length);
-    text[length] = '\0';
     return length;
 }
 
