@@ -501,7 +501,9 @@ RARELY_TAKEN static char *formatUnsettledDecimal(SYMBOL_VALUE *value) {
     return value->string;
 }
 
-char *getString(SYMBOL_ENTRY *entry) {
+/* The text view made from a numeric view, or the name of a variable never set, or the text of a
+   record of an outer level: everything but a current text of the level that reads it. */
+OUT_OF_LINE static char *makeString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (!value->string_ok) {
@@ -527,6 +529,12 @@ char *getString(SYMBOL_ENTRY *entry) {
         value->string_ok = 1;
     }
     return value->string;
+}
+
+/* A current text at the level that reads it, the most frequent case, answers without a frame. */
+char *getString(SYMBOL_ENTRY *entry) {
+    if (entry->v.string_ok && REXXC_InScope(entry)) return entry->v.string;
+    return makeString(entry);
 }
 
 size_t REXXC_TextLength(SYMBOL_ENTRY *entry) {
