@@ -265,10 +265,11 @@ SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
     SYMBOL_ENTRY *slot = bareSlot();
     /* Most often the block the slot kept from its last use holds the text: it is written there
        (unless a piece is the slot itself, given back and taken again, whose text it would be). */
-    char *room = slot != left && slot != right ? ownedTextRoom(slot, length) : NULL;
+    char *room = slot != left && slot != right ? keptBlock(&slot->v, length) : NULL;
     if (room != NULL) {
         memcpy(room, leftText, leftLength);
         memcpy(room + leftLength, rightText, rightLength);
+        takeBlockText(&slot->v, room, length);
     } else if (length < SHORT_JOIN) {
         char joined[SHORT_JOIN];
         memcpy(joined, leftText, leftLength);

@@ -507,8 +507,9 @@ OUT_OF_LINE static char *makeString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (!value->string_ok) {
-        char text[REXXC_NUMBER_TEXT_SIZE] = "";
+        char text[REXXC_NUMBER_TEXT_SIZE];
         size_t length = 0;
+        text[0] = '\0'; /* a record without any view reads as the empty text */
         if (value->decimal_ok) {
             /* A decimal view without text prints the same at every setting (one whose text was
                given back prints at the current ones). */
