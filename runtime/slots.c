@@ -282,9 +282,12 @@ SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
     return slot;
 }
 
+/* The text is read after everything appended before it: it may be the variable's own. */
 void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
-    const char *text = getString(value);
-    REXXC_AppendText(variable, text, REXXC_TextLength(value));
+    char digits[REXXC_WHOLE_TEXT_SIZE];
+    size_t length;
+    const char *text = pieceText(value, digits, &length);
+    REXXC_AppendText(variable, text, length);
 }
 
 /* The pieces are joined on the stack while they fit; a longer text is joined again in the slot's
