@@ -98,27 +98,6 @@ char *REXXC_TakeBuffer(char *filled) {
     return filled;
 }
 
-/* The block a record keeps, when it holds a text of length bytes on the terms REXXC_ReplaceText
-   keeps it (large enough, not too large); NULL for none. */
-static inline char *keptBlock(const SYMBOL_VALUE *value, size_t length) {
-    if (value->capacity <= length || value->capacity > 2 * length + 64) return NULL;
-    return value->string - value->start;
-}
-
-/* The first length bytes of the record's block become its text and its only view. */
-static inline void takeBlockText(SYMBOL_VALUE *value, char *block, size_t length) {
-    block[length] = '\0';
-    value->string = block;
-    value->start = 0;
-    value->length = length;
-    value->number_ok = 0;
-    value->floating_ok = 0;
-    value->string_ok = 1;
-    value->hash_ok = 0;
-    value->notnumber_ok = 0;
-    value->decimal_ok = 0;
-}
-
 void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     /* A slot keeps its block while the texts fit it, so a slot costs no allocation per use. */
     SYMBOL_VALUE *value = &entry->v;
@@ -133,12 +112,6 @@ void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     value->floating_ok = 0;
     value->string_ok = 1;
     value->hash_ok = 0;
-}
-
-char *ownedTextRoom(SYMBOL_ENTRY *entry, size_t length) {
-    char *block = keptBlock(&entry->v, length);
-    if (block != NULL) takeBlockText(&entry->v, block, length);
-    return block;
 }
 
 SYMBOL_ENTRY *REXXC_TextValue(const char *text) {
