@@ -435,19 +435,31 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 
 /* ---- Text view ---- */
 
-/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. */
+/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. The
+   digits are counted first, then written in place two at a time from the last. */
 static size_t formatWhole(long long number, char *text) {
-    char digits[24];
-    size_t count = 0;
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
     unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
-    do {
-        digits[count++] = (char)('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    size_t length = 0;
-    if (number < 0) text[length++] = '-';
-    while (count > 0) text[length++] = digits[--count];
+    size_t count = 1;
+    for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
+    size_t length = count + (number < 0);
+    text[0] = '-'; /* written over by the first digit of a number that is not negative */
     text[length] = '\0';
+    char *at = text + length;
+    while (magnitude >= 100) {
+        unsigned pair = (unsigned)(magnitude % 100);
+        magnitude /= 100;
+        at -= 2;
+        memcpy(at, pairs + 2 * pair, 2);
+    }
+    if (magnitude >= 10) {
+        at -= 2;
+        memcpy(at, pairs + 2 * magnitude, 2);
+    } else {
+        *--at = (char)('0' + magnitude);
+    }
     return length;
 }
 
@@ -489,12 +501,15 @@ RARELY_TAKEN static char *formatUnsettledDecimal(SYMBOL_VALUE *value) {
     return value->string;
 }
 
-char *getString(SYMBOL_ENTRY *entry) {
+/* The text view made from a numeric view, or the name of a variable never set, or the text of a
+   record of an outer level: everything but a current text of the level that reads it. */
+OUT_OF_LINE static char *makeString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (!value->string_ok) {
-        char text[REXXC_NUMBER_TEXT_SIZE] = "";
+        char text[REXXC_NUMBER_TEXT_SIZE];
         size_t length = 0;
+        text[0] = '\0'; /* a record without any view reads as the empty text */
         if (value->decimal_ok) {
             /* A decimal view without text prints the same at every setting (one whose text was
                given back prints at the current ones). */
@@ -515,6 +530,12 @@ char *getString(SYMBOL_ENTRY *entry) {
         value->string_ok = 1;
     }
     return value->string;
+}
+
+/* A current text at the level that reads it, the most frequent case, answers without a frame. */
+char *getString(SYMBOL_ENTRY *entry) {
+    if (entry->v.string_ok && REXXC_InScope(entry)) return entry->v.string;
+    return makeString(entry);
 }
 
 size_t REXXC_TextLength(SYMBOL_ENTRY *entry) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "tests/support/process.h"
 #include "values/blank.h"
@@ -342,6 +344,21 @@ TEST_F(ValuesTest, TextViewsOfNumbers) {
             setFloating(&value, c.floating);
         EXPECT_STREQ(getString(&value), c.text);
         EXPECT_EQ(flagsOf(value.entry), c.integer ? "number string" : "floating string");
+    }
+}
+
+// Every digit count, both signs, the pairs' boundaries and the extremes print as C prints them.
+TEST(WholeTextTest, WholeNumbersPrintAsTheLibraryPrintsThem) {
+    std::vector<long long> numbers = {0, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+    for (long long power = 1; power <= 1000000000000000000LL; power *= 10)
+        for (long long near : {power - 1, power, power + 1, 2 * power + 7})
+            if (near > 0) numbers.insert(numbers.end(), {near, -near});
+    for (long long number : numbers) {
+        char expected[32], text[REXXC_WHOLE_TEXT_SIZE];
+        int expectedLength = std::snprintf(expected, sizeof expected, "%lld", number);
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(REXXC_FormatWhole(number, text), static_cast<size_t>(expectedLength));
+        EXPECT_STREQ(text, expected);
     }
 }
 
