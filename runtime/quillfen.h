@@ -582,6 +582,19 @@ static inline size_t REXXC_InlineTextLength(SYMBOL_ENTRY *entry) {
     return (REXXC_TextLength)(entry);
 }
 
+/* A routine's own variable (a record that only the routine's clauses name, and of which only one
+   activation runs at a time) as the routine begins: unset at the new depth, with no caller's
+   contents to save; its text block stays for the texts it takes there. */
+static inline void REXXC_OwnVariable(SYMBOL_ENTRY *variable) {
+    variable->scopeLevel = scope;
+    variable->v.number_ok = 0;
+    variable->v.floating_ok = 0;
+    variable->v.string_ok = 0;
+    variable->v.hash_ok = 0;
+    variable->v.notnumber_ok = 0;
+    variable->v.decimal_ok = 0;
+}
+
 /* A value without a current text (every operator result) is copied by its views alone. */
 static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     if (source->v.string_ok || !REXXC_InScope(source) || !REXXC_InScope(target)) {

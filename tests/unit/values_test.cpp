@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "tests/support/process.h"
 #include "values/blank.h"
@@ -342,6 +344,27 @@ TEST_F(ValuesTest, TextViewsOfNumbers) {
             setFloating(&value, c.floating);
         EXPECT_STREQ(getString(&value), c.text);
         EXPECT_EQ(flagsOf(value.entry), c.integer ? "number string" : "floating string");
+    }
+}
+
+// The digits of every length, each side of every power of ten, and the ends of the 64-bit range,
+// as printf writes them; the text view of an integer is the same text.
+TEST_F(ValuesTest, FormatWholeWritesTheDigitsOfEveryLength) {
+    std::vector<long long> numbers = {0, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min(),
+                                      std::numeric_limits<long long>::min() + 1};
+    for (long long power = 1; power <= 1000000000000000000LL; power *= 10)
+        for (long long near : {power - 1, power, power + 1, 2 * power + 3, 9 * power + (power - 1) / 3})
+            for (long long sign : {1, -1}) numbers.push_back(sign * near);
+    for (long long number : numbers) {
+        char expected[32], text[REXXC_WHOLE_TEXT_SIZE];
+        std::snprintf(expected, sizeof expected, "%lld", number);
+        SCOPED_TRACE(expected);
+        std::memset(text, 'x', sizeof text);
+        EXPECT_EQ(REXXC_FormatWhole(number, text), std::strlen(expected));
+        EXPECT_STREQ(text, expected);
+        Value value;
+        setNumber(&value, number);
+        EXPECT_STREQ(getString(&value), expected);
     }
 }
 

@@ -36,6 +36,8 @@ SYMBOL_ENTRY by6_2 = {"by6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 SYMBOL_ENTRY T_15 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY for4_8 = {"for4", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY start3_12 = {"start3", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_1_in0 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY to7_0_in0 = {"to7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {13410, 0, 0.000000, "step", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -428,33 +430,35 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&C_1_in0);
+        REXXC_OwnVariable(&to7_0_in0);
         REXXC_line = 31;
-        REXXC_ParseArgument(args, 0, FALSE, &C_1);
+        REXXC_ParseArgument(args, 0, FALSE, &C_1_in0);
         REXXC_line = 32;
-        REXXC_Assign(&to7_0, &C_1);
-        REXXC_Assign(&C_1, &constant1);
-        REXXC_Assign(&loopLimit8, REXXC_AddVN(&to7_0, 0, &constBuf[j++]));
+        REXXC_Assign(&to7_0_in0, &C_1_in0);
+        REXXC_Assign(&C_1_in0, &constant1);
+        REXXC_Assign(&loopLimit8, REXXC_AddVN(&to7_0_in0, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         REXXC_line = 32;
-        if (REXXC_Greater_(&C_1, &loopLimit8))
+        if (REXXC_Greater_(&C_1_in0, &loopLimit8))
         {
             goto DO_8_BOTTOM;
         }
         else
         {
         }
-        REXXC_IncrementN(&C_1, 1);
+        REXXC_IncrementN(&C_1_in0, 1);
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
         REXXC_line = 34;
-        activation->returnValue = REXXC_Return(&C_1);
+        activation->returnValue = REXXC_Return(&C_1_in0);
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

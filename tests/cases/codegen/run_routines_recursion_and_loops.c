@@ -42,6 +42,11 @@ SYMBOL_ENTRY SKIPODD_10 = {"SKIPODD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY TOTAL_0 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY DEPTH_8 = {"DEPTH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY STOPINLOOP_7 = {"STOPINLOOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_5_in0 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOP_4_in0 = {"TOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY I_5_in1 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOP_4_in1 = {"TOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOTAL_0_in1 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {40626, 0, 0.000000, "n is still", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {29112, 0, 0.000000, "FIRSTEVEN", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -321,21 +326,23 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&I_5_in0);
+        REXXC_OwnVariable(&TOP_4_in0);
         REXXC_Expose(&COUNTED_9);
         REXXC_line = 33;
-        REXXC_ParseArgument(args, 0, TRUE, &TOP_4);
+        REXXC_ParseArgument(args, 0, TRUE, &TOP_4_in0);
         REXXC_line = 34;
         REXXC_Assign(&COUNTED_9, &constant2);
         REXXC_line = 35;
-        REXXC_Assign(&I_5, &constant3);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(&TOP_4, 0, &constBuf[j++]));
+        REXXC_Assign(&I_5_in0, &constant3);
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(&TOP_4_in0, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 35;
-        if (REXXC_Greater_(&I_5, &loopLimit2))
+        if (REXXC_Greater_(&I_5_in0, &loopLimit2))
         {
             goto DO_2_BOTTOM;
         }
@@ -343,7 +350,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 36;
-        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(&I_5, 2, &constBuf[j++])))
+        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(&I_5_in0, 2, &constBuf[j++])))
         {
             j-=1;
             goto IF_END_4_LABEL;
@@ -402,7 +409,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     DO_2_NEXT:
 
         REXXC_line = 35;
-        REXXC_IncrementN(&I_5, 1);
+        REXXC_IncrementN(&I_5_in0, 1);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -499,18 +506,21 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&I_5_in1);
+        REXXC_OwnVariable(&TOP_4_in1);
+        REXXC_OwnVariable(&TOTAL_0_in1);
         REXXC_line = 53;
-        REXXC_ParseArgument(args, 0, TRUE, &TOP_4);
+        REXXC_ParseArgument(args, 0, TRUE, &TOP_4_in1);
         REXXC_line = 54;
-        REXXC_Assign(&TOTAL_0, &constant2);
+        REXXC_Assign(&TOTAL_0_in1, &constant2);
         REXXC_line = 55;
-        REXXC_Assign(&I_5, &constant3);
+        REXXC_Assign(&I_5_in1, &constant3);
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 56;
-        if (!REXXC_Greater_(&I_5, &TOP_4))
+        if (!REXXC_Greater_(&I_5_in1, &TOP_4_in1))
         {
             goto IF_END_7_LABEL;
         }
@@ -522,17 +532,17 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_7_LABEL:
 
         REXXC_line = 57;
-        REXXC_Assign(&TOTAL_0, REXXC_Add(&TOTAL_0, &I_5, &constBuf[j++]));
+        REXXC_Assign(&TOTAL_0_in1, REXXC_Add(&TOTAL_0_in1, &I_5_in1, &constBuf[j++]));
         j-=1;
         REXXC_line = 55;
-        REXXC_IncrementN(&I_5, 1);
+        REXXC_IncrementN(&I_5_in1, 1);
         goto DO_5_TOP;
 
     DO_5_BOTTOM:
 
         loopIndex--;
         REXXC_line = 59;
-        activation->returnValue = REXXC_Return(&TOTAL_0);
+        activation->returnValue = REXXC_Return(&TOTAL_0_in1);
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

@@ -35,6 +35,15 @@ SYMBOL_ENTRY D_2 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY N_1 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY TEXT_0 = {"TEXT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY ROUND_3 = {"ROUND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_6_in0 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_5_in0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_6_in1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_4_in1 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_6_in2 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_6_in3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_6_in4 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_5_in4 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_4_in4 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -197,12 +206,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_6_in3);
         REXXC_line = 13;
-        REXXC_ParseArgument(args, 0, FALSE, &A_6);
+        REXXC_ParseArgument(args, 0, FALSE, &A_6_in3);
         REXXC_line = 14;
-        REXXC_Append(&A_6, &constant20);
+        REXXC_Append(&A_6_in3, &constant20);
         REXXC_line = 15;
-        activation->returnValue = REXXC_Return(&A_6);
+        activation->returnValue = REXXC_Return(&A_6_in3);
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -221,14 +231,16 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_6_in0);
+        REXXC_OwnVariable(&B_5_in0);
         REXXC_line = 18;
-        REXXC_Assign(&A_6, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant12, REXXC_AddNV(60, REXXC_MultiplyVN(REXXC_ArgValue(args, &constant3, NULL), 5, &constBuf[j++]), REXXC_Slot())}));
+        REXXC_Assign(&A_6_in0, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant12, REXXC_AddNV(60, REXXC_MultiplyVN(REXXC_ArgValue(args, &constant3, NULL), 5, &constBuf[j++]), REXXC_Slot())}));
         j-=4;
         REXXC_line = 19;
-        REXXC_Assign(&B_5, REXXC_Join(&A_6, &A_6));
+        REXXC_Assign(&B_5_in0, REXXC_Join(&A_6_in0, &A_6_in0));
         j-=1;
         REXXC_line = 20;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(CN(REXXC_TextLength(&A_6)), CN(REXXC_TextLength(&B_5)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_5, &constant5}), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(CN(REXXC_TextLength(&A_6_in0)), CN(REXXC_TextLength(&B_5_in0)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_5_in0, &constant5}), NULL));
         j-=4;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -248,14 +260,16 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_6_in1);
+        REXXC_OwnVariable(&C_4_in1);
         REXXC_line = 23;
-        REXXC_Assign(&A_6, REXXC_MultiplyNV(1000, REXXC_ArgValue(args, &constant3, NULL), &constBuf[j++]));
+        REXXC_Assign(&A_6_in1, REXXC_MultiplyNV(1000, REXXC_ArgValue(args, &constant3, NULL), &constBuf[j++]));
         j-=2;
         REXXC_line = 24;
-        REXXC_Assign(&C_4, REXXC_Join(&A_6, &constant0));
+        REXXC_Assign(&C_4_in1, REXXC_Join(&A_6_in1, &constant0));
         j-=1;
         REXXC_line = 25;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A_6, &C_4, CN(REXXC_TextLength(&A_6)), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A_6_in1, &C_4_in1, CN(REXXC_TextLength(&A_6_in1)), NULL));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -275,12 +289,15 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_6_in4);
+        REXXC_OwnVariable(&B_5_in4);
+        REXXC_OwnVariable(&C_4_in4);
         REXXC_line = 28;
-        REXXC_Say(&constant18, &A_6, &B_5, &C_4, &D_2, NULL);
+        REXXC_Say(&constant18, &A_6_in4, &B_5_in4, &C_4_in4, &D_2, NULL);
         REXXC_line = 29;
-        REXXC_Assign(&A_6, &constant26);
+        REXXC_Assign(&A_6_in4, &constant26);
         REXXC_line = 30;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A_6, &D_2, NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A_6_in4, &D_2, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -300,15 +317,16 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_6_in2);
         REXXC_Expose(&D_2);
         REXXC_line = 33;
         REXXC_Assign(&D_2, REXXC_BlankJoin(&constant28, REXXC_ArgValue(args, &constant3, NULL), NULL));
         j-=2;
         REXXC_line = 34;
-        REXXC_Assign(&A_6, REXXC_BlankJoin(&D_2, &constant33, NULL));
+        REXXC_Assign(&A_6_in2, REXXC_BlankJoin(&D_2, &constant33, NULL));
         j-=1;
         REXXC_line = 35;
-        activation->returnValue = REXXC_Return(&A_6);
+        activation->returnValue = REXXC_Return(&A_6_in2);
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

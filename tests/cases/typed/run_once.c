@@ -30,6 +30,8 @@ SYMBOL_ENTRY SHOW_15 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY FIRST_17 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY TOTAL_23 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY COUNT_20 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_13_in0 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_12_in0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {43698, 999999997, 0.000000, "999999997", 1, 0, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {2002, 0, 0.000000, "doubled", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
@@ -380,13 +382,15 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&V_13_in0);
+        REXXC_OwnVariable(&W_12_in0);
         REXXC_line = 33;
-        REXXC_ParseArgument(args, 0, TRUE, &V_13);
+        REXXC_ParseArgument(args, 0, TRUE, &V_13_in0);
         REXXC_line = 34;
-        REXXC_Assign(&W_12, REXXC_AddNV(1, &V_13, &constBuf[j++]));
+        REXXC_Assign(&W_12_in0, REXXC_AddNV(1, &V_13_in0, &constBuf[j++]));
         j-=1;
         REXXC_line = 35;
-        REXXC_Say(&constant22, &V_13, &W_12, NULL);
+        REXXC_Say(&constant22, &V_13_in0, &W_12_in0, NULL);
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
