@@ -455,19 +455,31 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 
 /* ---- Text view ---- */
 
-/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. */
+/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. The
+   digits are counted first, against the powers of ten, and written from the last, two at a time. */
 static size_t formatWhole(long long number, char *text) {
-    char digits[24];
-    size_t count = 0;
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
+    static const unsigned long long powers[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+                                                10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
+                                                100000000000ull, 1000000000000ull, 10000000000000ull,
+                                                100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                                100000000000000000ull, 1000000000000000000ull,
+                                                10000000000000000000ull};
     unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
-    do {
-        digits[count++] = (char)('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    size_t length = 0;
-    if (number < 0) text[length++] = '-';
-    while (count > 0) text[length++] = digits[--count];
+    size_t count = 1;
+    while (count < sizeof powers / sizeof *powers && magnitude >= powers[count]) ++count;
+    size_t length = (number < 0) + count;
+    text[0] = '-';
     text[length] = '\0';
+    char *end = text + length;
+    for (; magnitude >= 100; magnitude /= 100) {
+        end -= 2;
+        memcpy(end, pairs + 2 * (magnitude % 100), 2);
+    }
+    if (magnitude >= 10) memcpy(end - 2, pairs + 2 * magnitude, 2);
+    else end[-1] = (char)('0' + magnitude);
     return length;
 }
 
