@@ -257,8 +257,9 @@ SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYM
    takes the value with its views. */
 void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYMBOL_ENTRY *variable);
 
-/* RETURN with a value: the routine's result, held by the runtime until the next one is handed
-   back (the caller takes it at once). REXXC_ReturnText is the same for the text an external
+/* RETURN with a value: the routine's result, held by the runtime (a value slot of the RETURN
+   stays the result, as nothing takes a slot before the caller) until the caller takes it, at
+   once. REXXC_ReturnText is the same for the text an external
    routine gave, and hands back no result for a null text. A RETURN of a literal hands back the
    literal's constant itself. */
 SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value);
