@@ -598,6 +598,12 @@ static inline void REXXC_OwnVariable(SYMBOL_ENTRY *variable) {
 
 /* A value without a current text (every operator result) is copied by its views alone. */
 static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    /* A value slot that holds a text is an expression's result, which nothing reads once the
+       statement has assigned it: its text block goes to the variable, without a copy. */
+    if (source->v.string_ok && REXXC_IsSlot(source) && target->scopeLevel == scope) {
+        REXXC_AssignTaking(target, source);
+        return;
+    }
     if (source->v.string_ok || !REXXC_InScope(source) || !REXXC_InScope(target)) {
         (REXXC_Assign)(target, source);
         return;
@@ -629,6 +635,12 @@ static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
         return;
     }
     (REXXC_IncrementN)(variable, step);
+}
+
+/* The next value slot, as REXXC_Slot takes it, which reports a statement that runs out of them. */
+static inline SYMBOL_ENTRY *REXXC_InlineSlot(void) {
+    if (j < 0 || j >= REXXC_valueSlots) return (REXXC_Slot)();
+    return &constBuf[j++];
 }
 
 /* CN of a whole number within the precision (a length, a count): the integer view alone, in the
@@ -752,6 +764,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
 #define REXXC_EvalCompound(stem, tail) REXXC_InlineEvalCompound(stem, tail)
 #undef CN
 #define CN(number) REXXC_InlineNumberValue(number)
+#define REXXC_Slot() REXXC_InlineSlot()
 #define REXXC_SetCompound(stem, value, tail) REXXC_InlineSetCompound(stem, value, tail)
 
 /* Each name the code generator writes goes to its wrapper: NV, VN, plain and truth forms (the plain

@@ -453,6 +453,33 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     to->hash_ok = 0;
 }
 
+void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    SYMBOL_VALUE *to = &target->v, *from = &source->v;
+    char *string = to->string;
+    size_t length = to->length, capacity = to->capacity, start = to->start;
+    to->string = from->string;
+    to->length = from->length;
+    to->capacity = from->capacity;
+    to->start = from->start;
+    from->string = string;
+    from->length = length;
+    from->capacity = capacity;
+    from->start = start;
+    if (from->number_ok) to->number = from->number;
+    if (from->floating_ok) to->floating = from->floating;
+    if (from->decimal_ok) {
+        to->coefficient = from->coefficient;
+        to->exponent = from->exponent;
+    }
+    to->string_ok = from->string_ok;
+    to->number_ok = from->number_ok;
+    to->floating_ok = from->floating_ok;
+    to->decimal_ok = from->decimal_ok;
+    to->notnumber_ok = from->notnumber_ok;
+    to->hash_ok = 0;
+    setFlags(from, 0);
+}
+
 /* ---- Text view ---- */
 
 /* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. The

@@ -637,6 +637,35 @@ TEST_F(ValuesTest, AssignCopiesTheViewsButNotTheIdentity) {
     EXPECT_EQ(target.entry.scopeLevel, 0);
 }
 
+// The target takes the source's views and its very block; the source keeps the target's old
+// block, with no view, so each still owns one block.
+TEST_F(ValuesTest, AssignTakingMovesTheTextBlocks) {
+    const struct {
+        const char *source, *target;
+        bool number;
+    } cases[] = {{"12", "a longer old text of the target", true}, {"no number", "", false}, {"3.50", "7", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source);
+        Value source, target("TARGET");
+        setString(&source, c.source);
+        setType(&source);
+        setString(&target, c.target);
+        const char *sourceBlock = source.entry.v.string, *targetBlock = target.entry.v.string;
+        std::string views = flagsOf(source.entry);
+        REXXC_AssignTaking(&target, &source);
+        EXPECT_EQ(target.entry.v.string, sourceBlock);
+        EXPECT_STREQ(getString(&target), c.source);
+        EXPECT_EQ(flagsOf(target.entry), views);
+        if (c.number) {
+            EXPECT_EQ(target.entry.v.number, 12);
+        }
+        EXPECT_EQ(source.entry.v.string, targetBlock);
+        EXPECT_EQ(flagsOf(source.entry), "");
+        EXPECT_STREQ(target.entry.symbolName, "TARGET");
+        EXPECT_EQ(REXXC_TextLength(&target), std::strlen(c.source));
+    }
+}
+
 TEST_F(ValuesTest, AssignWithoutTextKeepsTheStaleTextOwned) {
     Value source, target;
     setNumber(&source, 5);
