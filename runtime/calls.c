@@ -204,6 +204,17 @@ void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYM
     bool changesCase = value != NULL && ((caseMode & REXXC_PARSE_UPPER && value->v.string_ok && hasLetters(value->v.string, length, islower)) ||
                                          (caseMode & REXXC_PARSE_LOWER && (!value->v.string_ok || hasLetters(value->v.string, length, isupper))));
     if (value != NULL && !changesCase) {
+        if (variable->scopeLevel == scope) {
+            /* A variable of this depth needs no scope step: it takes the text and the views here. */
+            SYMBOL_VALUE *to = &variable->v;
+            const SYMBOL_VALUE *from = &value->v;
+            if (from->string_ok) REXXC_ReplaceText(to, from->string, length);
+            copyNumericViews(to, from);
+            to->string_ok = from->string_ok;
+            to->notnumber_ok = from->notnumber_ok;
+            to->hash_ok = 0;
+            return;
+        }
         setValue(variable, value);
         return;
     }
