@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <string>
@@ -103,6 +104,14 @@ struct CodegenState {
 
     // The loops whose body is being written, innermost last: where LEAVE and ITERATE jump.
     std::vector<OpenLoop> openLoops;
+
+    // The PROCEDURE routines whose variables have records of their own (own_variables.h), by
+    // their first label, and the names of those variables.
+    std::map<std::string, std::set<std::string>> ownVariables;
+    // While a routine of these is being written: its own variables, and its place in
+    // ownVariables, which the C names of its records carry.
+    const std::set<std::string> *routineVariables = nullptr;
+    int routineNumber = 0;
 };
 
 extern CodegenState codegen;

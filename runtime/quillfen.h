@@ -257,8 +257,9 @@ SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYM
    takes the value with its views. */
 void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYMBOL_ENTRY *variable);
 
-/* RETURN with a value: the routine's result, held by the runtime until the next one is handed
-   back (the caller takes it at once). REXXC_ReturnText is the same for the text an external
+/* RETURN with a value: the routine's result, held by the runtime (a value slot of the RETURN
+   stays the result, as nothing takes a slot before the caller) until the caller takes it, at
+   once. REXXC_ReturnText is the same for the text an external
    routine gave, and hands back no result for a null text. A RETURN of a literal hands back the
    literal's constant itself. */
 SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value);
@@ -582,8 +583,27 @@ static inline size_t REXXC_InlineTextLength(SYMBOL_ENTRY *entry) {
     return (REXXC_TextLength)(entry);
 }
 
+/* A routine's own variable (a record that only the routine's clauses name, and of which only one
+   activation runs at a time) as the routine begins: unset at the new depth, with no caller's
+   contents to save; its text block stays for the texts it takes there. */
+static inline void REXXC_OwnVariable(SYMBOL_ENTRY *variable) {
+    variable->scopeLevel = scope;
+    variable->v.number_ok = 0;
+    variable->v.floating_ok = 0;
+    variable->v.string_ok = 0;
+    variable->v.hash_ok = 0;
+    variable->v.notnumber_ok = 0;
+    variable->v.decimal_ok = 0;
+}
+
 /* A value without a current text (every operator result) is copied by its views alone. */
 static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    /* A value slot that holds a text is an expression's result, which nothing reads once the
+       statement has assigned it: its text block goes to the variable, without a copy. */
+    if (source->v.string_ok && REXXC_IsSlot(source) && target->scopeLevel == scope) {
+        REXXC_AssignTaking(target, source);
+        return;
+    }
     if (source->v.string_ok || !REXXC_InScope(source) || !REXXC_InScope(target)) {
         (REXXC_Assign)(target, source);
         return;
@@ -615,6 +635,12 @@ static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
         return;
     }
     (REXXC_IncrementN)(variable, step);
+}
+
+/* The next value slot, as REXXC_Slot takes it, which reports a statement that runs out of them. */
+static inline SYMBOL_ENTRY *REXXC_InlineSlot(void) {
+    if (j < 0 || j >= REXXC_valueSlots) return (REXXC_Slot)();
+    return &constBuf[j++];
 }
 
 /* CN of a whole number within the precision (a length, a count): the integer view alone, in the
@@ -738,6 +764,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
 #define REXXC_EvalCompound(stem, tail) REXXC_InlineEvalCompound(stem, tail)
 #undef CN
 #define CN(number) REXXC_InlineNumberValue(number)
+#define REXXC_Slot() REXXC_InlineSlot()
 #define REXXC_SetCompound(stem, value, tail) REXXC_InlineSetCompound(stem, value, tail)
 
 /* Each name the code generator writes goes to its wrapper: NV, VN, plain and truth forms (the plain

@@ -82,6 +82,10 @@ SYMBOL_ENTRY COUNT_122 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY REST5_100 = {"REST5", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY REST6_96 = {"REST6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY REST7_92 = {"REST7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LABEL_64_in0 = {"LABEL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WHAT_65_in0 = {"WHAT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_63_in1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_62_in1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType NAMES_1_S;
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {35976, 0, 0.000000, "REST1", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
@@ -1963,8 +1967,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
-static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WHAT_65),
-                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LABEL_64),
+static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WHAT_65_in0),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LABEL_64_in0),
                                                    PARSE_ITEM_END};
  
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -1975,11 +1979,13 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&LABEL_64_in0);
+        REXXC_OwnVariable(&WHAT_65_in0);
         REXXC_Expose(&TOTAL_123);
         REXXC_line = 269;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate15, FALSE);
         REXXC_line = 270;
-        if (!REXXC_EqualSV_("", &WHAT_65))
+        if (!REXXC_EqualSV_("", &WHAT_65_in0))
         {
             goto IF_END_26_LABEL;
         }
@@ -1994,7 +2000,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_26_LABEL:
 
         REXXC_line = 271;
-        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65));
+        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&LABEL_64_in0, &constant29), &WHAT_65_in0));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -2006,8 +2012,8 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
-static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_63),
-                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_62),
+static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_63_in1),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_62_in1),
                                                    PARSE_ITEM_END};
  
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -2018,10 +2024,12 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_63_in1);
+        REXXC_OwnVariable(&B_62_in1);
         REXXC_line = 273;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate16, TRUE);
         REXXC_line = 274;
-        activation->returnValue = REXXC_Return(REXXC_Add(&A_63, &B_62, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(&A_63_in1, &B_62_in1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -25,6 +25,7 @@ SYMBOL_ENTRY K_9 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY M_10 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY N_12 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY LIMIT_7 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LIMIT_7_in0 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -318,8 +319,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s), C_13_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&LIMIT_7_in0);
         REXXC_line = 19;
-        REXXC_ParseArgument(args, 0, FALSE, &LIMIT_7);
+        REXXC_ParseArgument(args, 0, FALSE, &LIMIT_7_in0);
         REXXC_line = 20;
         C_13_w = 1, C_13_s = 1;
         activeLoopStack[loopIndex++] = 7;
@@ -327,7 +329,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     DO_7_TOP:
 
         REXXC_line = 20;
-        if (REXXC_Greater_(REXXC_Current(&C_13, C_13_s, C_13_w), &LIMIT_7))
+        if (REXXC_Greater_(REXXC_Current(&C_13, C_13_s, C_13_w), &LIMIT_7_in0))
         {
             goto DO_7_BOTTOM;
         }

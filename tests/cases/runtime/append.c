@@ -25,6 +25,7 @@ SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY Z_3 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY DEEPER_1 = {"DEEPER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY BIG_6 = {"BIG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_0_in0 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType S_0_S;
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
@@ -199,10 +200,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&V_0_in0);
         REXXC_line = 26;
-        REXXC_Append(&V_0, &constant2);
+        REXXC_Append(&V_0_in0, &constant2);
         REXXC_line = 27;
-        REXXC_Say(&V_0, NULL);
+        REXXC_Say(&V_0_in0, NULL);
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

@@ -35,6 +35,9 @@ SYMBOL_ENTRY N_5 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY SHOW_6 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY SETX_3 = {"SETX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_4_in0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_2_in1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_1_in1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {20708, 0, 0.000000, "NEXTVAL", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -240,8 +243,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
-static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_2),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_1),
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_2_in1),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_1_in1),
                                                   PARSE_ITEM_END};
  
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -252,10 +255,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_2_in1);
+        REXXC_OwnVariable(&B_1_in1);
         REXXC_line = 20;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate0, FALSE);
         REXXC_line = 21;
-        REXXC_Say(&constant17, &A_2, &constant13, &B_1, NULL);
+        REXXC_Say(&constant17, &A_2_in1, &constant13, &B_1_in1, NULL);
         goto RETURN_LABEL;
         return (4);
 
@@ -303,10 +308,11 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&X_4_in0);
         REXXC_line = 26;
-        REXXC_Say(&X_4, NULL);
+        REXXC_Say(&X_4_in0, NULL);
         REXXC_line = 27;
-        REXXC_Assign(&X_4, &constant21);
+        REXXC_Assign(&X_4_in0, &constant21);
         goto RETURN_LABEL;
         return (6);
 

@@ -26,6 +26,7 @@ SYMBOL_ENTRY P_4 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Z_1 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_0_in0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType Y_0_S;
 SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -247,13 +248,14 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&W_0_in0);
         REXXC_line = 17;
-        REXXC_Say(&constant13, &W_0, NULL);
+        REXXC_Say(&constant13, &W_0_in0, NULL);
         REXXC_line = 18;
-        REXXC_Assign(&W_0, REXXC_ArgValue(args, &constant1, NULL));
+        REXXC_Assign(&W_0_in0, REXXC_ArgValue(args, &constant1, NULL));
         j-=1;
         REXXC_line = 19;
-        activation->returnValue = REXXC_Return(&W_0);
+        activation->returnValue = REXXC_Return(&W_0_in0);
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

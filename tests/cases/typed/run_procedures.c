@@ -38,6 +38,7 @@ SYMBOL_ENTRY UNSET_INSIDE_4 = {"UNSET_INSIDE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY TOTAL_10 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY HERE_0 = {"HERE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY COUNT_9 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LIMIT_3_in0 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {48358, 0, 0.000000, "INNER", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -296,8 +297,9 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&LIMIT_3_in0);
         REXXC_line = 24;
-        REXXC_ParseArgument(args, 0, TRUE, &LIMIT_3);
+        REXXC_ParseArgument(args, 0, TRUE, &LIMIT_3_in0);
         REXXC_line = 25;
         I_11_w = 100, I_11_s = 1;
         REXXC_line = 26;
@@ -337,7 +339,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 29;
-        activation->returnValue = REXXC_Return(REXXC_Add(REXXC_Current(&I_11, I_11_s, I_11_w), &LIMIT_3, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(REXXC_Current(&I_11, I_11_s, I_11_w), &LIMIT_3_in0, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -35,6 +35,9 @@ SYMBOL_ENTRY NUMBER_15 = {"NUMBER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 SYMBOL_ENTRY SHOW_27 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY FIRST_19 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY TOTAL_29 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY AMOUNT_17_in0 = {"AMOUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY INDEX_16_in0 = {"INDEX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY NUMBER_15_in1 = {"NUMBER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType A_1_S;
 SYMBOL_ENTRY constant0 = {NULL, {50320, 0, 0.000000, "negative", 0, 0, 1, 1, 1, 0, 0, 8, 9, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
@@ -477,11 +480,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&AMOUNT_17_in0);
+        REXXC_OwnVariable(&INDEX_16_in0);
         REXXC_line = 46;
-        REXXC_ParseArgument(args, 1, FALSE, &AMOUNT_17);
-        REXXC_ParseArgument(args, 2, FALSE, &INDEX_16);
+        REXXC_ParseArgument(args, 1, FALSE, &AMOUNT_17_in0);
+        REXXC_ParseArgument(args, 2, FALSE, &INDEX_16_in0);
         REXXC_line = 47;
-        REXXC_Say(&constant34, &AMOUNT_17, &INDEX_16, NULL);
+        REXXC_Say(&constant34, &AMOUNT_17_in0, &INDEX_16_in0, NULL);
         goto RETURN_LABEL;
         return (2);
 
@@ -498,10 +503,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&NUMBER_15_in1);
         REXXC_line = 50;
-        REXXC_ParseArgument(args, 0, TRUE, &NUMBER_15);
+        REXXC_ParseArgument(args, 0, TRUE, &NUMBER_15_in1);
         REXXC_line = 51;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&NUMBER_15, 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&NUMBER_15_in1, 2, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
