@@ -223,16 +223,20 @@ static bool formatDecimalView(const BuiltinCall *call) {
                                             : (RexxDecimal){value->v.coefficient, value->v.exponent};
     long before = wholeArgument(call, 2, NONNEGATIVE, -1);
     long after = wholeArgument(call, 3, NONNEGATIVE, -1);
-    RexxDecimal rounded;
-    int digits;
-    if (after > REXXC_MAX_DIGITS || !REXXC_RoundToPlaces(number, (int)after, &rounded, &digits)) return false;
-    long integerDigits = digits + number.exponent;
-    if (number.coefficient != 0 && (integerDigits > REXXC_Digits || integerDigits - 1 < -6)) return false;
+    /* A number that has as many places as are asked for (a sum of amounts of cents formatted to
+       cents) is its own rounding. */
+    bool asItIs = number.exponent == -after;
+    RexxDecimal rounded = number;
+    int digits = 0;
+    if (after > REXXC_MAX_DIGITS || (!asItIs && !REXXC_RoundToPlaces(number, (int)after, &rounded, &digits))) return false;
     /* The digits of the rounded coefficient (at most REXXC_MAX_DIGITS), with zeros before them
        to at least one more than the places after the period: a zero before it. */
     uint64_t magnitude = rounded.coefficient < 0 ? 0u - (uint64_t)rounded.coefficient : (uint64_t)rounded.coefficient;
     char digitsText[REXXC_MAX_DIGITS + 2], *end = digitsText + sizeof digitsText;
     char *first = REXXC_DigitsBefore(end, magnitude);
+    if (asItIs) digits = (int)(end - first);
+    long integerDigits = digits + number.exponent;
+    if (number.coefficient != 0 && (integerDigits > REXXC_Digits || integerDigits - 1 < -6)) return false;
     while (end - first <= after) *--first = '0';
     bool negative = rounded.coefficient < 0;
     size_t integer = (size_t)(end - first - after);
