@@ -247,14 +247,13 @@ static bool formatDecimalView(const BuiltinCall *call) {
     char *text = ownedTextRoom(call->result, length), *at;
     bool inPlace = text != NULL;
     if (!inPlace) text = reserveText(builtinScratch(), length + 1);
+    /* A few bytes each: plain loops, where library calls would cost more than the copies. */
     at = text;
-    memset(at, ' ', pad);
-    at += pad;
+    for (size_t blank = 0; blank < pad; ++blank) *at++ = ' ';
     if (negative) *at++ = '-';
-    memcpy(at, first, integer);
-    if (after > 0) {
-        at[integer] = '.';
-        memcpy(at + integer + 1, first + integer, (size_t)after);
+    for (const char *digit = first; digit < end; ++digit) {
+        if (digit == end - after) *at++ = '.';
+        *at++ = *digit;
     }
     if (!inPlace) resultText(call, text, length);
     if (after > 0) {
@@ -265,8 +264,11 @@ static bool formatDecimalView(const BuiltinCall *call) {
     return true;
 }
 
-void builtinFORMAT(const BuiltinCall *call) {
-    if (formatDecimalView(call)) return;
+/* The general layout, out of line so that the common path above saves no registers for it. */
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+static void formatInGeneral(const BuiltinCall *call) {
     bool shaped = false;
     for (int n = 2; n <= 5; ++n) shaped = shaped || argumentGiven(call, n);
     RexxNumber number;
@@ -320,6 +322,10 @@ void builtinFORMAT(const BuiltinCall *call) {
     size_t pad = before > whole ? (size_t)(before - whole) : 0;
     memset(text - pad, ' ', pad);
     resultText(call, text - pad, pad + length);
+}
+
+void builtinFORMAT(const BuiltinCall *call) {
+    if (!formatDecimalView(call)) formatInGeneral(call);
 }
 
 /* ---- DATATYPE ---- */
