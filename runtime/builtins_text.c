@@ -1,6 +1,7 @@
 /* Built-in functions on texts and words, and the conversions between characters, hexadecimal
    and binary digits. */
 #include <ctype.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -82,7 +83,68 @@ static bool nextWord(const char *text, size_t size, size_t *at, size_t *start, s
 }
 
 /* The n-th blank-delimited word (from 1) of the text of `size` bytes: its offset and length;
-   false when there is none. *at is left past it, for the words after it. */
+   false when there is none. *at is left past it, for the words after it. Where the byte order
+   allows it, the words are counted eight bytes at a time: each byte of a 64-bit load gets its
+   top bit set when it is a blank, a word starts at each byte that is none after one that is (or
+   at the text's start), and the starts are counted until the n-th lies among them, with no
+   branch per byte. The last bytes are read from a copy padded with blanks. */
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+enum { EIGHT = 8 };
+static const uint64_t LOW_BITS = 0x7F7F7F7F7F7F7F7Full, TOP_BITS = 0x8080808080808080ull, ONES = 0x0101010101010101ull;
+
+/* 0x80 in each byte of the eight that is a blank (the space or the tab), 0 in the others: a byte
+   is zero after the exclusive or exactly when its top bit stays clear after adding 0x7F to its
+   low bits and or-ing in the byte itself, with no carry between bytes. */
+static inline uint64_t blankBytes(uint64_t bytes) {
+    uint64_t space = bytes ^ (ONES * ' '), tab = bytes ^ (ONES * '\t');
+    return ~(((space & LOW_BITS) + LOW_BITS) | space | LOW_BITS) | ~(((tab & LOW_BITS) + LOW_BITS) | tab | LOW_BITS);
+}
+
+/* The offset, in the eight bytes, of the first one whose top bit is set in the mark (not 0). */
+static inline size_t firstMarked(uint64_t mark) {
+#if defined(__GNUC__)
+    return (size_t)__builtin_ctzll(mark) / EIGHT;
+#else
+    size_t at = 0;
+    for (; (mark & 0x80) == 0; mark >>= EIGHT) ++at;
+    return at;
+#endif
+}
+
+static bool findWordFrom(const char *text, size_t size, long n, size_t *at, size_t *start, size_t *length) {
+    uint64_t blankBefore = 0x80; /* the byte before the text counts as a blank */
+    long seen = 0;
+    for (size_t from = 0; from < size; from += EIGHT) {
+        uint64_t bytes;
+        size_t left = size - from;
+        if (left >= EIGHT) {
+            memcpy(&bytes, text + from, EIGHT);
+        } else if (size >= EIGHT) {
+            /* the text's last eight bytes, less those already counted, blanks above them */
+            memcpy(&bytes, text + size - EIGHT, EIGHT);
+            bytes = (bytes >> (EIGHT * (EIGHT - left))) | ((ONES * ' ') << (EIGHT * left));
+        } else {
+            char rest[EIGHT] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+            memcpy(rest, text + from, left);
+            memcpy(&bytes, rest, EIGHT);
+        }
+        uint64_t blanks = blankBytes(bytes);
+        uint64_t starts = ~blanks & TOP_BITS & ((blanks << EIGHT) | blankBefore);
+        long count = (long)(((starts >> 7) * ONES) >> 56);
+        if (seen + count >= n) {
+            for (long skipped = n - seen - 1; skipped > 0; --skipped) starts &= starts - 1;
+            *start = from + firstMarked(starts);
+            *at = findBlankOrNot(text, size, *start + 1, true, false);
+            *length = *at - *start;
+            return true;
+        }
+        seen += count;
+        blankBefore = blanks >> 56;
+    }
+    *at = size;
+    return false;
+}
+#else
 static bool findWordFrom(const char *text, size_t size, long n, size_t *at, size_t *start, size_t *length) {
     *at = 0;
     for (long word = 1;; ++word) {
@@ -90,6 +152,7 @@ static bool findWordFrom(const char *text, size_t size, long n, size_t *at, size
         if (word == n) return true;
     }
 }
+#endif
 
 static bool findWord(const char *text, size_t size, long n, size_t *start, size_t *length) {
     size_t at;
