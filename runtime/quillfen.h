@@ -302,6 +302,9 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args);
    omitted argument is a null pointer, argv may be null when argc is 0). The result is a value in
    the next value slot. A bad call ends the program with REXX's report on the error stream. */
 SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
+#define REXXC_DECLARE_DIRECT_BUILTIN(name, fewest, most) SYMBOL_ENTRY *REXXC_Builtin##name(int argc, SYMBOL_ENTRY **argv);
+REXXC_BUILTIN_FUNCTIONS(REXXC_DECLARE_DIRECT_BUILTIN)
+#undef REXXC_DECLARE_DIRECT_BUILTIN
 
 /* Ends the program for EXIT with a value, or RETURN with one from the main program. A whole number
    in the range of a C int is the exit status, as the shell sees it (modulo 256: -1 gives 255);

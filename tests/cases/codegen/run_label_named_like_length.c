@@ -106,7 +106,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 0;
         hold[0] = (REXXC_AddNV)(1, REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &S_2)))), &constBuf[j++]);
         hold[1] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10))));
-        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&S_2}), NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_BuiltinLENGTH(1, (SYMBOL_ENTRY *[]){&S_2}), NULL);
         j-=4;
         k-=2;
         REXXC_line = 5;

@@ -133,7 +133,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
         if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&N_13}), (REXXC_AddNV)(0, &N_13, &constBuf[j++]), &N_13, NULL);
+        REXXC_Say(hold[0], REXXC_BuiltinABS(1, (SYMBOL_ENTRY *[]){&N_13}), (REXXC_AddNV)(0, &N_13, &constBuf[j++]), &N_13, NULL);
         j-=3;
         REXXC_line = 4;
         if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
@@ -147,13 +147,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held(&N_13);
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_MAX, 3, (SYMBOL_ENTRY *[]){hold[0], hold[1], &N_13});
+        hold[2] = REXXC_BuiltinMAX(3, (SYMBOL_ENTRY *[]){hold[0], hold[1], &N_13});
         hold[3] = REXXC_Held((REXXC_AddVN)(&N_13, 0, &constBuf[j++]));
         hold[4] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        hold[5] = REXXC_Builtin(REXXC_BUILTIN_MIN, 3, (SYMBOL_ENTRY *[]){hold[3], hold[4], (REXXC_MultiplyVN)(&N_13, 1, &constBuf[j++])});
+        hold[5] = REXXC_BuiltinMIN(3, (SYMBOL_ENTRY *[]){hold[3], hold[4], (REXXC_MultiplyVN)(&N_13, 1, &constBuf[j++])});
         hold[6] = REXXC_Held(&N_13);
         hold[7] = (REXXC_SubtractVN)(REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), 4, &constBuf[j++]);
-        REXXC_Say(hold[2], hold[5], REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){hold[6], hold[7], &N_13}), NULL);
+        REXXC_Say(hold[2], hold[5], REXXC_BuiltinRIGHT(3, (SYMBOL_ENTRY *[]){hold[6], hold[7], &N_13}), NULL);
         j-=12;
         REXXC_line = 6;
         if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;

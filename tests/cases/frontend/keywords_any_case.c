@@ -290,7 +290,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 30;
         REXXC_Say(&UPPER_19, NULL);
         REXXC_line = 31;
-        (REXXC_Assign)(&RESULT_18, REXXC_Builtin(REXXC_BUILTIN_LINEIN, 3, (SYMBOL_ENTRY *[]){&constant28, &constant3, &constant2}));
+        (REXXC_Assign)(&RESULT_18, REXXC_BuiltinLINEIN(3, (SYMBOL_ENTRY *[]){&constant28, &constant3, &constant2}));
         j-=1;
         REXXC_line = 32;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant20, &RESULT_18), &constant21), NULL);

@@ -177,7 +177,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 11;
-        REXXC_AppendPieces(&LINE_5, "101", &constant19, REXXC_Current(&I_6, I_6_s, I_6_w), REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant13, REXXC_Current(&I_6, I_6_s, I_6_w)}), NULL);
+        REXXC_AppendPieces(&LINE_5, "101", &constant19, REXXC_Current(&I_6, I_6_s, I_6_w), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant13, REXXC_Current(&I_6, I_6_s, I_6_w)}), NULL);
         j-=1;
         REXXC_line = 10;
         if (REXXC_TYPED_READY(I_6, I_6_w, I_6_s) && REXXC_FitsWhole(typed0 = I_6_w + 1))

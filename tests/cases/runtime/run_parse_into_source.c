@@ -293,7 +293,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), CN((REXXC_TextLength)(&S_13)), NULL);
         j-=5;
         REXXC_line = 23;
-        (REXXC_Assign)(&TAB_8, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant9}));
+        (REXXC_Assign)(&TAB_8, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant9}));
         j-=1;
         REXXC_line = 24;
         (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(&constant28, &TAB_8), &constant45), &TAB_8));
@@ -304,7 +304,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), CN((REXXC_TextLength)(&S_13)), REXXC_StrictEqual(&S_13, REXXC_Join(&constant45, &TAB_8), &constBuf[j++]), NULL);
         j-=5;
         REXXC_line = 28;
-        (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant6})), &constant22));
+        (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(&constant41, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant6})), &constant22));
         j-=3;
         REXXC_line = 29;
         REXXC_ParseValue(&S_13, parseTemplate6, FALSE);
@@ -312,7 +312,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(CN((REXXC_TextLength)(&W_9)), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=3;
         REXXC_line = 31;
-        (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant23})), &constant43), &TAB_8), &constant42));
+        (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant41, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant23})), &constant43), &TAB_8), &constant42));
         j-=5;
         REXXC_line = 32;
         REXXC_ParseValue(&S_13, parseTemplate7, FALSE);
@@ -472,7 +472,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 71;
         REXXC_ParseValue(&B_3, parseTemplate14, FALSE);
         REXXC_line = 72;
-        REXXC_ParseValue(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant27}), parseTemplate15, FALSE);
+        REXXC_ParseValue(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&B_3, &constant27}), parseTemplate15, FALSE);
         j-=1;
         REXXC_line = 73;
         REXXC_Say(CN((REXXC_TextLength)(&B_3)), REXXC_Join(REXXC_Join(&constant25, &B_3), &constant26), NULL);
@@ -480,7 +480,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 74;
         REXXC_Append(&B_3, &B_3);
         REXXC_line = 75;
-        REXXC_Say(CN((REXXC_TextLength)(&B_3)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant17}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&B_3)), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&B_3, &constant17}), NULL);
         j-=2;
         REXXC_line = 77;
         (REXXC_SetCompound)(&ST_0_S, &constant1, compound0);

@@ -261,7 +261,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), CN((REXXC_TextLength)(&S_150)), NULL);
         j-=5;
         REXXC_line = 23;
-        (REXXC_Assign)(&TAB_147, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant8}));
+        (REXXC_Assign)(&TAB_147, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant8}));
         j-=1;
         REXXC_line = 24;
         (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(&constant20, &TAB_147), &constant33), &TAB_147));
@@ -272,7 +272,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), CN((REXXC_TextLength)(&S_150)), REXXC_StrictEqual(&S_150, REXXC_Join(&constant33, &TAB_147), &constBuf[j++]), NULL);
         j-=5;
         REXXC_line = 28;
-        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant15));
+        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(&constant29, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant5})), &constant15));
         j-=3;
         REXXC_line = 29;
         REXXC_ParseValue(&S_150, parseTemplate6, FALSE);
@@ -280,7 +280,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(CN((REXXC_TextLength)(&W_154)), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=3;
         REXXC_line = 31;
-        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant16})), &constant31), &TAB_147), &constant30));
+        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant29, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant16})), &constant31), &TAB_147), &constant30));
         j-=5;
         REXXC_line = 32;
         REXXC_ParseValue(&S_150, parseTemplate7, FALSE);
@@ -429,7 +429,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 71;
         REXXC_ParseValue(&B_146, parseTemplate14, FALSE);
         REXXC_line = 72;
-        REXXC_ParseValue(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant19}), parseTemplate15, FALSE);
+        REXXC_ParseValue(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&B_146, &constant19}), parseTemplate15, FALSE);
         j-=1;
         REXXC_line = 73;
         REXXC_Say(CN((REXXC_TextLength)(&B_146)), REXXC_Join(REXXC_Join(&constant17, &B_146), &constant18), NULL);
@@ -437,7 +437,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 74;
         REXXC_Append(&B_146, &B_146);
         REXXC_line = 75;
-        REXXC_Say(CN((REXXC_TextLength)(&B_146)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant12}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&B_146)), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&B_146, &constant12}), NULL);
         j-=2;
         REXXC_line = 77;
         (REXXC_SetCompound)(&ST_9_S, &constant1, compound0);

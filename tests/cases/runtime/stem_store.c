@@ -538,7 +538,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&U_31, REXXC_Join(&constant47, REXXC_Current(&N_33, N_33_s, N_33_w)));
         j-=1;
         REXXC_line = 19;
-        REXXC_Assign(&TOTAL_30, REXXC_Add(REXXC_Add(&TOTAL_30, REXXC_EvalCompound(&H_11_S, compound37), &constBuf[j++]), REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){REXXC_EvalCompound(&H_11_S, compound38), &constant7}), REXXC_Slot()));
+        REXXC_Assign(&TOTAL_30, REXXC_Add(REXXC_Add(&TOTAL_30, REXXC_EvalCompound(&H_11_S, compound37), &constBuf[j++]), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_EvalCompound(&H_11_S, compound38), &constant7}), REXXC_Slot()));
         j-=5;
         REXXC_line = 17;
         if (REXXC_TYPED_READY(N_33, N_33_w, N_33_s) && REXXC_FitsWhole(typed0 = N_33_w + 1))

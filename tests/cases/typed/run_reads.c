@@ -254,7 +254,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant6, REXXC_Join(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w)), &constant19, REXXC_Join(REXXC_Join(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant10), REXXC_Current(&I_28, I_28_s, I_28_w)), NULL);
         j-=3;
         REXXC_line = 8;
-        REXXC_Say(&constant60, CN((REXXC_TextLength)(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))), &constant17, REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constBuf[j++])}), &constant3, REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant35}), NULL);
+        REXXC_Say(&constant60, CN((REXXC_TextLength)(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))), &constant17, REXXC_BuiltinABS(1, (SYMBOL_ENTRY *[]){REXXC_Negate(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constBuf[j++])}), &constant3, REXXC_BuiltinMAX(2, (SYMBOL_ENTRY *[]){REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant35}), NULL);
         j-=4;
         REXXC_line = 9;
         if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 0;
