@@ -34,6 +34,24 @@ static inline int16_t REXXC_TypeOf(SYMBOL_ENTRY *entry) {
     return entry->v.number_ok && REXXC_InScope(entry) ? REXXC_TYPE_NUMBER : setType(entry);
 }
 
+/* Whether the record holds a number; a current decimal view says so without the floating view
+   that setType would make beside it. */
+static inline bool REXXC_IsNumber(SYMBOL_ENTRY *entry) {
+    return (entry->v.decimal_ok && REXXC_InScope(entry)) || REXXC_TypeOf(entry) != REXXC_TYPE_STRING;
+}
+
+/* The number of a record whose decimal or integer view is current, without typing it. */
+static inline bool REXXC_HeldDecimal(const SYMBOL_ENTRY *entry, RexxDecimal *number) {
+    if (!REXXC_InScope(entry)) return false;
+    if (entry->v.decimal_ok) {
+        *number = (RexxDecimal){entry->v.coefficient, entry->v.exponent};
+        return true;
+    }
+    if (!entry->v.number_ok) return false;
+    *number = (RexxDecimal){entry->v.number, 0};
+    return true;
+}
+
 /* A text written without point or exponent: its number has no decimal places. */
 static inline bool REXXC_IsWholeText(const char *text) {
     for (; *text != '\0'; ++text)
@@ -112,6 +130,10 @@ static inline bool REXXC_IsPlainComparison(RexxOperation operation) {
 /* Arithmetic and comparisons; the operators of values.h are these. */
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Compare(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+/* The arithmetic of two numbers held in decimal or integer views, into result, or null (and
+   result untouched) where the full operation must answer: above 18 digits, and for an operation
+   without result, which the full operation reports. */
+SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, RexxDecimal right, SYMBOL_ENTRY *result);
 
 /* A result holds exactly one numeric view; its text, hash and name are left as they were. */
 static inline SYMBOL_ENTRY *REXXC_NumberResult(SYMBOL_ENTRY *result, int64_t number) {
