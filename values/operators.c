@@ -102,8 +102,10 @@ SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, Re
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
     RexxDecimal leftNumber, rightNumber;
     if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && REXXC_HeldDecimal(left, &leftNumber) &&
-        REXXC_HeldDecimal(right, &rightNumber))
-        return decimalArithmetic(operation, leftNumber, rightNumber, left, right, result);
+        REXXC_HeldDecimal(right, &rightNumber)) {
+        SYMBOL_ENTRY *exact = REXXC_ExactArithmetic(operation, leftNumber, rightNumber, result);
+        return exact != NULL ? exact : decimalArithmetic(operation, leftNumber, rightNumber, left, right, result);
+    }
     int64_t leftWhole, rightWhole;
     bool numbers = REXXC_IsNumber(left) && REXXC_IsNumber(right);
     if (numbers && REXXC_WholeValue(left, &leftWhole) && REXXC_WholeValue(right, &rightWhole)) {
