@@ -814,8 +814,9 @@ int16_t getBoolean(SYMBOL_ENTRY *entry) {
                          (long long)value->number);
         return 0;
     }
-    /* A number with decimal places (1.0 included) is no boolean, as its text says. */
-    if (value->decimal_ok) {
+    /* A number with decimal places (1.0 included) is no boolean, as its text says; a current
+       text (the literal 1.0 beside its floating view) says so too. */
+    if (value->decimal_ok || (value->floating_ok && value->string_ok)) {
         getString(entry);
         return textBoolean(entry);
     }
