@@ -675,7 +675,19 @@ bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number) {
         *number = (RexxDecimal){value->coefficient, value->exponent};
         return true;
     }
-    if (value->string_ok && REXXC_ReadDecimal(textOf(entry), number)) return true;
+    if (value->string_ok) {
+        /* A text beside a floating view (a literal of the program's, a number read before) is
+           read once: the number it holds with every digit becomes its decimal view. */
+        bool complete = false;
+        if (REXXC_ReadExactDecimal(textOf(entry), number, &complete)) {
+            if (complete) {
+                entry->v.coefficient = number->coefficient;
+                entry->v.exponent = (int32_t)number->exponent;
+                entry->v.decimal_ok = 1;
+            }
+            return true;
+        }
+    }
     int64_t whole;
     if (REXXC_WholeValue(entry, &whole)) {
         *number = (RexxDecimal){whole, 0};
@@ -765,14 +777,12 @@ RARELY_TAKEN static SYMBOL_ENTRY *roundedDecimalResult(SYMBOL_ENTRY *result, int
     return REXXC_DecimalResult(result, REXXC_RoundDecimal((RexxDecimal){coefficient, exponent}));
 }
 
-/* The rest of REXXC_DecimalResult, kept out of line: whole numbers with an exponent, and the
-   numbers whose printed form depends on the settings. */
+/* The rest of REXXC_DecimalResult, kept out of line: the numbers whose printed form depends on
+   the settings. A whole number with an exponent (15E+2, the sum '1.5E+3' + 0) keeps it in its
+   decimal view, for it takes part in later arithmetic with its own digits only: at five digits
+   that sum times 123 is 1.845E+5, where 1500 * 123 is 1.8450E+5. */
 static SYMBOL_ENTRY *otherDecimalResult(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
-    RexxDecimal number = {coefficient, exponent};
-    int64_t whole = 0;
-    if (number.exponent > 0 && REXXC_DecimalToWhole(number, &whole) && REXXC_WithinPrecision(whole))
-        return REXXC_NumberResult(result, whole);
-    return printedDecimalResult(result, number);
+    return printedDecimalResult(result, (RexxDecimal){coefficient, exponent});
 }
 
 RARELY_TAKEN static SYMBOL_ENTRY *longResultOf(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
@@ -825,8 +835,9 @@ int16_t getBoolean(SYMBOL_ENTRY *entry) {
                          (long long)value->number);
         return 0;
     }
-    /* A number with decimal places (1.0 included) is no boolean, as its text says. */
-    if (value->decimal_ok) {
+    /* A number with decimal places (1.0 included) is no boolean, as its text says; a current
+       text (the literal 1.0 beside its floating view) says so too. */
+    if (value->decimal_ok || (value->floating_ok && value->string_ok)) {
         getString(entry);
         return textBoolean(entry);
     }
