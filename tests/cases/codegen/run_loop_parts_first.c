@@ -36,6 +36,7 @@ SYMBOL_ENTRY by6_2 = {"by6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 SYMBOL_ENTRY T_15 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY for4_8 = {"for4", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY start3_12 = {"start3", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY to7_0_in0 = {"to7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {13410, 0, 0.000000, "step", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -433,13 +434,14 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s), C_1_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&to7_0_in0);
         REXXC_line = 31;
         if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s), C_1_s = 0;
         REXXC_ParseArgument(args, 0, FALSE, &C_1);
         REXXC_line = 32;
-        REXXC_Assign(&to7_0, REXXC_Current(&C_1, C_1_s, C_1_w));
+        REXXC_Assign(&to7_0_in0, REXXC_Current(&C_1, C_1_s, C_1_w));
         C_1_w = 1, C_1_s = 1;
-        REXXC_Assign(&loopLimit8, REXXC_AddVN(&to7_0, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit8, REXXC_AddVN(&to7_0_in0, 0, &constBuf[j++]));
         j-=1;
         loopWhole8 = REXXC_LoadWhole(&loopLimit8, &loopLimitWhole8);
         activeLoopStack[loopIndex++] = 8;

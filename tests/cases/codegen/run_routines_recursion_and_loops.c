@@ -42,6 +42,8 @@ SYMBOL_ENTRY SKIPODD_10 = {"SKIPODD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY TOTAL_0 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY DEPTH_8 = {"DEPTH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY STOPINLOOP_7 = {"STOPINLOOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOP_4_in0 = {"TOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOP_4_in1 = {"TOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {40626, 0, 0.000000, "n is still", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {29112, 0, 0.000000, "FIRSTEVEN", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -349,14 +351,15 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         if (J_3_s) REXXC_WriteShadow(&J_3, J_3_w, J_3_s), J_3_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&TOP_4_in0);
         REXXC_Expose(&COUNTED_9);
         REXXC_line = 33;
-        REXXC_ParseArgument(args, 0, TRUE, &TOP_4);
+        REXXC_ParseArgument(args, 0, TRUE, &TOP_4_in0);
         REXXC_line = 34;
         REXXC_Assign(&COUNTED_9, &constant2);
         REXXC_line = 35;
         I_5_w = 1, I_5_s = 1;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(&TOP_4, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(&TOP_4_in0, 0, &constBuf[j++]));
         j-=1;
         loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;
@@ -542,8 +545,9 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&TOP_4_in1);
         REXXC_line = 53;
-        REXXC_ParseArgument(args, 0, TRUE, &TOP_4);
+        REXXC_ParseArgument(args, 0, TRUE, &TOP_4_in1);
         REXXC_line = 54;
         TOTAL_0_w = 0, TOTAL_0_s = 1;
         REXXC_line = 55;
@@ -553,7 +557,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
     DO_5_TOP:
 
         REXXC_line = 56;
-        if (!REXXC_Greater_(REXXC_Current(&I_5, I_5_s, I_5_w), &TOP_4))
+        if (!REXXC_Greater_(REXXC_Current(&I_5, I_5_s, I_5_w), &TOP_4_in1))
         {
             goto IF_END_7_LABEL;
         }

@@ -192,13 +192,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EqualNV)(12, &V_15, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 9, REXXC_Slot()), (REXXC_AddNV)(1, &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 15;
-        (REXXC_Assign)(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant9}));
+        (REXXC_Assign)(&V_15, REXXC_BuiltinSUBSTR(3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant9}));
         j-=1;
         REXXC_line = 16;
         REXXC_Say((REXXC_EqualNV)(7, &V_15, &constBuf[j++]), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), (REXXC_MultiplyNV)(2, &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 17;
-        (REXXC_Assign)(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant10}));
+        (REXXC_Assign)(&V_15, REXXC_BuiltinSUBSTR(3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant10}));
         j-=1;
         REXXC_line = 18;
         REXXC_Say((REXXC_EqualSV)("7 y", &V_15, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 7, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), NULL);
@@ -251,7 +251,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             N_12_s = 0;
         }
         REXXC_line = 29;
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Current(&WORD_10, WORD_10_s, WORD_10_w), &constant22})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){REXXC_Current(&WORD_10, WORD_10_s, WORD_10_w), &constant22})))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -358,7 +358,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 45;
-        REXXC_Say(REXXC_Equal(REXXC_Join(&T_8, &constant0), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_8, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_8, &constant7}), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(REXXC_Join(&T_8, &constant0), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_8, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&T_8, &constant7}), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 42;
         if (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) && REXXC_FitsWhole(typed0 = I_9_w + 1))

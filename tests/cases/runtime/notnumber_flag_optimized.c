@@ -166,13 +166,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EqualNV)(12, &V_165, &constBuf[j++]), (REXXC_GreaterVN)(&V_165, 9, REXXC_Slot()), (REXXC_AddNV)(1, &V_165, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 15;
-        (REXXC_Assign)(&V_165, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant7}));
+        (REXXC_Assign)(&V_165, REXXC_BuiltinSUBSTR(3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant7}));
         j-=1;
         REXXC_line = 16;
         REXXC_Say((REXXC_EqualNV)(7, &V_165, &constBuf[j++]), (REXXC_NotEqualSV)("", &V_165, REXXC_Slot()), (REXXC_MultiplyNV)(2, &V_165, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 17;
-        (REXXC_Assign)(&V_165, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant8}));
+        (REXXC_Assign)(&V_165, REXXC_BuiltinSUBSTR(3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant8}));
         j-=1;
         REXXC_line = 18;
         REXXC_Say((REXXC_EqualSV)("7 y", &V_165, &constBuf[j++]), (REXXC_GreaterVN)(&V_165, 7, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_165, REXXC_Slot()), NULL);
@@ -220,7 +220,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             N_167_s = 0;
         }
         REXXC_line = 29;
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Current(&WORD_169, WORD_169_s, WORD_169_w), &constant16})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){REXXC_Current(&WORD_169, WORD_169_s, WORD_169_w), &constant16})))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -327,7 +327,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 45;
-        REXXC_Say(REXXC_Equal(REXXC_Join(&T_171, &constant0), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_171, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_171, &constant5}), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(REXXC_Join(&T_171, &constant0), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_171, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&T_171, &constant5}), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 42;
         if (REXXC_TYPED_READY(I_170, I_170_w, I_170_s) && REXXC_FitsWhole(typed0 = I_170_w + 1))

@@ -325,7 +325,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         hold[0] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46))));
         hold[1] = REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant84)))), &constBuf[j++]);
         hold[2] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant75))));
-        REXXC_Say(hold[1], hold[2], CN((REXXC_TextLength)(REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant82, &constant54}))))))), NULL);
+        REXXC_Say(hold[1], hold[2], CN((REXXC_TextLength)(REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant82, &constant54}))))))), NULL);
         j-=7;
         k-=4;
         REXXC_line = 6;
@@ -588,7 +588,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 42;
         REXXC_ParseArgument(args, 0, FALSE, &VALUE_7_in5);
         REXXC_line = 43;
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&VALUE_7_in5, &constant33})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&VALUE_7_in5, &constant33})))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -686,7 +686,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_3_LABEL:
 
         REXXC_line = 54;
-        hold[0] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&TEXT_8, &constant15}))))), &constBuf[j++]);
+        hold[0] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&TEXT_8, &constant15}))))), &constBuf[j++]);
         activation->returnValue = REXXC_Return(REXXC_Join(hold[0], &constant1));
         j-=4;
         k-=1;

@@ -45,6 +45,8 @@ SYMBOL_ENTRY Y_15 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0,
 SYMBOL_ENTRY Z_14 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY UPPER_7 = {"UPPER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY TOTAL_11 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_5_in0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY U_0_in1 = {"U", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType A_0_S;
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
@@ -243,7 +245,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         S_18_w = 0, S_18_s = 1;
         REXXC_line = 9;
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){REXXC_Current(&K_19, K_19_s, K_19_w), &constant32})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){REXXC_Current(&K_19, K_19_s, K_19_w), &constant32})))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -407,7 +409,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (Z_14_s) REXXC_WriteShadow(&Z_14, Z_14_w, Z_14_s), Z_14_s = 0;
         hold[0] = REXXC_Held(&TOTAL_11);
         hold[1] = REXXC_Returned(REXXC_Function(SUM_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Current(&I_10, I_10_s, I_10_w), REXXC_RemainderVN(REXXC_Current(&I_10, I_10_s, I_10_w), 7, &constBuf[j++])))));
-        REXXC_Assign(&TOTAL_11, REXXC_Add(hold[0], REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){hold[1], &constant7}), &constBuf[j++]));
+        REXXC_Assign(&TOTAL_11, REXXC_Add(hold[0], REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){hold[1], &constant7}), &constBuf[j++]));
         j-=5;
         k-=1;
         REXXC_line = 30;
@@ -506,15 +508,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (R_4_s) REXXC_WriteShadow(&R_4, R_4_w, R_4_s), R_4_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&B_5_in0);
         REXXC_line = 46;
         if (A_6_s) REXXC_WriteShadow(&A_6, A_6_w, A_6_s), A_6_s = 0;
         REXXC_ParseArgument(args, 1, FALSE, &A_6);
-        REXXC_ParseArgument(args, 2, FALSE, &B_5);
+        REXXC_ParseArgument(args, 2, FALSE, &B_5_in0);
         REXXC_line = 47;
         R_4_w = 0, R_4_s = 1;
         REXXC_line = 48;
         M_3_w = 1, M_3_s = 1;
-        REXXC_Assign(&loopLimit6, REXXC_AddVN(&B_5, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit6, REXXC_AddVN(&B_5_in0, 0, &constBuf[j++]));
         j-=1;
         loopWhole6 = REXXC_LoadWhole(&loopLimit6, &loopLimitWhole6);
         activeLoopStack[loopIndex++] = 6;
@@ -627,8 +630,9 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (Z_14_s) REXXC_WriteShadow(&Z_14, Z_14_w, Z_14_s), Z_14_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&U_0_in1);
         REXXC_line = 59;
-        REXXC_ParseArgument(args, 0, TRUE, &U_0);
+        REXXC_ParseArgument(args, 0, TRUE, &U_0_in1);
         REXXC_line = 60;
         Z_14_w = 0, Z_14_s = 1;
         loopCounter7 = 0;
@@ -654,7 +658,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 64;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, &U_0), &constant37), REXXC_Current(&Z_14, Z_14_s, Z_14_w), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, &U_0_in1), &constant37), REXXC_Current(&Z_14, Z_14_s, Z_14_w), NULL);
         j-=2;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
