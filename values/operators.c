@@ -85,7 +85,7 @@ static SYMBOL_ENTRY *decimalArithmetic(RexxOperation operation, RexxDecimal left
     RexxDecimal number = {0, 0};
     RexxDecimalStatus status = REXXC_DecimalOperation(decimalOperation(operation), leftNumber, rightNumber, &number);
     if (status != REXXC_DECIMAL_OK) reportFailure(status, operation, left, right);
-    return REXXC_DecimalResult(result, number);
+    return REXXC_DecimalPartsResult(result, number.coefficient, number.exponent);
 }
 
 SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, RexxDecimal right, SYMBOL_ENTRY *result) {
@@ -93,7 +93,7 @@ SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, Re
     if (REXXC_LongPrecision() ||
         REXXC_DecimalOperation(decimalOperation(operation), left, right, &number) != REXXC_DECIMAL_OK)
         return NULL;
-    return REXXC_DecimalResult(result, number);
+    return REXXC_DecimalPartsResult(result, number.coefficient, number.exponent);
 }
 
 /* Two whole numbers below the precision's limit are computed at once while the result stays an

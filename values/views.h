@@ -244,7 +244,7 @@ static inline SYMBOL_ENTRY *REXXC_ExactResult(SYMBOL_ENTRY *result, int64_t coef
         result->v.decimal_ok = 1;
         return result;
     }
-    return REXXC_DecimalResult(result, (RexxDecimal){coefficient, exponent});
+    return REXXC_DecimalPartsResult(result, coefficient, exponent);
 }
 
 /* The operands' exponents lie within ±REXXC_EXACT_EXPONENT: their results' exponents are far
