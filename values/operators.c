@@ -187,7 +187,7 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
         return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
     } else if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && REXXC_HeldDecimal(left, &leftNumber) &&
                REXXC_HeldDecimal(right, &rightNumber)) {
-        order = REXXC_CompareDecimals(leftNumber, rightNumber);
+        if (!REXXC_ExactOrder(leftNumber, rightNumber, &order)) order = REXXC_CompareDecimals(leftNumber, rightNumber);
     } else if (REXXC_TypeOf(left) == REXXC_TYPE_STRING || REXXC_TypeOf(right) == REXXC_TYPE_STRING) {
         /* Reading the right text leaves the left one in place: each belongs to its own record. */
         const char *leftText = getString(left);

@@ -351,4 +351,26 @@ static inline SYMBOL_ENTRY *REXXC_ExactArithmetic(RexxOperation operation, RexxD
     return REXXC_ExactResult(result, number.coefficient, number.exponent);
 }
 
+/* The order (-1, 0, 1) of two numbers held with exponents within ±REXXC_EXACT_EXPONENT whose
+   coefficients have no more digits than the comparisons' precision: the comparisons cut neither,
+   so their exact order, in 64 bits once aligned, is the one REXXC_CompareDecimals gives. False
+   for any other two. */
+static inline bool REXXC_ExactOrder(RexxDecimal left, RexxDecimal right, int *order) {
+    if (!REXXC_WithinPrecision(left.coefficient) || !REXXC_WithinPrecision(right.coefficient) ||
+        left.exponent > REXXC_EXACT_EXPONENT || left.exponent < -REXXC_EXACT_EXPONENT ||
+        right.exponent > REXXC_EXACT_EXPONENT || right.exponent < -REXXC_EXACT_EXPONENT)
+        return false;
+    int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
+    uint64_t leftAligned, rightAligned;
+    if (left.exponent - exponent > REXXC_MAX_DIGITS || right.exponent - exponent > REXXC_MAX_DIGITS ||
+        __builtin_mul_overflow(REXXC_MagnitudeOf(left.coefficient), REXXC_PowersOfTen[left.exponent - exponent], &leftAligned) ||
+        __builtin_mul_overflow(REXXC_MagnitudeOf(right.coefficient), REXXC_PowersOfTen[right.exponent - exponent], &rightAligned) ||
+        leftAligned > INT64_MAX || rightAligned > INT64_MAX)
+        return false;
+    int64_t a = left.coefficient < 0 ? -(int64_t)leftAligned : (int64_t)leftAligned;
+    int64_t b = right.coefficient < 0 ? -(int64_t)rightAligned : (int64_t)rightAligned;
+    *order = (a > b) - (a < b);
+    return true;
+}
+
 #endif
