@@ -112,7 +112,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        REXXC_NumericDigits(getString(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant25, &D_3})));
+        REXXC_NumericDigits(getString(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant25, &D_3})));
         j-=1;
         REXXC_line = 5;
         REXXC_Assign(&K_2, &constant2);
@@ -132,7 +132,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&X_1, REXXC_MultiplyVN(&K_2, 7, &constBuf[j++]));
         j-=1;
         REXXC_line = 7;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), &X_1, &constant8, REXXC_Multiply(&X_1, &constant18, &constBuf[j++]), REXXC_Multiply(&constant18, &X_1, REXXC_Slot()), REXXC_Add(&X_1, &constant22, REXXC_Slot()), REXXC_Subtract(&constant22, &X_1, REXXC_Slot()), REXXC_Divide(&X_1, &constant16, REXXC_Slot()), REXXC_Multiply(&X_1, &constant12, REXXC_Slot()), REXXC_AddVS(&X_1, "1.5E+3", REXXC_Slot()), REXXC_MultiplyVS(&X_1, "2.50E-3", REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinDIGITS(0, NULL), &X_1, &constant8, REXXC_Multiply(&X_1, &constant18, &constBuf[j++]), REXXC_Multiply(&constant18, &X_1, REXXC_Slot()), REXXC_Add(&X_1, &constant22, REXXC_Slot()), REXXC_Subtract(&constant22, &X_1, REXXC_Slot()), REXXC_Divide(&X_1, &constant16, REXXC_Slot()), REXXC_Multiply(&X_1, &constant12, REXXC_Slot()), REXXC_AddVS(&X_1, "1.5E+3", REXXC_Slot()), REXXC_MultiplyVS(&X_1, "2.50E-3", REXXC_Slot()), NULL);
         j-=9;
         REXXC_line = 5;
         REXXC_IncrementN(&K_2, 1);
@@ -142,7 +142,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 9;
-        REXXC_Say(&constant22, &constant16, &constant1, REXXC_Equal(&constant22, &constant23, &constBuf[j++]), REXXC_StrictEqual(&constant16, &constant20, REXXC_Slot()), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&constant16, &constant13}), CN(REXXC_TextLength(&constant22)), REXXC_Greater(&constant18, &constant21, REXXC_Slot()), NULL);
+        REXXC_Say(&constant22, &constant16, &constant1, REXXC_Equal(&constant22, &constant23, &constBuf[j++]), REXXC_StrictEqual(&constant16, &constant20, REXXC_Slot()), REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&constant16, &constant13}), CN(REXXC_TextLength(&constant22)), REXXC_Greater(&constant18, &constant21, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 3;
         REXXC_IncrementN(&D_3, 1);

@@ -200,7 +200,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 16;
-        REXXC_Say(&constant13, REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), &constant26, REXXC_Builtin(REXXC_BUILTIN_FUZZ, 0, NULL), REXXC_Builtin(REXXC_BUILTIN_FORM, 0, NULL), NULL);
+        REXXC_Say(&constant13, REXXC_BuiltinDIGITS(0, NULL), &constant26, REXXC_BuiltinFUZZ(0, NULL), REXXC_BuiltinFORM(0, NULL), NULL);
         j-=3;
         REXXC_line = 17;
         REXXC_Assign(&REST_18, &PAIRS_25);
@@ -271,7 +271,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_SetStem(&HELD_1_S, &constant0);
         REXXC_line = 34;
         (REXXC_Assign)(&K_13, &constant7);
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&LONGER_14}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LONGER_14}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 3;
 
@@ -286,7 +286,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 35;
-        REXXC_SetCompound(&HELD_1_S, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&LONGER_14, &K_13}), 0, &constBuf[j++]), compound0);
+        REXXC_SetCompound(&HELD_1_S, REXXC_AddVN(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&LONGER_14, &K_13}), 0, &constBuf[j++]), compound0);
         j-=2;
         REXXC_line = 34;
         REXXC_IncrementN(&K_13, 1);
@@ -299,7 +299,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericDigits((getString)(&constant9));
         REXXC_line = 38;
         (REXXC_Assign)(&K_13, &constant7);
-        REXXC_Assign(&loopLimit4, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&LONGER_14}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit4, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LONGER_14}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 4;
 

@@ -113,7 +113,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&LIST_4, &constant18);
         REXXC_line = 5;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 1;
 
@@ -128,10 +128,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 6;
-        REXXC_Assign(&X_2, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 0, &constBuf[j++]));
+        REXXC_Assign(&X_2, REXXC_AddVN(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 0, &constBuf[j++]));
         j-=2;
         REXXC_line = 7;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_DivideVN(&X_2, 100, &constBuf[j++]), REXXC_DivideVN(&X_2, 7, REXXC_Slot()), REXXC_DivideNV(3, &X_2, REXXC_Slot()), REXXC_MultiplyVN(&X_2, 37, REXXC_Slot()), REXXC_MultiplyNV(37, &X_2, REXXC_Slot()), REXXC_AddVN(&X_2, 1, REXXC_Slot()), REXXC_SubtractNV(1, &X_2, REXXC_Slot()), REXXC_RemainderVN(&X_2, 7, REXXC_Slot()), REXXC_IntegerDivideVN(&X_2, 3, REXXC_Slot()), REXXC_PowerVN(&X_2, 2, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_DivideVN(&X_2, 100, &constBuf[j++]), REXXC_DivideVN(&X_2, 7, REXXC_Slot()), REXXC_DivideNV(3, &X_2, REXXC_Slot()), REXXC_MultiplyVN(&X_2, 37, REXXC_Slot()), REXXC_MultiplyNV(37, &X_2, REXXC_Slot()), REXXC_AddVN(&X_2, 1, REXXC_Slot()), REXXC_SubtractNV(1, &X_2, REXXC_Slot()), REXXC_RemainderVN(&X_2, 7, REXXC_Slot()), REXXC_IntegerDivideVN(&X_2, 3, REXXC_Slot()), REXXC_PowerVN(&X_2, 2, REXXC_Slot()), NULL);
         j-=11;
         REXXC_line = 5;
         REXXC_IncrementN(&K_3, 1);
@@ -144,7 +144,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericDigits((getString)(&constant7));
         REXXC_line = 10;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 2;
 
@@ -159,10 +159,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 11;
-        REXXC_Assign(&X_2, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 0, &constBuf[j++]));
+        REXXC_Assign(&X_2, REXXC_AddVN(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 0, &constBuf[j++]));
         j-=2;
         REXXC_line = 12;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_DivideVN(&X_2, 100, &constBuf[j++]), REXXC_DivideVN(&X_2, 7, REXXC_Slot()), REXXC_MultiplyVN(&X_2, 37, REXXC_Slot()), REXXC_MultiplyVN(&X_2, 123, REXXC_Slot()), REXXC_SubtractNV(999, &X_2, REXXC_Slot()), REXXC_IntegerDivideVN(&X_2, 100000, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_DivideVN(&X_2, 100, &constBuf[j++]), REXXC_DivideVN(&X_2, 7, REXXC_Slot()), REXXC_MultiplyVN(&X_2, 37, REXXC_Slot()), REXXC_MultiplyVN(&X_2, 123, REXXC_Slot()), REXXC_SubtractNV(999, &X_2, REXXC_Slot()), REXXC_IntegerDivideVN(&X_2, 100000, REXXC_Slot()), NULL);
         j-=7;
         REXXC_line = 10;
         REXXC_IncrementN(&K_3, 1);
@@ -175,7 +175,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericForm((getString)(&constant22));
         REXXC_line = 15;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 3;
 
@@ -190,10 +190,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 16;
-        REXXC_Assign(&X_2, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 0, &constBuf[j++]));
+        REXXC_Assign(&X_2, REXXC_AddVN(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 0, &constBuf[j++]));
         j-=2;
         REXXC_line = 17;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_MultiplyVN(&X_2, 1000, &constBuf[j++]), REXXC_DivideVN(&X_2, 3, REXXC_Slot()), REXXC_MultiplyNV(100000, &X_2, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_MultiplyVN(&X_2, 1000, &constBuf[j++]), REXXC_DivideVN(&X_2, 3, REXXC_Slot()), REXXC_MultiplyNV(100000, &X_2, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 15;
         REXXC_IncrementN(&K_3, 1);
@@ -210,7 +210,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericFuzz((getString)(&constant5));
         REXXC_line = 22;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit4, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit4, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 4;
 
@@ -225,10 +225,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 23;
-        REXXC_Assign(&X_2, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 0, &constBuf[j++]));
+        REXXC_Assign(&X_2, REXXC_AddVN(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 0, &constBuf[j++]));
         j-=2;
         REXXC_line = 24;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_MultiplyVN(&X_2, 37, &constBuf[j++]), REXXC_DivideVN(&X_2, 8, REXXC_Slot()), REXXC_AddVN(&X_2, 999999, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_MultiplyVN(&X_2, 37, &constBuf[j++]), REXXC_DivideVN(&X_2, 8, REXXC_Slot()), REXXC_AddVN(&X_2, 999999, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 22;
         REXXC_IncrementN(&K_3, 1);
@@ -243,7 +243,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericDigits((getString)(&constant16));
         REXXC_line = 28;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit5, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit5, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 5;
 
@@ -258,10 +258,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 29;
-        REXXC_Assign(&X_2, REXXC_MultiplyVN(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 1, &constBuf[j++]));
+        REXXC_Assign(&X_2, REXXC_MultiplyVN(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&LIST_4, &K_3}), 1, &constBuf[j++]));
         j-=2;
         REXXC_line = 30;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_DivideVN(&X_2, 7, &constBuf[j++]), REXXC_MultiplyVN(&X_2, 999999999, REXXC_Slot()), REXXC_PowerVN(&X_2, 3, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&X_2, &constant14}), &constant11, REXXC_DivideVN(&X_2, 7, &constBuf[j++]), REXXC_MultiplyVN(&X_2, 999999999, REXXC_Slot()), REXXC_PowerVN(&X_2, 3, REXXC_Slot()), NULL);
         j-=4;
         REXXC_line = 28;
         REXXC_IncrementN(&K_3, 1);

@@ -146,11 +146,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 5;
-        REXXC_NumericDigits(getString(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant13, &D_9})));
+        REXXC_NumericDigits(getString(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant13, &D_9})));
         j-=1;
         REXXC_line = 6;
         REXXC_Assign(&K_8, &constant6);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&TEXTS_10}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&TEXTS_10}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 2;
 
@@ -165,7 +165,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 7;
-        REXXC_Assign(&T_7, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&TEXTS_10, &K_8}));
+        REXXC_Assign(&T_7, REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&TEXTS_10, &K_8}));
         j-=1;
         REXXC_line = 8;
         REXXC_Assign(&A_6, REXXC_AddVN(&T_7, 0, &constBuf[j++]));
@@ -179,7 +179,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         REXXC_Assign(&W_3, &T_7);
         REXXC_line = 12;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&T_7, &constant10}), &constant12, &A_6, &B_5, &C_4, REXXC_MultiplyVN(&A_6, 123, &constBuf[j++]), REXXC_MultiplyVN(&B_5, 1234567, REXXC_Slot()), REXXC_MultiplyVN(&C_4, 99, REXXC_Slot()), REXXC_MultiplyVN(&W_3, 123, REXXC_Slot()), REXXC_AddVN(&A_6, 1, REXXC_Slot()), REXXC_Subtract(&A_6, &A_6, REXXC_Slot()), REXXC_Multiply(&A_6, &A_6, REXXC_Slot()), REXXC_DivideVN(&A_6, 7, REXXC_Slot()), REXXC_EqualVN(&A_6, 1500, REXXC_Slot()), REXXC_PowerVN(&A_6, 2, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinDIGITS(0, NULL), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&T_7, &constant10}), &constant12, &A_6, &B_5, &C_4, REXXC_MultiplyVN(&A_6, 123, &constBuf[j++]), REXXC_MultiplyVN(&B_5, 1234567, REXXC_Slot()), REXXC_MultiplyVN(&C_4, 99, REXXC_Slot()), REXXC_MultiplyVN(&W_3, 123, REXXC_Slot()), REXXC_AddVN(&A_6, 1, REXXC_Slot()), REXXC_Subtract(&A_6, &A_6, REXXC_Slot()), REXXC_Multiply(&A_6, &A_6, REXXC_Slot()), REXXC_DivideVN(&A_6, 7, REXXC_Slot()), REXXC_EqualVN(&A_6, 1500, REXXC_Slot()), REXXC_PowerVN(&A_6, 2, REXXC_Slot()), NULL);
         j-=12;
         REXXC_line = 6;
         REXXC_IncrementN(&K_8, 1);
@@ -232,7 +232,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_RemainderVN)(&X_2, 7, &constBuf[j++]), (REXXC_IntegerDivideVN)(&X_2, 7, REXXC_Slot()), REXXC_Remainder(&X_2, &constant36, REXXC_Slot()), (REXXC_IntegerDivideVN)((REXXC_AddSV)("1.5E+3", &constant5, REXXC_Slot()), 7, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 22;
-        REXXC_Say(&X_2, &S_1, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant34, &X_2}), REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant2, (REXXC_DivideVN)(&X_2, 10, &constBuf[j++])}), REXXC_Builtin(REXXC_BUILTIN_LEFT, 3, (SYMBOL_ENTRY *[]){&constant31, &X_2, &constant4}), (REXXC_GreaterVN)(&X_2, 19, REXXC_Slot()), (REXXC_StrictEqualNV)(20, &X_2, REXXC_Slot()), NULL);
+        REXXC_Say(&X_2, &S_1, REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&constant34, &X_2}), REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant2, (REXXC_DivideVN)(&X_2, 10, &constBuf[j++])}), REXXC_BuiltinLEFT(3, (SYMBOL_ENTRY *[]){&constant31, &X_2, &constant4}), (REXXC_GreaterVN)(&X_2, 19, REXXC_Slot()), (REXXC_StrictEqualNV)(20, &X_2, REXXC_Slot()), NULL);
         j-=6;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);
