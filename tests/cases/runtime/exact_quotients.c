@@ -125,13 +125,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 7;
-        REXXC_Assign(&PRECISION_5, REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant1, &D_6}));
+        REXXC_Assign(&PRECISION_5, REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant1, &D_6}));
         j-=1;
         REXXC_line = 8;
         REXXC_Say(&constant8, &PRECISION_5, NULL);
         REXXC_line = 9;
         REXXC_Assign(&K_4, &constant4);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&DIVIDENDS_8}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&DIVIDENDS_8}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 2;
 
@@ -149,7 +149,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&LINE_3, &constant0);
         REXXC_line = 11;
         REXXC_Assign(&M_2, &constant4);
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&DIVISORS_7}), 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&DIVISORS_7}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 3;
 
@@ -166,10 +166,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         REXXC_NumericDigits(getString(&PRECISION_5));
         REXXC_line = 13;
-        REXXC_Assign(&A_1, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&DIVIDENDS_8, &K_4}), 0, &constBuf[j++]));
+        REXXC_Assign(&A_1, REXXC_AddVN(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&DIVIDENDS_8, &K_4}), 0, &constBuf[j++]));
         j-=2;
         REXXC_line = 14;
-        REXXC_Assign(&Q_0, REXXC_Divide(&A_1, REXXC_MultiplyVN(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&DIVISORS_7, &M_2}), 1, &constBuf[j++]), REXXC_Slot()));
+        REXXC_Assign(&Q_0, REXXC_Divide(&A_1, REXXC_MultiplyVN(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&DIVISORS_7, &M_2}), 1, &constBuf[j++]), REXXC_Slot()));
         j-=3;
         REXXC_line = 15;
         REXXC_NumericDigits(getString(&constant6));
@@ -183,7 +183,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 18;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&DIVIDENDS_8, &K_4}), &constant14}), &constant7, &LINE_3, NULL);
+        REXXC_Say(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&DIVIDENDS_8, &K_4}), &constant14}), &constant7, &LINE_3, NULL);
         j-=2;
         REXXC_line = 9;
         REXXC_IncrementN(&K_4, 1);

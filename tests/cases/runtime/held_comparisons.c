@@ -137,7 +137,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         REXXC_NumericFuzz(getString(&F_11));
         REXXC_line = 12;
-        REXXC_Say(&constant8, REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), &constant16, REXXC_Builtin(REXXC_BUILTIN_FUZZ, 0, NULL), NULL);
+        REXXC_Say(&constant8, REXXC_BuiltinDIGITS(0, NULL), &constant16, REXXC_BuiltinFUZZ(0, NULL), NULL);
         j-=2;
         REXXC_line = 13;
         REXXC_Assign(&REST_10, &PAIRS_15);
