@@ -1,7 +1,9 @@
 // Typed variables in C: each variable that can only hold whole numbers has a C integer, its
 // shadow NAME_n_w, beside its record, and a state NAME_n_s: 1 while the shadow alone holds the
-// value (the record may be stale), 2 while both hold the same number, 0 while the record alone
-// holds it. Typed arithmetic runs on the shadows and falls back to the general operators, on the
+// value (the record may be stale), 2 while the shadow holds the number it took from the record
+// (whose text, set by PARSE or an argument, may write it in another form), 0 while the record
+// alone holds it. Only state 1 is written back, and only state 1 reaches a stem's element by
+// its number. Typed arithmetic runs on the shadows and falls back to the general operators, on the
 // records, wherever a shadow does not hold its number or a step would leave the whole numbers
 // below WHOLE_LIMIT, so every result is the one REXX arithmetic gives. A record is written from
 // its shadow wherever the general code reads it, and before anything else may read or set it by
@@ -267,8 +269,8 @@ std::vector<std::string> typedNamesIn(const std::string *body) {
 }
 
 std::string writeBackLine(const std::string &name, bool release) {
-    return format("if (%s) REXXC_WriteShadow(&%s, %s, %s), %s = %d;", state(name).c_str(), name.c_str(),
-                  shadow(name).c_str(), state(name).c_str(), state(name).c_str(), release ? 0 : 2);
+    return format("if (%s) REXXC_WriteShadow(&%s, %s, %s)%s;", state(name).c_str(), name.c_str(), shadow(name).c_str(),
+                  state(name).c_str(), release ? format(", %s = 0", state(name).c_str()).c_str() : "");
 }
 
 void writeBack(const std::vector<std::string> &names, bool release) {

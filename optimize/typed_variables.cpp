@@ -58,7 +58,7 @@ void surveyNode(const nnode *node, Survey &survey) {
         }
         // A template sets its variables by their records, after the line has written every shadow
         // back and released it: the variables it sets hold whatever text they were given, and
-        // their shadows take the numbers of those that are plain whole numbers when read.
+        // their shadows take the numbers of those that are whole numbers when read.
         case PARSE: collectSimpleNames(node->third.np, survey.parsed); break;
         // Exposed and dropped names are read and set by name; tails of several parts are read
         // through the compound's array of records.

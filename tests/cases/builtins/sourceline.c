@@ -148,7 +148,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_BuiltinADDRESS(0, NULL), REXXC_BuiltinTRACE(0, NULL), NULL);
         j-=2;
         goto EXIT_LABEL;
-        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s);
         return (1);
 
     EXIT_LABEL:

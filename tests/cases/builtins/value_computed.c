@@ -317,10 +317,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], hold[1], hold[2], REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant27, &constant16)}), NULL);
         j-=7;
         goto EXIT_LABEL;
-        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 2;
-        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
-        if (K_5_s) REXXC_WriteShadow(&K_5, K_5_w, K_5_s), K_5_s = 2;
-        if (TOTAL_3_s) REXXC_WriteShadow(&TOTAL_3, TOTAL_3_w, TOTAL_3_s), TOTAL_3_s = 2;
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s);
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s);
+        if (K_5_s) REXXC_WriteShadow(&K_5, K_5_w, K_5_s);
+        if (TOTAL_3_s) REXXC_WriteShadow(&TOTAL_3, TOTAL_3_w, TOTAL_3_s);
         return (1);
 
     EXIT_LABEL:

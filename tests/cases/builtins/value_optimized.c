@@ -316,9 +316,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], hold[1], hold[2], REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant27}), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 2;
-        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 2;
-        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 2;
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s);
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s);
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s);
         return (1);
 
     EXIT_LABEL:

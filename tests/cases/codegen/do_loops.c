@@ -432,8 +432,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 55;
         puts("group");
         goto EXIT_LABEL;
-        if (N_8_s) REXXC_WriteShadow(&N_8, N_8_w, N_8_s), N_8_s = 2;
-        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 2;
+        if (N_8_s) REXXC_WriteShadow(&N_8, N_8_w, N_8_s);
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -748,8 +748,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 68;
         (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE4_107), compound9);
         j-=1;
-        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 2;
-        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 2;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s);
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s);
         return (1);
 }
 
@@ -1190,8 +1190,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 2;
-        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 2;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s);
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s);
         return (2);
 }
 
@@ -1639,8 +1639,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         loopIndex--;
-        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 2;
-        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 2;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s);
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s);
         return (3);
 }
 
@@ -1957,9 +1957,9 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 266;
         REXXC_Say(&X_69, &Y_68, &Z_67, &FIRSTARG_66, NULL);
         goto EXIT_LABEL;
-        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 2;
-        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 2;
-        if (K_71_s) REXXC_WriteShadow(&K_71, K_71_w, K_71_s), K_71_s = 2;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s);
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s);
+        if (K_71_s) REXXC_WriteShadow(&K_71, K_71_w, K_71_s);
         return (4);
 
     EXIT_LABEL:

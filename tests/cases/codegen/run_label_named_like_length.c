@@ -155,7 +155,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         goto EXIT_LABEL;
-        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s);
         return (1);
 
     EXIT_LABEL:

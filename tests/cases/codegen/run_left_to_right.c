@@ -317,7 +317,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], &M_0, NULL);
         j-=7;
         goto EXIT_LABEL;
-        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 2;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s);
         return (1);
 
     EXIT_LABEL:
@@ -347,12 +347,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 2;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s);
         return (2);
 
     RETURN_LABEL:
 
-        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 2;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -404,12 +404,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (M_0_s) REXXC_WriteShadow(&M_0, M_0_w, M_0_s), M_0_s = 2;
+        if (M_0_s) REXXC_WriteShadow(&M_0, M_0_w, M_0_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (M_0_s) REXXC_WriteShadow(&M_0, M_0_w, M_0_s), M_0_s = 2;
+        if (M_0_s) REXXC_WriteShadow(&M_0, M_0_w, M_0_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

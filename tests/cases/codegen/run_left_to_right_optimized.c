@@ -317,8 +317,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], &M_10, NULL);
         j-=7;
         goto EXIT_LABEL;
-        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 2;
-        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 2;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s);
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s);
         return (1);
 
     EXIT_LABEL:
@@ -348,12 +348,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 2;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s);
         return (2);
 
     RETURN_LABEL:
 
-        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 2;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -405,12 +405,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 2;
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 2;
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -386,9 +386,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
-        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s), K_9_s = 2;
-        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s), N_7_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
+        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s);
+        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s);
         return (1);
 
     EXIT_LABEL:
@@ -409,12 +409,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s), N_7_s = 2;
+        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s);
         return (2);
 
     RETURN_LABEL:
 
-        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s), N_7_s = 2;
+        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -476,12 +476,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s), C_1_s = 2;
+        if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s), C_1_s = 2;
+        if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -168,16 +168,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (AMOUNT_2_s) REXXC_WriteShadow(&AMOUNT_2, AMOUNT_2_w, AMOUNT_2_s), AMOUNT_2_s = 2;
-        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
-        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 2;
+        if (AMOUNT_2_s) REXXC_WriteShadow(&AMOUNT_2, AMOUNT_2_w, AMOUNT_2_s);
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s);
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (AMOUNT_2_s) REXXC_WriteShadow(&AMOUNT_2, AMOUNT_2_w, AMOUNT_2_s), AMOUNT_2_s = 2;
-        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
-        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 2;
+        if (AMOUNT_2_s) REXXC_WriteShadow(&AMOUNT_2, AMOUNT_2_w, AMOUNT_2_s);
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s);
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -321,14 +321,14 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     DO_1_BOTTOM:
 
         loopIndex--;
-        if (FROM_6_s) REXXC_WriteShadow(&FROM_6, FROM_6_w, FROM_6_s), FROM_6_s = 2;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (FROM_6_s) REXXC_WriteShadow(&FROM_6, FROM_6_w, FROM_6_s);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
         return (4);
 
     RETURN_LABEL:
 
-        if (FROM_6_s) REXXC_WriteShadow(&FROM_6, FROM_6_w, FROM_6_s), FROM_6_s = 2;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (FROM_6_s) REXXC_WriteShadow(&FROM_6, FROM_6_w, FROM_6_s);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -447,14 +447,14 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto RETURN_LABEL;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
-        if (J_3_s) REXXC_WriteShadow(&J_3, J_3_w, J_3_s), J_3_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
+        if (J_3_s) REXXC_WriteShadow(&J_3, J_3_w, J_3_s);
         return (5);
 
     RETURN_LABEL:
 
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
-        if (J_3_s) REXXC_WriteShadow(&J_3, J_3_w, J_3_s), J_3_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
+        if (J_3_s) REXXC_WriteShadow(&J_3, J_3_w, J_3_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -520,12 +520,12 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 49;
         REXXC_Say(&constant10, &LEVEL_2, &constant19, REXXC_Current(&K_1, K_1_s, K_1_w), NULL);
         goto RETURN_LABEL;
-        if (K_1_s) REXXC_WriteShadow(&K_1, K_1_w, K_1_s), K_1_s = 2;
+        if (K_1_s) REXXC_WriteShadow(&K_1, K_1_w, K_1_s);
         return (6);
 
     RETURN_LABEL:
 
-        if (K_1_s) REXXC_WriteShadow(&K_1, K_1_w, K_1_s), K_1_s = 2;
+        if (K_1_s) REXXC_WriteShadow(&K_1, K_1_w, K_1_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -595,14 +595,14 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
-        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s);
         return (7);
 
     RETURN_LABEL:
 
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
-        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -661,12 +661,12 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

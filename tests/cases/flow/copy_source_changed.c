@@ -79,7 +79,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 5;
         REXXC_Say(&X_3, NULL);
         goto EXIT_LABEL;
-        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 2;
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

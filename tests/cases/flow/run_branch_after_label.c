@@ -203,12 +203,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto RETURN_LABEL;
-        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 2;
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s);
         return (3);
 
     RETURN_LABEL:
 
-        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 2;
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s);
         return (SEGMENT_RETURNS);
 }
 

@@ -140,7 +140,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_171_s) REXXC_WriteShadow(&I_171, I_171_w, I_171_s), I_171_s = 2;
+        if (I_171_s) REXXC_WriteShadow(&I_171, I_171_w, I_171_s);
         return (1);
 
     EXIT_LABEL:

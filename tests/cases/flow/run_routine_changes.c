@@ -403,9 +403,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant32, (REXXC_EvalCompound)(&S_1_S, compound2), NULL);
         j-=1;
         goto EXIT_LABEL;
-        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 2;
-        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 2;
-        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 2;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s);
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s);
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s);
         return (1);
 
     EXIT_LABEL:
@@ -431,12 +431,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             A_34_s = 0;
         }
         goto RETURN_LABEL;
-        if (A_34_s) REXXC_WriteShadow(&A_34, A_34_w, A_34_s), A_34_s = 2;
+        if (A_34_s) REXXC_WriteShadow(&A_34, A_34_w, A_34_s);
         return (2);
 
     RETURN_LABEL:
 
-        if (A_34_s) REXXC_WriteShadow(&A_34, A_34_w, A_34_s), A_34_s = 2;
+        if (A_34_s) REXXC_WriteShadow(&A_34, A_34_w, A_34_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -458,12 +458,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
             B_33_s = 0;
         }
         goto RETURN_LABEL;
-        if (B_33_s) REXXC_WriteShadow(&B_33, B_33_w, B_33_s), B_33_s = 2;
+        if (B_33_s) REXXC_WriteShadow(&B_33, B_33_w, B_33_s);
         return (3);
 
     RETURN_LABEL:
 
-        if (B_33_s) REXXC_WriteShadow(&B_33, B_33_w, B_33_s), B_33_s = 2;
+        if (B_33_s) REXXC_WriteShadow(&B_33, B_33_w, B_33_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -485,12 +485,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
             C_32_s = 0;
         }
         goto RETURN_LABEL;
-        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 2;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s);
         return (4);
 
     RETURN_LABEL:
 
-        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 2;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -512,12 +512,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
             D_31_s = 0;
         }
         goto RETURN_LABEL;
-        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 2;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s);
         return (5);
 
     RETURN_LABEL:
 
-        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 2;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -554,12 +554,12 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
             E_30_s = 0;
         }
         goto RETURN_LABEL;
-        if (E_30_s) REXXC_WriteShadow(&E_30, E_30_w, E_30_s), E_30_s = 2;
+        if (E_30_s) REXXC_WriteShadow(&E_30, E_30_w, E_30_s);
         return (7);
 
     RETURN_LABEL:
 
-        if (E_30_s) REXXC_WriteShadow(&E_30, E_30_w, E_30_s), E_30_s = 2;
+        if (E_30_s) REXXC_WriteShadow(&E_30, E_30_w, E_30_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -596,12 +596,12 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     DO_7_BOTTOM:
 
         loopIndex--;
-        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s), G_28_s = 2;
+        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s);
         return (8);
 
     RETURN_LABEL:
 
-        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s), G_28_s = 2;
+        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -623,12 +623,12 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
             G_28_s = 0;
         }
         goto RETURN_LABEL;
-        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s), G_28_s = 2;
+        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s);
         return (9);
 
     RETURN_LABEL:
 
-        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s), G_28_s = 2;
+        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -654,12 +654,12 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (H_27_s) REXXC_WriteShadow(&H_27, H_27_w, H_27_s), H_27_s = 2;
+        if (H_27_s) REXXC_WriteShadow(&H_27, H_27_w, H_27_s);
         return (10);
 
     RETURN_LABEL:
 
-        if (H_27_s) REXXC_WriteShadow(&H_27, H_27_w, H_27_s), H_27_s = 2;
+        if (H_27_s) REXXC_WriteShadow(&H_27, H_27_w, H_27_s);
         return (SEGMENT_RETURNS);
 }
 

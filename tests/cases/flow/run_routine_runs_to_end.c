@@ -133,8 +133,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         REXXC_Say(&constant6, REXXC_Current(&X_5, X_5_s, X_5_w), NULL);
         goto EXIT_LABEL;
-        if (I_4_s) REXXC_WriteShadow(&I_4, I_4_w, I_4_s), I_4_s = 2;
-        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 2;
+        if (I_4_s) REXXC_WriteShadow(&I_4, I_4_w, I_4_s);
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s);
         return (1);
 
     EXIT_LABEL:
@@ -179,12 +179,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 2;
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 2;
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

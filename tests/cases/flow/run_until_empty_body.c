@@ -294,11 +294,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
-        if (J_8_s) REXXC_WriteShadow(&J_8, J_8_w, J_8_s), J_8_s = 2;
-        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s), K_9_s = 2;
-        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 2;
-        if (N_12_s) REXXC_WriteShadow(&N_12, N_12_w, N_12_s), N_12_s = 2;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s);
+        if (J_8_s) REXXC_WriteShadow(&J_8, J_8_w, J_8_s);
+        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s);
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s);
+        if (N_12_s) REXXC_WriteShadow(&N_12, N_12_w, N_12_s);
         return (1);
 
     EXIT_LABEL:
@@ -356,12 +356,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s), C_13_s = 2;
+        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s), C_13_s = 2;
+        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

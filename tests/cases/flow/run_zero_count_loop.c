@@ -220,8 +220,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         REXXC_Say(&constant0, &V_23, NULL);
         goto EXIT_LABEL;
-        if (X_24_s) REXXC_WriteShadow(&X_24, X_24_w, X_24_s), X_24_s = 2;
-        if (Y_25_s) REXXC_WriteShadow(&Y_25, Y_25_w, Y_25_s), Y_25_s = 2;
+        if (X_24_s) REXXC_WriteShadow(&X_24, X_24_w, X_24_s);
+        if (Y_25_s) REXXC_WriteShadow(&Y_25, Y_25_w, Y_25_s);
         return (1);
 
     EXIT_LABEL:

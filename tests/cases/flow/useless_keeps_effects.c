@@ -100,7 +100,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 5;
         REXXC_Say(&C_10, NULL);
         goto EXIT_LABEL;
-        if (A_6_s) REXXC_WriteShadow(&A_6, A_6_w, A_6_s), A_6_s = 2;
+        if (A_6_s) REXXC_WriteShadow(&A_6, A_6_w, A_6_s);
         return (1);
 
     EXIT_LABEL:

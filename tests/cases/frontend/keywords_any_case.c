@@ -295,8 +295,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 32;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant20, &RESULT_18), &constant21), NULL);
         j-=2;
-        if (I_31_s) REXXC_WriteShadow(&I_31, I_31_w, I_31_s), I_31_s = 2;
-        if (VALUE_29_s) REXXC_WriteShadow(&VALUE_29, VALUE_29_w, VALUE_29_s), VALUE_29_s = 2;
+        if (I_31_s) REXXC_WriteShadow(&I_31, I_31_w, I_31_s);
+        if (VALUE_29_s) REXXC_WriteShadow(&VALUE_29, VALUE_29_w, VALUE_29_s);
         return (1);
 }
 

@@ -184,7 +184,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 23;
         REXXC_Say(&V_0, NULL);
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
         return (1);
 
     EXIT_LABEL:

@@ -238,7 +238,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 34;
         REXXC_Say(&FRESH_0, NULL);
         goto EXIT_LABEL;
-        if (I_6_s) REXXC_WriteShadow(&I_6, I_6_w, I_6_s), I_6_s = 2;
+        if (I_6_s) REXXC_WriteShadow(&I_6, I_6_w, I_6_s);
         return (1);
 
     EXIT_LABEL:

@@ -173,7 +173,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         puts("numbers 3 125");
         goto EXIT_LABEL;
-        if (I_12_s) REXXC_WriteShadow(&I_12, I_12_w, I_12_s), I_12_s = 2;
+        if (I_12_s) REXXC_WriteShadow(&I_12, I_12_w, I_12_s);
         return (1);
 
     EXIT_LABEL:

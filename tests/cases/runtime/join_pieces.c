@@ -254,9 +254,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_17_s) REXXC_WriteShadow(&I_17, I_17_w, I_17_s), I_17_s = 2;
-        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 2;
-        if (N_15_s) REXXC_WriteShadow(&N_15, N_15_w, N_15_s), N_15_s = 2;
+        if (I_17_s) REXXC_WriteShadow(&I_17, I_17_w, I_17_s);
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s);
+        if (N_15_s) REXXC_WriteShadow(&N_15, N_15_w, N_15_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

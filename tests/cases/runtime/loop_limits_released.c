@@ -240,16 +240,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     DO_1_BOTTOM:
 
         loopIndex--;
-        if (B_6_s) REXXC_WriteShadow(&B_6, B_6_w, B_6_s), B_6_s = 2;
-        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
-        if (R1_1_5_s) REXXC_WriteShadow(&R1_1_5, R1_1_5_w, R1_1_5_s), R1_1_5_s = 2;
+        if (B_6_s) REXXC_WriteShadow(&B_6, B_6_w, B_6_s);
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s);
+        if (R1_1_5_s) REXXC_WriteShadow(&R1_1_5, R1_1_5_w, R1_1_5_s);
         return (2);
 
     SIGNAL_LABEL:
 
-        if (B_6_s) REXXC_WriteShadow(&B_6, B_6_w, B_6_s), B_6_s = 2;
-        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
-        if (R1_1_5_s) REXXC_WriteShadow(&R1_1_5, R1_1_5_w, R1_1_5_s), R1_1_5_s = 2;
+        if (B_6_s) REXXC_WriteShadow(&B_6, B_6_w, B_6_s);
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s);
+        if (R1_1_5_s) REXXC_WriteShadow(&R1_1_5, R1_1_5_w, R1_1_5_s);
         return (SEGMENT_SIGNALS);
 }
 
@@ -384,16 +384,16 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s), I_2_s = 2;
-        if (J_1_s) REXXC_WriteShadow(&J_1, J_1_w, J_1_s), J_1_s = 2;
-        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
+        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s);
+        if (J_1_s) REXXC_WriteShadow(&J_1, J_1_w, J_1_s);
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s);
         return (4);
 
     RETURN_LABEL:
 
-        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s), I_2_s = 2;
-        if (J_1_s) REXXC_WriteShadow(&J_1, J_1_w, J_1_s), J_1_s = 2;
-        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
+        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s);
+        if (J_1_s) REXXC_WriteShadow(&J_1, J_1_w, J_1_s);
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -465,12 +465,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -374,10 +374,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_9_s) REXXC_WriteShadow(&I_9, I_9_w, I_9_s), I_9_s = 2;
-        if (N_12_s) REXXC_WriteShadow(&N_12, N_12_w, N_12_s), N_12_s = 2;
-        if (TOTAL_11_s) REXXC_WriteShadow(&TOTAL_11, TOTAL_11_w, TOTAL_11_s), TOTAL_11_s = 2;
-        if (WORD_10_s) REXXC_WriteShadow(&WORD_10, WORD_10_w, WORD_10_s), WORD_10_s = 2;
+        if (I_9_s) REXXC_WriteShadow(&I_9, I_9_w, I_9_s);
+        if (N_12_s) REXXC_WriteShadow(&N_12, N_12_w, N_12_s);
+        if (TOTAL_11_s) REXXC_WriteShadow(&TOTAL_11, TOTAL_11_w, TOTAL_11_s);
+        if (WORD_10_s) REXXC_WriteShadow(&WORD_10, WORD_10_w, WORD_10_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -343,10 +343,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_170_s) REXXC_WriteShadow(&I_170, I_170_w, I_170_s), I_170_s = 2;
-        if (N_167_s) REXXC_WriteShadow(&N_167, N_167_w, N_167_s), N_167_s = 2;
-        if (TOTAL_168_s) REXXC_WriteShadow(&TOTAL_168, TOTAL_168_w, TOTAL_168_s), TOTAL_168_s = 2;
-        if (WORD_169_s) REXXC_WriteShadow(&WORD_169, WORD_169_w, WORD_169_s), WORD_169_s = 2;
+        if (I_170_s) REXXC_WriteShadow(&I_170, I_170_w, I_170_s);
+        if (N_167_s) REXXC_WriteShadow(&N_167, N_167_w, N_167_s);
+        if (TOTAL_168_s) REXXC_WriteShadow(&TOTAL_168, TOTAL_168_w, TOTAL_168_s);
+        if (WORD_169_s) REXXC_WriteShadow(&WORD_169, WORD_169_w, WORD_169_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

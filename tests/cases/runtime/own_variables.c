@@ -272,7 +272,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant44, hold[0], &constant31, &X_7, NULL);
         j-=1;
         goto EXIT_LABEL;
-        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 2;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s);
         return (1);
 
     EXIT_LABEL:

@@ -190,7 +190,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&A_6, &constant22, CN((REXXC_TextLength)(&B_5)), REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&B_5, &constant4}), &constant22, &C_4, &constant22, &D_2, NULL);
         j-=2;
         goto EXIT_LABEL;
-        if (ROUND_3_s) REXXC_WriteShadow(&ROUND_3, ROUND_3_w, ROUND_3_s), ROUND_3_s = 2;
+        if (ROUND_3_s) REXXC_WriteShadow(&ROUND_3, ROUND_3_w, ROUND_3_s);
         return (1);
 
     EXIT_LABEL:

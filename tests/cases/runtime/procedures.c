@@ -187,12 +187,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s);
         return (2);
 
     RETURN_LABEL:
 
-        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -234,12 +234,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s);
         return (3);
 
     RETURN_LABEL:
 
-        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -291,12 +291,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s);
         return (5);
 
     RETURN_LABEL:
 
-        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s);
         return (SEGMENT_RETURNS);
 }
 

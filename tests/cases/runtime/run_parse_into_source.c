@@ -517,8 +517,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &R_2), &constant26), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (COUNT_4_s) REXXC_WriteShadow(&COUNT_4, COUNT_4_w, COUNT_4_s), COUNT_4_s = 2;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (COUNT_4_s) REXXC_WriteShadow(&COUNT_4, COUNT_4_w, COUNT_4_s);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
         return (1);
 
     EXIT_LABEL:

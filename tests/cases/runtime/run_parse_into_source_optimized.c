@@ -474,8 +474,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &R_145), &constant18), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (COUNT_158_s) REXXC_WriteShadow(&COUNT_158, COUNT_158_w, COUNT_158_s), COUNT_158_s = 2;
-        if (I_157_s) REXXC_WriteShadow(&I_157, I_157_w, I_157_s), I_157_s = 2;
+        if (COUNT_158_s) REXXC_WriteShadow(&COUNT_158, COUNT_158_w, COUNT_158_s);
+        if (I_157_s) REXXC_WriteShadow(&I_157, I_157_w, I_157_s);
         return (1);
 
     EXIT_LABEL:

@@ -157,7 +157,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&X_3, (REXXC_EvalCompound)(&Y_0_S, compound0), NULL);
         j-=1;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
         return (1);
 
     EXIT_LABEL:
@@ -227,16 +227,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant12, REXXC_Current(&N_2, N_2_s, N_2_w), REXXC_Current(&X_3, X_3_s, X_3_w), REXXC_EvalCompound(&Y_0_S, compound5), REXXC_Current(&Z_1, Z_1_s, Z_1_w), NULL);
         j-=1;
         goto RETURN_LABEL;
-        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
-        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 2;
-        if (Z_1_s) REXXC_WriteShadow(&Z_1, Z_1_w, Z_1_s), Z_1_s = 2;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s);
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s);
+        if (Z_1_s) REXXC_WriteShadow(&Z_1, Z_1_w, Z_1_s);
         return (2);
 
     RETURN_LABEL:
 
-        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
-        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 2;
-        if (Z_1_s) REXXC_WriteShadow(&Z_1, Z_1_w, Z_1_s), Z_1_s = 2;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s);
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s);
+        if (Z_1_s) REXXC_WriteShadow(&Z_1, Z_1_w, Z_1_s);
         return (SEGMENT_RETURNS);
 }
 

@@ -455,7 +455,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=3;
         k-=2;
         goto EXIT_LABEL;
-        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 2;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s);
         return (1);
 
     EXIT_LABEL:

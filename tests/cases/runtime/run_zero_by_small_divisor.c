@@ -141,7 +141,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (D_6_s) REXXC_WriteShadow(&D_6, D_6_w, D_6_s), D_6_s = 2;
+        if (D_6_s) REXXC_WriteShadow(&D_6, D_6_w, D_6_s);
         return (1);
 
     EXIT_LABEL:

@@ -207,8 +207,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 24;
         puts("never");
         goto EXIT_LABEL;
-        if (I_8_s) REXXC_WriteShadow(&I_8, I_8_w, I_8_s), I_8_s = 2;
-        if (N_11_s) REXXC_WriteShadow(&N_11, N_11_w, N_11_s), N_11_s = 2;
+        if (I_8_s) REXXC_WriteShadow(&I_8, I_8_w, I_8_s);
+        if (N_11_s) REXXC_WriteShadow(&N_11, N_11_w, N_11_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

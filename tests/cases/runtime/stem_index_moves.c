@@ -277,8 +277,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EvalCompound)(&A_0_S, compound14), (REXXC_EvalCompound)(&A_0_S, compound15), (REXXC_EvalCompound)(&A_0_S, compound16), (REXXC_EvalCompound)(&A_0_S, compound17), (REXXC_EvalCompound)(&B_1_S, compound18), NULL);
         j-=5;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
-        if (T_4_s) REXXC_WriteShadow(&T_4, T_4_w, T_4_s), T_4_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s);
+        if (T_4_s) REXXC_WriteShadow(&T_4, T_4_w, T_4_s);
         return (1);
 
     EXIT_LABEL:
@@ -337,12 +337,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s), J_0_s = 2;
+        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s), J_0_s = 2;
+        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -402,7 +402,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EvalCompound)(&D_5_S, compound45), (REXXC_EvalCompound)(&D_5_S, compound46), NULL);
         j-=2;
         goto EXIT_LABEL;
-        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s), I_21_s = 2;
+        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s);
         return (1);
 
     EXIT_LABEL:
@@ -436,12 +436,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s), I_21_s = 2;
+        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s), I_21_s = 2;
+        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

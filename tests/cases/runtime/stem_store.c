@@ -617,7 +617,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EvalCompound)(&P_17_S, compound81), REXXC_Join(REXXC_Join(&constant26, &REST_18), &constant27), NULL);
         j-=3;
         goto EXIT_LABEL;
-        if (N_33_s) REXXC_WriteShadow(&N_33, N_33_w, N_33_s), N_33_s = 2;
+        if (N_33_s) REXXC_WriteShadow(&N_33, N_33_w, N_33_s);
         return (1);
 
     EXIT_LABEL:

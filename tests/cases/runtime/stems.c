@@ -280,7 +280,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)));
         k-=1;
         goto EXIT_LABEL;
-        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s);
         return (1);
 
     EXIT_LABEL:
@@ -351,12 +351,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

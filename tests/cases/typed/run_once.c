@@ -359,13 +359,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 30;
         REXXC_Say(&constant25, REXXC_Current(&J_14, J_14_s, J_14_w), NULL);
         goto EXIT_LABEL;
-        if (COUNT_20_s) REXXC_WriteShadow(&COUNT_20, COUNT_20_w, COUNT_20_s), COUNT_20_s = 2;
-        if (I_22_s) REXXC_WriteShadow(&I_22, I_22_w, I_22_s), I_22_s = 2;
-        if (J_14_s) REXXC_WriteShadow(&J_14, J_14_w, J_14_s), J_14_s = 2;
-        if (K_21_s) REXXC_WriteShadow(&K_21, K_21_w, K_21_s), K_21_s = 2;
-        if (N_18_s) REXXC_WriteShadow(&N_18, N_18_w, N_18_s), N_18_s = 2;
-        if (STEP_19_s) REXXC_WriteShadow(&STEP_19, STEP_19_w, STEP_19_s), STEP_19_s = 2;
-        if (TOTAL_23_s) REXXC_WriteShadow(&TOTAL_23, TOTAL_23_w, TOTAL_23_s), TOTAL_23_s = 2;
+        if (COUNT_20_s) REXXC_WriteShadow(&COUNT_20, COUNT_20_w, COUNT_20_s);
+        if (I_22_s) REXXC_WriteShadow(&I_22, I_22_w, I_22_s);
+        if (J_14_s) REXXC_WriteShadow(&J_14, J_14_w, J_14_s);
+        if (K_21_s) REXXC_WriteShadow(&K_21, K_21_w, K_21_s);
+        if (N_18_s) REXXC_WriteShadow(&N_18, N_18_w, N_18_s);
+        if (STEP_19_s) REXXC_WriteShadow(&STEP_19, STEP_19_w, STEP_19_s);
+        if (TOTAL_23_s) REXXC_WriteShadow(&TOTAL_23, TOTAL_23_w, TOTAL_23_s);
         return (1);
 
     EXIT_LABEL:
@@ -405,14 +405,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (V_13_s) REXXC_WriteShadow(&V_13, V_13_w, V_13_s), V_13_s = 2;
-        if (W_12_s) REXXC_WriteShadow(&W_12, W_12_w, W_12_s), W_12_s = 2;
+        if (V_13_s) REXXC_WriteShadow(&V_13, V_13_w, V_13_s);
+        if (W_12_s) REXXC_WriteShadow(&W_12, W_12_w, W_12_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (V_13_s) REXXC_WriteShadow(&V_13, V_13_w, V_13_s), V_13_s = 2;
-        if (W_12_s) REXXC_WriteShadow(&W_12, W_12_w, W_12_s), W_12_s = 2;
+        if (V_13_s) REXXC_WriteShadow(&V_13, V_13_w, V_13_s);
+        if (W_12_s) REXXC_WriteShadow(&W_12, W_12_w, W_12_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

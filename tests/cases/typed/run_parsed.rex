@@ -23,6 +23,18 @@ do q = 1 to 1
   x = x + 0
 end
 say a.w a.y a.z a.x
+/* an index that arithmetic has read as a number still names its element by its own text */
+parse value '012 +1' with z2 o2
+do 2
+  u = z2 + 1
+  v = o2 * 2
+end
+say a.z2 a.o2 u v '['z2']' '['o2']'
+a.z2 = 'set'
+a.o2 = 'set too'
+t1 = '012'
+t2 = '+1'
+say a.12 a.1 a.t1 a.t2
 /* arguments through PROCEDURE routines */
 say sum(5, 7) sum(' 5', 7) sum('05', 7) sum(5.0, 7) sum(-3, 3)
 say twice(21) twice('21 ') twice(4e1)

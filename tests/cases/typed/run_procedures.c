@@ -271,9 +271,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         REXXC_Say(&constant23, &N_5, NULL);
         goto EXIT_LABEL;
-        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 2;
-        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
-        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 2;
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s);
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s);
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s);
         return (1);
 
     EXIT_LABEL:
@@ -344,14 +344,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
-        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s);
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s);
         return (2);
 
     RETURN_LABEL:
 
-        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
-        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s);
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -430,12 +430,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s);
         return (3);
 
     RETURN_LABEL:
 
-        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -457,12 +457,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
             COUNT_9_s = 0;
         }
         goto RETURN_LABEL;
-        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 2;
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s);
         return (4);
 
     RETURN_LABEL:
 
-        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 2;
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -484,12 +484,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
             K_7_s = 0;
         }
         goto RETURN_LABEL;
-        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 2;
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s);
         return (5);
 
     RETURN_LABEL:
 
-        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 2;
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s);
         return (SEGMENT_RETURNS);
 }
 
@@ -523,12 +523,12 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s);
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s);
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -459,16 +459,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit((getString)(activation->returnValue));
         goto RETURN_LABEL;
-        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 2;
-        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 2;
-        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 2;
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s);
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s);
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s);
         return (1);
 
     RETURN_LABEL:
 
-        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 2;
-        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 2;
-        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 2;
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s);
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s);
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s);
         return (SEGMENT_RETURNS);
 }
 

@@ -290,8 +290,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 40;
         REXXC_Say(&constant37, &C_1, NULL);
         goto EXIT_LABEL;
-        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
-        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s);
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s);
         return (1);
 
     EXIT_LABEL:
