@@ -127,6 +127,23 @@ RexxNumber numberArgument(const BuiltinCall *call, int n);
    beside the printing of numbers. */
 void resultNumber(const BuiltinCall *call, const RexxNumber *number);
 
+/* ---- The entries generated programs call ----
+   REXXC_BuiltinNAME of quillfen.h runs the function NAME once its count of arguments is known to
+   be right: it takes the result slot and releases the numbers the last call read. Each entry
+   stands beside its function, in the function's own file, so that the function's body can be
+   inlined into it; REXXC_Builtin reaches them all through its table, so none can be missing. */
+static inline SYMBOL_ENTRY *runBuiltin(int function, void (*run)(const BuiltinCall *call), int argc, SYMBOL_ENTRY **argv) {
+    SYMBOL_ENTRY *result = takeSlot();
+    result->symbolName = NULL;
+    result->scopeLevel = -1;
+    REXXC_ReleaseNumbers(); /* the numbers the last call read */
+    BuiltinCall call = {function, argc, argv, result};
+    run(&call);
+    return result;
+}
+#define REXXC_BUILTIN_ENTRY_POINT(name) \
+    SYMBOL_ENTRY *REXXC_Builtin##name(int argc, SYMBOL_ENTRY **argv) { return runBuiltin(REXXC_BUILTIN_##name, builtin##name, argc, argv); }
+
 /* ---- Built-in functions, one per name of the list, in builtins_text.c, builtins_numeric.c,
    builtins_time.c, builtins_streams.c, builtins_system.c and builtins_variables.c ---- */
 #define REXXC_DECLARE_BUILTIN(name, fewest, most) void builtin##name(const BuiltinCall *call);
