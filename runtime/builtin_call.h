@@ -92,7 +92,10 @@ static inline long wholeArgument(const BuiltinCall *call, int n, WholeRange rang
 /* The text of a given argument that is such a whole number, of any size. */
 const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range);
 /* A single character (the fallback when omitted). */
-char padArgument(const BuiltinCall *call, int n, char fallback);
+char readPadArgument(const BuiltinCall *call, int n);
+static inline char padArgument(const BuiltinCall *call, int n, char fallback) {
+    return argumentGiven(call, n) ? readPadArgument(call, n) : fallback;
+}
 /* The upper-cased first letter of an option, which must be one of the letters (the fallback when
    omitted). */
 char optionArgument(const BuiltinCall *call, int n, const char *letters, char fallback);
