@@ -216,7 +216,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_NotEqualSV)("", &U_0, &constBuf[j++]), (REXXC_EqualNV)(1, REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&U_0}), REXXC_Slot()), NULL);
         j-=3;
         goto EXIT_LABEL;
-        if (N_2_s) REXXC_SetWhole(&N_2, N_2_w);
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -262,7 +262,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 19;
         REXXC_Say(&constant22, REXXC_Current(&BAD_1, BAD_1_s, BAD_1_w), NULL);
         goto EXIT_LABEL;
-        if (BAD_1_s) REXXC_SetWhole(&BAD_1, BAD_1_w);
+        if (BAD_1_s) REXXC_WriteShadow(&BAD_1, BAD_1_w, BAD_1_s), BAD_1_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

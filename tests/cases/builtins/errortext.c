@@ -141,7 +141,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant20}), &constant18, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant21}), &constant18, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant22}), NULL);
         j-=3;
         goto EXIT_LABEL;
-        if (N_0_s) REXXC_SetWhole(&N_0, N_0_w);
+        if (N_0_s) REXXC_WriteShadow(&N_0, N_0_w, N_0_s), N_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

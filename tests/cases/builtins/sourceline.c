@@ -141,14 +141,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 8;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 0;
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)));
         k-=1;
         REXXC_line = 9;
         REXXC_Say(REXXC_BuiltinADDRESS(0, NULL), REXXC_BuiltinTRACE(0, NULL), NULL);
         j-=2;
         goto EXIT_LABEL;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
         return (1);
 
     EXIT_LABEL:

@@ -173,7 +173,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[1], hold[2], hold[4], hold[5], (REXXC_LessVN)(REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant12}), 1, &constBuf[j++]), NULL);
         j-=10;
         goto EXIT_LABEL;
-        if (N_0_s) REXXC_SetWhole(&N_0, N_0_w);
+        if (N_0_s) REXXC_WriteShadow(&N_0, N_0_w, N_0_s), N_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -221,9 +221,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_Join(&constant1, &constant0), &constant24), &constant6}), REXXC_BuiltinWORDINDEX(2, (SYMBOL_ENTRY *[]){&constant17, &constant7}), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant1, &constant15}), &constant5), &constant6}), REXXC_Join(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant27, &constant11}), &constant2), NULL);
         j-=9;
         goto EXIT_LABEL;
-        if (N_6_s) REXXC_SetWhole(&N_6, N_6_w);
-        if (SIZE_9_s) REXXC_SetWhole(&SIZE_9, SIZE_9_w);
-        if (START_10_s) REXXC_SetWhole(&START_10, START_10_w);
+        if (N_6_s) REXXC_WriteShadow(&N_6, N_6_w, N_6_s), N_6_s = 2;
+        if (SIZE_9_s) REXXC_WriteShadow(&SIZE_9, SIZE_9_w, SIZE_9_s), SIZE_9_s = 2;
+        if (START_10_s) REXXC_WriteShadow(&START_10, START_10_w, START_10_s), START_10_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

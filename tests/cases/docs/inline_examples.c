@@ -59,7 +59,7 @@ SYMBOL_ENTRY constant2 = {NULL, {16792, 0, 0.000000, "Total:", 0, 0, 1, 1, 1, 0,
 SYMBOL_ENTRY constant3 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant4 = {NULL, {32714, 0, 0.000000, "1 1 0 0", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant5 = {NULL, {434, 0, 0.000000, "!X", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {8138, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant7 = {NULL, {64, 0, 0.000000, "!", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant8 = {NULL, {68, 0, 0.000000, "#", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant9 = {NULL, {72, 0, 0.000000, "%", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -330,7 +330,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(&A_11_S.name, &B_27, REXXC_Join(&A_11_S.name, &constant60), REXXC_EvalCompound(&A_11_S, compound7), NULL);
         j-=2;
         REXXC_line = 25;
-        REXXC_Say(&constant6, NULL);
+        puts("1000");
         REXXC_line = 26;
         REXXC_Assign(&S_26, &constant36);
         REXXC_line = 27;

@@ -48,6 +48,10 @@ SYMBOL_ENTRY W_10 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0,
 SYMBOL_ENTRY X_18 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY LONG_17 = {"LONG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY UNSET_19 = {"UNSET", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_11_in0 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_12_in1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_16_in1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_10_in2 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {10606, 0, 0.000000, "DOWN", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {43486, 0, 0.000000, "AGAIN", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
@@ -325,13 +329,14 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&V_11_in0);
         REXXC_line = 29;
-        REXXC_ParseArgument(args, 0, FALSE, &V_11);
+        REXXC_ParseArgument(args, 0, FALSE, &V_11_in0);
         REXXC_line = 30;
-        REXXC_AppendPieces(&V_11, "1", &constant68, NULL);
+        REXXC_AppendPieces(&V_11_in0, "1", &constant68, NULL);
         REXXC_line = 31;
         hold[0] = REXXC_ArgValue(args, &constant11, NULL);
-        hold[1] = REXXC_Held(&V_11);
+        hold[1] = REXXC_Held(&V_11_in0);
         hold[2] = REXXC_ArgValue(args, &constant11, NULL);
         hold[3] = REXXC_Join(hold[2], &constant4);
         activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], hold[3], REXXC_BuiltinDATATYPE(1, (SYMBOL_ENTRY *[]){REXXC_ArgValue(args, &constant11, NULL)}), NULL));
@@ -438,10 +443,11 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&W_10_in2);
         REXXC_line = 40;
-        REXXC_ParseArgument(args, 0, FALSE, &W_10);
+        REXXC_ParseArgument(args, 0, FALSE, &W_10_in2);
         REXXC_line = 41;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&W_10, &W_10, REXXC_Join(&W_10, &W_10), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&W_10_in2, &W_10_in2, REXXC_Join(&W_10_in2, &W_10_in2), NULL));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -500,11 +506,13 @@ static int segment10(int fn, RexxArguments *args, Activation *activation, int en
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_12_in1);
+        REXXC_OwnVariable(&B_16_in1);
         REXXC_line = 45;
-        REXXC_ParseArgument(args, 1, FALSE, &A_12);
-        REXXC_ParseArgument(args, 2, FALSE, &B_16);
+        REXXC_ParseArgument(args, 1, FALSE, &A_12_in1);
+        REXXC_ParseArgument(args, 2, FALSE, &B_16_in1);
         REXXC_line = 46;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A_12, &B_16, REXXC_Join(&A_12, &B_16), REXXC_Join(REXXC_Add(&A_12, &B_16, &constBuf[j++]), &A_12), REXXC_Join(&constant24, REXXC_Multiply(&A_12, &B_16, REXXC_Slot())), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A_12_in1, &B_16_in1, REXXC_Join(&A_12_in1, &B_16_in1), REXXC_Join(REXXC_Add(&A_12_in1, &B_16_in1, &constBuf[j++]), &A_12_in1), REXXC_Join(&constant24, REXXC_Multiply(&A_12_in1, &B_16_in1, REXXC_Slot())), NULL));
         j-=6;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

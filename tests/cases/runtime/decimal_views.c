@@ -37,6 +37,7 @@ SYMBOL_ENTRY FRACTION_6 = {"FRACTION", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0,
 SYMBOL_ENTRY THIRD_15 = {"THIRD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY BIG_13 = {"BIG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY WHOLE_7 = {"WHOLE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_0_in0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType A_0_S;
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {49, 0, 9.99999999999999999985e-08L, "0.0000001", 0, 1, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
@@ -396,10 +397,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&N_0_in0);
         REXXC_line = 62;
-        REXXC_ParseArgument(args, 0, FALSE, &N_0);
+        REXXC_ParseArgument(args, 0, FALSE, &N_0_in0);
         REXXC_line = 63;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_Add(&N_0, &N_0, &constBuf[j++]), &N_0, NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_Add(&N_0_in0, &N_0_in0, &constBuf[j++]), &N_0_in0, NULL));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -127,7 +127,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_3_s) REXXC_SetWhole(&I_3, I_3_w);
+        if (I_3_s) REXXC_WriteShadow(&I_3, I_3_w, I_3_s), I_3_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -262,7 +262,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (I_14_s) REXXC_SetWhole(&I_14, I_14_w);
+        if (I_14_s) REXXC_WriteShadow(&I_14, I_14_w, I_14_s), I_14_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -242,7 +242,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (I_15_s) REXXC_SetWhole(&I_15, I_15_w);
+        if (I_15_s) REXXC_WriteShadow(&I_15, I_15_w, I_15_s), I_15_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:
