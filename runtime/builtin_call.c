@@ -141,8 +141,8 @@ long readWholeNumberArgument(const BuiltinCall *call, int n, WholeRange range) {
     return number.negative ? -(long)whole : (long)whole;
 }
 
-char padArgument(const BuiltinCall *call, int n, char fallback) {
-    if (!argumentGiven(call, n)) return fallback;
+/* A given pad: its text must be one character. */
+char readPadArgument(const BuiltinCall *call, int n) {
     size_t length;
     const char *text = sizedArgument(call, n, "", &length);
     if (length != 1) builtinError(call, NOT_A_CHARACTER, n, text);

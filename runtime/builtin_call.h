@@ -92,7 +92,10 @@ static inline long wholeArgument(const BuiltinCall *call, int n, WholeRange rang
 /* The text of a given argument that is such a whole number, of any size. */
 const char *wholeTextArgument(const BuiltinCall *call, int n, WholeRange range);
 /* A single character (the fallback when omitted). */
-char padArgument(const BuiltinCall *call, int n, char fallback);
+char readPadArgument(const BuiltinCall *call, int n);
+static inline char padArgument(const BuiltinCall *call, int n, char fallback) {
+    return argumentGiven(call, n) ? readPadArgument(call, n) : fallback;
+}
 /* The upper-cased first letter of an option, which must be one of the letters (the fallback when
    omitted). */
 char optionArgument(const BuiltinCall *call, int n, const char *letters, char fallback);
@@ -126,6 +129,23 @@ RexxNumber numberArgument(const BuiltinCall *call, int n);
 /* Makes the result the number in REXX's form (as number + 0 would print); in builtins_numeric.c,
    beside the printing of numbers. */
 void resultNumber(const BuiltinCall *call, const RexxNumber *number);
+
+/* ---- The entries generated programs call ----
+   REXXC_BuiltinNAME of quillfen.h runs the function NAME once its count of arguments is known to
+   be right: it takes the result slot and releases the numbers the last call read. Each entry
+   stands beside its function, in the function's own file, so that the function's body can be
+   inlined into it; REXXC_Builtin reaches them all through its table, so none can be missing. */
+static inline SYMBOL_ENTRY *runBuiltin(int function, void (*run)(const BuiltinCall *call), int argc, SYMBOL_ENTRY **argv) {
+    SYMBOL_ENTRY *result = takeSlot();
+    result->symbolName = NULL;
+    result->scopeLevel = -1;
+    REXXC_ReleaseNumbers(); /* the numbers the last call read */
+    BuiltinCall call = {function, argc, argv, result};
+    run(&call);
+    return result;
+}
+#define REXXC_BUILTIN_ENTRY_POINT(name) \
+    SYMBOL_ENTRY *REXXC_Builtin##name(int argc, SYMBOL_ENTRY **argv) { return runBuiltin(REXXC_BUILTIN_##name, builtin##name, argc, argv); }
 
 /* ---- Built-in functions, one per name of the list, in builtins_text.c, builtins_numeric.c,
    builtins_time.c, builtins_streams.c, builtins_system.c and builtins_variables.c ---- */

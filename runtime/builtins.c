@@ -5,11 +5,11 @@
 
 typedef struct BuiltinEntry {
     int fewest, most;
-    void (*run)(const BuiltinCall *call);
+    SYMBOL_ENTRY *(*entry)(int argc, SYMBOL_ENTRY **argv);
 } BuiltinEntry;
 
 static const BuiltinEntry builtins[REXXC_BUILTIN_COUNT] = {
-#define REXXC_BUILTIN_ENTRY(name, fewest, most) [REXXC_BUILTIN_##name] = {fewest, most, builtin##name},
+#define REXXC_BUILTIN_ENTRY(name, fewest, most) [REXXC_BUILTIN_##name] = {fewest, most, REXXC_Builtin##name},
     REXXC_BUILTIN_FUNCTIONS(REXXC_BUILTIN_ENTRY)
 #undef REXXC_BUILTIN_ENTRY
 };
@@ -24,21 +24,10 @@ static void checkArgumentCount(const BuiltinCall *call) {
         if (!argumentGiven(call, n)) builtinError(call, TOO_FEW_ARGUMENTS, entry->fewest);
 }
 
-/* The call of one function: its result slot, then the function itself. */
-static inline SYMBOL_ENTRY *runBuiltin(int function, int argc, SYMBOL_ENTRY **argv, bool counted) {
-    SYMBOL_ENTRY *result = takeSlot();
-    result->symbolName = NULL;
-    result->scopeLevel = -1;
-    BuiltinCall call = {function, argc, argv, result};
-    REXXC_ReleaseNumbers(); /* the numbers the last call read */
-    if (!counted) checkArgumentCount(&call);
-    builtins[function].run(&call);
-    return result;
+/* A call whose count of arguments the compiler could not tell right: counted, then run by the
+   function's own entry. */
+SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv) {
+    BuiltinCall call = {function, argc, argv, NULL};
+    checkArgumentCount(&call);
+    return builtins[function].entry(argc, argv);
 }
-
-SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv) { return runBuiltin(function, argc, argv, false); }
-
-#define REXXC_BUILTIN_DIRECT(name, fewest, most) \
-    SYMBOL_ENTRY *REXXC_Builtin##name(int argc, SYMBOL_ENTRY **argv) { return runBuiltin(REXXC_BUILTIN_##name, argc, argv, true); }
-REXXC_BUILTIN_FUNCTIONS(REXXC_BUILTIN_DIRECT)
-#undef REXXC_BUILTIN_DIRECT

@@ -67,3 +67,12 @@ void builtinTRACE(const BuiltinCall *call) { resultString(call, REXXC_TraceSetti
 
 /* QUEUED(): the number of lines in the data queue. */
 void builtinQUEUED(const BuiltinCall *call) { resultWhole(call, REXXC_Queued()); }
+
+/* ---- The entries generated programs call (see builtin_call.h) ---- */
+
+REXXC_BUILTIN_ENTRY_POINT(ERRORTEXT)
+REXXC_BUILTIN_ENTRY_POINT(USERID)
+REXXC_BUILTIN_ENTRY_POINT(SOURCELINE)
+REXXC_BUILTIN_ENTRY_POINT(ADDRESS)
+REXXC_BUILTIN_ENTRY_POINT(TRACE)
+REXXC_BUILTIN_ENTRY_POINT(QUEUED)

@@ -293,3 +293,8 @@ void builtinTIME(const BuiltinCall *call) {
     }
     resultString(call, text);
 }
+
+/* ---- The entries generated programs call (see builtin_call.h) ---- */
+
+REXXC_BUILTIN_ENTRY_POINT(DATE)
+REXXC_BUILTIN_ENTRY_POINT(TIME)

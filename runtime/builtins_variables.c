@@ -240,3 +240,8 @@ void builtinSYMBOL(const BuiltinCall *call) {
     if (kind == COMPOUND_SYMBOL) free(tail.v.string);
     free(name);
 }
+
+/* ---- The entries generated programs call (see builtin_call.h) ---- */
+
+REXXC_BUILTIN_ENTRY_POINT(VALUE)
+REXXC_BUILTIN_ENTRY_POINT(SYMBOL)

@@ -210,3 +210,6 @@ void builtinCONDITION(const BuiltinCall *call) {
         default: resultString(call, conditions.mode == REXXC_TRAP_SIGNAL ? "SIGNAL" : "CALL"); break;
     }
 }
+
+/* The entry generated programs call (see builtin_call.h). */
+REXXC_BUILTIN_ENTRY_POINT(CONDITION)

@@ -27,9 +27,10 @@ static inline char *REXXC_DigitsBefore(char *end, uint64_t value) {
     return end;
 }
 
-/* Exactly count digits of value (below 10^count), zeros before them as needed, written backwards
-   so that the last one lies just before end. */
-static inline void REXXC_DigitsExactlyBefore(char *end, uint64_t value, int count) {
+/* Exactly count digits (at most nine) of value (below 10^count), zeros before them as needed,
+   written backwards so that the last one lies just before end; in 32 bits, whose divisions by
+   100 are shorter. */
+static inline void REXXC_DigitsExactlyBefore(char *end, uint32_t value, int count) {
     for (; count >= 2; count -= 2) {
         end -= 2;
         memcpy(end, REXXC_DIGIT_PAIRS + 2 * (value % 100), 2);

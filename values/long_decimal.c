@@ -567,7 +567,7 @@ static uint64_t chunkValue(const char *digits, size_t count) {
 }
 
 /* The digits of a chunk (below 10^9) written backwards from end, all nine of them. */
-static void putChunk(char *end, uint64_t value) { REXXC_DigitsExactlyBefore(end, value, SMALL_DIGITS); }
+static void putChunk(char *end, uint64_t value) { REXXC_DigitsExactlyBefore(end, (uint32_t)value, SMALL_DIGITS); }
 
 static Scratch leftDigits, rightDigits, productDigits;
 
