@@ -263,7 +263,7 @@ static void pushContents(SYMBOL_ENTRY *entry) {
 
 /* A variable that holds no view at all has never been given a value (the program reads it
    before any assignment reaches it): its value is its own name, as for every unset variable. */
-static void showOwnName(SYMBOL_ENTRY *entry) {
+RARELY_TAKEN static void showOwnName(SYMBOL_ENTRY *entry) {
     REXXC_ReplaceText(&entry->v, entry->symbolName, strlen(entry->symbolName));
     entry->v.hash = HashName(entry->symbolName);
     setFlags(&entry->v, STRING_OK | HASH_OK);
@@ -482,32 +482,49 @@ void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 
 /* ---- Text view ---- */
 
-/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. The
-   digits are counted first, against the powers of ten, and written from the last, two at a time. */
-static size_t formatWhole(long long number, char *text) {
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                "8081828384858687888990919293949596979899";
+/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. Numbers
+   of one or two digits (counts, indexes) are written at once; longer ones are counted against the
+   powers of ten first and written from the last digit, two at a time. */
+static const char digitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                 "8081828384858687888990919293949596979899";
+
+OUT_OF_LINE static size_t formatLongWhole(unsigned long long magnitude, char *text) {
     static const unsigned long long powers[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
                                                 10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
                                                 100000000000ull, 1000000000000ull, 10000000000000ull,
                                                 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
                                                 100000000000000000ull, 1000000000000000000ull,
                                                 10000000000000000000ull};
-    unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
-    size_t count = 1;
+    size_t count = 3;
     while (count < sizeof powers / sizeof *powers && magnitude >= powers[count]) ++count;
-    size_t length = (number < 0) + count;
-    text[0] = '-';
-    text[length] = '\0';
-    char *end = text + length;
+    text[count] = '\0';
+    char *end = text + count;
     for (; magnitude >= 100; magnitude /= 100) {
         end -= 2;
-        memcpy(end, pairs + 2 * (magnitude % 100), 2);
+        memcpy(end, digitPairs + 2 * (magnitude % 100), 2);
     }
-    if (magnitude >= 10) memcpy(end - 2, pairs + 2 * magnitude, 2);
+    if (magnitude >= 10) memcpy(end - 2, digitPairs + 2 * magnitude, 2);
     else end[-1] = (char)('0' + magnitude);
-    return length;
+    return count;
+}
+
+static inline size_t formatWhole(long long number, char *text) {
+    unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
+    size_t sign = number < 0;
+    text[0] = '-';
+    char *digits = text + sign;
+    if (magnitude < 10) {
+        digits[0] = (char)('0' + magnitude);
+        digits[1] = '\0';
+        return sign + 1;
+    }
+    if (magnitude < 100) {
+        memcpy(digits, digitPairs + 2 * magnitude, 2);
+        digits[2] = '\0';
+        return sign + 2;
+    }
+    return sign + formatLongWhole(magnitude, digits);
 }
 
 size_t REXXC_FormatWhole(long long number, char *text) { return formatWhole(number, text); }
