@@ -348,6 +348,31 @@ void REXXC_UnshareScope(SYMBOL_ENTRY *entry) {
    longer later fits the same block. */
 static size_t blockSize(size_t length) { return (length | 15u) + 1; }
 
+/* memmove of length bytes; a short text (the most frequent: a word, a number) is moved by a few
+   loads and then as many stores, which is right however the two places overlap. */
+static inline void moveText(char *to, const char *from, size_t length) {
+    if (length >= 8 && length <= 16) {
+        uint64_t head, tail;
+        memcpy(&head, from, 8);
+        memcpy(&tail, from + length - 8, 8);
+        memcpy(to, &head, 8);
+        memcpy(to + length - 8, &tail, 8);
+    } else if (length >= 4 && length < 8) {
+        uint32_t head, tail;
+        memcpy(&head, from, 4);
+        memcpy(&tail, from + length - 4, 4);
+        memcpy(to, &head, 4);
+        memcpy(to + length - 4, &tail, 4);
+    } else if (length > 0 && length < 4) {
+        char first = from[0], middle = from[length / 2], last = from[length - 1];
+        to[0] = first;
+        to[length / 2] = middle;
+        to[length - 1] = last;
+    } else if (length > 16) {
+        memmove(to, from, length);
+    }
+}
+
 /* The old block is written over when it holds the text and is not many times too big (so a short
    text does not keep a long one's block). A block of unknown size is at least its text and the
    terminator: the old text is always a whole text of such a block, even while string_ok is
@@ -359,7 +384,7 @@ void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
     value->decimal_ok = 0;
     size_t room = value->capacity != 0 ? value->capacity : old != NULL ? strlen(old) + 1 : 0;
     if (old != NULL && room > length && room <= 2 * length + 64) {
-        memmove(old, text, length);
+        moveText(old, text, length);
         old[length] = '\0';
         value->string = old;
         value->start = 0;
@@ -393,7 +418,7 @@ void setText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
        word a PARSE cuts comes this way. */
     if (value->capacity > length && value->capacity <= 2 * length + 64) {
         char *block = value->string - value->start;
-        memmove(block, text, length);
+        moveText(block, text, length);
         block[length] = '\0';
         value->string = block;
         value->start = 0;
