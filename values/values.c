@@ -457,13 +457,8 @@ void setFloating(SYMBOL_ENTRY *entry, long double floating) {
     setFlags(&entry->v, FLOATING_OK);
 }
 
-void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
-    scopeForReading(source);
-    scopeForReading(target);
-    SYMBOL_VALUE *to = &target->v;
-    const SYMBOL_VALUE *from = &source->v;
-    /* The old text is the target's even when stale; the two records may be one. */
-    if (from->string_ok && from->string != to->string) replaceText(to, from->string, lengthOf(from));
+/* The views of from and their flags, beside the text to holds already (from's, or none). */
+static inline void copyViews(SYMBOL_VALUE *to, const SYMBOL_VALUE *from) {
     if (from->number_ok) to->number = from->number;
     if (from->floating_ok) to->floating = from->floating;
     if (from->decimal_ok) {
@@ -478,6 +473,16 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     to->hash_ok = 0;
 }
 
+void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    scopeForReading(source);
+    scopeForReading(target);
+    SYMBOL_VALUE *to = &target->v;
+    const SYMBOL_VALUE *from = &source->v;
+    /* The old text is the target's even when stale; the two records may be one. */
+    if (from->string_ok && from->string != to->string) replaceText(to, from->string, lengthOf(from));
+    copyViews(to, from);
+}
+
 void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     SYMBOL_VALUE *to = &target->v, *from = &source->v;
     char *string = to->string;
@@ -490,18 +495,7 @@ void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     from->length = length;
     from->capacity = capacity;
     from->start = start;
-    if (from->number_ok) to->number = from->number;
-    if (from->floating_ok) to->floating = from->floating;
-    if (from->decimal_ok) {
-        to->coefficient = from->coefficient;
-        to->exponent = from->exponent;
-    }
-    to->string_ok = from->string_ok;
-    to->number_ok = from->number_ok;
-    to->floating_ok = from->floating_ok;
-    to->decimal_ok = from->decimal_ok;
-    to->notnumber_ok = from->notnumber_ok;
-    to->hash_ok = 0;
+    copyViews(to, from);
     setFlags(from, 0);
 }
 
