@@ -241,6 +241,9 @@ void emitTypedStep(nnode *variable, nnode *step, int loop, const std::string &ge
 // then hold the values (a routine may set them). In a segment's held body these are the shadows
 // of that segment, which a mark stands for until the body is complete.
 void emitTypedWriteBack(bool release);
+// Lines that write back and release the shadows of the typed variables among `names` (upper
+// case), whose records a statement then reads or sets.
+void emitTypedRelease(const std::set<std::string> &names);
 // Puts in place of each write-back that emitTypedWriteBack marked in a held body the lines for
 // the shadows the body uses.
 void resolveTypedWriteBacks(std::string &body);

@@ -47,11 +47,36 @@ char *startFill(RexxBuffer buffer, size_t length, bool sourcesInside, char **old
    setString instead, which does their scope step. */
 void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length);
 
+/* The block a record keeps, when it holds a text of length bytes on the terms REXXC_ReplaceText
+   keeps it (large enough, not too large); null for none. */
+static inline char *keptBlock(const SYMBOL_VALUE *value, size_t length) {
+    if (value->capacity <= length || value->capacity > 2 * length + 64) return NULL;
+    return value->string - value->start;
+}
+
+/* The first length bytes of the record's block become its text and its only view. */
+static inline void takeBlockText(SYMBOL_VALUE *value, char *block, size_t length) {
+    block[length] = '\0';
+    value->string = block;
+    value->start = 0;
+    value->length = length;
+    value->number_ok = 0;
+    value->floating_ok = 0;
+    value->string_ok = 1;
+    value->hash_ok = 0;
+    value->notnumber_ok = 0;
+    value->decimal_ok = 0;
+}
+
 /* Makes such a record hold a text of length bytes in the block it has, when the block fits it,
    and returns the block for the caller to fill (terminated already); null, leaving the record as
    it was, when the text needs another block (setOwnedText then). No text the caller still reads
    may lie in that block. */
-char *ownedTextRoom(SYMBOL_ENTRY *entry, size_t length);
+static inline char *ownedTextRoom(SYMBOL_ENTRY *entry, size_t length) {
+    char *block = keptBlock(&entry->v, length);
+    if (block != NULL) takeBlockText(&entry->v, block, length);
+    return block;
+}
 
 /* Makes a runtime-owned record hold a C integer: the integer view when it is within the
    precision, else the floating view together with the exact text, which the floating view's own
@@ -111,6 +136,12 @@ char *handUpResult(char *owned);
 static inline bool isValueSlot(const SYMBOL_ENTRY *record) {
     uintptr_t address = (uintptr_t)record, first = (uintptr_t)constBuf;
     return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
+}
+
+/* REXXC_Slot, inline for the runtime's own calls. */
+static inline SYMBOL_ENTRY *takeSlot(void) {
+    if (j < 0 || j >= REXXC_valueSlots) runtimeFailure(NO_VALUE_SLOT);
+    return &constBuf[j++];
 }
 
 /* The slot, after making sure it lies in constBuf (REXXC_CheckSlot inside the runtime). */

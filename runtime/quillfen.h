@@ -302,6 +302,9 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args);
    omitted argument is a null pointer, argv may be null when argc is 0). The result is a value in
    the next value slot. A bad call ends the program with REXX's report on the error stream. */
 SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
+#define REXXC_DECLARE_DIRECT_BUILTIN(name, fewest, most) SYMBOL_ENTRY *REXXC_Builtin##name(int argc, SYMBOL_ENTRY **argv);
+REXXC_BUILTIN_FUNCTIONS(REXXC_DECLARE_DIRECT_BUILTIN)
+#undef REXXC_DECLARE_DIRECT_BUILTIN
 
 /* Ends the program for EXIT with a value, or RETURN with one from the main program. A whole number
    in the range of a C int is the exit status, as the shell sees it (modulo 256: -1 gives 255);
@@ -1057,13 +1060,49 @@ static inline bool REXXC_LoadWhole(SYMBOL_ENTRY *record, long long *whole) {
     return true;
 }
 
-/* The shadow holds the variable's number, taken from the record when the state is 0 and the
-   record holds a whole number; false when it does not. */
-#define REXXC_TYPED_READY(variable, whole, state) ((state) || ((state) = REXXC_LoadWhole(&(variable), &(whole))))
+/* The number of a record's text that is a whole number below the limit as its plain digits: an
+   optional minus sign, no leading zero, nothing else. Any other form of the number ("012",
+   " 12", "+12") stays as written, so it never moves into a shadow, whose write-back would give
+   the record the plain digits. A text whose length is known ends there; any other ends at its
+   terminator. */
+static inline bool REXXC_PlainWholeText(const SYMBOL_VALUE *value, long long *whole) {
+    const char *text = value->string, *first = text + (*text == '-'), *digit = first;
+    long long number = 0;
+    for (; *digit >= '0' && *digit <= '9'; ++digit) {
+        if (digit - first == 9) return false; /* ten digits or more: at or past the limit */
+        number = number * 10 + (*digit - '0');
+    }
+    size_t length = (size_t)(digit - text);
+    bool ends = value->capacity != 0 ? length == value->length : *digit == '\0';
+    /* One digit at least, and no leading zero: "0" but never "-0" or "007". */
+    bool plain = digit > first && (*first != '0' || (digit == first + 1 && first == text));
+    if (!ends || !plain) return false;
+    *whole = first != text ? -number : number;
+    return true;
+}
 
-/* The variable's record, written from the shadow first when the shadow holds the value. */
-static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int shadowed, long long whole) {
-    if (shadowed) REXXC_SetWhole(variable, whole);
+/* The number a shadow may take from its record: a whole number below the limit whose text, when
+   the record has one, is its plain digits. A variable set by PARSE or from a routine's argument
+   holds whatever text it was given. */
+static inline bool REXXC_LoadShadow(SYMBOL_ENTRY *record, long long *whole) {
+    if (!record->v.string_ok) return REXXC_LoadWhole(record, whole);
+    return REXXC_InScope(record) && REXXC_PlainWholeText(&record->v, whole);
+}
+
+/* The shadow holds the variable's number, taken from the record (state 2) when the state is 0
+   and the record holds a whole number as its plain digits; false when it does not. */
+#define REXXC_TYPED_READY(variable, whole, state) ((state) || ((state) = REXXC_LoadShadow(&(variable), &(whole)) ? 2 : 0))
+
+/* A typed variable's state: 0 while its record alone holds the value, 1 while its shadow alone
+   does (the record may be stale), 2 while both hold the same number (the shadow took it from the
+   record, or was written back): only state 1 is ever written back. */
+static inline void REXXC_WriteShadow(SYMBOL_ENTRY *variable, long long whole, int state) {
+    if (state == 1) REXXC_SetWhole(variable, whole);
+}
+
+/* The variable's record, written from the shadow first when only the shadow holds the value. */
+static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int state, long long whole) {
+    REXXC_WriteShadow(variable, whole, state);
     return variable;
 }
 

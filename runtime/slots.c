@@ -80,10 +80,7 @@ void initializeSlots(void) {
 
 /* ---- Slots ---- */
 
-SYMBOL_ENTRY *REXXC_Slot(void) {
-    if (j < 0 || j >= REXXC_valueSlots) runtimeFailure(NO_VALUE_SLOT);
-    return &constBuf[j++];
-}
+SYMBOL_ENTRY *REXXC_Slot(void) { return takeSlot(); }
 
 void takeTextBuffer(void) {
     if (k < 0 || k >= REXXC_textSlots) runtimeFailure(NO_TEXT_BUFFER);
@@ -100,29 +97,18 @@ char *REXXC_TakeBuffer(char *filled) {
 
 void setOwnedText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
     /* A slot keeps its block while the texts fit it, so a slot costs no allocation per use. */
-    REXXC_ReplaceText(&entry->v, text, length);
-    entry->v.number_ok = 0;
-    entry->v.floating_ok = 0;
-    entry->v.string_ok = 1;
-    entry->v.hash_ok = 0;
-}
-
-char *ownedTextRoom(SYMBOL_ENTRY *entry, size_t length) {
-    /* The block is kept on the terms REXXC_ReplaceText keeps it: large enough, not too large. */
     SYMBOL_VALUE *value = &entry->v;
-    if (value->capacity == 0 || value->capacity <= length || value->capacity > 2 * length + 64) return NULL;
-    char *block = value->string - value->start;
-    block[length] = '\0';
-    value->string = block;
-    value->start = 0;
-    value->length = length;
+    char *block = keptBlock(value, length);
+    if (block != NULL) {
+        memmove(block, text, length); /* the text may be a piece of the block's own */
+        takeBlockText(value, block, length);
+        return;
+    }
+    REXXC_ReplaceText(value, text, length);
     value->number_ok = 0;
     value->floating_ok = 0;
     value->string_ok = 1;
     value->hash_ok = 0;
-    value->notnumber_ok = 0;
-    value->decimal_ok = 0;
-    return block;
 }
 
 SYMBOL_ENTRY *REXXC_TextValue(const char *text) {
@@ -199,11 +185,17 @@ char *REXXC_Concat(RexxBuffer buffer, const char *left, const char *right) {
    that the slot's block is written once; a longer text grows in the slot's block itself. */
 enum { SHORT_JOIN = 256 };
 
-/* The slot, a bare value, takes the length bytes of text as its only view. */
-static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
+/* A slot for a bare value. */
+static SYMBOL_ENTRY *bareSlot(void) {
     SYMBOL_ENTRY *slot = REXXC_Slot();
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
+    return slot;
+}
+
+/* The slot, a bare value, takes the length bytes of text as its only view. */
+static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
+    SYMBOL_ENTRY *slot = bareSlot();
     setOwnedText(slot, text, length);
     return slot;
 }
@@ -211,13 +203,24 @@ static SYMBOL_ENTRY *joinedSlot(const char *text, size_t length) {
 /* The text of a piece of a join. The digits of a value that holds only an integer view (an
    operator's result, a number handed to a routine) are written into digits, without making the
    value a text of its own that it would keep. */
-static const char *pieceText(SYMBOL_ENTRY *value, char digits[REXXC_WHOLE_TEXT_SIZE], size_t *length) {
+/* The current text of a record that keeps it in a block of its own, with its length (a
+   built-in's result, a variable); NULL for any other, which getString answers. */
+static inline const char *keptText(const SYMBOL_ENTRY *value, size_t *length) {
+    const SYMBOL_VALUE *views = &value->v;
+    if (!views->string_ok || views->capacity == 0 || !REXXC_InScope(value)) return NULL;
+    *length = views->length;
+    return views->string;
+}
+
+static inline const char *pieceText(SYMBOL_ENTRY *value, char digits[REXXC_WHOLE_TEXT_SIZE], size_t *length) {
+    const char *text = keptText(value, length);
+    if (text != NULL) return text;
     const SYMBOL_VALUE *views = &value->v;
     if (views->number_ok && !views->floating_ok && !views->string_ok && REXXC_InScope(value)) {
         *length = REXXC_FormatWhole(views->number, digits);
         return digits;
     }
-    const char *text = getString(value);
+    text = getString(value);
     *length = textLengthOf(value, text);
     return text;
 }
@@ -228,20 +231,33 @@ SYMBOL_ENTRY *REXXC_Join(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {
     size_t leftLength, rightLength;
     const char *leftText = pieceText(left, leftDigits, &leftLength);
     const char *rightText = pieceText(right, rightDigits, &rightLength);
-    if (leftLength + rightLength < SHORT_JOIN) {
+    size_t length = leftLength + rightLength;
+    SYMBOL_ENTRY *slot = bareSlot();
+    /* Most often the block the slot kept from its last use holds the text: it is written there
+       (unless a piece is the slot itself, given back and taken again, whose text it would be). */
+    char *room = slot != left && slot != right ? keptBlock(&slot->v, length) : NULL;
+    if (room != NULL) {
+        memcpy(room, leftText, leftLength);
+        memcpy(room + leftLength, rightText, rightLength);
+        takeBlockText(&slot->v, room, length);
+    } else if (length < SHORT_JOIN) {
         char joined[SHORT_JOIN];
         memcpy(joined, leftText, leftLength);
         memcpy(joined + leftLength, rightText, rightLength);
-        return joinedSlot(joined, leftLength + rightLength);
+        setOwnedText(slot, joined, length);
+    } else {
+        setOwnedText(slot, leftText, leftLength);
+        REXXC_AppendText(slot, rightText, rightLength);
     }
-    SYMBOL_ENTRY *slot = joinedSlot(leftText, leftLength);
-    REXXC_AppendText(slot, rightText, rightLength);
     return slot;
 }
 
+/* The text is read after everything appended before it: it may be the variable's own. */
 void REXXC_Append(SYMBOL_ENTRY *variable, SYMBOL_ENTRY *value) {
-    const char *text = getString(value);
-    REXXC_AppendText(variable, text, REXXC_TextLength(value));
+    char digits[REXXC_WHOLE_TEXT_SIZE];
+    size_t length;
+    const char *text = pieceText(value, digits, &length);
+    REXXC_AppendText(variable, text, length);
 }
 
 /* The pieces are joined on the stack while they fit; a longer text is joined again in the slot's
@@ -289,26 +305,64 @@ void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY
     va_end(values);
 }
 
-/* The line is put together in a buffer of its own and handed to standard output in one write:
-   the stream's buffer keeps it in order with everything else written there (LINEOUT, CHAROUT,
-   the output of commands, which flush it first). */
+/* The line is put together where standard output's buffer has room for it, when the C library
+   shows that room (glibc does, to its own putc_unlocked), and counted in once complete: the
+   stream then sends it as it sends whatever fwrite hands it. A line that does not fit, and every
+   line of a stream that sends each line at once (a terminal's, whose room glibc keeps at zero),
+   is put together in a buffer of its own and handed to the stream in one fwrite. Either way the
+   stream keeps it in order with everything else written there (LINEOUT, CHAROUT, the output of
+   commands and error reports, which flush it first). */
+#if defined(__GLIBC__)
+#define OUTPUT_ROOM_SHOWN 1
+#endif
+
 void REXXC_Say(SYMBOL_ENTRY *first, ...) {
     static struct RexxBufferRecord line;
-    size_t length = 0;
+    char *storage = line.text;
+    size_t room = line.capacity, length = 0;
+    bool inStream = false;
+#ifdef OUTPUT_ROOM_SHOWN
+    if (stdout->_IO_write_ptr < stdout->_IO_write_end) {
+        storage = stdout->_IO_write_ptr;
+        room = (size_t)(stdout->_IO_write_end - storage);
+        inStream = true;
+    }
+#endif
     va_list values;
     va_start(values, first);
     bool separate = false; /* by position: the same record may stand in the list twice */
     for (SYMBOL_ENTRY *value = first; value != NULL; value = va_arg(values, SYMBOL_ENTRY *), separate = true) {
-        const char *text = getString(value);
-        size_t size = textLengthOf(value, text);
-        char *storage = reserveText(&line, length + size + 1);
+        /* A number said gains its text, as when it is read otherwise. */
+        size_t size;
+        const char *text = keptText(value, &size);
+        if (text == NULL) {
+            text = getString(value);
+            size = textLengthOf(value, text);
+        }
+        /* room for the blank, the piece and the line's end */
+        if (length + size + 1 >= room) {
+            reserveText(&line, length + size + 1);
+            if (inStream) memcpy(line.text, storage, length);
+            storage = line.text;
+            room = line.capacity;
+            inStream = false;
+        }
         if (separate) storage[length++] = ' ';
         memcpy(storage + length, text, size);
         length += size;
     }
     va_end(values);
-    char *storage = reserveText(&line, length + 1);
+    if (length >= room) {
+        storage = reserveText(&line, length);
+        room = line.capacity;
+    }
     storage[length++] = '\n';
+#ifdef OUTPUT_ROOM_SHOWN
+    if (inStream) {
+        stdout->_IO_write_ptr += length;
+        return;
+    }
+#endif
     fwrite(storage, 1, length, stdout);
 }
 

@@ -584,12 +584,15 @@ RARELY_TAKEN static char *formatUnsettledDecimal(SYMBOL_VALUE *value) {
     return value->string;
 }
 
-char *getString(SYMBOL_ENTRY *entry) {
+/* The text view made from a numeric view, or the name of a variable never set, or the text of a
+   record of an outer level: everything but a current text of the level that reads it. */
+OUT_OF_LINE static char *makeString(SYMBOL_ENTRY *entry) {
     scopeForReading(entry);
     SYMBOL_VALUE *value = &entry->v;
     if (!value->string_ok) {
-        char text[REXXC_NUMBER_TEXT_SIZE] = "";
+        char text[REXXC_NUMBER_TEXT_SIZE];
         size_t length = 0;
+        text[0] = '\0'; /* a record without any view reads as the empty text */
         if (value->decimal_ok) {
             /* A decimal view without text prints the same at every setting (one whose text was
                given back prints at the current ones). */
@@ -610,6 +613,12 @@ char *getString(SYMBOL_ENTRY *entry) {
         value->string_ok = 1;
     }
     return value->string;
+}
+
+/* A current text at the level that reads it, the most frequent case, answers without a frame. */
+char *getString(SYMBOL_ENTRY *entry) {
+    if (entry->v.string_ok && REXXC_InScope(entry)) return entry->v.string;
+    return makeString(entry);
 }
 
 size_t REXXC_TextLength(SYMBOL_ENTRY *entry) {
@@ -749,7 +758,19 @@ bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number) {
         *number = (RexxDecimal){value->coefficient, value->exponent};
         return true;
     }
-    if (value->string_ok && REXXC_ReadDecimal(textOf(entry), number)) return true;
+    if (value->string_ok) {
+        /* A text beside a floating view (a literal of the program's, a number read before) is
+           read once: the number it holds with every digit becomes its decimal view. */
+        bool complete = false;
+        if (REXXC_ReadExactDecimal(textOf(entry), number, &complete)) {
+            if (complete) {
+                entry->v.coefficient = number->coefficient;
+                entry->v.exponent = (int32_t)number->exponent;
+                entry->v.decimal_ok = 1;
+            }
+            return true;
+        }
+    }
     int64_t whole;
     if (REXXC_WholeValue(entry, &whole)) {
         *number = (RexxDecimal){whole, 0};
@@ -839,14 +860,12 @@ RARELY_TAKEN static SYMBOL_ENTRY *roundedDecimalResult(SYMBOL_ENTRY *result, int
     return REXXC_DecimalResult(result, REXXC_RoundDecimal((RexxDecimal){coefficient, exponent}));
 }
 
-/* The rest of REXXC_DecimalResult, kept out of line: whole numbers with an exponent, and the
-   numbers whose printed form depends on the settings. */
+/* The rest of REXXC_DecimalResult, kept out of line: the numbers whose printed form depends on
+   the settings. A whole number with an exponent (15E+2, the sum '1.5E+3' + 0) keeps it in its
+   decimal view, for it takes part in later arithmetic with its own digits only: at five digits
+   that sum times 123 is 1.845E+5, where 1500 * 123 is 1.8450E+5. */
 static SYMBOL_ENTRY *otherDecimalResult(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
-    RexxDecimal number = {coefficient, exponent};
-    int64_t whole = 0;
-    if (number.exponent > 0 && REXXC_DecimalToWhole(number, &whole) && REXXC_WithinPrecision(whole))
-        return REXXC_NumberResult(result, whole);
-    return printedDecimalResult(result, number);
+    return printedDecimalResult(result, (RexxDecimal){coefficient, exponent});
 }
 
 RARELY_TAKEN static SYMBOL_ENTRY *longResultOf(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
@@ -899,8 +918,9 @@ int16_t getBoolean(SYMBOL_ENTRY *entry) {
                          (long long)value->number);
         return 0;
     }
-    /* A number with decimal places (1.0 included) is no boolean, as its text says. */
-    if (value->decimal_ok) {
+    /* A number with decimal places (1.0 included) is no boolean, as its text says; a current
+       text (the literal 1.0 beside its floating view) says so too. */
+    if (value->decimal_ok || (value->floating_ok && value->string_ok)) {
         getString(entry);
         return textBoolean(entry);
     }

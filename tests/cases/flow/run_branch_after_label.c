@@ -160,7 +160,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
      
     H_LABEL:
 
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w), I_7_s = 0;
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_OwnVariable(&to1_8_in0);
@@ -186,7 +186,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 15;
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w), I_7_s = 0;
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 0;
         REXXC_Function(K_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_7, I_7_s, I_7_w))));
         k-=1;
         REXXC_line = 14;
@@ -203,12 +203,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto RETURN_LABEL;
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w);
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 2;
         return (3);
 
     RETURN_LABEL:
 
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w);
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 2;
         return (SEGMENT_RETURNS);
 }
 

@@ -104,7 +104,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_MultiplyNV)(2, (REXXC_MultiplyNV)(123456789, &constant8, &constBuf[j++]), REXXC_Slot()), REXXC_Add((REXXC_AddNV)(123456789, &constant7, REXXC_Slot()), &constant7, REXXC_Slot()), (REXXC_MultiplyNV)(2, (REXXC_MultiplyNV)(123456789, &constant8, REXXC_Slot()), REXXC_Slot()), NULL);
         j-=6;
         REXXC_line = 8;
-        if (I_171_s) REXXC_SetWhole(&I_171, I_171_w), I_171_s = 0;
+        if (I_171_s) REXXC_WriteShadow(&I_171, I_171_w, I_171_s), I_171_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(TRIPLE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant10, &constant0, &constant1))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(TRIPLE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant11, &constant8, &constant3)))), NULL);
         j-=2;
@@ -140,7 +140,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_171_s) REXXC_SetWhole(&I_171, I_171_w);
+        if (I_171_s) REXXC_WriteShadow(&I_171, I_171_w, I_171_s), I_171_s = 2;
         return (1);
 
     EXIT_LABEL:

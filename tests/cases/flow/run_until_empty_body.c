@@ -220,11 +220,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         REXXC_Say(REXXC_Current(&M_10, M_10_s, M_10_w), NULL);
         REXXC_line = 11;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (J_8_s) REXXC_SetWhole(&J_8, J_8_w), J_8_s = 0;
-        if (K_9_s) REXXC_SetWhole(&K_9, K_9_w), K_9_s = 0;
-        if (M_10_s) REXXC_SetWhole(&M_10, M_10_w), M_10_s = 0;
-        if (N_12_s) REXXC_SetWhole(&N_12, N_12_w), N_12_s = 0;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 0;
+        if (J_8_s) REXXC_WriteShadow(&J_8, J_8_w, J_8_s), J_8_s = 0;
+        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s), K_9_s = 0;
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 0;
+        if (N_12_s) REXXC_WriteShadow(&N_12, N_12_w, N_12_s), N_12_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6)))), NULL);
         j-=2;
@@ -294,11 +294,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
-        if (J_8_s) REXXC_SetWhole(&J_8, J_8_w);
-        if (K_9_s) REXXC_SetWhole(&K_9, K_9_w);
-        if (M_10_s) REXXC_SetWhole(&M_10, M_10_w);
-        if (N_12_s) REXXC_SetWhole(&N_12, N_12_w);
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
+        if (J_8_s) REXXC_WriteShadow(&J_8, J_8_w, J_8_s), J_8_s = 2;
+        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s), K_9_s = 2;
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 2;
+        if (N_12_s) REXXC_WriteShadow(&N_12, N_12_w, N_12_s), N_12_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -316,7 +316,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
      
     FIRSTOVER_LABEL:
 
-        if (C_13_s) REXXC_SetWhole(&C_13, C_13_w), C_13_s = 0;
+        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s), C_13_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_OwnVariable(&LIMIT_7_in0);
@@ -356,12 +356,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (C_13_s) REXXC_SetWhole(&C_13, C_13_w);
+        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s), C_13_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (C_13_s) REXXC_SetWhole(&C_13, C_13_w);
+        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s), C_13_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -180,7 +180,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_18, &constant35);
         REXXC_line = 5;
         hold[0] = REXXC_Returned(REXXC_Function(FIRST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant6, &constant17))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIRST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant29, REXXC_Join(REXXC_Join(&constant49, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant28})), &constant50)))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIRST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant29, REXXC_Join(REXXC_Join(&constant49, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant28})), &constant50)))));
         REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(FIRST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, &constant38)))), NULL);
         j-=6;
         k-=3;
@@ -215,18 +215,18 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=1;
         k-=1;
         REXXC_line = 12;
-        REXXC_Assign(&LONG_17, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant60, &constant55}));
+        REXXC_Assign(&LONG_17, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant60, &constant55}));
         j-=1;
         REXXC_line = 13;
         hold[0] = CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(JOIN2_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &LONG_17, &LONG_17))))));
         hold[1] = CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &LONG_17, &LONG_17))))));
         hold[2] = REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &LONG_17, &constant12))));
-        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){hold[2], &constant18}), NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){hold[2], &constant18}), NULL);
         j-=6;
         k-=3;
         REXXC_line = 14;
-        hold[0] = CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant49, &constant57}), REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant50, &constant57})))))));
-        REXXC_Say(hold[0], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant49, &constant57}), REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant50, &constant58}))))))), NULL);
+        hold[0] = CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant49, &constant57}), REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant50, &constant57})))))));
+        REXXC_Say(hold[0], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant49, &constant57}), REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant50, &constant58}))))))), NULL);
         j-=8;
         k-=2;
         REXXC_line = 15;
@@ -258,9 +258,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=14;
         k-=3;
         REXXC_line = 22;
-        hold[0] = REXXC_Held(CN(REXXC_TextLength(REXXC_BlankJoin(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&N_14, 1000, &constBuf[j++]), NULL))));
-        hold[1] = REXXC_Held(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&M_13, 1000, &constBuf[j++])), &constant18}));
-        REXXC_Say(hold[0], hold[1], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&M_13, 1000, &constBuf[j++]))))))), NULL);
+        hold[0] = REXXC_Held(CN(REXXC_TextLength(REXXC_BlankJoin(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&N_14, 1000, &constBuf[j++]), NULL))));
+        hold[1] = REXXC_Held(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&M_13, 1000, &constBuf[j++])), &constant18}));
+        REXXC_Say(hold[0], hold[1], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&M_13, 1000, &constBuf[j++]))))))), NULL);
         j-=14;
         k-=1;
         goto EXIT_LABEL;
@@ -339,7 +339,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         hold[1] = REXXC_Held(&V_11_in0);
         hold[2] = REXXC_ArgValue(args, &constant11, NULL);
         hold[3] = REXXC_Join(hold[2], &constant4);
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], hold[3], REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){REXXC_ArgValue(args, &constant11, NULL)}), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], hold[3], REXXC_BuiltinDATATYPE(1, (SYMBOL_ENTRY *[]){REXXC_ArgValue(args, &constant11, NULL)}), NULL));
         j-=7;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -402,7 +402,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 36;
-        activation->returnValue = REXXC_Return(REXXC_Join(&constant45, REXXC_Builtin(REXXC_BUILTIN_RANDOM, 2, (SYMBOL_ENTRY *[]){&constant10, &constant10})));
+        activation->returnValue = REXXC_Return(REXXC_Join(&constant45, REXXC_BuiltinRANDOM(2, (SYMBOL_ENTRY *[]){&constant10, &constant10})));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -144,7 +144,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_10, &constant21);
         REXXC_line = 4;
         REXXC_Assign(&X_10, &constant3);
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&X_10, &constant17})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&X_10, &constant17})))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -214,7 +214,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant22, &S1_9_in0), &constant41), &S2_8_in0), &constant41), &S3_7_in0), &constant41), &S4_6_in0), &constant41), &S5_5_in0), &constant41), &S6_4_in0), &constant41), &S7_3_in0), &constant41), &S8_2_in0), &constant23));
         hold[1] = REXXC_ArgValue(args, NULL, NULL);
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], REXXC_AddVN(&S3_7_in0, 1, &constBuf[j++]), REXXC_MultiplyVN(&S6_4_in0, 2, REXXC_Slot()), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&S1_9_in0, &constant17}), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], REXXC_AddVN(&S3_7_in0, 1, &constBuf[j++]), REXXC_MultiplyVN(&S6_4_in0, 2, REXXC_Slot()), REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&S1_9_in0, &constant17}), NULL));
         j-=22;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -240,7 +240,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 18;
         REXXC_ParseArgument(args, 0, TRUE, &W_0_in1);
         REXXC_line = 19;
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&V_1_in1, &constant17})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&V_1_in1, &constant17})))
         {
             j-=1;
             goto IF_END_2_LABEL;

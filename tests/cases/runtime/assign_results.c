@@ -136,10 +136,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&B_11, REXXC_Join(&A_13, REXXC_Current(&I_12, I_12_s, I_12_w)));
         j-=1;
         REXXC_line = 6;
-        REXXC_Assign(&A_13, REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&B_11, REXXC_Current(&I_12, I_12_s, I_12_w)}), &constant3));
+        REXXC_Assign(&A_13, REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&B_11, REXXC_Current(&I_12, I_12_s, I_12_w)}), &constant3));
         j-=2;
         REXXC_line = 7;
-        REXXC_Assign(&C_10, REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&A_13, &constant7}), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&A_13, &constant6})));
+        REXXC_Assign(&C_10, REXXC_Join(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&A_13, &constant7}), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&A_13, &constant6})));
         j-=3;
         REXXC_line = 8;
         REXXC_Say(REXXC_Current(&I_12, I_12_s, I_12_w), CN(REXXC_TextLength(&A_13)), &B_11, &C_10, NULL);
@@ -163,7 +163,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(CN((REXXC_TextLength)(&D_9)), &A_13, NULL);
         j-=1;
         REXXC_line = 11;
-        if (I_12_s) REXXC_SetWhole(&I_12, I_12_w), I_12_s = 0;
+        if (I_12_s) REXXC_WriteShadow(&I_12, I_12_w, I_12_s), I_12_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(REC_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant7))));
         hold[1] = REXXC_Returned(REXXC_Function(OWN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6))));
         hold[2] = REXXC_Returned(REXXC_Function(OWN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant17))));
@@ -173,7 +173,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         puts("numbers 3 125");
         goto EXIT_LABEL;
-        if (I_12_s) REXXC_SetWhole(&I_12, I_12_w);
+        if (I_12_s) REXXC_WriteShadow(&I_12, I_12_w, I_12_s), I_12_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -234,7 +234,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_OwnVariable(&A_13_in0);
         REXXC_OwnVariable(&B_11_in0);
         REXXC_line = 22;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant18, REXXC_ArgValue(args, &constant5, NULL)});
+        hold[0] = REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant18, REXXC_ArgValue(args, &constant5, NULL)});
         REXXC_Assign(&A_13_in0, REXXC_Join(hold[0], &constant1));
         j-=3;
         REXXC_line = 23;

@@ -205,13 +205,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 6;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w), ROUND_4_s = 0;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(PLAIN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&ROUND_4, ROUND_4_s, ROUND_4_w)))));
         REXXC_Say(&constant27, hold[0], &constant31, &X_7, &Y_6, NULL);
         j-=1;
         k-=1;
         REXXC_line = 7;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w), ROUND_4_s = 0;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(OUTER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&ROUND_4, ROUND_4_s, ROUND_4_w)))));
         REXXC_Say(&constant17, hold[0], &constant31, &X_7, &Y_6, NULL);
         j-=1;
@@ -230,49 +230,49 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 9;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w), ROUND_4_s = 0;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(COUNTDOWN_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
         REXXC_Say(&constant18, hold[0], &constant31, &X_7, NULL);
         j-=1;
         k-=1;
         REXXC_line = 10;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w), ROUND_4_s = 0;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(PING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10))));
         REXXC_Say(&constant41, hold[0], &constant31, &X_7, NULL);
         j-=1;
         k-=1;
         REXXC_line = 11;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w), ROUND_4_s = 0;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(SHARES_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant11))));
         REXXC_Say(&constant45, hold[0], &constant31, &X_7, &Y_6, NULL);
         j-=1;
         k-=1;
         REXXC_line = 12;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w), ROUND_4_s = 0;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(EXPOSING_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant12))));
         REXXC_Say(&constant42, hold[0], &constant31, &W_3, NULL);
         j-=1;
         k-=1;
         REXXC_line = 13;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w), ROUND_4_s = 0;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(RUNSON_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13))));
         hold[1] = REXXC_Returned(REXXC_Function(RUNSON_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
         REXXC_Say(&constant49, hold[0], &constant31, hold[1], &constant31, &X_7, NULL);
         j-=2;
         k-=2;
         REXXC_line = 14;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w), ROUND_4_s = 0;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(TAIL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
         REXXC_Say(&constant38, hold[0], &constant31, &T_5, (REXXC_EvalCompound)(&K_0_S, compound1), NULL);
         j-=2;
         k-=1;
         REXXC_line = 15;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w), ROUND_4_s = 0;
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DROPPED_L, NULL, NULL));
         REXXC_Say(&constant44, hold[0], &constant31, &X_7, NULL);
         j-=1;
         goto EXIT_LABEL;
-        if (ROUND_4_s) REXXC_SetWhole(&ROUND_4, ROUND_4_w);
+        if (ROUND_4_s) REXXC_WriteShadow(&ROUND_4, ROUND_4_w, ROUND_4_s), ROUND_4_s = 2;
         return (1);
 
     EXIT_LABEL:

@@ -140,7 +140,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&A_6, &constant8);
         REXXC_line = 4;
         (REXXC_Assign)(&A_6, &constant32);
-        (REXXC_Assign)(&B_5, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant9, &constant16}));
+        (REXXC_Assign)(&B_5, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant9, &constant16}));
         j-=1;
         (REXXC_Assign)(&C_4, &constant14);
         REXXC_line = 5;
@@ -158,7 +158,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 6;
-        if (ROUND_3_s) REXXC_SetWhole(&ROUND_3, ROUND_3_w), ROUND_3_s = 0;
+        if (ROUND_3_s) REXXC_WriteShadow(&ROUND_3, ROUND_3_w, ROUND_3_s), ROUND_3_s = 0;
         hold[0] = REXXC_Held(REXXC_Current(&ROUND_3, ROUND_3_s, ROUND_3_w));
         hold[1] = REXXC_Returned(REXXC_Function(SHORT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&ROUND_3, ROUND_3_s, ROUND_3_w)))));
         hold[2] = REXXC_Returned(REXXC_Function(LONG_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&ROUND_3, ROUND_3_s, ROUND_3_w)))));
@@ -168,7 +168,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=6;
         k-=4;
         REXXC_line = 7;
-        if (ROUND_3_s) REXXC_SetWhole(&ROUND_3, ROUND_3_w), ROUND_3_s = 0;
+        if (ROUND_3_s) REXXC_WriteShadow(&ROUND_3, ROUND_3_w, ROUND_3_s), ROUND_3_s = 0;
         hold[0] = REXXC_Held(REXXC_Current(&ROUND_3, ROUND_3_s, ROUND_3_w));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(NEST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant4, &constant21)))), NULL);
         j-=2;
@@ -187,10 +187,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 9;
-        REXXC_Say(&A_6, &constant22, CN((REXXC_TextLength)(&B_5)), REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_5, &constant4}), &constant22, &C_4, &constant22, &D_2, NULL);
+        REXXC_Say(&A_6, &constant22, CN((REXXC_TextLength)(&B_5)), REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&B_5, &constant4}), &constant22, &C_4, &constant22, &D_2, NULL);
         j-=2;
         goto EXIT_LABEL;
-        if (ROUND_3_s) REXXC_SetWhole(&ROUND_3, ROUND_3_w);
+        if (ROUND_3_s) REXXC_WriteShadow(&ROUND_3, ROUND_3_w, ROUND_3_s), ROUND_3_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -234,13 +234,13 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_OwnVariable(&A_6_in0);
         REXXC_OwnVariable(&B_5_in0);
         REXXC_line = 18;
-        REXXC_Assign(&A_6_in0, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant12, REXXC_AddNV(60, REXXC_MultiplyVN(REXXC_ArgValue(args, &constant3, NULL), 5, &constBuf[j++]), REXXC_Slot())}));
+        REXXC_Assign(&A_6_in0, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant12, REXXC_AddNV(60, REXXC_MultiplyVN(REXXC_ArgValue(args, &constant3, NULL), 5, &constBuf[j++]), REXXC_Slot())}));
         j-=4;
         REXXC_line = 19;
         REXXC_Assign(&B_5_in0, REXXC_Join(&A_6_in0, &A_6_in0));
         j-=1;
         REXXC_line = 20;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(CN(REXXC_TextLength(&A_6_in0)), CN(REXXC_TextLength(&B_5_in0)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_5_in0, &constant5}), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(CN(REXXC_TextLength(&A_6_in0)), CN(REXXC_TextLength(&B_5_in0)), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&B_5_in0, &constant5}), NULL));
         j-=4;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

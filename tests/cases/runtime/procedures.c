@@ -152,15 +152,19 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[1];
+    long long N_5_w = 0;
+    int N_5_s = 0;
      
     FACT_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 12;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
         REXXC_ParseArgument(args, 0, TRUE, &N_5);
         REXXC_line = 13;
-        if (!REXXC_LessVN_(&N_5, 2))
+        if (!(REXXC_TYPED_READY(N_5, N_5_w, N_5_s) ? N_5_w < 2 : REXXC_LessVN_(REXXC_Current(&N_5, N_5_s, N_5_w), 2)))
         {
             goto IF_END_1_LABEL;
         }
@@ -175,39 +179,46 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 14;
-        hold[0] = REXXC_Held(&N_5);
-        activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot()));
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
+        hold[0] = REXXC_Held(REXXC_Current(&N_5, N_5_s, N_5_w));
+        activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(REXXC_Current(&N_5, N_5_s, N_5_w), 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=4;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (2);
 
     RETURN_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (SEGMENT_RETURNS);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[1];
+    long long N_5_w = 0;
+    int N_5_s = 0;
      
     FIB_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 16;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
         REXXC_ParseArgument(args, 0, FALSE, &N_5);
         REXXC_line = 17;
-        if (!REXXC_LessVN_(&N_5, 2))
+        if (!(REXXC_TYPED_READY(N_5, N_5_w, N_5_s) ? N_5_w < 2 : REXXC_LessVN_(REXXC_Current(&N_5, N_5_s, N_5_w), 2)))
         {
             goto IF_END_2_LABEL;
         }
         else
         {
         }
-        activation->returnValue = REXXC_Return(&N_5);
+        activation->returnValue = REXXC_Return(REXXC_Current(&N_5, N_5_s, N_5_w));
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -215,17 +226,20 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 18;
-        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
-        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++]))))), REXXC_Slot()));
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(REXXC_Current(&N_5, N_5_s, N_5_w), 1, &constBuf[j++])))));
+        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(REXXC_Current(&N_5, N_5_s, N_5_w), 2, &constBuf[j++]))))), REXXC_Slot()));
         j-=5;
         k-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (3);
 
     RETURN_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -238,6 +252,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
      
     SHOW_LABEL:
 
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_OwnVariable(&A_2_in1);
@@ -256,21 +271,32 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long N_5_w = 0;
+    int N_5_s = 0;
+    long long typed0 = 0;
      
     NEXTVAL_LABEL:
 
         REXXC_line = 23;
-        REXXC_Assign(&N_5, REXXC_AddNV(1, &N_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_5, N_5_w, N_5_s) && REXXC_FitsWhole(typed0 = 1 + N_5_w))
+            N_5_w = typed0, N_5_s = 1;
+        else
+        {
+            REXXC_Assign(&N_5, REXXC_AddNV(1, REXXC_Current(&N_5, N_5_s, N_5_w), &constBuf[j++]));
+            j-=1;
+            N_5_s = 0;
+        }
         REXXC_line = 24;
-        activation->returnValue = REXXC_Return(&N_5);
+        activation->returnValue = REXXC_Return(REXXC_Current(&N_5, N_5_s, N_5_w));
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (5);
 
     RETURN_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -279,6 +305,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
      
     SETX_LABEL:
 
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_OwnVariable(&X_4_in0);
@@ -299,6 +326,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
      
     DEPTH_LABEL:
 
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 30;

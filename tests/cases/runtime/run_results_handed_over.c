@@ -307,76 +307,76 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&T_37, &constant44);
         (REXXC_Assign)(&S_38, &constant41);
         REXXC_line = 3;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant66))));
         hold[1] = REXXC_Join(hold[0], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant83)))));
         REXXC_Say(REXXC_Join(hold[1], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant69))))))))), NULL);
         j-=6;
         k-=4;
         REXXC_line = 4;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))));
         hold[1] = REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         REXXC_Say(REXXC_Returned(REXXC_Function(JOIN_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, hold[0], hold[1], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], (REXXC_MultiplyNV)(3, &constant17, &constBuf[j++]))))))))), NULL);
         j-=5;
         k-=4;
         REXXC_line = 5;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46))));
         hold[1] = REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant84)))), &constBuf[j++]);
         hold[2] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant75))));
-        REXXC_Say(hold[1], hold[2], CN((REXXC_TextLength)(REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant82, &constant54}))))))), NULL);
+        REXXC_Say(hold[1], hold[2], CN((REXXC_TextLength)(REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant82, &constant54}))))))), NULL);
         j-=7;
         k-=4;
         REXXC_line = 6;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         (REXXC_Assign)(&S_38, REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant78)))));
         j-=1;
         k-=1;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         (REXXC_Assign)(&T_37, REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant63)))));
         j-=1;
         k-=1;
         REXXC_Say(&S_38, &T_37, NULL);
         REXXC_line = 7;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant38))));
         hold[1] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant16))));
         REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant11)))), NULL);
         j-=3;
         k-=3;
         REXXC_line = 8;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 9;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         REXXC_SetResult(&RESULT_35, REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         k-=1;
         REXXC_line = 10;
         REXXC_Say(&constant7, &RESULT_35, NULL);
         REXXC_line = 11;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         (REXXC_Assign)(&R_34, REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant99)))));
         j-=1;
         k-=1;
         REXXC_line = 12;
         REXXC_Say(&constant31, &RESULT_35, &constant72, &R_34, NULL);
         REXXC_line = 13;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         REXXC_SetResult(&RESULT_35, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21))));
         k-=1;
         REXXC_line = 14;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Held(&RESULT_35);
         hold[1] = REXXC_Held((REXXC_AddNV)(1, &RESULT_35, &constBuf[j++]));
         REXXC_Say(&constant7, hold[0], hold[1], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &RESULT_35)))), NULL);
         j-=4;
         k-=1;
         REXXC_line = 15;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         REXXC_SetResult(&RESULT_35, REXXC_Function(NOTHING_L, NULL, NULL));
         REXXC_line = 16;
         REXXC_Say(&constant96, &RESULT_35, NULL);
@@ -397,7 +397,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 19;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Held(&TOTAL_31);
         hold[1] = REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Current(&I_30, I_30_s, I_30_w), REXXC_MultiplyVN(REXXC_Current(&I_30, I_30_s, I_30_w), 10, &constBuf[j++]))))), REXXC_Slot());
         REXXC_Assign(&TOTAL_31, REXXC_Add(hold[1], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_30, I_30_s, I_30_w))))))), &constBuf[j++]));
@@ -419,7 +419,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         REXXC_Say(&constant64, &TOTAL_31, NULL);
         REXXC_line = 22;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Join(&constant4, REXXC_Returned(REXXC_Function(OMIT_L, NULL, NULL)));
         hold[1] = REXXC_Join(hold[0], &constant73);
         hold[2] = REXXC_Join(hold[1], REXXC_Returned(REXXC_Function(OMIT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, &constant68)))));
@@ -431,14 +431,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 23;
         (REXXC_Assign)(&COUNT_29, &constant11);
         REXXC_line = 24;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant18))));
         hold[1] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant20))));
         REXXC_Say(hold[0], hold[1], &COUNT_29, NULL);
         j-=2;
         k-=2;
         REXXC_line = 25;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(PICK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant13, &constant2, &constant50))));
         hold[1] = REXXC_Returned(REXXC_Function(PICK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant15, &constant2, &constant50))));
         REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(PICK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant16, &constant2, &constant50)))), NULL);
@@ -448,14 +448,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&A1_28, &constant67);
         (REXXC_Assign)(&A20_27, &constant81);
         REXXC_line = 27;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(MANY_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_BlankJoin(&constant13, &constant15, &constant16, &constant17, &constant18, &constant20, &constant21, &constant22, &constant23, &constant38, &constant40, &constant35, &constant36, &constant49, &constant52, &constant43, &constant45, &constant57, &constant59, &constant42, NULL)))));
         hold[1] = REXXC_Returned(REXXC_Function(MANY_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant103))));
         REXXC_Say(hold[0], hold[1], &A1_28, &A20_27, NULL);
         j-=3;
         k-=2;
         goto EXIT_LABEL;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w);
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -588,7 +588,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 42;
         REXXC_ParseArgument(args, 0, FALSE, &VALUE_7_in5);
         REXXC_line = 43;
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&VALUE_7_in5, &constant33})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&VALUE_7_in5, &constant33})))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -686,7 +686,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_3_LABEL:
 
         REXXC_line = 54;
-        hold[0] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&TEXT_8, &constant15}))))), &constBuf[j++]);
+        hold[0] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&TEXT_8, &constant15}))))), &constBuf[j++]);
         activation->returnValue = REXXC_Return(REXXC_Join(hold[0], &constant1));
         j-=4;
         k-=1;

@@ -105,7 +105,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Remainder(&X_7, &constant10, &constBuf[j++]), REXXC_IntegerDivide(&X_7, &constant10, REXXC_Slot()), REXXC_Remainder(&X_7, &constant0, REXXC_Slot()), &constant2, NULL);
         j-=3;
         REXXC_line = 6;
-        if (D_6_s) REXXC_SetWhole(&D_6, D_6_w), D_6_s = 0;
+        if (D_6_s) REXXC_WriteShadow(&D_6, D_6_w, D_6_s), D_6_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(SMALLEST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_7, &constant10))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(SMALLEST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant13, &constant12)))), NULL);
         j-=2;
@@ -141,7 +141,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (D_6_s) REXXC_SetWhole(&D_6, D_6_w);
+        if (D_6_s) REXXC_WriteShadow(&D_6, D_6_w, D_6_s), D_6_s = 2;
         return (1);
 
     EXIT_LABEL:

@@ -254,18 +254,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant6, REXXC_Join(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w)), &constant19, REXXC_Join(REXXC_Join(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant10), REXXC_Current(&I_28, I_28_s, I_28_w)), NULL);
         j-=3;
         REXXC_line = 8;
-        REXXC_Say(&constant60, CN((REXXC_TextLength)(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))), &constant17, REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constBuf[j++])}), &constant3, REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant35}), NULL);
+        REXXC_Say(&constant60, CN((REXXC_TextLength)(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))), &constant17, REXXC_BuiltinABS(1, (SYMBOL_ENTRY *[]){REXXC_Negate(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constBuf[j++])}), &constant3, REXXC_BuiltinMAX(2, (SYMBOL_ENTRY *[]){REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant35}), NULL);
         j-=4;
         REXXC_line = 9;
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w), I_28_s = 0;
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w), J_25_s = 0;
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 0;
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 0;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 0;
         REXXC_SetResult(&RESULT_26, REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w)))));
         k-=1;
         REXXC_line = 10;
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w), I_28_s = 0;
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w), J_25_s = 0;
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 0;
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 0;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 0;
         REXXC_Say(&constant56, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))), NULL);
         j-=1;
         k-=1;
@@ -445,6 +445,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 41;
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 0;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 0;
         REXXC_ParseValue(REXXC_BlankJoin(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 42;
@@ -457,16 +459,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit((getString)(activation->returnValue));
         goto RETURN_LABEL;
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 2;
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 2;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 2;
         return (1);
 
     RETURN_LABEL:
 
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 2;
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 2;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 2;
         return (SEGMENT_RETURNS);
 }
 
