@@ -232,13 +232,8 @@ static SYMBOL_ENTRY returned = {.symbolName = NULL, .scopeLevel = -1};
    statement then gives its slots back), and nothing takes a slot again before the caller takes
    the result (the routine's frame only gives back its depth, its traps and its settings on the
    way): the slot itself is the result, with its views and its text block as they are. */
-static bool isSlot(const SYMBOL_ENTRY *value) {
-    uintptr_t address = (uintptr_t)value, first = (uintptr_t)constBuf;
-    return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
-}
-
 SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value) {
-    if (isSlot(value)) {
+    if (isValueSlot(value)) {
         value->v.hash_ok = 0;
         return value;
     }
@@ -260,7 +255,7 @@ SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result) {
     if (result == slot) return slot;
     /* A constant of the program lives as long as it and never changes: it serves as it is, and
        the slot the caller counted stays unused. */
-    if (result != &returned && !isSlot(result)) return result;
+    if (result != &returned && !isValueSlot(result)) return result;
     /* The slot takes the result's views and its text block as they are, and the result's record
        (the runtime's own, or a slot the routine gave back) takes the slot's old block: nothing
        reads the result again once its caller holds it, so no text is copied, and each record
@@ -285,7 +280,7 @@ SYMBOL_ENTRY *REXXC_Held(SYMBOL_ENTRY *value) {
 
 /* ARG's argument number: a positive whole number. */
 static long argumentNumber(SYMBOL_ENTRY *value) {
-    int16_t type = setType(value);
+    int16_t type = REXXC_TypeOf(value);
     long number = 0;
     if (type == REXXC_TYPE_NUMBER) number = value->v.number;
     else if (type == REXXC_TYPE_FLOATING && value->v.floating > -1e9L && value->v.floating < 1e9L &&

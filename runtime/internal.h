@@ -132,6 +132,12 @@ static inline bool hasLetters(const char *text, size_t length, int (*test)(int))
 /* Hands the output of an external routine up: the runtime keeps the block until the next one. */
 char *handUpResult(char *owned);
 
+/* Whether the record is one of the value slots of constBuf. */
+static inline bool isValueSlot(const SYMBOL_ENTRY *record) {
+    uintptr_t address = (uintptr_t)record, first = (uintptr_t)constBuf;
+    return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
+}
+
 /* REXXC_Slot, inline for the runtime's own calls. */
 static inline SYMBOL_ENTRY *takeSlot(void) {
     if (j < 0 || j >= REXXC_valueSlots) runtimeFailure(NO_VALUE_SLOT);
@@ -140,8 +146,7 @@ static inline SYMBOL_ENTRY *takeSlot(void) {
 
 /* The slot, after making sure it lies in constBuf (REXXC_CheckSlot inside the runtime). */
 static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
-    uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
-    if (address < first || address >= (uintptr_t)(constBuf + REXXC_valueSlots)) runtimeFailure(NO_VALUE_SLOT);
+    if (!isValueSlot(slot)) runtimeFailure(NO_VALUE_SLOT);
     return slot;
 }
 

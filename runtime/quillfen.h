@@ -563,6 +563,9 @@ int REXXC_System(const char *command);
    everything else goes to the library function of the same name, which answers exactly the same.
    Each wrapper is a function, so its arguments are evaluated as those of the call it replaces. */
 
+/* The size of the text blocks that the value library keeps for reuse, at most. */
+enum { REXXC_SHORT_BLOCK = 64 };
+
 static inline bool REXXC_IsSlot(const SYMBOL_ENTRY *slot) {
     uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;
     return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
@@ -601,9 +604,12 @@ static inline void REXXC_OwnVariable(SYMBOL_ENTRY *variable) {
 
 /* A value without a current text (every operator result) is copied by its views alone. */
 static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
-    /* A value slot that holds a text is an expression's result, which nothing reads once the
-       statement has assigned it: its text block goes to the variable, without a copy. */
-    if (source->v.string_ok && REXXC_IsSlot(source) && target->scopeLevel == scope) {
+    /* A value slot that holds a short text is an expression's result, which nothing reads once
+       the statement has assigned it: its text block goes to the variable, without a copy. (A
+       long text is copied: a text that grows by assignments would take turns between two
+       blocks, each too short by then. A block of unknown size, capacity 0, is copied too.) */
+    if (source->v.string_ok && source->v.capacity - 1 < REXXC_SHORT_BLOCK && REXXC_IsSlot(source) &&
+        target->scopeLevel == scope) {
         REXXC_AssignTaking(target, source);
         return;
     }

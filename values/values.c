@@ -263,7 +263,7 @@ static void pushContents(SYMBOL_ENTRY *entry) {
 
 /* A variable that holds no view at all has never been given a value (the program reads it
    before any assignment reaches it): its value is its own name, as for every unset variable. */
-static void showOwnName(SYMBOL_ENTRY *entry) {
+RARELY_TAKEN static void showOwnName(SYMBOL_ENTRY *entry) {
     REXXC_ReplaceText(&entry->v, entry->symbolName, strlen(entry->symbolName));
     entry->v.hash = HashName(entry->symbolName);
     setFlags(&entry->v, STRING_OK | HASH_OK);
@@ -348,6 +348,31 @@ void REXXC_UnshareScope(SYMBOL_ENTRY *entry) {
    longer later fits the same block. */
 static size_t blockSize(size_t length) { return (length | 15u) + 1; }
 
+/* memmove of length bytes; a short text (the most frequent: a word, a number) is moved by a few
+   loads and then as many stores, which is right however the two places overlap. */
+static inline void moveText(char *to, const char *from, size_t length) {
+    if (length >= 8 && length <= 16) {
+        uint64_t head, tail;
+        memcpy(&head, from, 8);
+        memcpy(&tail, from + length - 8, 8);
+        memcpy(to, &head, 8);
+        memcpy(to + length - 8, &tail, 8);
+    } else if (length >= 4 && length < 8) {
+        uint32_t head, tail;
+        memcpy(&head, from, 4);
+        memcpy(&tail, from + length - 4, 4);
+        memcpy(to, &head, 4);
+        memcpy(to + length - 4, &tail, 4);
+    } else if (length > 0 && length < 4) {
+        char first = from[0], middle = from[length / 2], last = from[length - 1];
+        to[0] = first;
+        to[length / 2] = middle;
+        to[length - 1] = last;
+    } else if (length > 16) {
+        memmove(to, from, length);
+    }
+}
+
 /* The old block is written over when it holds the text and is not many times too big (so a short
    text does not keep a long one's block). A block of unknown size is at least its text and the
    terminator: the old text is always a whole text of such a block, even while string_ok is
@@ -359,7 +384,7 @@ void REXXC_ReplaceText(SYMBOL_VALUE *value, const char *text, size_t length) {
     value->decimal_ok = 0;
     size_t room = value->capacity != 0 ? value->capacity : old != NULL ? strlen(old) + 1 : 0;
     if (old != NULL && room > length && room <= 2 * length + 64) {
-        memmove(old, text, length);
+        moveText(old, text, length);
         old[length] = '\0';
         value->string = old;
         value->start = 0;
@@ -393,7 +418,7 @@ void setText(SYMBOL_ENTRY *entry, const char *text, size_t length) {
        word a PARSE cuts comes this way. */
     if (value->capacity > length && value->capacity <= 2 * length + 64) {
         char *block = value->string - value->start;
-        memmove(block, text, length);
+        moveText(block, text, length);
         block[length] = '\0';
         value->string = block;
         value->start = 0;
@@ -432,13 +457,8 @@ void setFloating(SYMBOL_ENTRY *entry, long double floating) {
     setFlags(&entry->v, FLOATING_OK);
 }
 
-void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
-    scopeForReading(source);
-    scopeForReading(target);
-    SYMBOL_VALUE *to = &target->v;
-    const SYMBOL_VALUE *from = &source->v;
-    /* The old text is the target's even when stale; the two records may be one. */
-    if (from->string_ok && from->string != to->string) replaceText(to, from->string, lengthOf(from));
+/* The views of from and their flags, beside the text to holds already (from's, or none). */
+static inline void copyViews(SYMBOL_VALUE *to, const SYMBOL_VALUE *from) {
     if (from->number_ok) to->number = from->number;
     if (from->floating_ok) to->floating = from->floating;
     if (from->decimal_ok) {
@@ -453,6 +473,16 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     to->hash_ok = 0;
 }
 
+void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    scopeForReading(source);
+    scopeForReading(target);
+    SYMBOL_VALUE *to = &target->v;
+    const SYMBOL_VALUE *from = &source->v;
+    /* The old text is the target's even when stale; the two records may be one. */
+    if (from->string_ok && from->string != to->string) replaceText(to, from->string, lengthOf(from));
+    copyViews(to, from);
+}
+
 void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     SYMBOL_VALUE *to = &target->v, *from = &source->v;
     char *string = to->string;
@@ -465,49 +495,55 @@ void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     from->length = length;
     from->capacity = capacity;
     from->start = start;
-    if (from->number_ok) to->number = from->number;
-    if (from->floating_ok) to->floating = from->floating;
-    if (from->decimal_ok) {
-        to->coefficient = from->coefficient;
-        to->exponent = from->exponent;
-    }
-    to->string_ok = from->string_ok;
-    to->number_ok = from->number_ok;
-    to->floating_ok = from->floating_ok;
-    to->decimal_ok = from->decimal_ok;
-    to->notnumber_ok = from->notnumber_ok;
-    to->hash_ok = 0;
+    copyViews(to, from);
     setFlags(from, 0);
 }
 
 /* ---- Text view ---- */
 
-/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. The
-   digits are counted first, then written in place two at a time from the last. */
-static size_t formatWhole(long long number, char *text) {
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                "8081828384858687888990919293949596979899";
+/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. Numbers
+   of one or two digits (counts, indexes) are written at once; longer ones are counted against the
+   powers of ten first and written from the last digit, two at a time. */
+static const char digitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                 "8081828384858687888990919293949596979899";
+
+OUT_OF_LINE static size_t formatLongWhole(unsigned long long magnitude, char *text) {
+    static const unsigned long long powers[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+                                                10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
+                                                100000000000ull, 1000000000000ull, 10000000000000ull,
+                                                100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                                100000000000000000ull, 1000000000000000000ull,
+                                                10000000000000000000ull};
+    size_t count = 3;
+    while (count < sizeof powers / sizeof *powers && magnitude >= powers[count]) ++count;
+    text[count] = '\0';
+    char *end = text + count;
+    for (; magnitude >= 100; magnitude /= 100) {
+        end -= 2;
+        memcpy(end, digitPairs + 2 * (magnitude % 100), 2);
+    }
+    if (magnitude >= 10) memcpy(end - 2, digitPairs + 2 * magnitude, 2);
+    else end[-1] = (char)('0' + magnitude);
+    return count;
+}
+
+static inline size_t formatWhole(long long number, char *text) {
     unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
-    size_t count = 1;
-    for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
-    size_t length = count + (number < 0);
-    text[0] = '-'; /* written over by the first digit of a number that is not negative */
-    text[length] = '\0';
-    char *at = text + length;
-    while (magnitude >= 100) {
-        unsigned pair = (unsigned)(magnitude % 100);
-        magnitude /= 100;
-        at -= 2;
-        memcpy(at, pairs + 2 * pair, 2);
+    size_t sign = number < 0;
+    text[0] = '-';
+    char *digits = text + sign;
+    if (magnitude < 10) {
+        digits[0] = (char)('0' + magnitude);
+        digits[1] = '\0';
+        return sign + 1;
     }
-    if (magnitude >= 10) {
-        at -= 2;
-        memcpy(at, pairs + 2 * magnitude, 2);
-    } else {
-        *--at = (char)('0' + magnitude);
+    if (magnitude < 100) {
+        memcpy(digits, digitPairs + 2 * magnitude, 2);
+        digits[2] = '\0';
+        return sign + 2;
     }
-    return length;
+    return sign + formatLongWhole(magnitude, digits);
 }
 
 size_t REXXC_FormatWhole(long long number, char *text) { return formatWhole(number, text); }

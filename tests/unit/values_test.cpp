@@ -497,6 +497,24 @@ TEST_F(ValuesTest, SetTextTakesAPieceOfALongerText) {
 
 // Released short blocks go back to use: two records trading texts of every short length must
 // each keep exactly their own.
+// Pieces of every length of the record's own text, from each of the first places, into the same
+// block: the moves overlap by every amount, across each of the short lengths' ways of moving.
+TEST_F(ValuesTest, SetTextTakesEveryPieceOfItsOwnText) {
+    const std::string whole = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
+    for (size_t length = 0; length + 6 <= whole.size(); ++length)
+        for (size_t offset = 0; offset <= 5; ++offset) {
+            SCOPED_TRACE(std::to_string(length) + " from " + std::to_string(offset));
+            Value value;
+            setText(&value, whole.c_str(), whole.size());
+            setText(&value, value.entry.v.string + offset, length);
+            EXPECT_EQ(std::string(value.entry.v.string), whole.substr(offset, length));
+            EXPECT_EQ(REXXC_TextLength(&value), length);
+            // And back over a longer text of the record's own block, from another record.
+            setText(&value, whole.c_str() + offset + 1, length);
+            EXPECT_EQ(std::string(value.entry.v.string), whole.substr(offset + 1, length));
+        }
+}
+
 TEST_F(ValuesTest, ReusedBlocksKeepEachTextApart) {
     Value first, second;
     for (int length = 0; length < 150; ++length) {
