@@ -435,16 +435,21 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 
 /* ---- Text view ---- */
 
-/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. The
-   digits are counted first, then written in place two at a time from the last. */
-static size_t formatWhole(long long number, char *text) {
+/* The length of a whole number's decimal form, its sign included. */
+static size_t wholeLength(long long number) {
+    unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
+    size_t count = 1;
+    for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
+    return count + (number < 0);
+}
+
+/* The decimal form of a whole number, as "%ld" writes it, in the length bytes that wholeLength
+   gives and a terminator; written in place two digits at a time from the last. */
+static void writeWhole(long long number, char *text, size_t length) {
     static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                 "8081828384858687888990919293949596979899";
     unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
-    size_t count = 1;
-    for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
-    size_t length = count + (number < 0);
     text[0] = '-'; /* written over by the first digit of a number that is not negative */
     text[length] = '\0';
     char *at = text + length;
@@ -460,6 +465,12 @@ static size_t formatWhole(long long number, char *text) {
     } else {
         *--at = (char)('0' + magnitude);
     }
+}
+
+/* The decimal form of a whole number; text holds at least 24 bytes. */
+static size_t formatWhole(long long number, char *text) {
+    size_t length = wholeLength(number);
+    writeWhole(number, text, length);
     return length;
 }
 
@@ -521,7 +532,20 @@ OUT_OF_LINE static char *makeString(SYMBOL_ENTRY *entry) {
         } else if (value->floating_ok) {
             length = formatFloating(value->floating, text);
         } else if (value->number_ok) {
-            length = formatWhole(value->number, text);
+            /* The digits go straight into a kept block that holds them, on the terms of
+               REXXC_ReplaceText, beside the number view. */
+            length = wholeLength(value->number);
+            if (value->capacity > length && value->capacity <= 2 * length + 64) {
+                char *block = value->string - value->start;
+                writeWhole(value->number, block, length);
+                value->string = block;
+                value->start = 0;
+                value->length = length;
+                value->notnumber_ok = 0;
+                value->string_ok = 1;
+                return block;
+            }
+            writeWhole(value->number, text, length);
         }
         /* The text is the number's own: the decimal view stays beside it. */
         bool decimal = value->decimal_ok;
