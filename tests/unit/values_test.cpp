@@ -362,6 +362,41 @@ TEST(WholeTextTest, WholeNumbersPrintAsTheLibraryPrintsThem) {
     }
 }
 
+// A whole number's text goes into the block the record kept from an older text when it fits
+// there, and into a block of its own when that block is too small or many times too big; the
+// text, its length and the views are the same either way, and a block kept is written in place.
+TEST_F(ValuesTest, WholeNumberTextsInKeptAndNewBlocks) {
+    const struct {
+        size_t oldLength;
+        long long number;
+        bool samePlace;
+    } cases[] = {
+        {3, 42, true},
+        {3, -7, true},
+        {14, -99999999999999, true}, // 15 characters in a block of 16
+        {3, 1234567890123456, false}, // 16 characters need 17 bytes
+        {3, std::numeric_limits<long long>::min(), false},
+        {40, std::numeric_limits<long long>::min(), true},
+        {200, 5, false}, // a short text does not keep a long text's block
+        {0, 0, true},
+    };
+    for (const auto &c : cases) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%lld", c.number);
+        SCOPED_TRACE(expected);
+        Value value;
+        std::string old(c.oldLength, 'o');
+        setString(&value, old.c_str());
+        const char *block = value.entry.v.string;
+        setNumber(&value, c.number);
+        EXPECT_STREQ(getString(&value), expected);
+        EXPECT_EQ(REXXC_TextLength(&value), std::strlen(expected));
+        EXPECT_EQ(value.entry.v.string == block, c.samePlace);
+        EXPECT_EQ(value.entry.v.number, c.number);
+        EXPECT_EQ(flagsOf(value.entry), "number string");
+    }
+}
+
 TEST_F(ValuesTest, FloatingFormWinsWhenBothNumericViewsAreCurrent) {
     Value value;
     setNumber(&value, 5);
