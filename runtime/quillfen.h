@@ -564,6 +564,20 @@ static inline bool REXXC_IsSlot(const SYMBOL_ENTRY *slot) {
     return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
 }
 
+/* The next value slot while one is left; the library reports the exhaustion. */
+static inline SYMBOL_ENTRY *REXXC_InlineSlot(void) {
+    if (j >= 0 && j < REXXC_valueSlots) return &constBuf[j++];
+    return (REXXC_Slot)();
+}
+
+/* A slot passes through; anything else goes to the library, which reports it. */
+static inline SYMBOL_ENTRY *REXXC_InlineCheckSlot(SYMBOL_ENTRY *slot) {
+    return REXXC_IsSlot(slot) ? slot : (REXXC_CheckSlot)(slot);
+}
+
+#define REXXC_Slot() REXXC_InlineSlot()
+#define REXXC_CheckSlot(slot) REXXC_InlineCheckSlot(slot)
+
 static inline int16_t REXXC_InlineBoolean(SYMBOL_ENTRY *entry) {
     if (REXXC_HasInteger(entry) && (entry->v.number == 0 || entry->v.number == 1)) return (int16_t)entry->v.number;
     return (getBoolean)(entry);
