@@ -437,9 +437,14 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 
 /* The length of a whole number's decimal form, its sign included. */
 static size_t wholeLength(long long number) {
+    static const unsigned long long powers[] = {10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                                100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                                                1000000000000ull, 10000000000000ull, 100000000000000ull,
+                                                1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+                                                1000000000000000000ull, 10000000000000000000ull};
     unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
-    size_t count = 1;
-    for (unsigned long long power = 10; count < 20 && magnitude >= power; power *= 10) ++count;
+    size_t count = 1; /* digits: one more for each power of ten the magnitude reaches */
+    while (count <= sizeof powers / sizeof powers[0] && magnitude >= powers[count - 1]) ++count;
     return count + (number < 0);
 }
 
