@@ -350,9 +350,11 @@ TEST_F(ValuesTest, TextViewsOfNumbers) {
 // Every digit count, both signs, the pairs' boundaries and the extremes print as C prints them.
 TEST(WholeTextTest, WholeNumbersPrintAsTheLibraryPrintsThem) {
     std::vector<long long> numbers = {0, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
-    for (long long power = 1; power <= 1000000000000000000LL; power *= 10)
+    for (long long power = 1;; power *= 10) {
         for (long long near : {power - 1, power, power + 1, 2 * power + 7})
             if (near > 0) numbers.insert(numbers.end(), {near, -near});
+        if (power > std::numeric_limits<long long>::max() / 10) break;
+    }
     for (long long number : numbers) {
         char expected[32], text[REXXC_WHOLE_TEXT_SIZE];
         int expectedLength = std::snprintf(expected, sizeof expected, "%lld", number);
