@@ -43,15 +43,22 @@ command -v regina >/dev/null || fail "regina is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The CPU time (user + system) of one run of the command and its peak memory in megabytes, with
-# one decimal so that the share of two small programs' memory means something ("-" without GNU
-# time); its output goes to $2.
-run_measured() {
+# The CPU time (user + system) of one run of the command, in seconds with three decimals (the
+# shell's clock: GNU time prints only two); its output goes to $2, its error stream to
+# $work/errors. The time includes the shell that starts the command, on both sides of a ratio.
+run_timed() {
+    local TIMEFORMAT='%3U %3S'
+    { time sh -c "$1" <"$work/input" >"$2" 2>>"$work/errors"; } 2>&1 | awk '{ print $1 + $2 }'
+}
+
+# The peak memory of one run of the command in megabytes, with one decimal so that the share of
+# two small programs' memory means something ("-" without GNU time); its output goes to $2.
+run_memory() {
     if [ -x /usr/bin/time ]; then
-        /usr/bin/time -f '%U %S %M' -o "$work/measure" sh -c "$1" <"$work/input" >"$2"
-        awk '{ printf "%s %.1f\n", $1 + $2, $3 / 1024 }' "$work/measure"
+        /usr/bin/time -f '%M' -o "$work/measure" sh -c "$1" <"$work/input" >"$2" 2>>"$work/errors"
+        awk '{ printf "%.1f\n", $1 / 1024 }' "$work/measure"
     else
-        { TIMEFORMAT='%3U %3S'; time sh -c "$1" <"$work/input" >"$2"; } 2>&1 | awk '{ print $1 + $2, "-" }'
+        echo -
     fi
 }
 
@@ -96,13 +103,15 @@ for source in "$here"/*.rex; do
     compiled= interpreted= hand= memory= regina_memory=
     : >"$work/$name.pairs"
     for _ in $(seq "$repeat"); do
-        read -r c c_memory < <(run_measured "cd '$work' && ./$name $args" "$work/$name.compiled")
-        read -r r r_memory < <(run_measured "cd '$work' && regina ./$name.rex $args" "$work/$name.regina")
-        read -r h _ < <(run_measured "cd '$work' && ./$name.hand $args" "$work/$name.handout")
+        c=$(run_timed "cd '$work' && ./$name $args" "$work/$name.compiled")
+        r=$(run_timed "cd '$work' && regina ./$name.rex $args" "$work/$name.regina")
+        h=$(run_timed "cd '$work' && ./$name.hand $args" "$work/$name.handout")
         compiled=$(smaller "$c" "$compiled") interpreted=$(smaller "$r" "$interpreted") hand=$(smaller "$h" "$hand")
-        memory=$c_memory regina_memory=$r_memory
         echo "$(ratio "$r" "$c") $(ratio "$c" "$h")" >>"$work/$name.pairs"
     done
+    # Memory in runs of their own, so that GNU time costs the timed runs nothing.
+    memory=$(run_memory "cd '$work' && ./$name $args" "$work/$name.compiled")
+    regina_memory=$(run_memory "cd '$work' && regina ./$name.rex $args" "$work/$name.regina")
     same_output "$name" compiled "the compiled program"
     same_output "$name" handout "the hand-written C"
     memory_ratio=-

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <string>
@@ -103,6 +104,14 @@ struct CodegenState {
 
     // The loops whose body is being written, innermost last: where LEAVE and ITERATE jump.
     std::vector<OpenLoop> openLoops;
+
+    // The PROCEDURE routines whose variables have records of their own (own_variables.h), by
+    // their first label, and the names of those variables.
+    std::map<std::string, std::set<std::string>> ownVariables;
+    // While a routine of these is being written: its own variables, and its place in
+    // ownVariables, which the C names of its records carry.
+    const std::set<std::string> *routineVariables = nullptr;
+    int routineNumber = 0;
 };
 
 extern CodegenState codegen;
@@ -232,6 +241,9 @@ void emitTypedStep(nnode *variable, nnode *step, int loop, const std::string &ge
 // then hold the values (a routine may set them). In a segment's held body these are the shadows
 // of that segment, which a mark stands for until the body is complete.
 void emitTypedWriteBack(bool release);
+// Lines that write back and release the shadows of the typed variables among `names` (upper
+// case), whose records a statement then reads or sets.
+void emitTypedRelease(const std::set<std::string> &names);
 // Puts in place of each write-back that emitTypedWriteBack marked in a held body the lines for
 // the shadows the body uses.
 void resolveTypedWriteBacks(std::string &body);

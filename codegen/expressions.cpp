@@ -263,9 +263,14 @@ std::string builtinCall(int function, nnode *arguments) {
     ++codegen.jcounter;
     // VALUE and SYMBOL read and set variables by their records, as a routine does.
     if (function == REXXC_BUILTIN_VALUE || function == REXXC_BUILTIN_SYMBOL) codegen.lineCalls = true;
-    if (list.empty()) return format("REXXC_Builtin(REXXC_BUILTIN_%s, 0, NULL)", BuiltinName(function));
-    return format("REXXC_Builtin(REXXC_BUILTIN_%s, %zu, (SYMBOL_ENTRY *[]){%s})", BuiltinName(function),
-                  list.size(), values.c_str());
+    // A call whose count of arguments is known to be right calls the function's own entry, which
+    // skips the count's check and the dispatch; any other reports its count when it runs.
+    std::vector<bool> given;
+    for (const nnode *argument : list) given.push_back(argument != nullptr);
+    std::string callee = BuiltinArgumentsFit(function, given) ? format("REXXC_Builtin%s(", BuiltinName(function))
+                                                               : format("REXXC_Builtin(REXXC_BUILTIN_%s, ", BuiltinName(function));
+    if (list.empty()) return callee + "0, NULL)";
+    return format("%s%zu, (SYMBOL_ENTRY *[]){%s})", callee.c_str(), list.size(), values.c_str());
 }
 
 bool hasEffects(const nnode *node) {

@@ -18,6 +18,7 @@
 #include "model/program_scan.h"
 #include "model/stable.h"
 #include "model/node_values.h"
+#include "optimize/own_variables.h"
 #include "optimize/peep.h"
 #include "optimize/typed_variables.h"
 #include "values/builtins.h"
@@ -177,6 +178,27 @@ void emitNamedVariables() {
     codegen.namedStemCount = static_cast<int>(stems.size());
 }
 
+// The records of the routines' own variables, which keep their REXX names.
+void emitOwnRecords() {
+    int number = 0;
+    for (const auto &[label, names] : codegen.ownVariables) {
+        codegen.routineVariables = &names;
+        codegen.routineNumber = number++;
+        for (const std::string &name : names)
+            emitStmt("SYMBOL_ENTRY %s = {\"%s\", %s, 0, NULL};", mangle(name.c_str()).c_str(), cString(name.c_str()).c_str(),
+                     ENTRY_INITIALISER);
+    }
+    codegen.routineVariables = nullptr;
+}
+
+// The statements from a label of the main statement list on name the routine's own variables,
+// when it has them, until the next such label.
+void enterRoutine(const char *label) {
+    auto found = codegen.ownVariables.find(label);
+    codegen.routineVariables = found != codegen.ownVariables.end() ? &found->second : nullptr;
+    codegen.routineNumber = static_cast<int>(std::distance(codegen.ownVariables.begin(), found));
+}
+
 void emitDeclarations(const std::vector<std::string> &labels) {
     emitStmt("/***** Begin DECLARATIONS of all variables ***************************/");
     emitStmt("jmp_buf env;");
@@ -185,6 +207,7 @@ void emitDeclarations(const std::vector<std::string> &labels) {
         emitStmt("SYMBOL_ENTRY %s = {\"%s\", %s, 0, NULL};", mangle(variable.name).c_str(), cString(variable.name).c_str(),
                  ENTRY_INITIALISER);
     });
+    emitOwnRecords();
     walk_symbol_table(symbols.stemTable, [](const symbol &stem) { emitStmt("RexxStemType %s;", mangleStem(stem.name).c_str()); });
     emitConstants();
     emitCompounds();
@@ -262,24 +285,6 @@ struct OpenSegment {
     // Where the statements that run once begin and end in the held lines.
     std::vector<std::pair<size_t, size_t>> runOnce;
 };
-
-// The statements of the main statement list in order. The list is a chain as long as the
-// program, so it is walked with a stack of its own.
-std::vector<nnode *> mainStatements(nnode *program) {
-    std::vector<nnode *> statements, pending{program};
-    while (!pending.empty()) {
-        nnode *next = pending.back();
-        pending.pop_back();
-        if (next == nullptr) continue;
-        if (next->op == SLIST) {
-            pending.push_back(next->right.np);
-            pending.push_back(next->left.np);
-        } else {
-            statements.push_back(next);
-        }
-    }
-    return statements;
-}
 
 // What a statement of the main statement list holds that can make code run more than once.
 struct Repeats {
@@ -523,6 +528,7 @@ void emitTop() {
     // A variable without a value must be told from one that holds its own name.
     codegen.readsByName = codegen.checksValues || dropsByName || exposesByName(parseTree.progNode) ||
                           callsBuiltin(REXXC_BUILTIN_VALUE) || callsBuiltin(REXXC_BUILTIN_SYMBOL);
+    codegen.ownVariables = FindOwnVariables(parseTree.progNode, typedVariables());
     emitHeader(labels);
     emitDeclarations(labels);
     emitMain();
@@ -546,6 +552,7 @@ void emitProgram(nnode *program) {
             beginSegment();
             segment = OpenSegment{routine, 0, false, 0, {}};
         }
+        if (routine) enterRoutine(statement->left.string);
         // Before the program's first label, a statement without a repeating loop runs at most once.
         Repeats repeats = repeatsIn(statement);
         labelSeen = labelSeen || repeats.label;
@@ -560,6 +567,7 @@ void emitProgram(nnode *program) {
     }
     codegen.runsOnce = false;
     endSegment(segment, false);
+    codegen.routineVariables = nullptr;
 }
 
 // A label number picks the segment to begin with; UNKNOWN looks the name up first. Every later

@@ -81,8 +81,13 @@ const char *faultFormat(Fault fault) {
 
 }  // namespace
 
+// A routine's own variable takes the program's C name with "_in" and the routine's number after
+// it: every other C name of a variable ends in "_" and digits, so none can be the same.
 std::string mangle(const char *name) {
-    return format("%s_%d", identifierOf(name).c_str(), numbered(symbols.sTable, name, "variable"));
+    std::string identifier = format("%s_%d", identifierOf(name).c_str(), numbered(symbols.sTable, name, "variable"));
+    if (codegen.routineVariables != nullptr && codegen.routineVariables->count(name) != 0)
+        identifier += format("_in%d", codegen.routineNumber);
+    return identifier;
 }
 
 std::string mangleStem(const char *name) {

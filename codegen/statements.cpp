@@ -237,6 +237,9 @@ void translateProcedure(nnode *node) {
     emitTypedWriteBack(true);
     emitStmt("scope++;");
     emitStmt("activation->killScope = TRUE;");
+    // The routine's own variables start unset at this depth, with no caller's contents to save.
+    if (codegen.routineVariables != nullptr)
+        for (const std::string &name : *codegen.routineVariables) emitStmt("REXXC_OwnVariable(&%s);", mangle(name.c_str()).c_str());
     for (const nnode *name : exposedNames(node)) {
         if (name->op == EXPOSE) {
             exposeName(name->left.np);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codegen/codegen.h"
+#include "optimize/typed_variables.h"
 
 namespace {
 
@@ -178,6 +179,12 @@ ParseInProgress parseInProgress;
 }  // namespace
 
 void translateParse(nnode *node) {
+    // The statement reads its source and patterns and sets its targets by their records: the
+    // shadows of the variables it names go back to their records and are released before it, and
+    // take the records' numbers again when next read.
+    std::set<std::string> named;
+    collectSimpleNames(node, named);
+    emitTypedRelease(named);
     ParseInProgress outer = parseInProgress;
     parseInProgress = {node, hasCommas(node->third.np), 0, {}};
     if (node->right.np->op == ARG) parseInProgress.argumentTargets = argumentTargets(node->third.np);

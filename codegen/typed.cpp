@@ -1,11 +1,12 @@
 // Typed variables in C: each variable that can only hold whole numbers has a C integer, its
-// shadow NAME_n_w, beside its record, and a state NAME_n_s: 1 while the shadow holds the value
-// (the record may be stale), 0 while the record holds it. Typed arithmetic runs on the shadows
-// and falls back to the general operators, on the records, wherever a shadow does not hold its
-// number or a step would leave the whole numbers below WHOLE_LIMIT, so every result is the one
-// REXX arithmetic gives. A record is written from its shadow wherever the general code reads it,
-// and before anything else may read or set it by its record: a routine call, a PROCEDURE, the end
-// of a segment (each segment of the program has shadows of its own).
+// shadow NAME_n_w, beside its record, and a state NAME_n_s: 1 while the shadow alone holds the
+// value (the record may be stale), 2 while both hold the same number, 0 while the record alone
+// holds it. Typed arithmetic runs on the shadows and falls back to the general operators, on the
+// records, wherever a shadow does not hold its number or a step would leave the whole numbers
+// below WHOLE_LIMIT, so every result is the one REXX arithmetic gives. A record is written from
+// its shadow wherever the general code reads it, and before anything else may read or set it by
+// its record: a routine call, a PROCEDURE, a PARSE of it, the end of a segment (each segment of
+// the program has shadows of its own).
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -266,8 +267,8 @@ std::vector<std::string> typedNamesIn(const std::string *body) {
 }
 
 std::string writeBackLine(const std::string &name, bool release) {
-    return format("if (%s) REXXC_SetWhole(&%s, %s)%s;", state(name).c_str(), name.c_str(), shadow(name).c_str(),
-                  release ? format(", %s = 0", state(name).c_str()).c_str() : "");
+    return format("if (%s) REXXC_WriteShadow(&%s, %s, %s), %s = %d;", state(name).c_str(), name.c_str(),
+                  shadow(name).c_str(), state(name).c_str(), state(name).c_str(), release ? 0 : 2);
 }
 
 void writeBack(const std::vector<std::string> &names, bool release) {
@@ -285,6 +286,12 @@ void emitTypedWriteBack(bool release) {
     std::string mark{WRITE_BACK_MARK, release ? 'R' : 'K', codegen.afterLabel ? 'L' : '-'};
     codegen.afterLabel = false;
     emitStmt("%s", mark.c_str());
+}
+
+void emitTypedRelease(const std::set<std::string> &names) {
+    if (codegen.dryRun) return;
+    for (const std::string &variable : codegen.typedVariables)
+        if (names.count(variable) != 0) emitStmt("%s", writeBackLine(mangle(variable.c_str()), true).c_str());
 }
 
 void resolveTypedWriteBacks(std::string &body) {

@@ -58,6 +58,22 @@ std::vector<nnode *> allNodes(nnode *root) {
     return nodes;
 }
 
+std::vector<nnode *> mainStatements(nnode *program) {
+    std::vector<nnode *> statements, pending{program};
+    while (!pending.empty()) {
+        nnode *next = pending.back();
+        pending.pop_back();
+        if (next == nullptr) continue;
+        if (next->op == SLIST) {
+            pending.push_back(next->right.np);
+            pending.push_back(next->left.np);
+        } else {
+            statements.push_back(next);
+        }
+    }
+    return statements;
+}
+
 int childCount(const nnode *n) {
     if (n->op == LABEL || n->op == SIGNAL) return 1;
     if (n->op == EXIT) return n->left.np != nullptr ? 1 : 0;  // the value of EXIT, when written

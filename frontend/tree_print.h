@@ -17,6 +17,10 @@ nnode *child(const nnode *n, int slot);
 // parents comes twice). The walk keeps its own stack.
 std::vector<nnode *> allNodes(nnode *root);
 
+// The statements of the main statement list in order. The list is a chain as long as the
+// program, so it is walked with a stack of its own.
+std::vector<nnode *> mainStatements(nnode *program);
+
 // The names a PROCEDURE exposes (its XLIST chain, which grows to the left), in the order written.
 std::vector<const nnode *> exposedNames(const nnode *procedure);
 // Whether a PROCEDURE of the program exposes the names a variable holds (`expose (list)`): its

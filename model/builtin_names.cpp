@@ -16,9 +16,10 @@ namespace {
 struct BuiltinEntry {
     const char *name;
     bool effects;
+    int fewest, most;
 };
 
-#define QUILLFEN_BUILTIN_ENTRY(name, fewest, most) {#name, false},
+#define QUILLFEN_BUILTIN_ENTRY(name, fewest, most) {#name, false, fewest, most},
 BuiltinEntry builtins[] = {REXXC_BUILTIN_FUNCTIONS(QUILLFEN_BUILTIN_ENTRY)};
 #undef QUILLFEN_BUILTIN_ENTRY
 
@@ -155,6 +156,13 @@ bool ReadsByComputedName(const nnode *call) {
 }
 
 bool BuiltinHasEffects(int number) { return builtins[number].effects; }
+
+bool BuiltinArgumentsFit(int number, const std::vector<bool> &given) {
+    const BuiltinEntry &entry = builtins[number];
+    int count = static_cast<int>(given.size());
+    if (count < entry.fewest || (entry.most != REXXC_ANY_NUMBER && count > entry.most)) return false;
+    return std::all_of(given.begin(), given.begin() + entry.fewest, [](bool present) { return present; });
+}
 
 void ResolveBuiltinCalls(nnode *root) {
     std::vector<nnode *> nodes = allNodes(root);

@@ -3,6 +3,8 @@
 // RESULT.
 #pragma once
 
+#include <vector>
+
 #include "frontend/tree.h"
 
 // The number (REXXC_BUILTIN_...) of the built-in function of that name, or -1. Names are upper
@@ -13,6 +15,10 @@ const char *BuiltinName(int number);
 // True for the functions that read or write streams, the data queue, the clock or the random
 // generator, and for VALUE and SYMBOL, which read and set variables by name.
 bool BuiltinHasEffects(int number);
+// Whether a call with these arguments (true for each one given, false for each omitted) passes
+// the function's count of arguments: no fewer than its fewest, all of those given, and no more
+// than its most. Such a call needs no check of its arguments' count when the program runs.
+bool BuiltinArgumentsFit(int number, const std::vector<bool> &given);
 
 // REXX looks for a called name among the program's labels, then the built-in functions. Each
 // "call name args" whose name is a built-in function and no label of the program (a name

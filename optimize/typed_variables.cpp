@@ -32,6 +32,7 @@ struct Survey {
     bool exposesByName = false;
     std::vector<std::pair<std::string, const nnode *>> assignments;  // variable, value
     std::set<std::string> controlVariables;
+    std::set<std::string> parsed;  // set by a PARSE template (ARG and PULL among them)
     std::set<std::string> excluded;
 };
 
@@ -55,9 +56,12 @@ void surveyNode(const nnode *node, Survey &survey) {
             if (!wholeStep) survey.assignments.emplace_back(variable, step);
             break;
         }
-        // Template items, exposed and dropped names are read and set by name; tails of several parts are
-        // read through the compound's array of records.
-        case PARSE: collectSimpleNames(node->third.np, survey.excluded); break;
+        // A template sets its variables by their records, after the line has written every shadow
+        // back and released it: the variables it sets hold whatever text they were given, and
+        // their shadows take the numbers of those that are plain whole numbers when read.
+        case PARSE: collectSimpleNames(node->third.np, survey.parsed); break;
+        // Exposed and dropped names are read and set by name; tails of several parts are read
+        // through the compound's array of records.
         case PROCEDURE: collectSimpleNames(node->left.np, survey.excluded); break;
         case DROP: collectSimpleNames(node->left.np, survey.excluded); break;
         case CLIST: collectSimpleNames(node, survey.excluded); break;
@@ -92,6 +96,19 @@ void keepClosed(std::set<std::string> &candidates, const Survey &survey) {
     }
 }
 
+// The simple variables that typed arithmetic reads as numbers: not the argument of a length,
+// which is read as text.
+void collectOperandNames(const nnode *root, std::set<std::string> &names) {
+    std::vector<const nnode *> pending{root};
+    while (!pending.empty()) {
+        const nnode *node = pending.back();
+        pending.pop_back();
+        if (node == nullptr || isTypedLength(node)) continue;
+        if (node->op == SIMPLE) names.insert(node->left.variable);
+        for (int slot = 0; slot < childCount(node); ++slot) pending.push_back(child(node, slot));
+    }
+}
+
 // The candidates worth a C integer: control variables and variables computed by arithmetic, and
 // then every candidate that the assignments of those read.
 std::set<std::string> selectUseful(const std::set<std::string> &candidates, const Survey &survey) {
@@ -105,7 +122,7 @@ std::set<std::string> selectUseful(const std::set<std::string> &candidates, cons
         for (const auto &[variable, value] : survey.assignments) {
             if (selected.count(variable) == 0) continue;
             std::set<std::string> read;
-            collectSimpleNames(value, read);
+            collectOperandNames(value, read);
             for (const std::string &name : read)
                 if (candidates.count(name) != 0) grown |= selected.insert(name).second;
         }
@@ -179,6 +196,7 @@ std::set<std::string> FindTypedVariables(const nnode *program) {
     // A routine that exposes the names a variable holds may share any variable by its record.
     if (survey.hasNumeric || survey.exposesByName) return {};
     std::set<std::string> candidates(survey.controlVariables.begin(), survey.controlVariables.end());
+    candidates.insert(survey.parsed.begin(), survey.parsed.end());
     for (const auto &assignment : survey.assignments) candidates.insert(assignment.first);
     for (auto it = candidates.begin(); it != candidates.end();)
         it = survey.excluded.count(*it) != 0 || isSpecialVariable(it->c_str()) ? candidates.erase(it) : std::next(it);

@@ -13,11 +13,14 @@
 constexpr long long WHOLE_LIMIT = 1000000000LL;
 
 // The names (upper case) of the variables whose every assignment is a whole-number literal, a
-// typed variable, a length (isTypedLength), or +, -, *, % or // of such operands (or a DO loop's control variable stepped
-// by a whole-number literal, its negation or such typed arithmetic), and that nothing reads or sets by its name: no PARSE template, no
-// EXPOSE, no tail of more than one part, no special variable. Of these, the ones kept in C are the
-// control variables and the variables computed by arithmetic, with the typed variables their
-// assignments read. A program with a NUMERIC statement has none: the precision could change.
+// typed variable, a length (isTypedLength), or +, -, *, % or // of such operands (or a DO loop's
+// control variable stepped by a whole-number literal, its negation or such typed arithmetic),
+// besides the values a PARSE template gives them (ARG and PULL too: the shadow takes such a
+// value when it is a whole number written as its plain digits), and that nothing reads or sets by
+// its name: no EXPOSE, no DROP, no tail of more than one part, no special variable. Of these, the
+// ones kept in C are the control variables and the variables computed by arithmetic, with the
+// typed variables their assignments read. A program with a NUMERIC statement has none: the
+// precision could change.
 std::set<std::string> FindTypedVariables(const nnode *program);
 
 // Adds the name of every simple variable below root (root included) to names.

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "runtime/builtin_call.h"
+#include "values/digits.h"
 
 /* The functions' REXX names, made from the one list. */
 static const char *const names[REXXC_BUILTIN_COUNT] = {
@@ -73,10 +74,27 @@ const char *textArgument(const BuiltinCall *call, int n, const char *fallback) {
     return argumentGiven(call, n) ? getString(call->argv[n - 1]) : fallback;
 }
 
+/* The texts of the arguments that are integer views without a text (a counter, a typed
+   variable): written here, one per argument, rather than made the record's own text, which
+   would cost a copy into its block; each lives until the next call. */
+enum { WHOLE_TEXTS = 8 };
+static char wholeTexts[WHOLE_TEXTS][REXXC_WHOLE_TEXT_SIZE];
+
 const char *measuredArgument(const BuiltinCall *call, int n, const char *fallback, size_t *length) {
     if (!argumentGiven(call, n)) {
         *length = strlen(fallback);
         return fallback;
+    }
+    const SYMBOL_ENTRY *entry = call->argv[n - 1];
+    if (entry->v.number_ok && !entry->v.string_ok && REXXC_InScope(entry) && n <= WHOLE_TEXTS) {
+        /* the digits getString would write, after a '-' when negative */
+        int64_t number = entry->v.number;
+        char *end = wholeTexts[n - 1] + REXXC_WHOLE_TEXT_SIZE - 1;
+        char *first = REXXC_DigitsBefore(end, number < 0 ? 0u - (uint64_t)number : (uint64_t)number);
+        if (number < 0) *--first = '-';
+        *end = '\0';
+        *length = (size_t)(end - first);
+        return first;
     }
     const char *text = getString(call->argv[n - 1]);
     *length = textLengthOf(call->argv[n - 1], text);

@@ -24,13 +24,21 @@ static void checkArgumentCount(const BuiltinCall *call) {
         if (!argumentGiven(call, n)) builtinError(call, TOO_FEW_ARGUMENTS, entry->fewest);
 }
 
-SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv) {
-    SYMBOL_ENTRY *result = REXXC_Slot();
+/* The call of one function: its result slot, then the function itself. */
+static inline SYMBOL_ENTRY *runBuiltin(int function, int argc, SYMBOL_ENTRY **argv, bool counted) {
+    SYMBOL_ENTRY *result = takeSlot();
     result->symbolName = NULL;
     result->scopeLevel = -1;
     BuiltinCall call = {function, argc, argv, result};
     REXXC_ReleaseNumbers(); /* the numbers the last call read */
-    checkArgumentCount(&call);
+    if (!counted) checkArgumentCount(&call);
     builtins[function].run(&call);
     return result;
 }
+
+SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv) { return runBuiltin(function, argc, argv, false); }
+
+#define REXXC_BUILTIN_DIRECT(name, fewest, most) \
+    SYMBOL_ENTRY *REXXC_Builtin##name(int argc, SYMBOL_ENTRY **argv) { return runBuiltin(REXXC_BUILTIN_##name, argc, argv, true); }
+REXXC_BUILTIN_FUNCTIONS(REXXC_BUILTIN_DIRECT)
+#undef REXXC_BUILTIN_DIRECT

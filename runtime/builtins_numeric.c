@@ -8,6 +8,7 @@
 #include <time.h>
 
 #include "runtime/builtin_call.h"
+#include "values/digits.h"
 
 /* ---- Printing numbers ---- */
 
@@ -197,11 +198,10 @@ static bool decimalNumber(const BuiltinCall *call, bool shaped, RexxNumber *numb
     int64_t coefficient = value->v.coefficient;
     if (!shaped && !REXXC_WithinDigits(coefficient)) return false;
     uint64_t magnitude = coefficient < 0 ? 0u - (uint64_t)coefficient : (uint64_t)coefficient;
-    char digits[24];
-    int count = 0;
-    for (; magnitude != 0; magnitude /= 10) digits[count++] = (char)('0' + magnitude % 10);
+    char digits[24], *end = digits + sizeof digits, *first = magnitude != 0 ? REXXC_DigitsBefore(end, magnitude) : end;
+    int count = (int)(end - first);
     *number = (RexxNumber){coefficient < 0, false, count, REXXC_NumberDigits((size_t)count + 1), value->v.exponent};
-    for (int index = 0; index < count; ++index) number->digits[index] = digits[count - 1 - index];
+    memcpy(number->digits, first, (size_t)count);
     if (count == 0) number->exponent = 0; /* zero: no digits */
     return true;
 }
@@ -223,32 +223,39 @@ static bool formatDecimalView(const BuiltinCall *call) {
                                             : (RexxDecimal){value->v.coefficient, value->v.exponent};
     long before = wholeArgument(call, 2, NONNEGATIVE, -1);
     long after = wholeArgument(call, 3, NONNEGATIVE, -1);
-    RexxDecimal rounded;
-    int digits;
-    if (after > REXXC_MAX_DIGITS || !REXXC_RoundToPlaces(number, (int)after, &rounded, &digits)) return false;
+    /* A number that has as many places as are asked for (a sum of amounts of cents formatted to
+       cents) is its own rounding. */
+    bool asItIs = number.exponent == -after;
+    RexxDecimal rounded = number;
+    int digits = 0;
+    if (after > REXXC_MAX_DIGITS || (!asItIs && !REXXC_RoundToPlaces(number, (int)after, &rounded, &digits))) return false;
+    /* The digits of the rounded coefficient (at most REXXC_MAX_DIGITS), with zeros before them
+       to at least one more than the places after the period: a zero before it. */
+    uint64_t magnitude = rounded.coefficient < 0 ? 0u - (uint64_t)rounded.coefficient : (uint64_t)rounded.coefficient;
+    char digitsText[REXXC_MAX_DIGITS + 2], *end = digitsText + sizeof digitsText;
+    char *first = REXXC_DigitsBefore(end, magnitude);
+    if (asItIs) digits = (int)(end - first);
     long integerDigits = digits + number.exponent;
     if (number.coefficient != 0 && (integerDigits > REXXC_Digits || integerDigits - 1 < -6)) return false;
-    /* The digits of the rounded coefficient, at least one more than the places after the period
-       (a zero before it), from the last one back. */
-    uint64_t magnitude = rounded.coefficient < 0 ? 0u - (uint64_t)rounded.coefficient : (uint64_t)rounded.coefficient;
-    char digitsText[REXXC_MAX_DIGITS + 2];
-    int count = 0;
-    do {
-        digitsText[count++] = (char)('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0 || count <= after);
+    while (end - first <= after) *--first = '0';
     bool negative = rounded.coefficient < 0;
-    long whole = count - after + negative;
+    size_t integer = (size_t)(end - first - after);
+    long whole = (long)integer + negative;
     if (before >= 0 && before < whole) return false;
     size_t pad = before > whole ? (size_t)(before - whole) : 0, length = pad + (size_t)whole + (after > 0 ? (size_t)after + 1 : 0);
-    char *text = reserveText(builtinScratch(), length + 1), *at = text + pad;
-    memset(text, ' ', pad);
+    /* Laid out straight in the result's own block when it has room, else in the scratch buffer. */
+    char *text = ownedTextRoom(call->result, length), *at;
+    bool inPlace = text != NULL;
+    if (!inPlace) text = reserveText(builtinScratch(), length + 1);
+    /* A few bytes each: plain loops, where library calls would cost more than the copies. */
+    at = text;
+    for (size_t blank = 0; blank < pad; ++blank) *at++ = ' ';
     if (negative) *at++ = '-';
-    for (int index = count - 1; index >= 0; --index) {
-        if (index == after - 1) *at++ = '.';
-        *at++ = digitsText[index];
+    for (const char *digit = first; digit < end; ++digit) {
+        if (digit == end - after) *at++ = '.';
+        *at++ = *digit;
     }
-    resultText(call, text, length);
+    if (!inPlace) resultText(call, text, length);
     if (after > 0) {
         call->result->v.coefficient = rounded.coefficient;
         call->result->v.exponent = (int32_t)rounded.exponent;
@@ -257,8 +264,11 @@ static bool formatDecimalView(const BuiltinCall *call) {
     return true;
 }
 
-void builtinFORMAT(const BuiltinCall *call) {
-    if (formatDecimalView(call)) return;
+/* The general layout, out of line so that the common path above saves no registers for it. */
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+static void formatInGeneral(const BuiltinCall *call) {
     bool shaped = false;
     for (int n = 2; n <= 5; ++n) shaped = shaped || argumentGiven(call, n);
     RexxNumber number;
@@ -312,6 +322,10 @@ void builtinFORMAT(const BuiltinCall *call) {
     size_t pad = before > whole ? (size_t)(before - whole) : 0;
     memset(text - pad, ' ', pad);
     resultText(call, text - pad, pad + length);
+}
+
+void builtinFORMAT(const BuiltinCall *call) {
+    if (!formatDecimalView(call)) formatInGeneral(call);
 }
 
 /* ---- DATATYPE ---- */

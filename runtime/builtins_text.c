@@ -1,6 +1,7 @@
 /* Built-in functions on texts and words, and the conversions between characters, hexadecimal
    and binary digits. */
 #include <ctype.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -55,31 +56,113 @@ static size_t restFrom(size_t length, size_t start) { return start <= length ? l
 
 static bool isBlankByte(char c) { return isRexxBlank(c); }
 
+/* The offset of the first byte at or after `from` that is a blank (blanks set) or is none (blanks
+   clear), or size; with spacesOnly, a tab is no blank. */
+static size_t findBlankOrNot(const char *text, size_t size, size_t from, bool blanks, bool spacesOnly) {
+    while (from < size && (spacesOnly ? text[from] == ' ' : isBlankByte(text[from])) != blanks) ++from;
+    return from;
+}
+
+/* The next word at or after offset *at of the text of `size` bytes: its offset and length, with
+   *at moved past it; false when there is none. With spacesOnly, only spaces end words. */
+static bool nextWordBetween(const char *text, size_t size, size_t *at, size_t *start, size_t *length, bool spacesOnly) {
+    size_t begin = findBlankOrNot(text, size, *at, false, spacesOnly);
+    if (begin == size) {
+        *at = size;
+        return false;
+    }
+    size_t end = findBlankOrNot(text, size, begin + 1, true, spacesOnly);
+    *start = begin;
+    *length = end - begin;
+    *at = end;
+    return true;
+}
+
+static bool nextWord(const char *text, size_t size, size_t *at, size_t *start, size_t *length) {
+    return nextWordBetween(text, size, at, start, length, false);
+}
+
 /* The n-th blank-delimited word (from 1) of the text of `size` bytes: its offset and length;
-   false when there is none. */
-static bool findWord(const char *text, size_t size, long n, size_t *start, size_t *length) {
-    size_t i = 0;
-    for (long word = 1;; ++word) {
-        while (i < size && isBlankByte(text[i])) ++i;
-        if (i == size) return false;
-        size_t begin = i;
-        while (i < size && !isBlankByte(text[i])) ++i;
-        if (word == n) {
-            *start = begin;
-            *length = i - begin;
+   false when there is none. *at is left past it, for the words after it. Where the byte order
+   allows it, the words are counted eight bytes at a time: each byte of a 64-bit load gets its
+   top bit set when it is a blank, a word starts at each byte that is none after one that is (or
+   at the text's start), and the starts are counted until the n-th lies among them, with no
+   branch per byte. The last bytes are read from a copy padded with blanks. */
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+enum { EIGHT = 8 };
+static const uint64_t LOW_BITS = 0x7F7F7F7F7F7F7F7Full, TOP_BITS = 0x8080808080808080ull, ONES = 0x0101010101010101ull;
+
+/* 0x80 in each byte of the eight that is a blank (the space or the tab), 0 in the others: a byte
+   is zero after the exclusive or exactly when its top bit stays clear after adding 0x7F to its
+   low bits and or-ing in the byte itself, with no carry between bytes. */
+static inline uint64_t blankBytes(uint64_t bytes) {
+    uint64_t space = bytes ^ (ONES * ' '), tab = bytes ^ (ONES * '\t');
+    return ~(((space & LOW_BITS) + LOW_BITS) | space | LOW_BITS) | ~(((tab & LOW_BITS) + LOW_BITS) | tab | LOW_BITS);
+}
+
+/* The offset, in the eight bytes, of the first one whose top bit is set in the mark (not 0). */
+static inline size_t firstMarked(uint64_t mark) {
+#if defined(__GNUC__)
+    return (size_t)__builtin_ctzll(mark) / EIGHT;
+#else
+    size_t at = 0;
+    for (; (mark & 0x80) == 0; mark >>= EIGHT) ++at;
+    return at;
+#endif
+}
+
+static bool findWordFrom(const char *text, size_t size, long n, size_t *at, size_t *start, size_t *length) {
+    uint64_t blankBefore = 0x80; /* the byte before the text counts as a blank */
+    long seen = 0;
+    for (size_t from = 0; from < size; from += EIGHT) {
+        uint64_t bytes;
+        size_t left = size - from;
+        if (left >= EIGHT) {
+            memcpy(&bytes, text + from, EIGHT);
+        } else if (size >= EIGHT) {
+            /* the text's last eight bytes, less those already counted, blanks above them */
+            memcpy(&bytes, text + size - EIGHT, EIGHT);
+            bytes = (bytes >> (EIGHT * (EIGHT - left))) | ((ONES * ' ') << (EIGHT * left));
+        } else {
+            char rest[EIGHT] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+            memcpy(rest, text + from, left);
+            memcpy(&bytes, rest, EIGHT);
+        }
+        uint64_t blanks = blankBytes(bytes);
+        uint64_t starts = ~blanks & TOP_BITS & ((blanks << EIGHT) | blankBefore);
+        long count = (long)(((starts >> 7) * ONES) >> 56);
+        if (seen + count >= n) {
+            for (long skipped = n - seen - 1; skipped > 0; --skipped) starts &= starts - 1;
+            *start = from + firstMarked(starts);
+            *at = findBlankOrNot(text, size, *start + 1, true, false);
+            *length = *at - *start;
             return true;
         }
+        seen += count;
+        blankBefore = blanks >> 56;
     }
+    *at = size;
+    return false;
+}
+#else
+static bool findWordFrom(const char *text, size_t size, long n, size_t *at, size_t *start, size_t *length) {
+    *at = 0;
+    for (long word = 1;; ++word) {
+        if (!nextWord(text, size, at, start, length)) return false;
+        if (word == n) return true;
+    }
+}
+#endif
+
+static bool findWord(const char *text, size_t size, long n, size_t *start, size_t *length) {
+    size_t at;
+    return findWordFrom(text, size, n, &at, start, length);
 }
 
 static long countWords(const char *text, size_t size) {
     long count = 0;
-    for (size_t i = 0; i < size;) {
-        while (i < size && isBlankByte(text[i])) ++i;
-        if (i == size) break;
-        ++count;
-        while (i < size && !isBlankByte(text[i])) ++i;
-    }
+    size_t at = 0, start, length;
+    while (nextWord(text, size, &at, &start, &length)) ++count;
     return count;
 }
 
@@ -391,13 +474,13 @@ void builtinWORDLENGTH(const BuiltinCall *call) {
 /* The offsets [from, to) of words n to n + count - 1; a count of -1 means all the rest. The piece
    is empty when word n does not exist. */
 static void wordRange(const char *text, size_t size, long n, long count, size_t *from, size_t *to) {
-    size_t start, length;
+    size_t start, length, at;
     *from = *to = size;
-    if (count == 0 || !findWord(text, size, n, &start, &length)) return;
+    if (count == 0 || !findWordFrom(text, size, n, &at, &start, &length)) return;
     *from = start;
     *to = start + length;
     for (long word = n + 1; count < 0 || word < n + count; ++word) {
-        if (!findWord(text, size, word, &start, &length)) break;
+        if (!nextWord(text, size, &at, &start, &length)) break;
         *to = start + length;
     }
 }
@@ -431,8 +514,9 @@ void builtinSPACE(const BuiltinCall *call) {
     long blanks = wholeArgument(call, 2, NONNEGATIVE, 1);
     char pad = padArgument(call, 3, ' ');
     TextBuilder builder = startText();
-    size_t start, length;
-    for (long n = 1; findWord(text, size, n, &start, &length); ++n) {
+    /* SPACE alone takes only spaces between words, as regina does: a tab stays in its word. */
+    size_t start, length, at = 0;
+    for (long n = 1; nextWordBetween(text, size, &at, &start, &length, true); ++n) {
         if (n > 1) appendRepeated(&builder, pad, (size_t)blanks);
         appendBytes(&builder, text + start, length);
     }
@@ -445,13 +529,18 @@ void builtinWORDPOS(const BuiltinCall *call) {
     const char *phrase = sizedArgument(call, 1, "", &phraseSize), *text = sizedArgument(call, 2, "", &textSize);
     long start = wholeArgument(call, 3, POSITIVE, 1);
     long phraseWords = countWords(phrase, phraseSize), textWords = countWords(text, textSize), found = 0;
+    /* Each candidate word is compared with the phrase's words from where it lies, walking both
+       texts word by word. */
+    size_t candidate = 0, ts = 0, tl = 0;
+    if (phraseWords > 0 && start + phraseWords - 1 <= textWords) findWordFrom(text, textSize, start, &candidate, &ts, &tl);
     for (long n = start; phraseWords > 0 && n + phraseWords - 1 <= textWords && found == 0; ++n) {
+        if (n > start) nextWord(text, textSize, &candidate, &ts, &tl);
+        size_t phraseAt = 0, textAt = candidate, ps = 0, pl = 0, ws = ts, wl = tl;
         bool match = true;
         for (long w = 0; w < phraseWords && match; ++w) {
-            size_t ps = 0, pl = 0, ts = 0, tl = 0;
-            findWord(phrase, phraseSize, w + 1, &ps, &pl);
-            findWord(text, textSize, n + w, &ts, &tl);
-            match = pl == tl && memcmp(phrase + ps, text + ts, pl) == 0;
+            nextWord(phrase, phraseSize, &phraseAt, &ps, &pl);
+            if (w > 0) nextWord(text, textSize, &textAt, &ws, &wl);
+            match = pl == wl && memcmp(phrase + ps, text + ws, pl) == 0;
         }
         if (match) found = n;
     }
@@ -569,10 +658,8 @@ void builtinJUSTIFY(const BuiltinCall *call) {
     const char *text = sizedArgument(call, 1, "", &textSize);
     size_t length = (size_t)wholeArgument(call, 2, NONNEGATIVE, 0);
     char pad = padArgument(call, 3, ' ');
-    size_t letters = 0, words = 0;
-    for (long n = 1;; ++n) {
-        size_t start, size;
-        if (!findWord(text, textSize, n, &start, &size)) break;
+    size_t letters = 0, words = 0, at = 0, start = 0, size = 0;
+    while (nextWord(text, textSize, &at, &start, &size)) {
         letters += size;
         ++words;
     }
@@ -580,9 +667,9 @@ void builtinJUSTIFY(const BuiltinCall *call) {
     size_t spare = letters + gaps < length ? length - letters - gaps : 0;
     size_t wider = gaps > 0 ? spare % gaps : 0, firstWider = (gaps - wider) / 2;
     TextBuilder builder = startText();
+    at = 0;
     for (size_t n = 1; n <= words && builder.length < length; ++n) {
-        size_t start = 0, size = 0;
-        findWord(text, textSize, (long)n, &start, &size);
+        nextWord(text, textSize, &at, &start, &size);
         appendBytes(&builder, text + start, size);
         if (n == words) break;
         size_t gap = n - 1;

@@ -204,6 +204,17 @@ void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYM
     bool changesCase = value != NULL && ((caseMode & REXXC_PARSE_UPPER && value->v.string_ok && hasLetters(value->v.string, length, islower)) ||
                                          (caseMode & REXXC_PARSE_LOWER && (!value->v.string_ok || hasLetters(value->v.string, length, isupper))));
     if (value != NULL && !changesCase) {
+        if (variable->scopeLevel == scope) {
+            /* A variable of this depth needs no scope step: it takes the text and the views here. */
+            SYMBOL_VALUE *to = &variable->v;
+            const SYMBOL_VALUE *from = &value->v;
+            if (from->string_ok) REXXC_ReplaceText(to, from->string, length);
+            copyNumericViews(to, from);
+            to->string_ok = from->string_ok;
+            to->notnumber_ok = from->notnumber_ok;
+            to->hash_ok = 0;
+            return;
+        }
         setValue(variable, value);
         return;
     }
@@ -218,22 +229,20 @@ void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYM
 static SYMBOL_ENTRY returned = {.symbolName = NULL, .scopeLevel = -1};
 
 /* A slot of constBuf is a temporary that nothing reads once the RETURN has its value (the
-   statement then gives its slots back): the result takes its views and its text block as they
-   are, and the slot takes the result's old block, as REXXC_Returned does on the way back. */
+   statement then gives its slots back), and nothing takes a slot again before the caller takes
+   the result (the routine's frame only gives back its depth, its traps and its settings on the
+   way): the slot itself is the result, with its views and its text block as they are. */
 static bool isSlot(const SYMBOL_ENTRY *value) {
     uintptr_t address = (uintptr_t)value, first = (uintptr_t)constBuf;
     return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
 }
 
 SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value) {
-    if (!isSlot(value) || !value->v.string_ok) {
-        copyValue(&returned, value);
-        return &returned;
+    if (isSlot(value)) {
+        value->v.hash_ok = 0;
+        return value;
     }
-    SYMBOL_VALUE held = returned.v;
-    returned.v = value->v;
-    returned.v.hash_ok = 0;
-    value->v = held;
+    copyValue(&returned, value);
     return &returned;
 }
 
@@ -246,18 +255,21 @@ SYMBOL_ENTRY *REXXC_ReturnText(const char *text) {
 SYMBOL_ENTRY *REXXC_Returned(SYMBOL_ENTRY *result) {
     if (result == NULL) runtimeFailure(NO_RESULT);
     SYMBOL_ENTRY *slot = REXXC_Slot();
+    /* The routine's slots began with this one: its result, when the routine made it in that
+       slot, is in place already. */
+    if (result == slot) return slot;
     /* A constant of the program lives as long as it and never changes: it serves as it is, and
        the slot the caller counted stays unused. */
-    if (result != &returned) return result;
-    /* The slot takes the result's views and its text block as they are, and the result record
-       takes the slot's old block for the next routine to fill: nothing reads the result again
-       once its caller holds it, so no text is copied. Both records are the runtime's own and
-       each owns the block it ends with. */
+    if (result != &returned && !isSlot(result)) return result;
+    /* The slot takes the result's views and its text block as they are, and the result's record
+       (the runtime's own, or a slot the routine gave back) takes the slot's old block: nothing
+       reads the result again once its caller holds it, so no text is copied, and each record
+       owns the block it ends with. */
     SYMBOL_VALUE held = slot->v;
     slot->symbolName = NULL;
     slot->scopeLevel = -1;
-    slot->v = returned.v;
-    returned.v = held;
+    slot->v = result->v;
+    result->v = held;
     return slot;
 }
 

@@ -132,6 +132,12 @@ static inline bool hasLetters(const char *text, size_t length, int (*test)(int))
 /* Hands the output of an external routine up: the runtime keeps the block until the next one. */
 char *handUpResult(char *owned);
 
+/* REXXC_Slot, inline for the runtime's own calls. */
+static inline SYMBOL_ENTRY *takeSlot(void) {
+    if (j < 0 || j >= REXXC_valueSlots) runtimeFailure(NO_VALUE_SLOT);
+    return &constBuf[j++];
+}
+
 /* The slot, after making sure it lies in constBuf (REXXC_CheckSlot inside the runtime). */
 static inline SYMBOL_ENTRY *checkedSlot(SYMBOL_ENTRY *slot) {
     uintptr_t address = (uintptr_t)slot, first = (uintptr_t)constBuf;

@@ -115,9 +115,26 @@ static inline SYMBOL_ENTRY *quickForm(RexxOperation operation, OperandForm form,
     bool left = form == INTEGER_LEFT || form == TEXT_LEFT;
     if (form == INTEGER_LEFT || form == INTEGER_RIGHT) {
         int64_t whole;
-        if (!REXXC_WithinPrecision(number) || !REXXC_WholeValue(value, &whole)) return NULL;
-        return left ? REXXC_IntegerOperation(operation, number, whole, result)
-                    : REXXC_IntegerOperation(operation, whole, number, result);
+        RexxDecimal held, constant = {number, 0};
+        if (!REXXC_WithinPrecision(number)) return NULL;
+        /* An exact sum, product or quotient by a power of ten comes first: no division. */
+        bool decimal = !REXXC_IsPlainComparison(operation) && REXXC_HeldDecimal(value, &held);
+        if (decimal) {
+            SYMBOL_ENTRY *exact = left ? REXXC_ExactArithmetic(operation, constant, held, result)
+                                       : REXXC_ExactArithmetic(operation, held, constant, result);
+            if (exact != NULL) return exact;
+        }
+        if (REXXC_WholeValue(value, &whole)) {
+            SYMBOL_ENTRY *integer = left ? REXXC_IntegerOperation(operation, number, whole, result)
+                                         : REXXC_IntegerOperation(operation, whole, number, result);
+            if (integer != NULL) return integer;
+        }
+        /* Arithmetic whose result is no exact whole number (370 / 100, 0.95 * 3) on a value whose
+           decimal or integer view is current: the decimal arithmetic at once, as the full
+           operation would reach it. */
+        if (!decimal) return NULL;
+        return left ? REXXC_HeldArithmetic(operation, constant, held, result)
+                    : REXXC_HeldArithmetic(operation, held, constant, result);
     }
     const struct LiteralView *view = viewOf(text);
     int64_t valueWhole;

@@ -257,8 +257,9 @@ SYMBOL_ENTRY *REXXC_ArgValue(RexxArguments *arguments, SYMBOL_ENTRY *number, SYM
    takes the value with its views. */
 void REXXC_ParseArgument(RexxArguments *arguments, int number, int caseMode, SYMBOL_ENTRY *variable);
 
-/* RETURN with a value: the routine's result, held by the runtime until the next one is handed
-   back (the caller takes it at once). REXXC_ReturnText is the same for the text an external
+/* RETURN with a value: the routine's result, held by the runtime (a value slot of the RETURN
+   stays the result, as nothing takes a slot before the caller) until the caller takes it, at
+   once. REXXC_ReturnText is the same for the text an external
    routine gave, and hands back no result for a null text. A RETURN of a literal hands back the
    literal's constant itself. */
 SYMBOL_ENTRY *REXXC_Return(SYMBOL_ENTRY *value);
@@ -301,6 +302,9 @@ SYMBOL_ENTRY *REXXC_Function(int fn, char *labelName, RexxArguments *args);
    omitted argument is a null pointer, argv may be null when argc is 0). The result is a value in
    the next value slot. A bad call ends the program with REXX's report on the error stream. */
 SYMBOL_ENTRY *REXXC_Builtin(int function, int argc, SYMBOL_ENTRY **argv);
+#define REXXC_DECLARE_DIRECT_BUILTIN(name, fewest, most) SYMBOL_ENTRY *REXXC_Builtin##name(int argc, SYMBOL_ENTRY **argv);
+REXXC_BUILTIN_FUNCTIONS(REXXC_DECLARE_DIRECT_BUILTIN)
+#undef REXXC_DECLARE_DIRECT_BUILTIN
 
 /* Ends the program for EXIT with a value, or RETURN with one from the main program. A whole number
    in the range of a C int is the exit status, as the shell sees it (modulo 256: -1 gives 255);
@@ -564,18 +568,11 @@ static inline bool REXXC_IsSlot(const SYMBOL_ENTRY *slot) {
     return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
 }
 
-/* The next value slot while one is left; the library reports the exhaustion. */
-static inline SYMBOL_ENTRY *REXXC_InlineSlot(void) {
-    if (j >= 0 && j < REXXC_valueSlots) return &constBuf[j++];
-    return (REXXC_Slot)();
-}
-
 /* A slot passes through; anything else goes to the library, which reports it. */
 static inline SYMBOL_ENTRY *REXXC_InlineCheckSlot(SYMBOL_ENTRY *slot) {
     return REXXC_IsSlot(slot) ? slot : (REXXC_CheckSlot)(slot);
 }
 
-#define REXXC_Slot() REXXC_InlineSlot()
 #define REXXC_CheckSlot(slot) REXXC_InlineCheckSlot(slot)
 
 static inline int16_t REXXC_InlineBoolean(SYMBOL_ENTRY *entry) {
@@ -596,8 +593,27 @@ static inline size_t REXXC_InlineTextLength(SYMBOL_ENTRY *entry) {
     return (REXXC_TextLength)(entry);
 }
 
+/* A routine's own variable (a record that only the routine's clauses name, and of which only one
+   activation runs at a time) as the routine begins: unset at the new depth, with no caller's
+   contents to save; its text block stays for the texts it takes there. */
+static inline void REXXC_OwnVariable(SYMBOL_ENTRY *variable) {
+    variable->scopeLevel = scope;
+    variable->v.number_ok = 0;
+    variable->v.floating_ok = 0;
+    variable->v.string_ok = 0;
+    variable->v.hash_ok = 0;
+    variable->v.notnumber_ok = 0;
+    variable->v.decimal_ok = 0;
+}
+
 /* A value without a current text (every operator result) is copied by its views alone. */
 static inline void REXXC_InlineAssign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    /* A value slot that holds a text is an expression's result, which nothing reads once the
+       statement has assigned it: its text block goes to the variable, without a copy. */
+    if (source->v.string_ok && REXXC_IsSlot(source) && target->scopeLevel == scope) {
+        REXXC_AssignTaking(target, source);
+        return;
+    }
     if (source->v.string_ok || !REXXC_InScope(source) || !REXXC_InScope(target)) {
         (REXXC_Assign)(target, source);
         return;
@@ -629,6 +645,12 @@ static inline void REXXC_InlineIncrementN(SYMBOL_ENTRY *variable, long step) {
         return;
     }
     (REXXC_IncrementN)(variable, step);
+}
+
+/* The next value slot, as REXXC_Slot takes it, which reports a statement that runs out of them. */
+static inline SYMBOL_ENTRY *REXXC_InlineSlot(void) {
+    if (j < 0 || j >= REXXC_valueSlots) return (REXXC_Slot)();
+    return &constBuf[j++];
 }
 
 /* CN of a whole number within the precision (a length, a count): the integer view alone, in the
@@ -752,6 +774,7 @@ static inline SYMBOL_ENTRY *REXXC_InlineNegate(SYMBOL_ENTRY *operand, SYMBOL_ENT
 #define REXXC_EvalCompound(stem, tail) REXXC_InlineEvalCompound(stem, tail)
 #undef CN
 #define CN(number) REXXC_InlineNumberValue(number)
+#define REXXC_Slot() REXXC_InlineSlot()
 #define REXXC_SetCompound(stem, value, tail) REXXC_InlineSetCompound(stem, value, tail)
 
 /* Each name the code generator writes goes to its wrapper: NV, VN, plain and truth forms (the plain
@@ -1038,13 +1061,49 @@ static inline bool REXXC_LoadWhole(SYMBOL_ENTRY *record, long long *whole) {
     return true;
 }
 
-/* The shadow holds the variable's number, taken from the record when the state is 0 and the
-   record holds a whole number; false when it does not. */
-#define REXXC_TYPED_READY(variable, whole, state) ((state) || ((state) = REXXC_LoadWhole(&(variable), &(whole))))
+/* The number of a record's text that is a whole number below the limit as its plain digits: an
+   optional minus sign, no leading zero, nothing else. Any other form of the number ("012",
+   " 12", "+12") stays as written, so it never moves into a shadow, whose write-back would give
+   the record the plain digits. A text whose length is known ends there; any other ends at its
+   terminator. */
+static inline bool REXXC_PlainWholeText(const SYMBOL_VALUE *value, long long *whole) {
+    const char *text = value->string, *first = text + (*text == '-'), *digit = first;
+    long long number = 0;
+    for (; *digit >= '0' && *digit <= '9'; ++digit) {
+        if (digit - first == 9) return false; /* ten digits or more: at or past the limit */
+        number = number * 10 + (*digit - '0');
+    }
+    size_t length = (size_t)(digit - text);
+    bool ends = value->capacity != 0 ? length == value->length : *digit == '\0';
+    /* One digit at least, and no leading zero: "0" but never "-0" or "007". */
+    bool plain = digit > first && (*first != '0' || (digit == first + 1 && first == text));
+    if (!ends || !plain) return false;
+    *whole = first != text ? -number : number;
+    return true;
+}
 
-/* The variable's record, written from the shadow first when the shadow holds the value. */
-static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int shadowed, long long whole) {
-    if (shadowed) REXXC_SetWhole(variable, whole);
+/* The number a shadow may take from its record: a whole number below the limit whose text, when
+   the record has one, is its plain digits. A variable set by PARSE or from a routine's argument
+   holds whatever text it was given. */
+static inline bool REXXC_LoadShadow(SYMBOL_ENTRY *record, long long *whole) {
+    if (!record->v.string_ok) return REXXC_LoadWhole(record, whole);
+    return REXXC_InScope(record) && REXXC_PlainWholeText(&record->v, whole);
+}
+
+/* The shadow holds the variable's number, taken from the record (state 2) when the state is 0
+   and the record holds a whole number as its plain digits; false when it does not. */
+#define REXXC_TYPED_READY(variable, whole, state) ((state) || ((state) = REXXC_LoadShadow(&(variable), &(whole)) ? 2 : 0))
+
+/* A typed variable's state: 0 while its record alone holds the value, 1 while its shadow alone
+   does (the record may be stale), 2 while both hold the same number (the shadow took it from the
+   record, or was written back): only state 1 is ever written back. */
+static inline void REXXC_WriteShadow(SYMBOL_ENTRY *variable, long long whole, int state) {
+    if (state == 1) REXXC_SetWhole(variable, whole);
+}
+
+/* The variable's record, written from the shadow first when only the shadow holds the value. */
+static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int state, long long whole) {
+    REXXC_WriteShadow(variable, whole, state);
     return variable;
 }
 

@@ -80,10 +80,7 @@ void initializeSlots(void) {
 
 /* ---- Slots ---- */
 
-SYMBOL_ENTRY *REXXC_Slot(void) {
-    if (j < 0 || j >= REXXC_valueSlots) runtimeFailure(NO_VALUE_SLOT);
-    return &constBuf[j++];
-}
+SYMBOL_ENTRY *REXXC_Slot(void) { return takeSlot(); }
 
 void takeTextBuffer(void) {
     if (k < 0 || k >= REXXC_textSlots) runtimeFailure(NO_TEXT_BUFFER);

@@ -55,7 +55,7 @@ size_t REXXC_NumberTextSize(void) { return (size_t)REXXC_Digits + REXXC_NUMBER_T
 /* ---- Digits of wide magnitudes ---- */
 
 /* The powers of ten that fit 64 bits; the wider ones are products of two of them. */
-static const uint64_t powersOfTen[20] = {1u,
+const uint64_t REXXC_PowersOfTen[20] = {1u,
                                          10u,
                                          100u,
                                          1000u,
@@ -79,9 +79,9 @@ static const uint64_t powersOfTen[20] = {1u,
 /* 10^n (1 for n <= 0); beyond 10^38 the wide type wraps, as it would multiplying by ten. */
 static Wide powerOfTen(int n) {
     if (n <= 0) return 1;
-    if (n < 20) return powersOfTen[n];
-    if (n <= 38) return (Wide)powersOfTen[19] * powersOfTen[n - 19];
-    Wide power = (Wide)powersOfTen[19] * powersOfTen[19];
+    if (n < 20) return REXXC_PowersOfTen[n];
+    if (n <= 38) return (Wide)REXXC_PowersOfTen[19] * REXXC_PowersOfTen[n - 19];
+    Wide power = (Wide)REXXC_PowersOfTen[19] * REXXC_PowersOfTen[19];
     for (n -= 38; n > 0; --n) power *= 10;
     return power;
 }
@@ -122,10 +122,10 @@ static inline int digitCount64(uint64_t magnitude) {
 #if defined(__GNUC__)
     if (magnitude == 0) return 1;
     int estimate = ((64 - __builtin_clzll(magnitude)) * 1233) >> 12;
-    return estimate + 1 - (magnitude < powersOfTen[estimate]);
+    return estimate + 1 - (magnitude < REXXC_PowersOfTen[estimate]);
 #else
     int count = 1;
-    while (count < 20 && magnitude >= powersOfTen[count]) ++count;
+    while (count < 20 && magnitude >= REXXC_PowersOfTen[count]) ++count;
     return count;
 #endif
 }
@@ -186,7 +186,7 @@ static inline Exact roundTo(Exact number, int digits) {
     Wide kept = 0;
     if (number.magnitude <= UINT64_MAX) {
         /* The common case divides in 64 bits, which is several times cheaper than 128. */
-        uint64_t magnitude = (uint64_t)number.magnitude, divisor = powersOfTen[count - digits];
+        uint64_t magnitude = (uint64_t)number.magnitude, divisor = REXXC_PowersOfTen[count - digits];
         uint64_t narrow = dividePowerOfTen(magnitude, count - digits);
         if ((magnitude - narrow * divisor) >= divisor - (magnitude - narrow * divisor)) ++narrow;
         kept = narrow;
@@ -450,7 +450,7 @@ static size_t printCoefficient(RexxDecimal number, char *text) {
 
 size_t REXXC_FormatDecimal(RexxDecimal number, char *text) {
     /* A result of arithmetic has the precision's digits already. */
-    if (REXXC_Digits > REXXC_MAX_DIGITS || magnitudeOf(number.coefficient) >= powersOfTen[REXXC_Digits])
+    if (REXXC_Digits > REXXC_MAX_DIGITS || magnitudeOf(number.coefficient) >= REXXC_PowersOfTen[REXXC_Digits])
         number = REXXC_RoundDecimal(number);
     if (number.coefficient == 0) {
         memcpy(text, "0", 2);
@@ -466,14 +466,14 @@ bool REXXC_RoundToPlaces(RexxDecimal number, int places, RexxDecimal *rounded, i
     int64_t shift = number.exponent + places; /* the places the coefficient moves left */
     uint64_t shown;
     if (shift >= 0) {
-        if (shift > REXXC_MAX_DIGITS || magnitude >= powersOfTen[REXXC_MAX_DIGITS - shift]) return false;
-        shown = magnitude * powersOfTen[shift];
+        if (shift > REXXC_MAX_DIGITS || magnitude >= REXXC_PowersOfTen[REXXC_MAX_DIGITS - shift]) return false;
+        shown = magnitude * REXXC_PowersOfTen[shift];
     } else if (shift >= -19) {
         /* Half up: the digits dropped are compared with half a unit of the last place kept. */
         int dropped = (int)-shift;
         shown = dividePowerOfTen(magnitude, dropped);
-        if (magnitude - shown * powersOfTen[dropped] >= powersOfTen[dropped - 1] * 5u) ++shown;
-        if (shown >= powersOfTen[REXXC_MAX_DIGITS]) return false;
+        if (magnitude - shown * REXXC_PowersOfTen[dropped] >= REXXC_PowersOfTen[dropped - 1] * 5u) ++shown;
+        if (shown >= REXXC_PowersOfTen[REXXC_MAX_DIGITS]) return false;
     } else {
         shown = 0; /* below half a unit of the last place: the magnitude is under 10^19 */
     }
@@ -495,7 +495,7 @@ static inline Exact dropBelow(Exact number, int64_t position, bool roundHalf) {
     int64_t dropped = position - number.exponent;
     if (number.magnitude <= UINT64_MAX) {
         uint64_t magnitude = (uint64_t)number.magnitude;
-        uint64_t divisor = dropped < 20 ? powersOfTen[dropped] : 0;
+        uint64_t divisor = dropped < 20 ? REXXC_PowersOfTen[dropped] : 0;
         uint64_t kept = divisor != 0 ? dividePowerOfTen(magnitude, (int)dropped) : 0, rest = magnitude - kept * divisor;
         if (roundHalf && divisor != 0 && rest >= divisor - rest) ++kept;
         number.magnitude = kept;
@@ -519,8 +519,8 @@ static bool narrowSum(Exact left, Exact right, Exact *sum) {
         right.exponent - exponent >= 19)
         return false;
     uint64_t leftScaled, rightScaled, magnitude;
-    if (__builtin_mul_overflow((uint64_t)left.magnitude, powersOfTen[left.exponent - exponent], &leftScaled) ||
-        __builtin_mul_overflow((uint64_t)right.magnitude, powersOfTen[right.exponent - exponent], &rightScaled))
+    if (__builtin_mul_overflow((uint64_t)left.magnitude, REXXC_PowersOfTen[left.exponent - exponent], &leftScaled) ||
+        __builtin_mul_overflow((uint64_t)right.magnitude, REXXC_PowersOfTen[right.exponent - exponent], &rightScaled))
         return false;
     if (left.negative == right.negative) {
         if (__builtin_add_overflow(leftScaled, rightScaled, &magnitude)) return false;

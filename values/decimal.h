@@ -53,6 +53,9 @@ static inline bool REXXC_WithinDigits(int64_t coefficient) {
     return (uint64_t)coefficient + (uint64_t)(REXXC_DigitsLimit - 1) < (uint64_t)(2 * REXXC_DigitsLimit - 1);
 }
 
+/* 10^n for n from 0 to 19. */
+extern const uint64_t REXXC_PowersOfTen[20];
+
 /* Sets the precision; false (and nothing changes) unless digits is 1 to REXXC_DIGITS_LIMIT and
    above the fuzz. */
 bool REXXC_SetDigits(long digits);

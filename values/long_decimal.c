@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "values/digits.h"
 #include "values/fatal.h"
 #include "values/values.h"
 
@@ -565,18 +566,8 @@ static uint64_t chunkValue(const char *digits, size_t count) {
     return value;
 }
 
-/* The digits of a chunk (below 10^9) written backwards from end, all nine of them, two at a time. */
-static void putChunk(char *end, uint64_t value) {
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                "8081828384858687888990919293949596979899";
-    uint32_t rest = (uint32_t)value;
-    for (int i = 0; i < 4; ++i, rest /= 100) {
-        end -= 2;
-        memcpy(end, pairs + 2 * (rest % 100), 2);
-    }
-    end[-1] = (char)('0' + rest);
-}
+/* The digits of a chunk (below 10^9) written backwards from end, all nine of them. */
+static void putChunk(char *end, uint64_t value) { REXXC_DigitsExactlyBefore(end, value, SMALL_DIGITS); }
 
 static Scratch leftDigits, rightDigits, productDigits;
 

@@ -17,6 +17,7 @@ typedef struct DigitBlock {
 } DigitBlock;
 
 static DigitBlock *digitBlocks = NULL;
+bool REXXC_numbersHeld = false;
 
 char *REXXC_NumberDigits(size_t count) {
     if (count == 0) count = 1;
@@ -28,11 +29,13 @@ char *REXXC_NumberDigits(size_t count) {
     }
     char *digits = digitBlocks->digits + digitBlocks->used;
     digitBlocks->used += count;
+    REXXC_numbersHeld = true;
     return digits;
 }
 
 /* The newest block stays for the next numbers; the others go. */
-void REXXC_ReleaseNumbers(void) {
+void REXXC_ReleaseNumberBlocks(void) {
+    REXXC_numbersHeld = false;
     if (digitBlocks == NULL) return;
     for (DigitBlock *block = digitBlocks->next; block != NULL;) {
         DigitBlock *next = block->next;

@@ -23,9 +23,14 @@ typedef struct RexxNumber {
 } RexxNumber;
 
 /* A block for count digits, which lives until REXXC_ReleaseNumbers; the built-in functions
-   release them all at the start of each call. */
+   release them all at the start of each call. A call that read no number leaves nothing to
+   release, which the inline test tells without a call. */
 char *REXXC_NumberDigits(size_t count);
-void REXXC_ReleaseNumbers(void);
+extern bool REXXC_numbersHeld; /* digits handed out since the last release */
+void REXXC_ReleaseNumberBlocks(void);
+static inline void REXXC_ReleaseNumbers(void) {
+    if (REXXC_numbersHeld) REXXC_ReleaseNumberBlocks();
+}
 
 /* Reads a REXX number (blanks around it, a sign, digits with one period, an exponent); false when
    the text is no number. The value is rounded to the precision. */

@@ -80,18 +80,6 @@ static SYMBOL_ENTRY *longArithmetic(RexxOperation operation, SYMBOL_ENTRY *left,
     return REXXC_LongResult(result, text, length);
 }
 
-/* The number of an operand whose decimal or integer view is current, without typing it. */
-static inline bool heldDecimal(const SYMBOL_ENTRY *operand, RexxDecimal *number) {
-    if (!REXXC_InScope(operand)) return false;
-    if (operand->v.decimal_ok) {
-        *number = (RexxDecimal){operand->v.coefficient, operand->v.exponent};
-        return true;
-    }
-    if (!operand->v.number_ok) return false;
-    *number = (RexxDecimal){operand->v.number, 0};
-    return true;
-}
-
 static SYMBOL_ENTRY *decimalArithmetic(RexxOperation operation, RexxDecimal leftNumber, RexxDecimal rightNumber,
                                        SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
     RexxDecimal number = {0, 0};
@@ -100,16 +88,26 @@ static SYMBOL_ENTRY *decimalArithmetic(RexxOperation operation, RexxDecimal left
     return REXXC_DecimalResult(result, number);
 }
 
+SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, RexxDecimal right, SYMBOL_ENTRY *result) {
+    RexxDecimal number = {0, 0};
+    if (REXXC_LongPrecision() ||
+        REXXC_DecimalOperation(decimalOperation(operation), left, right, &number) != REXXC_DECIMAL_OK)
+        return NULL;
+    return REXXC_DecimalResult(result, number);
+}
+
 /* Two whole numbers below the precision's limit are computed at once while the result stays an
    exact whole number; everything else is decimal arithmetic on the numbers the operands hold,
    read from their decimal or integer views while those are current. */
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
     RexxDecimal leftNumber, rightNumber;
-    if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && heldDecimal(left, &leftNumber) &&
-        heldDecimal(right, &rightNumber))
-        return decimalArithmetic(operation, leftNumber, rightNumber, left, right, result);
+    if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && REXXC_HeldDecimal(left, &leftNumber) &&
+        REXXC_HeldDecimal(right, &rightNumber)) {
+        SYMBOL_ENTRY *exact = REXXC_ExactArithmetic(operation, leftNumber, rightNumber, result);
+        return exact != NULL ? exact : decimalArithmetic(operation, leftNumber, rightNumber, left, right, result);
+    }
     int64_t leftWhole, rightWhole;
-    bool numbers = REXXC_TypeOf(left) != REXXC_TYPE_STRING && REXXC_TypeOf(right) != REXXC_TYPE_STRING;
+    bool numbers = REXXC_IsNumber(left) && REXXC_IsNumber(right);
     if (numbers && REXXC_WholeValue(left, &leftWhole) && REXXC_WholeValue(right, &rightWhole)) {
         SYMBOL_ENTRY *whole = REXXC_WholeOperation(operation, leftWhole, rightWhole, result);
         if (whole != NULL) return whole;
@@ -187,8 +185,8 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
         order = strictOrder(leftText, leftLength, rightText, REXXC_TextLength(right));
     } else if (REXXC_HasInteger(left) && REXXC_HasInteger(right)) {
         return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
-    } else if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && heldDecimal(left, &leftNumber) &&
-               heldDecimal(right, &rightNumber)) {
+    } else if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && REXXC_HeldDecimal(left, &leftNumber) &&
+               REXXC_HeldDecimal(right, &rightNumber)) {
         order = REXXC_CompareDecimals(leftNumber, rightNumber);
     } else if (REXXC_TypeOf(left) == REXXC_TYPE_STRING || REXXC_TypeOf(right) == REXXC_TYPE_STRING) {
         /* Reading the right text leaves the left one in place: each belongs to its own record. */

@@ -147,17 +147,36 @@ uint16_t HashName(const char *text) {
    at a deeper one; contents made at a deeper depth are popped once the program has returned. */
 
 /* Saved copies come and go with every procedure call, so released ones are kept for reuse
-   (linked through their saved field) instead of going back to the heap. */
+   (linked through their saved field) instead of going back to the heap. A spare copy keeps the
+   text block of the deeper contents it was popped under (a short one, with no text in it that
+   anyone reads), and the next contents pushed take that block for their own: the variable set at
+   each new depth then writes its text into a block of the right size, without asking the pool
+   for one and giving it back on every call. */
 static SYMBOL_ENTRY *spareCopies = NULL;
 
 static SYMBOL_ENTRY *newSavedCopy(void) {
     SYMBOL_ENTRY *copy = spareCopies;
-    if (copy == NULL) return REXXC_Allocate(sizeof *copy);
+    if (copy == NULL) {
+        copy = REXXC_Allocate(sizeof *copy);
+        copy->v.string = NULL;
+        copy->v.capacity = 0;
+        return copy;
+    }
     spareCopies = copy->saved;
     return copy;
 }
 
-static void releaseSavedCopy(SYMBOL_ENTRY *copy) {
+/* The copy takes the block of the contents going (whose text nobody reads again), when it is
+   short and of known size; any other block goes back. */
+static void releaseSavedCopy(SYMBOL_ENTRY *copy, SYMBOL_VALUE *going) {
+    if (going->string != NULL && going->capacity != 0 && going->capacity <= POOLED_LIMIT) {
+        copy->v.string = going->string - going->start;
+        copy->v.capacity = going->capacity;
+    } else {
+        releaseText(going);
+        copy->v.string = NULL;
+        copy->v.capacity = 0;
+    }
     copy->saved = spareCopies;
     spareCopies = copy;
 }
@@ -165,9 +184,9 @@ static void releaseSavedCopy(SYMBOL_ENTRY *copy) {
 static void popSavedContents(SYMBOL_ENTRY *entry) {
     while (entry->scopeLevel > scope && entry->saved != NULL) {
         SYMBOL_ENTRY *saved = entry->saved;
-        releaseText(&entry->v);
+        SYMBOL_VALUE going = entry->v;
         *entry = *saved;
-        releaseSavedCopy(saved);
+        releaseSavedCopy(saved, &going);
     }
 }
 
@@ -227,18 +246,25 @@ void REXXC_RememberAtDepth(void *item, void (*leave)(void *item)) { rememberAtDe
 
 static void popDeeperContentsOf(void *entry) { popDeeperContents(entry); }
 
+/* The saved copy takes the contents with their text block; the record keeps the copy's spare
+   block (or none), a stale text of its own with no view. */
 static void pushContents(SYMBOL_ENTRY *entry) {
     SYMBOL_ENTRY *copy = newSavedCopy();
+    char *spare = copy->v.string;
+    size_t room = copy->v.capacity;
     *copy = *entry;
     entry->saved = copy;
     entry->scopeLevel = scope;
+    entry->v.string = spare;
+    entry->v.capacity = room;
+    entry->v.start = 0;
     rememberAtDepth(entry, popDeeperContentsOf);
 }
 
 /* A variable that holds no view at all has never been given a value (the program reads it
    before any assignment reaches it): its value is its own name, as for every unset variable. */
 static void showOwnName(SYMBOL_ENTRY *entry) {
-    ownCopy(&entry->v, entry->symbolName);
+    REXXC_ReplaceText(&entry->v, entry->symbolName, strlen(entry->symbolName));
     entry->v.hash = HashName(entry->symbolName);
     setFlags(&entry->v, STRING_OK | HASH_OK);
 }
@@ -246,7 +272,6 @@ static void showOwnName(SYMBOL_ENTRY *entry) {
 static inline void nameUnsetVariable(SYMBOL_ENTRY *entry) {
     if (entry->v.number_ok || entry->v.floating_ok || entry->v.decimal_ok || entry->v.string_ok || entry->symbolName == NULL)
         return;
-    releaseText(&entry->v);
     showOwnName(entry);
 }
 
@@ -261,8 +286,9 @@ static void stepForReading(SYMBOL_ENTRY *entry) {
     pushContents(entry);
     if (entry->symbolName != NULL) {
         showOwnName(entry);
-    } else if (entry->v.string != NULL) {
-        ownCopy(&entry->v, entry->v.string);
+    } else if (entry->saved->v.string != NULL) {
+        releaseText(&entry->v);
+        ownCopy(&entry->v, entry->saved->v.string);
     }
 }
 
@@ -276,9 +302,6 @@ RARELY_TAKEN static void stepForSetting(SYMBOL_ENTRY *entry) {
     popDeeperContents(entry);
     if (entry->scopeLevel >= scope) return;
     pushContents(entry);
-    entry->v.string = NULL;
-    entry->v.capacity = 0;
-    entry->v.start = 0;
 }
 
 static inline void scopeForSetting(SYMBOL_ENTRY *entry) {
@@ -294,10 +317,7 @@ void REXXC_ShareScope(SYMBOL_ENTRY *entry) {
     --scope;
     popDeeperContents(entry);
     if (entry->scopeLevel < scope) {
-        pushContents(entry);
-        entry->v.string = NULL; /* the saved copy keeps the old text */
-        entry->v.capacity = 0;
-        entry->v.start = 0;
+        pushContents(entry); /* the saved copy keeps the old text */
         setFlags(&entry->v, 0);
     }
     ++scope;
@@ -431,6 +451,33 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     to->decimal_ok = from->decimal_ok;
     to->notnumber_ok = from->notnumber_ok; /* the same text */
     to->hash_ok = 0;
+}
+
+void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    SYMBOL_VALUE *to = &target->v, *from = &source->v;
+    char *string = to->string;
+    size_t length = to->length, capacity = to->capacity, start = to->start;
+    to->string = from->string;
+    to->length = from->length;
+    to->capacity = from->capacity;
+    to->start = from->start;
+    from->string = string;
+    from->length = length;
+    from->capacity = capacity;
+    from->start = start;
+    if (from->number_ok) to->number = from->number;
+    if (from->floating_ok) to->floating = from->floating;
+    if (from->decimal_ok) {
+        to->coefficient = from->coefficient;
+        to->exponent = from->exponent;
+    }
+    to->string_ok = from->string_ok;
+    to->number_ok = from->number_ok;
+    to->floating_ok = from->floating_ok;
+    to->decimal_ok = from->decimal_ok;
+    to->notnumber_ok = from->notnumber_ok;
+    to->hash_ok = 0;
+    setFlags(from, 0);
 }
 
 /* ---- Text view ---- */
@@ -704,7 +751,19 @@ bool REXXC_DecimalOf(SYMBOL_ENTRY *entry, RexxDecimal *number) {
         *number = (RexxDecimal){value->coefficient, value->exponent};
         return true;
     }
-    if (value->string_ok && REXXC_ReadDecimal(textOf(entry), number)) return true;
+    if (value->string_ok) {
+        /* A text beside a floating view (a literal of the program's, a number read before) is
+           read once: the number it holds with every digit becomes its decimal view. */
+        bool complete = false;
+        if (REXXC_ReadExactDecimal(textOf(entry), number, &complete)) {
+            if (complete) {
+                entry->v.coefficient = number->coefficient;
+                entry->v.exponent = (int32_t)number->exponent;
+                entry->v.decimal_ok = 1;
+            }
+            return true;
+        }
+    }
     int64_t whole;
     if (REXXC_WholeValue(entry, &whole)) {
         *number = (RexxDecimal){whole, 0};
@@ -794,14 +853,12 @@ RARELY_TAKEN static SYMBOL_ENTRY *roundedDecimalResult(SYMBOL_ENTRY *result, int
     return REXXC_DecimalResult(result, REXXC_RoundDecimal((RexxDecimal){coefficient, exponent}));
 }
 
-/* The rest of REXXC_DecimalResult, kept out of line: whole numbers with an exponent, and the
-   numbers whose printed form depends on the settings. */
+/* The rest of REXXC_DecimalResult, kept out of line: the numbers whose printed form depends on
+   the settings. A whole number with an exponent (15E+2, the sum '1.5E+3' + 0) keeps it in its
+   decimal view, for it takes part in later arithmetic with its own digits only: at five digits
+   that sum times 123 is 1.845E+5, where 1500 * 123 is 1.8450E+5. */
 static SYMBOL_ENTRY *otherDecimalResult(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
-    RexxDecimal number = {coefficient, exponent};
-    int64_t whole = 0;
-    if (number.exponent > 0 && REXXC_DecimalToWhole(number, &whole) && REXXC_WithinPrecision(whole))
-        return REXXC_NumberResult(result, whole);
-    return printedDecimalResult(result, number);
+    return printedDecimalResult(result, (RexxDecimal){coefficient, exponent});
 }
 
 RARELY_TAKEN static SYMBOL_ENTRY *longResultOf(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
@@ -854,8 +911,9 @@ int16_t getBoolean(SYMBOL_ENTRY *entry) {
                          (long long)value->number);
         return 0;
     }
-    /* A number with decimal places (1.0 included) is no boolean, as its text says. */
-    if (value->decimal_ok) {
+    /* A number with decimal places (1.0 included) is no boolean, as its text says; a current
+       text (the literal 1.0 beside its floating view) says so too. */
+    if (value->decimal_ok || (value->floating_ok && value->string_ok)) {
         getString(entry);
         return textBoolean(entry);
     }

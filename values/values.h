@@ -180,6 +180,10 @@ SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t le
 
 /* The target takes the source's views; its name, scope level and saved contents stay its own. */
 void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
+/* REXXC_Assign from a source that nothing reads afterwards (a temporary) into a target at this
+   depth: the target takes the source's views and its text block as they are, and the source the
+   target's old block, with no view. */
+void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
 /* Gives back the record's text block; the record holds no text after it. For the records a
    generated segment keeps on its own stack (a loop's limit, step and count). */
 void REXXC_ReleaseRecord(SYMBOL_ENTRY *record);

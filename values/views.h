@@ -34,6 +34,24 @@ static inline int16_t REXXC_TypeOf(SYMBOL_ENTRY *entry) {
     return entry->v.number_ok && REXXC_InScope(entry) ? REXXC_TYPE_NUMBER : setType(entry);
 }
 
+/* Whether the record holds a number; a current decimal view says so without the floating view
+   that setType would make beside it. */
+static inline bool REXXC_IsNumber(SYMBOL_ENTRY *entry) {
+    return (entry->v.decimal_ok && REXXC_InScope(entry)) || REXXC_TypeOf(entry) != REXXC_TYPE_STRING;
+}
+
+/* The number of a record whose decimal or integer view is current, without typing it. */
+static inline bool REXXC_HeldDecimal(const SYMBOL_ENTRY *entry, RexxDecimal *number) {
+    if (!REXXC_InScope(entry)) return false;
+    if (entry->v.decimal_ok) {
+        *number = (RexxDecimal){entry->v.coefficient, entry->v.exponent};
+        return true;
+    }
+    if (!entry->v.number_ok) return false;
+    *number = (RexxDecimal){entry->v.number, 0};
+    return true;
+}
+
 /* A text written without point or exponent: its number has no decimal places. */
 static inline bool REXXC_IsWholeText(const char *text) {
     for (; *text != '\0'; ++text)
@@ -112,6 +130,10 @@ static inline bool REXXC_IsPlainComparison(RexxOperation operation) {
 /* Arithmetic and comparisons; the operators of values.h are these. */
 SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
 SYMBOL_ENTRY *REXXC_Compare(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result);
+/* The arithmetic of two numbers held in decimal or integer views, into result, or null (and
+   result untouched) where the full operation must answer: above 18 digits, and for an operation
+   without result, which the full operation reports. */
+SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, RexxDecimal right, SYMBOL_ENTRY *result);
 
 /* A result holds exactly one numeric view; its text, hash and name are left as they were. */
 static inline SYMBOL_ENTRY *REXXC_NumberResult(SYMBOL_ENTRY *result, int64_t number) {
@@ -191,6 +213,120 @@ static inline SYMBOL_ENTRY *REXXC_IntegerOperation(RexxOperation operation, int6
 /* The same, by the name the value library's callers used for wider numbers. */
 static inline SYMBOL_ENTRY *REXXC_WholeOperation(RexxOperation operation, int64_t left, int64_t right, SYMBOL_ENTRY *result) {
     return REXXC_IntegerOperation(operation, left, right, result);
+}
+
+/* ---- Exact decimal arithmetic ----
+   Sums, products and quotients by powers of ten of numbers held in decimal or integer views,
+   answered at once when the exact result has no more digits than the precision: the full
+   arithmetic cuts no operand of theirs and rounds nothing, so it gives that exact number too. */
+
+static inline uint64_t REXXC_MagnitudeOf(int64_t coefficient) {
+    return coefficient < 0 ? 0u - (uint64_t)coefficient : (uint64_t)coefficient;
+}
+
+/* The record of an exact number within the precision's digits, as REXXC_DecimalResult makes it:
+   zero and whole numbers within the precision as the integer view, a fraction of up to six
+   places (which prints the same at every setting) as the decimal view alone. */
+static inline SYMBOL_ENTRY *REXXC_ExactResult(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
+    if (coefficient == 0 || (exponent == 0 && REXXC_WithinPrecision(coefficient))) {
+        result->scopeLevel = -1;
+        return REXXC_NumberResult(result, coefficient);
+    }
+    if (exponent >= -6 && exponent < 0) {
+        result->scopeLevel = -1;
+        result->v.coefficient = coefficient;
+        result->v.exponent = (int32_t)exponent;
+        result->v.number_ok = 0;
+        result->v.floating_ok = 0;
+        result->v.string_ok = 0;
+        result->v.hash_ok = 0;
+        result->v.notnumber_ok = 0;
+        result->v.decimal_ok = 1;
+        return result;
+    }
+    return REXXC_DecimalResult(result, (RexxDecimal){coefficient, exponent});
+}
+
+/* The operands' exponents lie within ±REXXC_EXACT_EXPONENT: their results' exponents are far
+   from the limits, and aligning two of them scales by at most 10^(2 × 18), checked against 64
+   bits. */
+enum { REXXC_EXACT_EXPONENT = 18 };
+
+/* The magnitude of coefficient × 10^shift when it is below 10^precision. */
+static inline bool REXXC_AlignedWithinDigits(int64_t coefficient, int64_t shift, uint64_t *aligned) {
+    return shift <= REXXC_MAX_DIGITS && !__builtin_mul_overflow(REXXC_MagnitudeOf(coefficient), REXXC_PowersOfTen[shift], aligned) &&
+           *aligned < (uint64_t)REXXC_DigitsLimit;
+}
+
+/* left + right, exactly: both aligned at the smaller exponent have fewer digits than the
+   precision, and so does their sum, so that no digit lies outside the sum's window. Adding zero
+   gives the other operand as it stands (15E+2 + 0 stays 15E+2). */
+static inline bool REXXC_ExactSum(RexxDecimal left, RexxDecimal right, RexxDecimal *sum) {
+    if (left.coefficient == 0 || right.coefficient == 0) {
+        *sum = left.coefficient == 0 ? right : left;
+        return REXXC_WithinDigits(sum->coefficient);
+    }
+    int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
+    uint64_t leftAligned, rightAligned;
+    if (!REXXC_AlignedWithinDigits(left.coefficient, left.exponent - exponent, &leftAligned) ||
+        !REXXC_AlignedWithinDigits(right.coefficient, right.exponent - exponent, &rightAligned))
+        return false;
+    int64_t total = (left.coefficient < 0 ? -(int64_t)leftAligned : (int64_t)leftAligned) +
+                    (right.coefficient < 0 ? -(int64_t)rightAligned : (int64_t)rightAligned);
+    if (!REXXC_WithinDigits(total)) return false;
+    *sum = total == 0 ? (RexxDecimal){0, 0} : (RexxDecimal){total, exponent};
+    return true;
+}
+
+/* left / right where right is a power of ten of at most one digit more than the precision and
+   left has no more digits than the precision: the exponent moves, and the quotient loses the
+   zeros at its end down to the place the operands' own digits reach, as the full division has
+   it (370 / 100 is 3.7, 4.00 / 100 is 0.04, 1500 / 10 is 150). */
+static inline bool REXXC_ExactTenthQuotient(RexxDecimal left, RexxDecimal right, RexxDecimal *quotient) {
+    uint64_t divisor = REXXC_MagnitudeOf(right.coefficient), magnitude = REXXC_MagnitudeOf(left.coefficient);
+    int places = 0;
+    while (places < REXXC_Digits && REXXC_PowersOfTen[places] < divisor) ++places;
+    if (divisor == 0 || REXXC_PowersOfTen[places] != divisor || !REXXC_WithinDigits(left.coefficient)) return false;
+    int64_t own = left.exponent - right.exponent, exponent = own - places, limit = own > 0 ? own : 0;
+    while (magnitude != 0 && exponent < limit && magnitude % 10 == 0) {
+        magnitude /= 10;
+        ++exponent;
+    }
+    if (magnitude == 0) exponent = 0;
+    int64_t coefficient = (int64_t)magnitude;
+    *quotient = (RexxDecimal){(left.coefficient < 0) != (right.coefficient < 0) ? -coefficient : coefficient, exponent};
+    return true;
+}
+
+/* The result of the operation when it is one of those exact ones, or null (and result untouched). */
+static inline SYMBOL_ENTRY *REXXC_ExactArithmetic(RexxOperation operation, RexxDecimal left, RexxDecimal right,
+                                                  SYMBOL_ENTRY *result) {
+    if (REXXC_LongPrecision() || left.exponent > REXXC_EXACT_EXPONENT || left.exponent < -REXXC_EXACT_EXPONENT ||
+        right.exponent > REXXC_EXACT_EXPONENT || right.exponent < -REXXC_EXACT_EXPONENT)
+        return NULL;
+    RexxDecimal number;
+    switch (operation) {
+        case REXXC_OP_SUBTRACT:
+            right.coefficient = -right.coefficient;
+            /* fall through */
+        case REXXC_OP_ADD:
+            if (!REXXC_ExactSum(left, right, &number)) return NULL;
+            break;
+        case REXXC_OP_MULTIPLY: {
+            uint64_t leftMagnitude = REXXC_MagnitudeOf(left.coefficient), rightMagnitude = REXXC_MagnitudeOf(right.coefficient);
+            uint64_t product = leftMagnitude * rightMagnitude;
+            if (leftMagnitude > UINT32_MAX || rightMagnitude > UINT32_MAX || product >= (uint64_t)REXXC_DigitsLimit)
+                return NULL;
+            int64_t coefficient = (left.coefficient < 0) != (right.coefficient < 0) ? -(int64_t)product : (int64_t)product;
+            number = product == 0 ? (RexxDecimal){0, 0} : (RexxDecimal){coefficient, left.exponent + right.exponent};
+            break;
+        }
+        case REXXC_OP_DIVIDE:
+            if (!REXXC_ExactTenthQuotient(left, right, &number)) return NULL;
+            break;
+        default: return NULL;
+    }
+    return REXXC_ExactResult(result, number.coefficient, number.exponent);
 }
 
 #endif

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frontend/parser.h"
 #include "frontend/tree_print.h"
@@ -24,6 +25,37 @@ TEST(BuiltinNamesTest, FindsTheListsNamesInUpperCaseWithOrWithoutQuotes) {
     EXPECT_TRUE(BuiltinHasEffects(REXXC_BUILTIN_RANDOM));
     EXPECT_TRUE(BuiltinHasEffects(REXXC_BUILTIN_QUEUED));  // PUSH and PULL change it
     EXPECT_FALSE(BuiltinHasEffects(REXXC_BUILTIN_SUBSTR));
+}
+
+// Which calls the generated program may make without the count's check: those whose count lies
+// within the function's fewest and most, with every argument up to the fewest given.
+TEST(BuiltinNamesTest, ArgumentsFitTheFunctionsCounts) {
+    struct Case {
+        int function;
+        std::vector<bool> given;
+        bool fits;
+    };
+    const Case cases[] = {
+        {REXXC_BUILTIN_LEFT, {true, true}, true},
+        {REXXC_BUILTIN_LEFT, {true, true, true}, true},
+        {REXXC_BUILTIN_LEFT, {true, true, false}, true},        // an optional pad omitted
+        {REXXC_BUILTIN_LEFT, {true}, false},                    // too few
+        {REXXC_BUILTIN_LEFT, {true, false}, false},             // a required one omitted
+        {REXXC_BUILTIN_LEFT, {false, true}, false},
+        {REXXC_BUILTIN_LEFT, {true, true, true, true}, false},  // too many
+        {REXXC_BUILTIN_FORMAT, {true, false, true}, true},
+        {REXXC_BUILTIN_FORMAT, {true, true, true, true, true}, true},
+        {REXXC_BUILTIN_FORMAT, {true, true, true, true, true, true}, false},
+        {REXXC_BUILTIN_DIGITS, {}, true},
+        {REXXC_BUILTIN_DIGITS, {false}, false},
+        {REXXC_BUILTIN_DATE, {false, false, true}, true},
+        {REXXC_BUILTIN_MAX, {true, false, true}, true},  // MAX itself reports an omitted one
+        {REXXC_BUILTIN_MAX, std::vector<bool>(40, true), true},
+        {REXXC_BUILTIN_MAX, {}, false},
+        {REXXC_BUILTIN_CHANGESTR, {true, true}, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(BuiltinArgumentsFit(c.function, c.given), c.fits) << BuiltinName(c.function) << " of " << c.given.size();
 }
 
 // The printed tree of the program's statements after the resolution.

@@ -43,7 +43,15 @@ const TypedCase typedCases[] = {
     {"dropping one variable drops those computed from it",
      "SLIST(SLIST(ASSIGN(SIMPLE M, INTEGER 1), ASSIGN(SIMPLE N, PLUS(SIMPLE M, INTEGER 1))), "
      "ASSIGN(SIMPLE M, FUNCTION(STRING \"F\")))", {}},
-    {"a PARSE target", "SLIST(SLIST(" COUNTER "), PARSE(-, ARG, TARGET(SIMPLE N)))", {}},
+    {"a counter that PARSE also sets stays typed", "SLIST(SLIST(" COUNTER "), PARSE(-, ARG, TARGET(SIMPLE N)))", {"N"}},
+    {"a variable that only PARSE sets is not worth a C integer", "PARSE(-, ARG, TARGET(SIMPLE W))", {}},
+    {"a PARSE target that a counter adds is kept with it",
+     "SLIST(SLIST(" COUNTER "), SLIST(PARSE(-, ARG, TARGET(SIMPLE W)), ASSIGN(SIMPLE N, PLUS(SIMPLE N, SIMPLE W))))",
+     {"N", "W"}},
+    {"a PARSE target set again by a text is dropped, with the counter that adds it",
+     "SLIST(SLIST(" COUNTER "), SLIST(PARSE(-, ARG, TARGET(SIMPLE W)), SLIST(ASSIGN(SIMPLE N, PLUS(SIMPLE N, SIMPLE W)), "
+     "ASSIGN(SIMPLE W, STRING \"x\"))))",
+     {}},
     {"an exposed name", "SLIST(SLIST(" COUNTER "), LABEL SUB(PROCEDURE(XLIST(SIMPLE N))))", {}},
     {"a part of a longer tail", "SLIST(SLIST(" COUNTER "), SAY(COMPOUND(STEM A., CLIST(SIMPLE N, INTEGER 1))))", {}},
     {"a tail of one part", "SLIST(SLIST(" COUNTER "), SAY(COMPOUND(STEM A., SIMPLE N)))", {"N"}},

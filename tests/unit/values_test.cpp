@@ -347,20 +347,26 @@ TEST_F(ValuesTest, TextViewsOfNumbers) {
     }
 }
 
-// Every digit count, both signs, the pairs' boundaries and the extremes print as C prints them.
-TEST(WholeTextTest, WholeNumbersPrintAsTheLibraryPrintsThem) {
-    std::vector<long long> numbers = {0, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+// The digits of every length, each side of every power of ten, and the ends of the 64-bit range,
+// as printf writes them; the text view of an integer is the same text.
+TEST_F(ValuesTest, FormatWholeWritesTheDigitsOfEveryLength) {
+    std::vector<long long> numbers = {0, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min(),
+                                      std::numeric_limits<long long>::min() + 1};
     for (long long power = 1;; power *= 10) {
-        for (long long near : {power - 1, power, power + 1, 2 * power + 7})
-            if (near > 0) numbers.insert(numbers.end(), {near, -near});
-        if (power > std::numeric_limits<long long>::max() / 10) break;
+        for (long long near : {power - 1, power, power + 1, 2 * power + 3, 9 * power + (power - 1) / 3})
+            for (long long sign : {1, -1}) numbers.push_back(sign * near);
+        if (power > std::numeric_limits<long long>::max() / 10) break; /* the next power is beyond the range */
     }
     for (long long number : numbers) {
         char expected[32], text[REXXC_WHOLE_TEXT_SIZE];
-        int expectedLength = std::snprintf(expected, sizeof expected, "%lld", number);
+        std::snprintf(expected, sizeof expected, "%lld", number);
         SCOPED_TRACE(expected);
-        EXPECT_EQ(REXXC_FormatWhole(number, text), static_cast<size_t>(expectedLength));
+        std::memset(text, 'x', sizeof text);
+        EXPECT_EQ(REXXC_FormatWhole(number, text), std::strlen(expected));
         EXPECT_STREQ(text, expected);
+        Value value;
+        setNumber(&value, number);
+        EXPECT_STREQ(getString(&value), expected);
     }
 }
 
@@ -666,6 +672,35 @@ TEST_F(ValuesTest, AssignCopiesTheViewsButNotTheIdentity) {
     EXPECT_STREQ(target.entry.symbolName, "TARGET");
     EXPECT_EQ(target.entry.v.hash, 77);
     EXPECT_EQ(target.entry.scopeLevel, 0);
+}
+
+// The target takes the source's views and its very block; the source keeps the target's old
+// block, with no view, so each still owns one block.
+TEST_F(ValuesTest, AssignTakingMovesTheTextBlocks) {
+    const struct {
+        const char *source, *target;
+        bool number;
+    } cases[] = {{"12", "a longer old text of the target", true}, {"no number", "", false}, {"3.50", "7", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source);
+        Value source, target("TARGET");
+        setString(&source, c.source);
+        setType(&source);
+        setString(&target, c.target);
+        const char *sourceBlock = source.entry.v.string, *targetBlock = target.entry.v.string;
+        std::string views = flagsOf(source.entry);
+        REXXC_AssignTaking(&target, &source);
+        EXPECT_EQ(target.entry.v.string, sourceBlock);
+        EXPECT_STREQ(getString(&target), c.source);
+        EXPECT_EQ(flagsOf(target.entry), views);
+        if (c.number) {
+            EXPECT_EQ(target.entry.v.number, 12);
+        }
+        EXPECT_EQ(source.entry.v.string, targetBlock);
+        EXPECT_EQ(flagsOf(source.entry), "");
+        EXPECT_STREQ(target.entry.symbolName, "TARGET");
+        EXPECT_EQ(REXXC_TextLength(&target), std::strlen(c.source));
+    }
 }
 
 TEST_F(ValuesTest, AssignWithoutTextKeepsTheStaleTextOwned) {

@@ -129,16 +129,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_1, &constant29);
         (REXXC_Assign)(&N_2, &constant23);
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_XRANGE, 2, (SYMBOL_ENTRY *[]){&constant41, &constant43}), &constant45, REXXC_Builtin(REXXC_BUILTIN_XRANGE, 2, (SYMBOL_ENTRY *[]){&constant44, &constant44}), &constant45, CN((REXXC_TextLength)(REXXC_Builtin(REXXC_BUILTIN_XRANGE, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant26})}))), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_XRANGE, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant26})}), &constant14})}), NULL);
+        REXXC_Say(REXXC_BuiltinXRANGE(2, (SYMBOL_ENTRY *[]){&constant41, &constant43}), &constant45, REXXC_BuiltinXRANGE(2, (SYMBOL_ENTRY *[]){&constant44, &constant44}), &constant45, CN((REXXC_TextLength)(REXXC_BuiltinXRANGE(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant26})}))), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinXRANGE(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant26})}), &constant14})}), NULL);
         j-=9;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_BITAND, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant38}), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant28})})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_BITOR, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant35}), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant25})})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_BITXOR, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant24}), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant34})})}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinBITAND(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant38}), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant28})})}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinBITOR(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant35}), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant25})})}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinBITXOR(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant24}), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant34})})}), NULL);
         j-=12;
         REXXC_line = 4;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_BITAND, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant4}), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant2})})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_BITAND, 3, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant4}), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant2}), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant1})})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_BITOR, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant2}), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant4})})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_BITXOR, 3, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant1}), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant3}), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant2})})}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinBITAND(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant4}), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant2})})}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinBITAND(3, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant4}), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant2}), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant1})})}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinBITOR(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant2}), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant4})})}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinBITXOR(3, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant1}), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant3}), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant2})})}), NULL);
         j-=18;
         REXXC_line = 5;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_BITAND, 1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_Builtin(REXXC_BUILTIN_BITOR, 3, (SYMBOL_ENTRY *[]){&constant8, NULL, &constant6}), REXXC_Builtin(REXXC_BUILTIN_BITXOR, 2, (SYMBOL_ENTRY *[]){&constant50, &constant40}), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_BITAND, 2, (SYMBOL_ENTRY *[]){&constant0, &constant0})), &constant37), NULL);
+        REXXC_Say(REXXC_BuiltinBITAND(1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_BuiltinBITOR(3, (SYMBOL_ENTRY *[]){&constant8, NULL, &constant6}), REXXC_BuiltinBITXOR(2, (SYMBOL_ENTRY *[]){&constant50, &constant40}), REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinBITAND(2, (SYMBOL_ENTRY *[]){&constant0, &constant0})), &constant37), NULL);
         j-=6;
         REXXC_line = 6;
         (REXXC_Assign)(&N_2, &constant15);
@@ -155,7 +155,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 7;
-        REXXC_Say(REXXC_Current(&N_2, N_2_s, N_2_w), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_JUSTIFY, 2, (SYMBOL_ENTRY *[]){&constant46, REXXC_Current(&N_2, N_2_s, N_2_w)})), &constant37), NULL);
+        REXXC_Say(REXXC_Current(&N_2, N_2_s, N_2_w), REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinJUSTIFY(2, (SYMBOL_ENTRY *[]){&constant46, REXXC_Current(&N_2, N_2_s, N_2_w)})), &constant37), NULL);
         j-=3;
         REXXC_line = 6;
         if (REXXC_TYPED_READY(N_2, N_2_w, N_2_s) && REXXC_FitsWhole(typed0 = N_2_w + 1))
@@ -188,7 +188,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 11;
-        REXXC_Say(REXXC_Current(&N_2, N_2_s, N_2_w), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_JUSTIFY, 3, (SYMBOL_ENTRY *[]){&S_1, REXXC_Current(&N_2, N_2_s, N_2_w), &constant39})), &constant37), NULL);
+        REXXC_Say(REXXC_Current(&N_2, N_2_s, N_2_w), REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinJUSTIFY(3, (SYMBOL_ENTRY *[]){&S_1, REXXC_Current(&N_2, N_2_s, N_2_w), &constant39})), &constant37), NULL);
         j-=3;
         REXXC_line = 10;
         if (REXXC_TYPED_READY(N_2, N_2_w, N_2_s) && REXXC_FitsWhole(typed0 = N_2_w + 1))
@@ -204,19 +204,19 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 13;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_JUSTIFY, 3, (SYMBOL_ENTRY *[]){&constant21, &constant20, &constant9})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_JUSTIFY, 3, (SYMBOL_ENTRY *[]){&constant8, &constant17, &constant11})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_JUSTIFY, 2, (SYMBOL_ENTRY *[]){&constant0, &constant15})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_JUSTIFY, 2, (SYMBOL_ENTRY *[]){&constant49, &constant12})), &constant37), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinJUSTIFY(3, (SYMBOL_ENTRY *[]){&constant21, &constant20, &constant9})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinJUSTIFY(3, (SYMBOL_ENTRY *[]){&constant8, &constant17, &constant11})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinJUSTIFY(2, (SYMBOL_ENTRY *[]){&constant0, &constant15})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinJUSTIFY(2, (SYMBOL_ENTRY *[]){&constant49, &constant12})), &constant37), NULL);
         j-=12;
         REXXC_line = 14;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_JUSTIFY, 3, (SYMBOL_ENTRY *[]){&constant30, &constant19, &constant11})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_JUSTIFY, 2, (SYMBOL_ENTRY *[]){&constant55, &constant16})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_Builtin(REXXC_BUILTIN_JUSTIFY, 2, (SYMBOL_ENTRY *[]){&constant53, &constant16})), &constant37), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinJUSTIFY(3, (SYMBOL_ENTRY *[]){&constant30, &constant19, &constant11})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinJUSTIFY(2, (SYMBOL_ENTRY *[]){&constant55, &constant16})), &constant37), REXXC_Join(REXXC_Join(&constant36, REXXC_BuiltinJUSTIFY(2, (SYMBOL_ENTRY *[]){&constant53, &constant16})), &constant37), NULL);
         j-=9;
         REXXC_line = 15;
-        (REXXC_Assign)(&U_0, REXXC_Builtin(REXXC_BUILTIN_USERID, 0, NULL));
+        (REXXC_Assign)(&U_0, REXXC_BuiltinUSERID(0, NULL));
         j-=1;
         REXXC_line = 16;
-        REXXC_Say((REXXC_NotEqualSV)("", &U_0, &constBuf[j++]), (REXXC_EqualNV)(1, REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&U_0}), REXXC_Slot()), NULL);
+        REXXC_Say((REXXC_NotEqualSV)("", &U_0, &constBuf[j++]), (REXXC_EqualNV)(1, REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&U_0}), REXXC_Slot()), NULL);
         j-=3;
         goto EXIT_LABEL;
-        if (N_2_s) REXXC_SetWhole(&N_2, N_2_w);
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -71,10 +71,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CENTRE, 3, (SYMBOL_ENTRY *[]){&constant8, &constant4, &constant1}), REXXC_Builtin(REXXC_BUILTIN_CENTER, 2, (SYMBOL_ENTRY *[]){&constant8, &constant3}), NULL);
+        REXXC_Say(REXXC_BuiltinCENTRE(3, (SYMBOL_ENTRY *[]){&constant8, &constant4, &constant1}), REXXC_BuiltinCENTER(2, (SYMBOL_ENTRY *[]){&constant8, &constant3}), NULL);
         j-=2;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CENTRE, 3, (SYMBOL_ENTRY *[]){&constant6, &constant2, &constant7}), NULL);
+        REXXC_Say(REXXC_BuiltinCENTRE(3, (SYMBOL_ENTRY *[]){&constant6, &constant2, &constant7}), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -91,7 +91,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
         REXXC_Assign(&X_0, &constant17);
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&constant21}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant5, &constBuf[j++]), &constant8}), REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&constant3}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){&constant2, &constant7}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant18})}), REXXC_Builtin(REXXC_BUILTIN_C2D, 1, (SYMBOL_ENTRY *[]){&constant23}), REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant24}), REXXC_Builtin(REXXC_BUILTIN_X2D, 2, (SYMBOL_ENTRY *[]){&constant24, &constant7}), REXXC_Builtin(REXXC_BUILTIN_X2D, 2, (SYMBOL_ENTRY *[]){&constant1, &constant7}), REXXC_Builtin(REXXC_BUILTIN_X2D, 2, (SYMBOL_ENTRY *[]){&constant26, &constant8}), REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant0}), REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&constant19}), NULL);
+        REXXC_Say(REXXC_BuiltinD2X(1, (SYMBOL_ENTRY *[]){&constant21}), REXXC_BuiltinD2X(2, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant5, &constBuf[j++]), &constant8}), REXXC_BuiltinD2X(1, (SYMBOL_ENTRY *[]){&constant3}), REXXC_BuiltinD2X(2, (SYMBOL_ENTRY *[]){&constant2, &constant7}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant18})}), REXXC_BuiltinC2D(1, (SYMBOL_ENTRY *[]){&constant23}), REXXC_BuiltinX2D(1, (SYMBOL_ENTRY *[]){&constant24}), REXXC_BuiltinX2D(2, (SYMBOL_ENTRY *[]){&constant24, &constant7}), REXXC_BuiltinX2D(2, (SYMBOL_ENTRY *[]){&constant1, &constant7}), REXXC_BuiltinX2D(2, (SYMBOL_ENTRY *[]){&constant26, &constant8}), REXXC_BuiltinX2D(1, (SYMBOL_ENTRY *[]){&constant0}), REXXC_BuiltinD2X(1, (SYMBOL_ENTRY *[]){&constant19}), NULL);
         j-=14;
         REXXC_line = 3;
         REXXC_NumericDigits(getString(&constant16));
@@ -99,12 +99,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_0, REXXC_PowerNV(2, &constant20, &constBuf[j++]));
         j-=1;
         REXXC_line = 5;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&X_0}), REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2X, 1, (SYMBOL_ENTRY *[]){&X_0})}), REXXC_Builtin(REXXC_BUILTIN_D2X, 2, (SYMBOL_ENTRY *[]){REXXC_Negate(&X_0, &constBuf[j++]), &constant15}), REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant25}), REXXC_Builtin(REXXC_BUILTIN_X2D, 2, (SYMBOL_ENTRY *[]){&constant25, &constant14}), REXXC_Builtin(REXXC_BUILTIN_B2X, 1, (SYMBOL_ENTRY *[]){&constant22}), NULL);
+        REXXC_Say(REXXC_BuiltinD2X(1, (SYMBOL_ENTRY *[]){&X_0}), REXXC_BuiltinX2D(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinD2X(1, (SYMBOL_ENTRY *[]){&X_0})}), REXXC_BuiltinD2X(2, (SYMBOL_ENTRY *[]){REXXC_Negate(&X_0, &constBuf[j++]), &constant15}), REXXC_BuiltinX2D(1, (SYMBOL_ENTRY *[]){&constant25}), REXXC_BuiltinX2D(2, (SYMBOL_ENTRY *[]){&constant25, &constant14}), REXXC_BuiltinB2X(1, (SYMBOL_ENTRY *[]){&constant22}), NULL);
         j-=8;
         REXXC_line = 6;
         REXXC_NumericDigits(getString(&constant10));
         REXXC_line = 7;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_X2D, 1, (SYMBOL_ENTRY *[]){&constant25}), NULL);
+        REXXC_Say(REXXC_BuiltinX2D(1, (SYMBOL_ENTRY *[]){&constant25}), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

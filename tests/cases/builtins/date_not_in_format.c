@@ -68,10 +68,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATE, 3, (SYMBOL_ENTRY *[]){&constant2, &constant3, &constant2}), NULL);
+        REXXC_Say(REXXC_BuiltinDATE(3, (SYMBOL_ENTRY *[]){&constant2, &constant3, &constant2}), NULL);
         j-=1;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATE, 3, (SYMBOL_ENTRY *[]){&constant2, &constant0, &constant1}), NULL);
+        REXXC_Say(REXXC_BuiltinDATE(3, (SYMBOL_ENTRY *[]){&constant2, &constant0, &constant1}), NULL);
         j-=1;
         REXXC_line = 4;
         puts("not reached");

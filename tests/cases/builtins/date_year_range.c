@@ -67,10 +67,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATE, 3, (SYMBOL_ENTRY *[]){&constant1, &constant2, &constant0}), NULL);
+        REXXC_Say(REXXC_BuiltinDATE(3, (SYMBOL_ENTRY *[]){&constant1, &constant2, &constant0}), NULL);
         j-=1;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATE, 3, (SYMBOL_ENTRY *[]){&constant1, &constant3, &constant0}), NULL);
+        REXXC_Say(REXXC_BuiltinDATE(3, (SYMBOL_ENTRY *[]){&constant1, &constant3, &constant0}), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

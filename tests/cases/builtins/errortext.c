@@ -107,7 +107,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 3;
-        REXXC_Say(REXXC_Current(&N_0, N_0_s, N_0_w), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){REXXC_Current(&N_0, N_0_s, N_0_w)})), &constant14), NULL);
+        REXXC_Say(REXXC_Current(&N_0, N_0_s, N_0_w), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){REXXC_Current(&N_0, N_0_s, N_0_w)})), &constant14), NULL);
         j-=3;
         REXXC_line = 2;
         if (REXXC_TYPED_READY(N_0, N_0_w, N_0_s) && REXXC_FitsWhole(typed0 = N_0_w + 1))
@@ -123,25 +123,25 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 5;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant11}), &constant18, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant12}), &constant18, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant15}), &constant18, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant7}), &constant18, REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant8}), &constant18), NULL);
+        REXXC_Say(REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant11}), &constant18, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant12}), &constant18, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant15}), &constant18, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant7}), &constant18, REXXC_Join(REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant8}), &constant18), NULL);
         j-=6;
         REXXC_line = 6;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant3}), NULL);
+        REXXC_Say(REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant3}), NULL);
         j-=1;
         REXXC_line = 7;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 2, (SYMBOL_ENTRY *[]){&constant0, &constant9}), NULL);
+        REXXC_Say(REXXC_BuiltinERRORTEXT(2, (SYMBOL_ENTRY *[]){&constant0, &constant9}), NULL);
         j-=1;
         REXXC_line = 8;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 2, (SYMBOL_ENTRY *[]){&constant6, &constant17}), NULL);
+        REXXC_Say(REXXC_BuiltinERRORTEXT(2, (SYMBOL_ENTRY *[]){&constant6, &constant17}), NULL);
         j-=1;
         REXXC_line = 9;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant19}), &constant18, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant5}), &constant18, REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant4}), &constant18), REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant23}), NULL);
+        REXXC_Say(REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant19}), &constant18, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant5}), &constant18, REXXC_Join(REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant4}), &constant18), REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant23}), NULL);
         j-=5;
         REXXC_line = 10;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant20}), &constant18, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant21}), &constant18, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant22}), NULL);
+        REXXC_Say(REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant20}), &constant18, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant21}), &constant18, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant22}), NULL);
         j-=3;
         goto EXIT_LABEL;
-        if (N_0_s) REXXC_SetWhole(&N_0, N_0_w);
+        if (N_0_s) REXXC_WriteShadow(&N_0, N_0_w, N_0_s), N_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

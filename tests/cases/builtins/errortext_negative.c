@@ -65,10 +65,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&constant1}), NULL);
+        REXXC_Say(REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&constant1}), NULL);
         j-=1;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant0, &constBuf[j++])}), NULL);
+        REXXC_Say(REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant0, &constBuf[j++])}), NULL);
         j-=2;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -33,4 +33,9 @@ numeric digits 12
 long = 123456789012
 numeric digits 9
 say format(long, , 2) format(long, 20, 0) format(4 * 5, , 3) + 1 format(12, , 18) format(123, , 16) format(-1234567, , 12)
+numeric digits 12
+x = 1234567890.12 * 1
+y = -0.0000001 * 1
+numeric digits 9
+say format(x, , 2) format(x, 14, 2) format(-x, , 2) format(y, , 7) format(y * 10, 3, 6) format(-1.25 * 1, 2, 2)
 say format(123.456 * 1, 2, 1)

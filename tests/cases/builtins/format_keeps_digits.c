@@ -88,26 +88,26 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant25})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 2, (SYMBOL_ENTRY *[]){&constant25, &constant3})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant25, NULL, &constant9})), &constant14), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(1, (SYMBOL_ENTRY *[]){&constant25})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(2, (SYMBOL_ENTRY *[]){&constant25, &constant3})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant25, NULL, &constant9})), &constant14), NULL);
         j-=9;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 2, (SYMBOL_ENTRY *[]){&constant17, &constant10})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant18, NULL, &constant1})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant23, NULL, &constant1})), &constant14), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(2, (SYMBOL_ENTRY *[]){&constant17, &constant10})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant18, NULL, &constant1})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant23, NULL, &constant1})), &constant14), NULL);
         j-=9;
         REXXC_line = 4;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant24, NULL, &constant3})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant8, NULL, &constant12})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 4, (SYMBOL_ENTRY *[]){&constant25, NULL, NULL, &constant4})), &constant14), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant24, NULL, &constant3})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant8, NULL, &constant12})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(4, (SYMBOL_ENTRY *[]){&constant25, NULL, NULL, &constant4})), &constant14), NULL);
         j-=9;
         REXXC_line = 5;
         REXXC_NumericDigits(getString(&constant6));
         REXXC_line = 6;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 2, (SYMBOL_ENTRY *[]){&constant15, &constant4})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant0, NULL, &constant4})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant21, NULL, &constant3})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant22, NULL, &constant3})), &constant14), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(2, (SYMBOL_ENTRY *[]){&constant15, &constant4})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant0, NULL, &constant4})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant21, NULL, &constant3})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant22, NULL, &constant3})), &constant14), NULL);
         j-=12;
         REXXC_line = 7;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant15})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant16, &constBuf[j++]), NULL, &constant7})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant19, NULL, &constant2})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant19})), &constant14), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(1, (SYMBOL_ENTRY *[]){&constant15})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant16, &constBuf[j++]), NULL, &constant7})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant19, NULL, &constant2})), &constant14), REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinFORMAT(1, (SYMBOL_ENTRY *[]){&constant19})), &constant14), NULL);
         j-=13;
         REXXC_line = 8;
         REXXC_NumericDigits(getString(&constant11));
         REXXC_line = 9;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant5, NULL, &constant2}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&constant5}), NULL);
+        REXXC_Say(REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant5, NULL, &constant2}), REXXC_BuiltinFORMAT(1, (SYMBOL_ENTRY *[]){&constant5}), NULL);
         j-=2;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

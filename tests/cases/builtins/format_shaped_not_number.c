@@ -75,12 +75,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
         REXXC_Assign(&TEXT_0, &constant6);
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant0, &constant4, &constant2}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant5, NULL, &constant1}), NULL);
+        REXXC_Say(REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant0, &constant4, &constant2}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant5, NULL, &constant1}), NULL);
         j-=2;
         REXXC_line = 3;
         REXXC_Parse("12.5x", parseTemplate0, FALSE);
         REXXC_line = 4;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&TEXT_0, NULL, &constant2}), NULL);
+        REXXC_Say(REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&TEXT_0, NULL, &constant2}), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

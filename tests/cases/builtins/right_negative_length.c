@@ -72,10 +72,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 2;
         REXXC_Assign(&N_0, &constant2);
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant0, REXXC_SubtractVN(&N_0, 1, &constBuf[j++])}), NULL);
+        REXXC_Say(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&constant0, REXXC_SubtractVN(&N_0, 1, &constBuf[j++])}), NULL);
         j-=2;
         REXXC_line = 4;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&constant0, REXXC_SubtractVN(&N_0, 3, &constBuf[j++])}), NULL);
+        REXXC_Say(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&constant0, REXXC_SubtractVN(&N_0, 3, &constBuf[j++])}), NULL);
         j-=2;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -103,10 +103,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&SHOW_0, &constant7);
         (REXXC_Assign)(&I_1, &constant5);
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 0, NULL), REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){&constant0}), NULL);
+        REXXC_Say(REXXC_BuiltinSOURCELINE(0, NULL), REXXC_BuiltinSOURCELINE(1, (SYMBOL_ENTRY *[]){&constant0}), NULL);
         j-=2;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 0, NULL)}), NULL);
+        REXXC_Say(REXXC_BuiltinSOURCELINE(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinSOURCELINE(0, NULL)}), NULL);
         j-=2;
         REXXC_line = 4;
         puts("\"quoted\" and \\backslash\\ and\ta tab");
@@ -125,7 +125,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 6;
-        REXXC_Say(REXXC_Current(&I_1, I_1_s, I_1_w), CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){REXXC_Current(&I_1, I_1_s, I_1_w)}))), NULL);
+        REXXC_Say(REXXC_Current(&I_1, I_1_s, I_1_w), CN(REXXC_TextLength(REXXC_BuiltinSOURCELINE(1, (SYMBOL_ENTRY *[]){REXXC_Current(&I_1, I_1_s, I_1_w)}))), NULL);
         j-=2;
         REXXC_line = 5;
         if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
@@ -141,14 +141,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 8;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 0;
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)));
         k-=1;
         REXXC_line = 9;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ADDRESS, 0, NULL), REXXC_Builtin(REXXC_BUILTIN_TRACE, 0, NULL), NULL);
+        REXXC_Say(REXXC_BuiltinADDRESS(0, NULL), REXXC_BuiltinTRACE(0, NULL), NULL);
         j-=2;
         goto EXIT_LABEL;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -167,7 +167,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         activation->killScope = TRUE;
         REXXC_line = 12;
         hold[0] = REXXC_ArgValue(args, &constant0, NULL);
-        REXXC_Say(&constant8, hold[0], &constant6, REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){REXXC_ArgValue(args, &constant0, NULL)}), NULL);
+        REXXC_Say(&constant8, hold[0], &constant6, REXXC_BuiltinSOURCELINE(1, (SYMBOL_ENTRY *[]){REXXC_ArgValue(args, &constant0, NULL)}), NULL);
         j-=3;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

@@ -67,10 +67,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant1, &constant0, &constant3}), NULL);
+        REXXC_Say(REXXC_BuiltinSTREAM(3, (SYMBOL_ENTRY *[]){&constant1, &constant0, &constant3}), NULL);
         j-=1;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_STREAM, 3, (SYMBOL_ENTRY *[]){&constant1, &constant0, &constant4}), NULL);
+        REXXC_Say(REXXC_BuiltinSTREAM(3, (SYMBOL_ENTRY *[]){&constant1, &constant0, &constant4}), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -72,7 +72,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant0}), NULL);
+        REXXC_Say(REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant0}), NULL);
         j-=1;
         REXXC_line = 3;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 2, (SYMBOL_ENTRY *[]){&constant0, &constant1}), NULL);

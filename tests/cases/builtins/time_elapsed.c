@@ -91,22 +91,22 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&R_1, &constant8);
         (REXXC_Assign)(&E_2, &constant6);
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6}), NULL);
+        REXXC_Say(REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant6}), NULL);
         j-=1;
         REXXC_line = 4;
-        (REXXC_Assign)(&E_2, REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6}));
+        (REXXC_Assign)(&E_2, REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant6}));
         j-=1;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&E_2, &constant7}), REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&E_2, &constant2}), CN((REXXC_TextLength)(&E_2)), (REXXC_NotLessVN)(&E_2, 0, &constBuf[j++]), (REXXC_LessVN)(&E_2, 1, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&E_2, &constant7}), REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&E_2, &constant2}), CN((REXXC_TextLength)(&E_2)), (REXXC_NotLessVN)(&E_2, 0, &constBuf[j++]), (REXXC_LessVN)(&E_2, 1, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 5;
-        (REXXC_Assign)(&R_1, REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant8}));
+        (REXXC_Assign)(&R_1, REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant8}));
         j-=1;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&R_1, &constant7}), REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&R_1, &constant2}), CN((REXXC_TextLength)(&R_1)), REXXC_NotLess(&R_1, &E_2, &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&R_1, &constant7}), REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&R_1, &constant2}), CN((REXXC_TextLength)(&R_1)), REXXC_NotLess(&R_1, &E_2, &constBuf[j++]), NULL);
         j-=4;
         REXXC_line = 6;
-        (REXXC_Assign)(&E_2, REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant9}));
+        (REXXC_Assign)(&E_2, REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant9}));
         j-=1;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&E_2, &constant2}), CN((REXXC_TextLength)(&E_2)), (REXXC_LessVN)(&E_2, 1, &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&E_2, &constant2}), CN((REXXC_TextLength)(&E_2)), (REXXC_LessVN)(&E_2, 1, &constBuf[j++]), NULL);
         j-=3;
         REXXC_line = 7;
         (REXXC_Assign)(&N_0, &constant1);
@@ -144,7 +144,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 8;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6});
+        hold[0] = REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant6});
         if (!REXXC_Greater_(hold[0], &constant14))
         {
             j-=1;
@@ -159,21 +159,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 11;
-        (REXXC_Assign)(&E_2, REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6}));
+        (REXXC_Assign)(&E_2, REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant6}));
         j-=1;
-        REXXC_Say(CN((REXXC_TextLength)(&E_2)), REXXC_Builtin(REXXC_BUILTIN_POS, 2, (SYMBOL_ENTRY *[]){&constant0, &E_2}), REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&E_2, &constant3}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&E_2)), REXXC_BuiltinPOS(2, (SYMBOL_ENTRY *[]){&constant0, &E_2}), REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&E_2, &constant3}), NULL);
         j-=3;
         REXXC_line = 12;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant8});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){hold[0], &constant3});
-        hold[2] = (REXXC_LessVN)(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6}), 1, &constBuf[j++]);
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant6});
-        hold[4] = REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){hold[3], &constant2});
-        hold[5] = (REXXC_LessVN)(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant13}), 1, &constBuf[j++]);
-        REXXC_Say(hold[1], hold[2], hold[4], hold[5], (REXXC_LessVN)(REXXC_Builtin(REXXC_BUILTIN_TIME, 1, (SYMBOL_ENTRY *[]){&constant12}), 1, &constBuf[j++]), NULL);
+        hold[0] = REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant8});
+        hold[1] = REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){hold[0], &constant3});
+        hold[2] = (REXXC_LessVN)(REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant6}), 1, &constBuf[j++]);
+        hold[3] = REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant6});
+        hold[4] = REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){hold[3], &constant2});
+        hold[5] = (REXXC_LessVN)(REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant13}), 1, &constBuf[j++]);
+        REXXC_Say(hold[1], hold[2], hold[4], hold[5], (REXXC_LessVN)(REXXC_BuiltinTIME(1, (SYMBOL_ENTRY *[]){&constant12}), 1, &constBuf[j++]), NULL);
         j-=10;
         goto EXIT_LABEL;
-        if (N_0_s) REXXC_SetWhole(&N_0, N_0_w);
+        if (N_0_s) REXXC_WriteShadow(&N_0, N_0_w, N_0_s), N_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

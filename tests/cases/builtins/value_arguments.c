@@ -75,8 +75,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant1, &constant2, &constant0});
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant1, NULL, &constant0}), NULL);
+        hold[0] = REXXC_BuiltinVALUE(3, (SYMBOL_ENTRY *[]){&constant1, &constant2, &constant0});
+        REXXC_Say(hold[0], REXXC_BuiltinVALUE(3, (SYMBOL_ENTRY *[]){&constant1, NULL, &constant0}), NULL);
         j-=2;
         REXXC_line = 3;
         REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_VALUE, 4, (SYMBOL_ENTRY *[]){&constant1, &constant2, &constant0, &constant3}), NULL);

@@ -152,12 +152,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter1 == 3)
             goto DO_1_BOTTOM;
         REXXC_line = 5;
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w), I_7_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        if (K_5_s) REXXC_SetWhole(&K_5, K_5_w), K_5_s = 0;
-        if (TOTAL_3_s) REXXC_SetWhole(&TOTAL_3, TOTAL_3_w), TOTAL_3_s = 0;
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 0;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 0;
+        if (K_5_s) REXXC_WriteShadow(&K_5, K_5_w, K_5_s), K_5_s = 0;
+        if (TOTAL_3_s) REXXC_WriteShadow(&TOTAL_3, TOTAL_3_w, TOTAL_3_s), TOTAL_3_s = 0;
         hold[0] = REXXC_Held(&NAME_11);
-        REXXC_Assign(&OLD_10, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){hold[0], REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&NAME_11}), 1, &constBuf[j++])}));
+        REXXC_Assign(&OLD_10, REXXC_BuiltinVALUE(2, (SYMBOL_ENTRY *[]){hold[0], REXXC_AddVN(REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&NAME_11}), 1, &constBuf[j++])}));
         j-=4;
         loopCounter1++;
         goto DO_1_TOP;
@@ -173,13 +173,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&M_8, (REXXC_MultiplyNV)(2, &N_9, &constBuf[j++]));
         j-=1;
         REXXC_line = 10;
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w), I_7_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        if (K_5_s) REXXC_SetWhole(&K_5, K_5_w), K_5_s = 0;
-        if (TOTAL_3_s) REXXC_SetWhole(&TOTAL_3, TOTAL_3_w), TOTAL_3_s = 0;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant14});
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 0;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 0;
+        if (K_5_s) REXXC_WriteShadow(&K_5, K_5_w, K_5_s), K_5_s = 0;
+        if (TOTAL_3_s) REXXC_WriteShadow(&TOTAL_3, TOTAL_3_w, TOTAL_3_s), TOTAL_3_s = 0;
+        hold[0] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant14});
         hold[1] = REXXC_Held(REXXC_Add(&N_9, &M_8, &constBuf[j++]));
-        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant18, &constant3})}), NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&constant18, &constant3})}), NULL);
         j-=5;
         REXXC_line = 11;
         (REXXC_Assign)(&I_7, &constant2);
@@ -203,11 +203,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w), I_7_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        if (K_5_s) REXXC_SetWhole(&K_5, K_5_w), K_5_s = 0;
-        if (TOTAL_3_s) REXXC_SetWhole(&TOTAL_3, TOTAL_3_w), TOTAL_3_s = 0;
-        REXXC_Assign(&OLD_10, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 1, (SYMBOL_ENTRY *[]){&constant13}), REXXC_MultiplyVN(REXXC_Current(&I_7, I_7_s, I_7_w), 4, &constBuf[j++])}));
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 0;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 0;
+        if (K_5_s) REXXC_WriteShadow(&K_5, K_5_w, K_5_s), K_5_s = 0;
+        if (TOTAL_3_s) REXXC_WriteShadow(&TOTAL_3, TOTAL_3_w, TOTAL_3_s), TOTAL_3_s = 0;
+        REXXC_Assign(&OLD_10, REXXC_BuiltinVALUE(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinTRANSLATE(1, (SYMBOL_ENTRY *[]){&constant13}), REXXC_MultiplyVN(REXXC_Current(&I_7, I_7_s, I_7_w), 4, &constBuf[j++])}));
         j-=3;
 
     IF_END_1_LABEL:
@@ -247,10 +247,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 17;
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w), I_7_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        if (K_5_s) REXXC_SetWhole(&K_5, K_5_w), K_5_s = 0;
-        if (TOTAL_3_s) REXXC_SetWhole(&TOTAL_3, TOTAL_3_w), TOTAL_3_s = 0;
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 0;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 0;
+        if (K_5_s) REXXC_WriteShadow(&K_5, K_5_w, K_5_s), K_5_s = 0;
+        if (TOTAL_3_s) REXXC_WriteShadow(&TOTAL_3, TOTAL_3_w, TOTAL_3_s), TOTAL_3_s = 0;
         REXXC_Function(SET_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant17, &constant2)));
         k-=1;
         REXXC_line = 18;
@@ -307,20 +307,20 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 24;
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w), I_7_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
-        if (K_5_s) REXXC_SetWhole(&K_5, K_5_w), K_5_s = 0;
-        if (TOTAL_3_s) REXXC_SetWhole(&TOTAL_3, TOTAL_3_w), TOTAL_3_s = 0;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant19, &constant22)});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant19, &constant22)});
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&NAME_11});
-        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant27, &constant16)}), NULL);
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 0;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 0;
+        if (K_5_s) REXXC_WriteShadow(&K_5, K_5_w, K_5_s), K_5_s = 0;
+        if (TOTAL_3_s) REXXC_WriteShadow(&TOTAL_3, TOTAL_3_w, TOTAL_3_s), TOTAL_3_s = 0;
+        hold[0] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant19, &constant22)});
+        hold[1] = REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant19, &constant22)});
+        hold[2] = REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&NAME_11});
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){REXXC_Join(&constant27, &constant16)}), NULL);
         j-=7;
         goto EXIT_LABEL;
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w);
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
-        if (K_5_s) REXXC_SetWhole(&K_5, K_5_w);
-        if (TOTAL_3_s) REXXC_SetWhole(&TOTAL_3, TOTAL_3_w);
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 2;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
+        if (K_5_s) REXXC_WriteShadow(&K_5, K_5_w, K_5_s), K_5_s = 2;
+        if (TOTAL_3_s) REXXC_WriteShadow(&TOTAL_3, TOTAL_3_w, TOTAL_3_s), TOTAL_3_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -341,7 +341,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, FALSE, &WHICH_1);
         REXXC_ParseArgument(args, 2, FALSE, &NEW_0);
         REXXC_line = 28;
-        REXXC_Assign(&OLD_10, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&WHICH_1, &NEW_0}));
+        REXXC_Assign(&OLD_10, REXXC_BuiltinVALUE(2, (SYMBOL_ENTRY *[]){&WHICH_1, &NEW_0}));
         j-=1;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

@@ -75,11 +75,11 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant1});
-        REXXC_Say(REXXC_Equal(hold[0], REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant0}), &constBuf[j++]), NULL);
+        hold[0] = REXXC_BuiltinVALUE(3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant1});
+        REXXC_Say(REXXC_Equal(hold[0], REXXC_BuiltinVALUE(3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant0}), &constBuf[j++]), NULL);
         j-=3;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_VALUE, 3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant4}), NULL);
+        REXXC_Say(REXXC_BuiltinVALUE(3, (SYMBOL_ENTRY *[]){&constant2, NULL, &constant4}), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

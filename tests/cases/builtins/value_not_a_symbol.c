@@ -72,10 +72,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant0}), NULL);
+        REXXC_Say(REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant0}), NULL);
         j-=1;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant1}), NULL);
+        REXXC_Say(REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant1}), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -160,10 +160,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter1 == 3)
             goto DO_1_BOTTOM;
         REXXC_line = 5;
-        if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
-        if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
-        REXXC_Assign(&OLD_21, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant35, REXXC_AddVN(REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant10}), 1, &constBuf[j++])}));
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 0;
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 0;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 0;
+        REXXC_Assign(&OLD_21, REXXC_BuiltinVALUE(2, (SYMBOL_ENTRY *[]){&constant35, REXXC_AddVN(REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant10}), 1, &constBuf[j++])}));
         j-=3;
         loopCounter1++;
         goto DO_1_TOP;
@@ -188,12 +188,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 10;
-        if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
-        if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 0;
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 0;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 0;
         hold[0] = REXXC_Held(REXXC_Current(&I_20, I_20_s, I_20_w));
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant19});
-        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant19}), NULL);
+        hold[1] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant19});
+        REXXC_Say(hold[0], hold[1], REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant19}), NULL);
         j-=3;
         REXXC_line = 11;
         if (!(REXXC_TYPED_READY(I_20, I_20_w, I_20_s) ? 2 == I_20_w : REXXC_EqualNV_(2, REXXC_Current(&I_20, I_20_s, I_20_w))))
@@ -203,10 +203,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
-        if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
-        REXXC_Assign(&OLD_21, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant11, REXXC_MultiplyVN(REXXC_Current(&I_20, I_20_s, I_20_w), 4, &constBuf[j++])}));
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 0;
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 0;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 0;
+        REXXC_Assign(&OLD_21, REXXC_BuiltinVALUE(2, (SYMBOL_ENTRY *[]){&constant11, REXXC_MultiplyVN(REXXC_Current(&I_20, I_20_s, I_20_w), 4, &constBuf[j++])}));
         j-=2;
 
     IF_END_1_LABEL:
@@ -265,21 +265,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 18;
-        if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
-        if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant18});
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant20}), NULL);
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 0;
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 0;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 0;
+        hold[0] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant18});
+        REXXC_Say(hold[0], REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant20}), NULL);
         j-=2;
         REXXC_line = 20;
         (REXXC_Assign)(&N_17, &constant8);
         REXXC_line = 21;
         (REXXC_Assign)(&M_16, &constant16);
         REXXC_line = 22;
-        if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
-        if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant21});
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 0;
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 0;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 0;
+        hold[0] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant21});
         REXXC_Say(hold[0], REXXC_Add(&N_17, &M_16, &constBuf[j++]), NULL);
         j-=2;
         REXXC_line = 24;
@@ -289,36 +289,36 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 26;
         (REXXC_SetCompound)(&S_1_S, &constant1, compound1);
         REXXC_line = 27;
-        if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
-        if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant0});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant2});
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant0});
-        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant25}), NULL);
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 0;
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 0;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 0;
+        hold[0] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant0});
+        hold[1] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant2});
+        hold[2] = REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant0});
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant25}), NULL);
         j-=4;
         REXXC_line = 29;
         (REXXC_Assign)(&SHARED_14, &constant9);
         REXXC_line = 30;
         (REXXC_Assign)(&HIDDEN_13, &constant29);
         REXXC_line = 31;
-        if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
-        if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 0;
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 0;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 0;
         REXXC_Function(INNER_L, NULL, NULL);
         REXXC_line = 32;
-        if (I_20_s) REXXC_SetWhole(&I_20, I_20_w), I_20_s = 0;
-        if (K_18_s) REXXC_SetWhole(&K_18, K_18_w), K_18_s = 0;
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w), TOTAL_19_s = 0;
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 0;
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 0;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 0;
         hold[0] = REXXC_Held(&SHARED_14);
         hold[1] = REXXC_Held(&HIDDEN_13);
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant27});
-        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant27}), NULL);
+        hold[2] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant27});
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant27}), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (I_20_s) REXXC_SetWhole(&I_20, I_20_w);
-        if (K_18_s) REXXC_SetWhole(&K_18, K_18_w);
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w);
+        if (I_20_s) REXXC_WriteShadow(&I_20, I_20_w, I_20_s), I_20_s = 2;
+        if (K_18_s) REXXC_WriteShadow(&K_18, K_18_w, K_18_s), K_18_s = 2;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -337,22 +337,22 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         activation->killScope = TRUE;
         REXXC_Expose(&SHARED_14);
         REXXC_line = 35;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant30});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant29});
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant30});
-        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant29}), NULL);
+        hold[0] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant30});
+        hold[1] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant29});
+        hold[2] = REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant30});
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant29}), NULL);
         j-=4;
         REXXC_line = 36;
         REXXC_Assign(&LOCAL_12, &constant23);
         REXXC_line = 37;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant27});
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant27}), NULL);
+        hold[0] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant27});
+        REXXC_Say(hold[0], REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant27}), NULL);
         j-=2;
         REXXC_line = 38;
-        REXXC_Assign(&OLD_21, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant30, &constant36}));
+        REXXC_Assign(&OLD_21, REXXC_BuiltinVALUE(2, (SYMBOL_ENTRY *[]){&constant30, &constant36}));
         j-=1;
         REXXC_line = 39;
-        REXXC_Assign(&OLD_21, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant29, &constant36}));
+        REXXC_Assign(&OLD_21, REXXC_BuiltinVALUE(2, (SYMBOL_ENTRY *[]){&constant29, &constant36}));
         j-=1;
         REXXC_line = 40;
         REXXC_Say(&SHARED_14, &HIDDEN_13, &OLD_21, NULL);

@@ -123,8 +123,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         hold[0] = REXXC_Held(REXXC_EvalCompound(&A_0_S, compound2));
         hold[1] = REXXC_Held(REXXC_EvalCompound(&A_0_S, compound3));
         hold[2] = REXXC_Held(REXXC_EvalCompound(&B_1_S, compound4));
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant15});
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant15}), NULL);
+        hold[3] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant15});
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant15}), NULL);
         j-=8;
         goto EXIT_LABEL;
         return (1);
@@ -146,18 +146,18 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         REXXC_Assign(&I_2, &constant3);
         REXXC_line = 9;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant14});
-        hold[1] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant12});
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant14});
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant12});
-        hold[4] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant13});
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant10}), NULL);
+        hold[0] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant14});
+        hold[1] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant12});
+        hold[2] = REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant14});
+        hold[3] = REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant12});
+        hold[4] = REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant13});
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant10}), NULL);
         j-=6;
         REXXC_line = 10;
-        REXXC_Assign(&RESULT_0, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant10, &constant7}));
+        REXXC_Assign(&RESULT_0, REXXC_BuiltinVALUE(2, (SYMBOL_ENTRY *[]){&constant10, &constant7}));
         j-=1;
         REXXC_line = 11;
-        REXXC_Assign(&RESULT_0, REXXC_Builtin(REXXC_BUILTIN_VALUE, 2, (SYMBOL_ENTRY *[]){&constant12, &constant4}));
+        REXXC_Assign(&RESULT_0, REXXC_BuiltinVALUE(2, (SYMBOL_ENTRY *[]){&constant12, &constant4}));
         j-=1;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

@@ -70,10 +70,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 2;
         REXXC_Assign(&I_0, &constant0);
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant3, &I_0}), REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant3, REXXC_AddVN(&I_0, 1, &constBuf[j++])}), NULL);
+        REXXC_Say(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant3, &I_0}), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant3, REXXC_AddVN(&I_0, 1, &constBuf[j++])}), NULL);
         j-=3;
         REXXC_line = 4;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant3, REXXC_SubtractVN(&I_0, 1, &constBuf[j++])}), NULL);
+        REXXC_Say(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant3, REXXC_SubtractVN(&I_0, 1, &constBuf[j++])}), NULL);
         j-=2;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -66,10 +66,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_XRANGE, 2, (SYMBOL_ENTRY *[]){&constant1, &constant2}), NULL);
+        REXXC_Say(REXXC_BuiltinXRANGE(2, (SYMBOL_ENTRY *[]){&constant1, &constant2}), NULL);
         j-=1;
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_XRANGE, 1, (SYMBOL_ENTRY *[]){&constant3}), NULL);
+        REXXC_Say(REXXC_BuiltinXRANGE(1, (SYMBOL_ENTRY *[]){&constant3}), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

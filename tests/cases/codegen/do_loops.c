@@ -410,8 +410,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter16 == 2)
             goto DO_16_BOTTOM;
         REXXC_line = 51;
-        if (N_8_s) REXXC_SetWhole(&N_8, N_8_w), N_8_s = 0;
-        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w), X_5_s = 0;
+        if (N_8_s) REXXC_WriteShadow(&N_8, N_8_w, N_8_s), N_8_s = 0;
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 0;
         if (getBoolean(REXXC_Returned(REXXC_Function(UNKNOWN, "F", ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&X_5, X_5_s, X_5_w)))))))
         {
             j-=1;
@@ -432,8 +432,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 55;
         puts("group");
         goto EXIT_LABEL;
-        if (N_8_s) REXXC_SetWhole(&N_8, N_8_w);
-        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w);
+        if (N_8_s) REXXC_WriteShadow(&N_8, N_8_w, N_8_s), N_8_s = 2;
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

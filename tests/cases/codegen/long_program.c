@@ -82,6 +82,10 @@ SYMBOL_ENTRY COUNT_122 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY REST5_100 = {"REST5", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY REST6_96 = {"REST6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY REST7_92 = {"REST7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LABEL_64_in0 = {"LABEL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WHAT_65_in0 = {"WHAT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_63_in1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_62_in1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType NAMES_1_S;
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {35976, 0, 0.000000, "REST1", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
@@ -503,14 +507,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 22;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE1_121, REXXC_EvalCompoundKept(&NAMES_1_S, compound1))));
         j-=1;
         k-=1;
         REXXC_line = 23;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE1_121))));
         (REXXC_Assign)(&LINE1_118, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound2), NULL));
         j-=3;
@@ -613,14 +617,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 42;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE2_115, REXXC_EvalCompoundKept(&NAMES_1_S, compound4))));
         j-=1;
         k-=1;
         REXXC_line = 43;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE2_115))));
         (REXXC_Assign)(&LINE2_114, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound5), NULL));
         j-=3;
@@ -723,14 +727,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 62;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE3_111, REXXC_EvalCompoundKept(&NAMES_1_S, compound7))));
         j-=1;
         k-=1;
         REXXC_line = 63;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE3_111))));
         (REXXC_Assign)(&LINE3_110, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound8), NULL));
         j-=3;
@@ -744,8 +748,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 68;
         (REXXC_SetCompound)(&NAMES_1_S, REXXC_Join(&constant34, &VALUE4_107), compound9);
         j-=1;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 2;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 2;
         return (1);
 }
 
@@ -857,14 +861,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 82;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE4_107, REXXC_EvalCompoundKept(&NAMES_1_S, compound10))));
         j-=1;
         k-=1;
         REXXC_line = 83;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE4_107))));
         (REXXC_Assign)(&LINE4_106, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound11), NULL));
         j-=3;
@@ -967,14 +971,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 102;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE5_103, REXXC_EvalCompoundKept(&NAMES_1_S, compound13))));
         j-=1;
         k-=1;
         REXXC_line = 103;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE5_103))));
         (REXXC_Assign)(&LINE5_102, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound14), NULL));
         j-=3;
@@ -1077,14 +1081,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 122;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE6_99, REXXC_EvalCompoundKept(&NAMES_1_S, compound16))));
         j-=1;
         k-=1;
         REXXC_line = 123;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE6_99))));
         (REXXC_Assign)(&LINE6_98, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound17), NULL));
         j-=3;
@@ -1186,8 +1190,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             REXXC_Say(&constant7, &TOTAL_123, NULL);
         }
         while (0);
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 2;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 2;
         return (2);
 }
 
@@ -1215,14 +1219,14 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     int I_120_s = 0;
     long long typed0 = 0;
         REXXC_line = 142;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE7_95, REXXC_EvalCompoundKept(&NAMES_1_S, compound19))));
         j-=1;
         k-=1;
         REXXC_line = 143;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE7_95))));
         (REXXC_Assign)(&LINE7_94, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound20), NULL));
         j-=3;
@@ -1324,14 +1328,14 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 162;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE8_91, REXXC_EvalCompoundKept(&NAMES_1_S, compound22))));
         j-=1;
         k-=1;
         REXXC_line = 163;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE8_91))));
         (REXXC_Assign)(&LINE8_90, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound23), NULL));
         j-=3;
@@ -1434,14 +1438,14 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 182;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE9_87, REXXC_EvalCompoundKept(&NAMES_1_S, compound25))));
         j-=1;
         k-=1;
         REXXC_line = 183;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE9_87))));
         (REXXC_Assign)(&LINE9_86, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound26), NULL));
         j-=3;
@@ -1544,14 +1548,14 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 202;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE10_83, REXXC_EvalCompoundKept(&NAMES_1_S, compound28))));
         j-=1;
         k-=1;
         REXXC_line = 203;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE10_83))));
         (REXXC_Assign)(&LINE10_82, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound29), NULL));
         j-=3;
@@ -1635,8 +1639,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         loopIndex--;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 2;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 2;
         return (3);
 }
 
@@ -1688,16 +1692,16 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 222;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
+        if (K_71_s) REXXC_WriteShadow(&K_71, K_71_w, K_71_s), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE11_79, REXXC_EvalCompoundKept(&NAMES_1_S, compound31))));
         j-=1;
         k-=1;
         REXXC_line = 223;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
+        if (K_71_s) REXXC_WriteShadow(&K_71, K_71_w, K_71_s), K_71_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE11_79))));
         (REXXC_Assign)(&LINE11_78, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound32), NULL));
         j-=3;
@@ -1799,16 +1803,16 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 242;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
+        if (K_71_s) REXXC_WriteShadow(&K_71, K_71_w, K_71_s), K_71_s = 0;
         REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &VALUE12_75, REXXC_EvalCompoundKept(&NAMES_1_S, compound34))));
         j-=1;
         k-=1;
         REXXC_line = 243;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w), COUNT_122_s = 0;
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w), I_120_s = 0;
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w), K_71_s = 0;
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 0;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 0;
+        if (K_71_s) REXXC_WriteShadow(&K_71, K_71_w, K_71_s), K_71_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DESCRIBE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &VALUE12_75))));
         (REXXC_Assign)(&LINE12_74, REXXC_BlankJoin(hold[0], &constant31, (REXXC_EvalCompound)(&NAMES_1_S, compound35), NULL));
         j-=3;
@@ -1953,9 +1957,9 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 266;
         REXXC_Say(&X_69, &Y_68, &Z_67, &FIRSTARG_66, NULL);
         goto EXIT_LABEL;
-        if (COUNT_122_s) REXXC_SetWhole(&COUNT_122, COUNT_122_w);
-        if (I_120_s) REXXC_SetWhole(&I_120, I_120_w);
-        if (K_71_s) REXXC_SetWhole(&K_71, K_71_w);
+        if (COUNT_122_s) REXXC_WriteShadow(&COUNT_122, COUNT_122_w, COUNT_122_s), COUNT_122_s = 2;
+        if (I_120_s) REXXC_WriteShadow(&I_120, I_120_w, I_120_s), I_120_s = 2;
+        if (K_71_s) REXXC_WriteShadow(&K_71, K_71_w, K_71_s), K_71_s = 2;
         return (4);
 
     EXIT_LABEL:
@@ -1963,8 +1967,8 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
-static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WHAT_65),
-                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LABEL_64),
+static const RexxParseArgType parseTemplate15[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, WHAT_65_in0),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, LABEL_64_in0),
                                                    PARSE_ITEM_END};
  
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -1975,11 +1979,13 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&LABEL_64_in0);
+        REXXC_OwnVariable(&WHAT_65_in0);
         REXXC_Expose(&TOTAL_123);
         REXXC_line = 269;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate15, FALSE);
         REXXC_line = 270;
-        if (!REXXC_EqualSV_("", &WHAT_65))
+        if (!REXXC_EqualSV_("", &WHAT_65_in0))
         {
             goto IF_END_26_LABEL;
         }
@@ -1994,7 +2000,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_26_LABEL:
 
         REXXC_line = 271;
-        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&LABEL_64, &constant29), &WHAT_65));
+        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&LABEL_64_in0, &constant29), &WHAT_65_in0));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -2006,8 +2012,8 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
-static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_63),
-                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_62),
+static const RexxParseArgType parseTemplate16[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_63_in1),
+                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_62_in1),
                                                    PARSE_ITEM_END};
  
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -2018,10 +2024,12 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_63_in1);
+        REXXC_OwnVariable(&B_62_in1);
         REXXC_line = 273;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate16, TRUE);
         REXXC_line = 274;
-        activation->returnValue = REXXC_Return(REXXC_Add(&A_63, &B_62, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(&A_63_in1, &B_62_in1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -173,7 +173,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 13;
         REXXC_Say(&constant0, REXXC_Current(&K_0, K_0_s, K_0_w), NULL);
         goto EXIT_LABEL;
-        if (K_0_s) REXXC_SetWhole(&K_0, K_0_w);
+        if (K_0_s) REXXC_WriteShadow(&K_0, K_0_w, K_0_s), K_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -158,12 +158,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
+        if (N_1_s) REXXC_WriteShadow(&N_1, N_1_w, N_1_s), N_1_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (N_1_s) REXXC_SetWhole(&N_1, N_1_w);
+        if (N_1_s) REXXC_WriteShadow(&N_1, N_1_w, N_1_s), N_1_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -97,20 +97,20 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         (REXXC_Assign)(&S_2, &constant1);
         REXXC_line = 3;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &S_2))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &S_2, &constant2)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 4;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 0;
         hold[0] = (REXXC_AddNV)(1, REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &S_2)))), &constBuf[j++]);
         hold[1] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant10))));
-        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&S_2}), NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_BuiltinLENGTH(1, (SYMBOL_ENTRY *[]){&S_2}), NULL);
         j-=4;
         k-=2;
         REXXC_line = 5;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 0;
         REXXC_Say(REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &S_2)))), NULL);
         j-=1;
         k-=1;
@@ -129,7 +129,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 7;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 0;
         hold[0] = REXXC_Held(REXXC_Current(&I_1, I_1_s, I_1_w));
         hold[1] = REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_1, I_1_s, I_1_w)))));
         REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(LENGTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Join(&S_2, REXXC_Current(&I_1, I_1_s, I_1_w)))))), NULL);
@@ -149,13 +149,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 9;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(LINES_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant9))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(LINES_L, NULL, NULL)), NULL);
         j-=2;
         k-=1;
         goto EXIT_LABEL;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
         return (1);
 
     EXIT_LABEL:

@@ -142,30 +142,30 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         (REXXC_Assign)(&N_9, &constant4);
         REXXC_line = 3;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&N_9}), (REXXC_AddNV)(0, &N_9, &constBuf[j++]), &N_9, NULL);
+        REXXC_Say(hold[0], REXXC_BuiltinABS(1, (SYMBOL_ENTRY *[]){&N_9}), (REXXC_AddNV)(0, &N_9, &constBuf[j++]), &N_9, NULL);
         j-=3;
         REXXC_line = 4;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Held((REXXC_AddNV)(0, &N_9, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_Say(hold[0], &constant2, hold[1], &constant2, &N_9, NULL);
         j-=3;
         REXXC_line = 5;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Held(&N_9);
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_MAX, 3, (SYMBOL_ENTRY *[]){hold[0], hold[1], &N_9});
+        hold[2] = REXXC_BuiltinMAX(3, (SYMBOL_ENTRY *[]){hold[0], hold[1], &N_9});
         hold[3] = REXXC_Held((REXXC_AddVN)(&N_9, 0, &constBuf[j++]));
         hold[4] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        hold[5] = REXXC_Builtin(REXXC_BUILTIN_MIN, 3, (SYMBOL_ENTRY *[]){hold[3], hold[4], (REXXC_MultiplyVN)(&N_9, 1, &constBuf[j++])});
+        hold[5] = REXXC_BuiltinMIN(3, (SYMBOL_ENTRY *[]){hold[3], hold[4], (REXXC_MultiplyVN)(&N_9, 1, &constBuf[j++])});
         hold[6] = REXXC_Held(&N_9);
         hold[7] = (REXXC_SubtractVN)(REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), 4, &constBuf[j++]);
-        REXXC_Say(hold[2], hold[5], REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){hold[6], hold[7], &N_9}), NULL);
+        REXXC_Say(hold[2], hold[5], REXXC_BuiltinRIGHT(3, (SYMBOL_ENTRY *[]){hold[6], hold[7], &N_9}), NULL);
         j-=12;
         REXXC_line = 6;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Held((REXXC_MultiplyNV)(1, &N_9, &constBuf[j++]));
         hold[1] = REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), &constBuf[j++]);
         (REXXC_Assign)(&X_8, REXXC_Add(hold[1], &N_9, &constBuf[j++]));
@@ -173,7 +173,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(&constant21, &X_8, NULL);
         REXXC_line = 8;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Held(&N_9);
         if (!(REXXC_Equal_)(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL))))
         {
@@ -196,7 +196,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 9;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         if (!(REXXC_Greater_)(hold[0], &N_9))
         {
@@ -212,14 +212,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 10;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Held(REXXC_Join(&N_9, &constant3));
         hold[1] = REXXC_Join(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)));
         hold[2] = REXXC_Join(hold[1], &constant3);
         REXXC_Say(REXXC_Join(hold[2], &N_9), NULL);
         j-=6;
         REXXC_line = 11;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Held((REXXC_AddVN)(&N_9, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_ParseValue(REXXC_BlankJoin(hold[0], &constant2, hold[1], &N_9, NULL), parseTemplate0, FALSE);
@@ -227,7 +228,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         REXXC_Say(&constant1, &A_7, &B_6, &C_5, NULL);
         REXXC_line = 13;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Held((REXXC_AddVN)(&N_9, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         hold[2] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, hold[0], hold[1], &N_9))));
@@ -239,7 +240,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         (REXXC_Assign)(&start1_4, (REXXC_MultiplyNV)(1, &N_9, &constBuf[j++]));
         j-=1;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         (REXXC_Assign)(&to1_3, REXXC_Add(hold[0], &N_9, &constBuf[j++]));
         j-=2;
@@ -291,7 +292,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 18;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Held(&I_1);
         hold[1] = REXXC_Held(REXXC_MultiplyNV(2, REXXC_Current(&N_9, N_9_s, N_9_w), &constBuf[j++]));
         hold[2] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
@@ -307,7 +308,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         (REXXC_Assign)(&M_0, &constant9);
         REXXC_line = 21;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w), N_9_s = 0;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 0;
         hold[0] = REXXC_Held((REXXC_AddNV)(0, &M_0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, NULL));
         hold[2] = REXXC_Held(&M_0);
@@ -316,7 +317,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], &M_0, NULL);
         j-=7;
         goto EXIT_LABEL;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w);
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -346,12 +347,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w);
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 2;
         return (2);
 
     RETURN_LABEL:
 
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w);
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -403,12 +404,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (M_0_s) REXXC_SetWhole(&M_0, M_0_w);
+        if (M_0_s) REXXC_WriteShadow(&M_0, M_0_w, M_0_s), M_0_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (M_0_s) REXXC_SetWhole(&M_0, M_0_w);
+        if (M_0_s) REXXC_WriteShadow(&M_0, M_0_w, M_0_s), M_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

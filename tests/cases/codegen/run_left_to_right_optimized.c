@@ -130,34 +130,34 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         (REXXC_Assign)(&N_13, &constant4);
         REXXC_line = 3;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&N_13}), (REXXC_AddNV)(0, &N_13, &constBuf[j++]), &N_13, NULL);
+        REXXC_Say(hold[0], REXXC_BuiltinABS(1, (SYMBOL_ENTRY *[]){&N_13}), (REXXC_AddNV)(0, &N_13, &constBuf[j++]), &N_13, NULL);
         j-=3;
         REXXC_line = 4;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held((REXXC_AddNV)(0, &N_13, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_Say(hold[0], &constant2, hold[1], &constant2, &N_13, NULL);
         j-=3;
         REXXC_line = 5;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held(&N_13);
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_MAX, 3, (SYMBOL_ENTRY *[]){hold[0], hold[1], &N_13});
+        hold[2] = REXXC_BuiltinMAX(3, (SYMBOL_ENTRY *[]){hold[0], hold[1], &N_13});
         hold[3] = REXXC_Held((REXXC_AddVN)(&N_13, 0, &constBuf[j++]));
         hold[4] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
-        hold[5] = REXXC_Builtin(REXXC_BUILTIN_MIN, 3, (SYMBOL_ENTRY *[]){hold[3], hold[4], (REXXC_MultiplyVN)(&N_13, 1, &constBuf[j++])});
+        hold[5] = REXXC_BuiltinMIN(3, (SYMBOL_ENTRY *[]){hold[3], hold[4], (REXXC_MultiplyVN)(&N_13, 1, &constBuf[j++])});
         hold[6] = REXXC_Held(&N_13);
         hold[7] = (REXXC_SubtractVN)(REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), 4, &constBuf[j++]);
-        REXXC_Say(hold[2], hold[5], REXXC_Builtin(REXXC_BUILTIN_RIGHT, 3, (SYMBOL_ENTRY *[]){hold[6], hold[7], &N_13}), NULL);
+        REXXC_Say(hold[2], hold[5], REXXC_BuiltinRIGHT(3, (SYMBOL_ENTRY *[]){hold[6], hold[7], &N_13}), NULL);
         j-=12;
         REXXC_line = 6;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held((REXXC_MultiplyNV)(1, &N_13, &constBuf[j++]));
         hold[1] = REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)), &constBuf[j++]);
         (REXXC_Assign)(&X_14, REXXC_Add(hold[1], &N_13, &constBuf[j++]));
@@ -165,8 +165,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(&constant16, &X_14, NULL);
         REXXC_line = 8;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held(&N_13);
         if (!(REXXC_Equal_)(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL))))
         {
@@ -189,8 +189,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 9;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         if (!(REXXC_Greater_)(hold[0], &N_13))
         {
@@ -206,16 +206,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 10;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held(REXXC_Join(&N_13, &constant3));
         hold[1] = REXXC_Join(hold[0], REXXC_Returned(REXXC_Function(F_L, NULL, NULL)));
         hold[2] = REXXC_Join(hold[1], &constant3);
         REXXC_Say(REXXC_Join(hold[2], &N_13), NULL);
         j-=6;
         REXXC_line = 11;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held((REXXC_AddVN)(&N_13, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         REXXC_ParseValue(REXXC_BlankJoin(hold[0], &constant2, hold[1], &N_13, NULL), parseTemplate0, FALSE);
@@ -223,8 +224,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         REXXC_Say(&constant1, &A_15, &B_16, &C_17, NULL);
         REXXC_line = 13;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held((REXXC_AddVN)(&N_13, 0, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         hold[2] = REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, hold[0], hold[1], &N_13))));
@@ -236,8 +237,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 14;
         (REXXC_Assign)(&start1_12, (REXXC_MultiplyNV)(1, &N_13, &constBuf[j++]));
         j-=1;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
         (REXXC_Assign)(&to1_18, REXXC_Add(hold[0], &N_13, &constBuf[j++]));
         j-=2;
@@ -289,8 +290,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 18;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held(&I_11);
         hold[1] = REXXC_Held(REXXC_MultiplyNV(2, REXXC_Current(&N_13, N_13_s, N_13_w), &constBuf[j++]));
         hold[2] = REXXC_Returned(REXXC_Function(F_L, NULL, NULL));
@@ -306,8 +307,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         (REXXC_Assign)(&M_10, &constant9);
         REXXC_line = 21;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w), N_13_s = 0;
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w), by1_19_s = 0;
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 0;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 0;
         hold[0] = REXXC_Held((REXXC_AddNV)(0, &M_10, &constBuf[j++]));
         hold[1] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, NULL));
         hold[2] = REXXC_Held(&M_10);
@@ -316,8 +317,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], hold[4], &M_10, NULL);
         j-=7;
         goto EXIT_LABEL;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w);
-        if (by1_19_s) REXXC_SetWhole(&by1_19, by1_19_w);
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 2;
+        if (by1_19_s) REXXC_WriteShadow(&by1_19, by1_19_w, by1_19_s), by1_19_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -347,12 +348,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w);
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 2;
         return (2);
 
     RETURN_LABEL:
 
-        if (N_13_s) REXXC_SetWhole(&N_13, N_13_w);
+        if (N_13_s) REXXC_WriteShadow(&N_13, N_13_w, N_13_s), N_13_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -404,12 +405,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (M_10_s) REXXC_SetWhole(&M_10, M_10_w);
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (M_10_s) REXXC_SetWhole(&M_10, M_10_w);
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -658,8 +658,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 94;
         (REXXC_Assign)(&J_0, &constant2);
         J_0_s = 0;
-        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
-        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
+        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s), J_0_s = 2;
+        if (TOTAL_2_s) REXXC_WriteShadow(&TOTAL_2, TOTAL_2_w, TOTAL_2_s), TOTAL_2_s = 2;
         return (1);
 }
 
@@ -1074,8 +1074,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 180;
         (REXXC_Assign)(&N_3, (REXXC_AddNV)(1, &N_3, &constBuf[j++]));
         j-=1;
-        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
-        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
+        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s), J_0_s = 2;
+        if (TOTAL_2_s) REXXC_WriteShadow(&TOTAL_2, TOTAL_2_w, TOTAL_2_s), TOTAL_2_s = 2;
         return (2);
 }
 
@@ -1153,8 +1153,8 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant49, REXXC_Add(hold[0], REXXC_Join(&constant105, REXXC_ArgValue(args, &constant2, NULL)), &constBuf[j++]), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
-        if (TOTAL_2_s) REXXC_SetWhole(&TOTAL_2, TOTAL_2_w);
+        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s), J_0_s = 2;
+        if (TOTAL_2_s) REXXC_WriteShadow(&TOTAL_2, TOTAL_2_w, TOTAL_2_s), TOTAL_2_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

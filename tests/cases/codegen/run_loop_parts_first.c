@@ -36,6 +36,7 @@ SYMBOL_ENTRY by6_2 = {"by6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 SYMBOL_ENTRY T_15 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY for4_8 = {"for4", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY start3_12 = {"start3", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY to7_0_in0 = {"to7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {13410, 0, 0.000000, "step", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -283,9 +284,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 17;
         (REXXC_Assign)(&N_7, &constant4);
         REXXC_line = 18;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
-        if (K_9_s) REXXC_SetWhole(&K_9, K_9_w), K_9_s = 0;
-        if (N_7_s) REXXC_SetWhole(&N_7, N_7_w), N_7_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
+        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s), K_9_s = 0;
+        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s), N_7_s = 0;
         (REXXC_Assign)(&to5_6, REXXC_Returned(REXXC_Function(LIMIT_L, NULL, NULL)));
         j-=1;
         (REXXC_Assign)(&N_7, &constant1);
@@ -319,9 +320,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         REXXC_Say(&constant26, REXXC_Current(&N_7, N_7_s, N_7_w), NULL);
         REXXC_line = 21;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
-        if (K_9_s) REXXC_SetWhole(&K_9, K_9_w), K_9_s = 0;
-        if (N_7_s) REXXC_SetWhole(&N_7, N_7_w), N_7_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
+        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s), K_9_s = 0;
+        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s), N_7_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(COUNTED_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(COUNTED_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), NULL);
         j-=2;
@@ -385,9 +386,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
-        if (K_9_s) REXXC_SetWhole(&K_9, K_9_w);
-        if (N_7_s) REXXC_SetWhole(&N_7, N_7_w);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s), K_9_s = 2;
+        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s), N_7_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -408,12 +409,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (N_7_s) REXXC_SetWhole(&N_7, N_7_w);
+        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s), N_7_s = 2;
         return (2);
 
     RETURN_LABEL:
 
-        if (N_7_s) REXXC_SetWhole(&N_7, N_7_w);
+        if (N_7_s) REXXC_WriteShadow(&N_7, N_7_w, N_7_s), N_7_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -422,49 +423,65 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit8 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    long long C_1_w = 0;
+    int C_1_s = 0;
+    long long typed0 = 0;
+    int loopWhole8 = 0;
+    long long loopLimitWhole8 = 0;
      
     COUNTED_LABEL:
 
-        ;
+        if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s), C_1_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&to7_0_in0);
         REXXC_line = 31;
+        if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s), C_1_s = 0;
         REXXC_ParseArgument(args, 0, FALSE, &C_1);
         REXXC_line = 32;
-        REXXC_Assign(&to7_0, &C_1);
-        REXXC_Assign(&C_1, &constant1);
-        REXXC_Assign(&loopLimit8, REXXC_AddVN(&to7_0, 0, &constBuf[j++]));
+        REXXC_Assign(&to7_0_in0, REXXC_Current(&C_1, C_1_s, C_1_w));
+        C_1_w = 1, C_1_s = 1;
+        REXXC_Assign(&loopLimit8, REXXC_AddVN(&to7_0_in0, 0, &constBuf[j++]));
         j-=1;
+        loopWhole8 = REXXC_LoadWhole(&loopLimit8, &loopLimitWhole8);
         activeLoopStack[loopIndex++] = 8;
 
     DO_8_TOP:
 
         REXXC_line = 32;
-        if (REXXC_Greater_(&C_1, &loopLimit8))
+        if ((REXXC_TYPED_READY(C_1, C_1_w, C_1_s) && loopWhole8 ? C_1_w > loopLimitWhole8 : REXXC_Greater_(REXXC_Current(&C_1, C_1_s, C_1_w), &loopLimit8)))
         {
             goto DO_8_BOTTOM;
         }
         else
         {
         }
-        REXXC_IncrementN(&C_1, 1);
+        if (REXXC_TYPED_READY(C_1, C_1_w, C_1_s) && REXXC_FitsWhole(typed0 = C_1_w + 1))
+            C_1_w = typed0, C_1_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&C_1, C_1_s, C_1_w), 1);
+            C_1_s = 0;
+        }
         goto DO_8_TOP;
 
     DO_8_BOTTOM:
 
         loopIndex--;
         REXXC_line = 34;
-        activation->returnValue = REXXC_Return(&C_1);
+        activation->returnValue = REXXC_Return(REXXC_Current(&C_1, C_1_s, C_1_w));
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s), C_1_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (C_1_s) REXXC_WriteShadow(&C_1, C_1_w, C_1_s), C_1_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -486,10 +486,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
-        if (N_6_s) REXXC_SetWhole(&N_6, N_6_w);
-        if (S_4_s) REXXC_SetWhole(&S_4, S_4_w);
-        if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (N_6_s) REXXC_WriteShadow(&N_6, N_6_w, N_6_s), N_6_s = 2;
+        if (S_4_s) REXXC_WriteShadow(&S_4, S_4_w, S_4_s), S_4_s = 2;
+        if (X_1_s) REXXC_WriteShadow(&X_1, X_1_w, X_1_s), X_1_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

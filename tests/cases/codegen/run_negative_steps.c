@@ -296,8 +296,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_3_s) REXXC_SetWhole(&I_3, I_3_w);
-        if (S_2_s) REXXC_SetWhole(&S_2, S_2_w);
+        if (I_3_s) REXXC_WriteShadow(&I_3, I_3_w, I_3_s), I_3_s = 2;
+        if (S_2_s) REXXC_WriteShadow(&S_2, S_2_w, S_2_s), S_2_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -104,16 +104,23 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long AMOUNT_2_w = 0;
+    int AMOUNT_2_s = 0;
     long long I_1_w = 0;
     int I_1_s = 0;
+    long long TOTAL_0_w = 0;
+    int TOTAL_0_s = 0;
     long long typed0 = 0;
      
     CHECK_LABEL:
 
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w), I_1_s = 0;
+        if (AMOUNT_2_s) REXXC_WriteShadow(&AMOUNT_2, AMOUNT_2_w, AMOUNT_2_s), AMOUNT_2_s = 0;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 0;
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 9;
+        if (AMOUNT_2_s) REXXC_WriteShadow(&AMOUNT_2, AMOUNT_2_w, AMOUNT_2_s), AMOUNT_2_s = 0;
         REXXC_ParseArgument(args, 0, TRUE, &AMOUNT_2);
         REXXC_line = 10;
         I_1_w = 1, I_1_s = 1;
@@ -130,10 +137,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 11;
-        REXXC_Say(&constant5, &AMOUNT_2, REXXC_Current(&I_1, I_1_s, I_1_w), NULL);
+        REXXC_Say(&constant5, REXXC_Current(&AMOUNT_2, AMOUNT_2_s, AMOUNT_2_w), REXXC_Current(&I_1, I_1_s, I_1_w), NULL);
         REXXC_line = 12;
-        REXXC_Assign(&TOTAL_0, REXXC_Add(&AMOUNT_2, REXXC_Current(&I_1, I_1_s, I_1_w), &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(AMOUNT_2, AMOUNT_2_w, AMOUNT_2_s) && REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = AMOUNT_2_w + I_1_w))
+            TOTAL_0_w = typed0, TOTAL_0_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_0, REXXC_Add(REXXC_Current(&AMOUNT_2, AMOUNT_2_s, AMOUNT_2_w), REXXC_Current(&I_1, I_1_s, I_1_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_0_s = 0;
+        }
         REXXC_line = 10;
         if (REXXC_TYPED_READY(I_1, I_1_w, I_1_s) && REXXC_FitsWhole(typed0 = I_1_w + 1))
             I_1_w = typed0, I_1_s = 1;
@@ -148,19 +161,23 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 14;
-        activation->returnValue = REXXC_Return(&TOTAL_0);
+        activation->returnValue = REXXC_Return(REXXC_Current(&TOTAL_0, TOTAL_0_s, TOTAL_0_w));
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
+        if (AMOUNT_2_s) REXXC_WriteShadow(&AMOUNT_2, AMOUNT_2_w, AMOUNT_2_s), AMOUNT_2_s = 2;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
+        if (AMOUNT_2_s) REXXC_WriteShadow(&AMOUNT_2, AMOUNT_2_w, AMOUNT_2_s), AMOUNT_2_s = 2;
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -33,6 +33,8 @@ SYMBOL_ENTRY T_0 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY V_4 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY EXIT_5 = {"EXIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY KEEP_3 = {"KEEP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_4_in0 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY T_0_in1 = {"T", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -209,10 +211,11 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&T_0_in1);
         REXXC_line = 20;
-        REXXC_ParseArgument(args, 0, TRUE, &T_0);
+        REXXC_ParseArgument(args, 0, TRUE, &T_0_in1);
         REXXC_line = 21;
-        activation->returnValue = REXXC_Return(REXXC_Add(&T_0, &T_0, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(&T_0_in1, &T_0_in1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -231,8 +234,9 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&V_4_in0);
         REXXC_line = 23;
-        REXXC_Assign(&V_4, &constant16);
+        REXXC_Assign(&V_4_in0, &constant16);
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

@@ -28,6 +28,7 @@ SYMBOL_ENTRY SECOND_2 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY HOW_1 = {"HOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_0_in0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {36174, 0, 0.000000, "first, arguments:", 0, 0, 1, 1, 1, 0, 0, 17, 18, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
@@ -178,10 +179,11 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&N_0_in0);
         REXXC_line = 18;
-        REXXC_ParseArgument(args, 0, TRUE, &N_0);
+        REXXC_ParseArgument(args, 0, TRUE, &N_0_in0);
         REXXC_line = 19;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&N_0, 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&N_0_in0, 2, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

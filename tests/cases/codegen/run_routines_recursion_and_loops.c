@@ -42,6 +42,8 @@ SYMBOL_ENTRY SKIPODD_10 = {"SKIPODD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY TOTAL_0 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY DEPTH_8 = {"DEPTH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY STOPINLOOP_7 = {"STOPINLOOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOP_4_in0 = {"TOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TOP_4_in1 = {"TOP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {40626, 0, 0.000000, "n is still", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {29112, 0, 0.000000, "FIRSTEVEN", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -261,23 +263,36 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long FROM_6_w = 0;
+    int FROM_6_s = 0;
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long typed0 = 0;
      
     FIRSTEVEN_LABEL:
 
-        ;
+        if (FROM_6_s) REXXC_WriteShadow(&FROM_6, FROM_6_w, FROM_6_s), FROM_6_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 27;
+        if (FROM_6_s) REXXC_WriteShadow(&FROM_6, FROM_6_w, FROM_6_s), FROM_6_s = 0;
         REXXC_ParseArgument(args, 0, TRUE, &FROM_6);
         REXXC_line = 28;
-        REXXC_Assign(&I_5, REXXC_AddNV(0, &FROM_6, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(FROM_6, FROM_6_w, FROM_6_s) && REXXC_FitsWhole(typed0 = 0 + FROM_6_w))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_Assign(&I_5, REXXC_AddNV(0, REXXC_Current(&FROM_6, FROM_6_s, FROM_6_w), &constBuf[j++]));
+            j-=1;
+            I_5_s = 0;
+        }
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
 
         REXXC_line = 29;
-        if (!REXXC_EqualNV_(0, REXXC_RemainderVN(&I_5, 2, &constBuf[j++])))
+        if (!REXXC_EqualNV_(0, REXXC_RemainderVN(REXXC_Current(&I_5, I_5_s, I_5_w), 2, &constBuf[j++])))
         {
             j-=1;
             goto IF_END_3_LABEL;
@@ -286,7 +301,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        activation->returnValue = REXXC_Return(&I_5);
+        activation->returnValue = REXXC_Return(REXXC_Current(&I_5, I_5_s, I_5_w));
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -294,16 +309,26 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_3_LABEL:
 
         REXXC_line = 28;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
 
         loopIndex--;
+        if (FROM_6_s) REXXC_WriteShadow(&FROM_6, FROM_6_w, FROM_6_s), FROM_6_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
         return (4);
 
     RETURN_LABEL:
 
+        if (FROM_6_s) REXXC_WriteShadow(&FROM_6, FROM_6_w, FROM_6_s), FROM_6_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -312,30 +337,37 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     int activeLoopStack[64];
     int loopIndex = 0;
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    long long I_5_w = 0;
+    int I_5_s = 0;
     long long J_3_w = 0;
     int J_3_s = 0;
     long long typed0 = 0;
+    int loopWhole2 = 0;
+    long long loopLimitWhole2 = 0;
      
     SKIPODD_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w), J_3_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
+        if (J_3_s) REXXC_WriteShadow(&J_3, J_3_w, J_3_s), J_3_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&TOP_4_in0);
         REXXC_Expose(&COUNTED_9);
         REXXC_line = 33;
-        REXXC_ParseArgument(args, 0, TRUE, &TOP_4);
+        REXXC_ParseArgument(args, 0, TRUE, &TOP_4_in0);
         REXXC_line = 34;
         REXXC_Assign(&COUNTED_9, &constant2);
         REXXC_line = 35;
-        REXXC_Assign(&I_5, &constant3);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(&TOP_4, 0, &constBuf[j++]));
+        I_5_w = 1, I_5_s = 1;
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(&TOP_4_in0, 0, &constBuf[j++]));
         j-=1;
+        loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 35;
-        if (REXXC_Greater_(&I_5, &loopLimit2))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && loopWhole2 ? I_5_w > loopLimitWhole2 : REXXC_Greater_(REXXC_Current(&I_5, I_5_s, I_5_w), &loopLimit2)))
         {
             goto DO_2_BOTTOM;
         }
@@ -343,7 +375,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 36;
-        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(&I_5, 2, &constBuf[j++])))
+        if (!REXXC_EqualNV_(1, REXXC_RemainderVN(REXXC_Current(&I_5, I_5_s, I_5_w), 2, &constBuf[j++])))
         {
             j-=1;
             goto IF_END_4_LABEL;
@@ -402,19 +434,27 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     DO_2_NEXT:
 
         REXXC_line = 35;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
 
         loopIndex--;
         goto RETURN_LABEL;
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (J_3_s) REXXC_WriteShadow(&J_3, J_3_w, J_3_s), J_3_s = 2;
         return (5);
 
     RETURN_LABEL:
 
-        if (J_3_s) REXXC_SetWhole(&J_3, J_3_w);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (J_3_s) REXXC_WriteShadow(&J_3, J_3_w, J_3_s), J_3_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -428,7 +468,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
      
     DEPTH_LABEL:
 
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
+        if (K_1_s) REXXC_WriteShadow(&K_1, K_1_w, K_1_s), K_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 45;
@@ -457,7 +497,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=3;
         }
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w), K_1_s = 0;
+        if (K_1_s) REXXC_WriteShadow(&K_1, K_1_w, K_1_s), K_1_s = 0;
         REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&LEVEL_2, 1, &constBuf[j++]))));
         j-=1;
         k-=1;
@@ -480,12 +520,12 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 49;
         REXXC_Say(&constant10, &LEVEL_2, &constant19, REXXC_Current(&K_1, K_1_s, K_1_w), NULL);
         goto RETURN_LABEL;
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
+        if (K_1_s) REXXC_WriteShadow(&K_1, K_1_w, K_1_s), K_1_s = 2;
         return (6);
 
     RETURN_LABEL:
 
-        if (K_1_s) REXXC_SetWhole(&K_1, K_1_w);
+        if (K_1_s) REXXC_WriteShadow(&K_1, K_1_w, K_1_s), K_1_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -493,24 +533,31 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long TOTAL_0_w = 0;
+    int TOTAL_0_s = 0;
+    long long typed0 = 0;
      
     SUMTO_LABEL:
 
-        ;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&TOP_4_in1);
         REXXC_line = 53;
-        REXXC_ParseArgument(args, 0, TRUE, &TOP_4);
+        REXXC_ParseArgument(args, 0, TRUE, &TOP_4_in1);
         REXXC_line = 54;
-        REXXC_Assign(&TOTAL_0, &constant2);
+        TOTAL_0_w = 0, TOTAL_0_s = 1;
         REXXC_line = 55;
-        REXXC_Assign(&I_5, &constant3);
+        I_5_w = 1, I_5_s = 1;
         activeLoopStack[loopIndex++] = 5;
 
     DO_5_TOP:
 
         REXXC_line = 56;
-        if (!REXXC_Greater_(&I_5, &TOP_4))
+        if (!REXXC_Greater_(REXXC_Current(&I_5, I_5_s, I_5_w), &TOP_4_in1))
         {
             goto IF_END_7_LABEL;
         }
@@ -522,24 +569,40 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_7_LABEL:
 
         REXXC_line = 57;
-        REXXC_Assign(&TOTAL_0, REXXC_Add(&TOTAL_0, &I_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(TOTAL_0, TOTAL_0_w, TOTAL_0_s) && REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = TOTAL_0_w + I_5_w))
+            TOTAL_0_w = typed0, TOTAL_0_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_0, REXXC_Add(REXXC_Current(&TOTAL_0, TOTAL_0_s, TOTAL_0_w), REXXC_Current(&I_5, I_5_s, I_5_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_0_s = 0;
+        }
         REXXC_line = 55;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_5_TOP;
 
     DO_5_BOTTOM:
 
         loopIndex--;
         REXXC_line = 59;
-        activation->returnValue = REXXC_Return(&TOTAL_0);
+        activation->returnValue = REXXC_Return(REXXC_Current(&TOTAL_0, TOTAL_0_s, TOTAL_0_w));
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 2;
         return (7);
 
     RETURN_LABEL:
 
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (TOTAL_0_s) REXXC_WriteShadow(&TOTAL_0, TOTAL_0_w, TOTAL_0_s), TOTAL_0_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -547,17 +610,20 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long I_5_w = 0;
+    int I_5_s = 0;
+    long long typed0 = 0;
      
     STOPINLOOP_LABEL:
 
         REXXC_line = 62;
-        REXXC_Assign(&I_5, &constant3);
+        I_5_w = 1, I_5_s = 1;
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
         REXXC_line = 62;
-        if (REXXC_GreaterVN_(&I_5, 5))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 5 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 5)))
         {
             goto DO_6_BOTTOM;
         }
@@ -565,9 +631,9 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 63;
-        REXXC_Say(&constant21, &I_5, NULL);
+        REXXC_Say(&constant21, REXXC_Current(&I_5, I_5_s, I_5_w), NULL);
         REXXC_line = 64;
-        if (!REXXC_EqualNV_(3, &I_5))
+        if (!(REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? 3 == I_5_w : REXXC_EqualNV_(3, REXXC_Current(&I_5, I_5_s, I_5_w))))
         {
             goto IF_END_8_LABEL;
         }
@@ -579,7 +645,13 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_8_LABEL:
 
         REXXC_line = 62;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_6_TOP;
 
     DO_6_BOTTOM:
@@ -589,10 +661,12 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -213,8 +213,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 24;
         REXXC_Say(&constant17, REXXC_Current(&T_0, T_0_s, T_0_w), NULL);
         goto EXIT_LABEL;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
-        if (T_0_s) REXXC_SetWhole(&T_0, T_0_w);
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
+        if (T_0_s) REXXC_WriteShadow(&T_0, T_0_w, T_0_s), T_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

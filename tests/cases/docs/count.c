@@ -119,8 +119,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         REXXC_Say(&constant4, REXXC_Current(&TOTAL_1, TOTAL_1_s, TOTAL_1_w), NULL);
         goto EXIT_LABEL;
-        if (I_0_s) REXXC_SetWhole(&I_0, I_0_w);
-        if (TOTAL_1_s) REXXC_SetWhole(&TOTAL_1, TOTAL_1_w);
+        if (I_0_s) REXXC_WriteShadow(&I_0, I_0_w, I_0_s), I_0_s = 2;
+        if (TOTAL_1_s) REXXC_WriteShadow(&TOTAL_1, TOTAL_1_w, TOTAL_1_s), TOTAL_1_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

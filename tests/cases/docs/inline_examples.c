@@ -59,7 +59,7 @@ SYMBOL_ENTRY constant2 = {NULL, {16792, 0, 0.000000, "Total:", 0, 0, 1, 1, 1, 0,
 SYMBOL_ENTRY constant3 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant4 = {NULL, {32714, 0, 0.000000, "1 1 0 0", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant5 = {NULL, {434, 0, 0.000000, "!X", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {8138, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant7 = {NULL, {64, 0, 0.000000, "!", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant8 = {NULL, {68, 0, 0.000000, "#", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant9 = {NULL, {72, 0, 0.000000, "%", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -321,7 +321,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 21;
         REXXC_SetResult(&RESULT_25, REXXC_Function(r2CIRC_L, NULL, NULL));
         REXXC_line = 22;
-        REXXC_Say(&constant26, REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant29}), NULL);
+        REXXC_Say(&constant26, REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&constant29}), NULL);
         j-=1;
         REXXC_line = 23;
         REXXC_SetStem(&A_11_S, &constant30);
@@ -330,11 +330,11 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(&A_11_S.name, &B_27, REXXC_Join(&A_11_S.name, &constant60), REXXC_EvalCompound(&A_11_S, compound7), NULL);
         j-=2;
         REXXC_line = 25;
-        REXXC_Say(&constant6, NULL);
+        puts("1000");
         REXXC_line = 26;
         REXXC_Assign(&S_26, &constant36);
         REXXC_line = 27;
-        hold[0] = REXXC_Held(REXXC_Builtin(REXXC_BUILTIN_STRIP, 3, (SYMBOL_ENTRY *[]){&constant68, NULL, &constant12}));
+        hold[0] = REXXC_Held(REXXC_BuiltinSTRIP(3, (SYMBOL_ENTRY *[]){&constant68, NULL, &constant12}));
         hold[1] = REXXC_Join(&constant48, REXXC_Returned(REXXC_Function(F_L, NULL, NULL)));
         hold[2] = REXXC_Join(hold[1], &constant49);
         hold[3] = REXXC_Join(&constant48, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, NULL)))));
@@ -358,10 +358,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(REXXC_EvalCompound(&V_12_S, compound10), REXXC_EvalCompound(&V_12_S, compound11), NULL);
         j-=2;
         REXXC_line = 34;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&constant73}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){&constant16, &constant38}), NULL);
+        REXXC_Say(REXXC_BuiltinABS(1, (SYMBOL_ENTRY *[]){&constant73}), REXXC_BuiltinMAX(2, (SYMBOL_ENTRY *[]){&constant16, &constant38}), NULL);
         j-=2;
         REXXC_line = 35;
-        REXXC_Assign(&RESULT_25, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant11, &constant17}));
+        REXXC_Assign(&RESULT_25, REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&constant11, &constant17}));
         j-=1;
         REXXC_line = 36;
         REXXC_Say(&RESULT_25, NULL);
@@ -382,10 +382,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_SetResult(&RESULT_25, REXXC_Function(FOO_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant16, &constant17))));
         k-=1;
         REXXC_line = 42;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&S_26, &constant17}), NULL);
+        REXXC_Say(REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&S_26, &constant17}), NULL);
         j-=1;
         REXXC_line = 43;
-        REXXC_Assign(&RESULT_25, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&S_26, &constant17}));
+        REXXC_Assign(&RESULT_25, REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&S_26, &constant17}));
         j-=1;
         REXXC_line = 44;
         REXXC_Say(&RESULT_25, NULL);
@@ -396,7 +396,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 46;
         hold[0] = REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &X_32))));
         hold[1] = REXXC_Join(hold[0], &constant7);
-        REXXC_Say(hold[1], REXXC_Join(&Y_21, &constant7), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Y_21, &constant17}), &Y_21), REXXC_Join(REXXC_Join(&constant48, REXXC_EvalCompound(&ST_13_S, compound13)), &constant49), REXXC_Join(CN(strlen("ab")), &constant9), &constant2, &N_20, NULL);
+        REXXC_Say(hold[1], REXXC_Join(&Y_21, &constant7), REXXC_Join(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&Y_21, &constant17}), &Y_21), REXXC_Join(REXXC_Join(&constant48, REXXC_EvalCompound(&ST_13_S, compound13)), &constant49), REXXC_Join(CN(strlen("ab")), &constant9), &constant2, &N_20, NULL);
         j-=10;
         k-=1;
         REXXC_line = 47;
@@ -404,7 +404,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 49;
         REXXC_Say(&X_32, NULL);
         REXXC_line = 50;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant41})}), CN(REXXC_TextLength(REXXC_Join(&constant50, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant41})))), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant15})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant24})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant24})}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant41})}), CN(REXXC_TextLength(REXXC_Join(&constant50, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant41})))), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant15})}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant24})}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant24})}), NULL);
         j-=11;
         REXXC_line = 51;
         REXXC_Exit(getString(REXXC_SubtractNV(0, &constant16, &constBuf[j++])));

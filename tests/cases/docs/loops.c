@@ -286,10 +286,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         REXXC_Say(REXXC_Current(&N_2, N_2_s, N_2_w), REXXC_Current(&X_1, X_1_s, X_1_w), &DONE_0, NULL);
         goto EXIT_LABEL;
-        if (I_4_s) REXXC_SetWhole(&I_4, I_4_w);
-        if (K_3_s) REXXC_SetWhole(&K_3, K_3_w);
-        if (N_2_s) REXXC_SetWhole(&N_2, N_2_w);
-        if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
+        if (I_4_s) REXXC_WriteShadow(&I_4, I_4_w, I_4_s), I_4_s = 2;
+        if (K_3_s) REXXC_WriteShadow(&K_3, K_3_w, K_3_s), K_3_s = 2;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
+        if (X_1_s) REXXC_WriteShadow(&X_1, X_1_w, X_1_s), X_1_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

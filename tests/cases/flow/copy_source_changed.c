@@ -61,10 +61,13 @@ typedef struct Activation
 
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long X_3_w = 0;
+    int X_3_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 1;
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 0;
         REXXC_ParseArgument(args, 0, FALSE, &X_3);
         REXXC_line = 2;
         REXXC_Assign(&Y_2, &X_3);
@@ -76,6 +79,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 5;
         REXXC_Say(&X_3, NULL);
         goto EXIT_LABEL;
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

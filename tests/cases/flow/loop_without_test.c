@@ -97,7 +97,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (X_1_s) REXXC_SetWhole(&X_1, X_1_w);
+        if (X_1_s) REXXC_WriteShadow(&X_1, X_1_w, X_1_s), X_1_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -31,6 +31,7 @@ SYMBOL_ENTRY I_7 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY K_13 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY M_9 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY N_10 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY to1_8_in0 = {"to1", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -159,16 +160,17 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
      
     H_LABEL:
 
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w), I_7_s = 0;
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&to1_8_in0);
         REXXC_line = 13;
         REXXC_Assign(&M_9, &constant5);
         REXXC_line = 14;
-        REXXC_Assign(&to1_8, REXXC_ArgValue(args, &constant1, NULL));
+        REXXC_Assign(&to1_8_in0, REXXC_ArgValue(args, &constant1, NULL));
         j-=1;
         I_7_w = 1, I_7_s = 1;
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(&to1_8, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit1, REXXC_AddVN(&to1_8_in0, 0, &constBuf[j++]));
         j-=1;
         loopWhole1 = REXXC_LoadWhole(&loopLimit1, &loopLimitWhole1);
         activeLoopStack[loopIndex++] = 1;
@@ -184,7 +186,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 15;
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w), I_7_s = 0;
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 0;
         REXXC_Function(K_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_7, I_7_s, I_7_w))));
         k-=1;
         REXXC_line = 14;
@@ -201,12 +203,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto RETURN_LABEL;
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w);
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 2;
         return (3);
 
     RETURN_LABEL:
 
-        if (I_7_s) REXXC_SetWhole(&I_7, I_7_w);
+        if (I_7_s) REXXC_WriteShadow(&I_7, I_7_w, I_7_s), I_7_s = 2;
         return (SEGMENT_RETURNS);
 }
 

@@ -94,7 +94,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
      
     F_LABEL:
 
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_Expose(&X_3);
@@ -133,12 +133,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

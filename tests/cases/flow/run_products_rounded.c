@@ -22,6 +22,9 @@ SYMBOL_ENTRY I_171 = {"I", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0
 SYMBOL_ENTRY X_170 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Y_169 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Z_168 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_170_in0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_169_in0 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Z_168_in0 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {48, 0, 1.005L, "1.005", 0, 1, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {54822, 106812192, 0.000000, "106812192", 1, 0, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -101,7 +104,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_MultiplyNV)(2, (REXXC_MultiplyNV)(123456789, &constant8, &constBuf[j++]), REXXC_Slot()), REXXC_Add((REXXC_AddNV)(123456789, &constant7, REXXC_Slot()), &constant7, REXXC_Slot()), (REXXC_MultiplyNV)(2, (REXXC_MultiplyNV)(123456789, &constant8, REXXC_Slot()), REXXC_Slot()), NULL);
         j-=6;
         REXXC_line = 8;
-        if (I_171_s) REXXC_SetWhole(&I_171, I_171_w), I_171_s = 0;
+        if (I_171_s) REXXC_WriteShadow(&I_171, I_171_w, I_171_s), I_171_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(TRIPLE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant10, &constant0, &constant1))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(TRIPLE_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant11, &constant8, &constant3)))), NULL);
         j-=2;
@@ -137,7 +140,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_171_s) REXXC_SetWhole(&I_171, I_171_w);
+        if (I_171_s) REXXC_WriteShadow(&I_171, I_171_w, I_171_s), I_171_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -153,12 +156,15 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&X_170_in0);
+        REXXC_OwnVariable(&Y_169_in0);
+        REXXC_OwnVariable(&Z_168_in0);
         REXXC_line = 14;
-        REXXC_ParseArgument(args, 1, FALSE, &X_170);
-        REXXC_ParseArgument(args, 2, FALSE, &Y_169);
-        REXXC_ParseArgument(args, 3, FALSE, &Z_168);
+        REXXC_ParseArgument(args, 1, FALSE, &X_170_in0);
+        REXXC_ParseArgument(args, 2, FALSE, &Y_169_in0);
+        REXXC_ParseArgument(args, 3, FALSE, &Z_168_in0);
         REXXC_line = 15;
-        activation->returnValue = REXXC_Return(REXXC_Multiply(REXXC_Multiply(&X_170, &Y_169, &constBuf[j++]), &Z_168, REXXC_Slot()));
+        activation->returnValue = REXXC_Return(REXXC_Multiply(REXXC_Multiply(&X_170_in0, &Y_169_in0, &constBuf[j++]), &Z_168_in0, REXXC_Slot()));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

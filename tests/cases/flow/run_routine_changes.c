@@ -183,9 +183,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter1 == 2)
             goto DO_1_BOTTOM;
         REXXC_line = 4;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         REXXC_Function(BUMP_L, NULL, NULL);
         loopCounter1++;
         goto DO_1_TOP;
@@ -205,9 +205,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         REXXC_Function(DOUBLE_L, NULL, NULL);
 
     IF_END_1_LABEL:
@@ -229,9 +229,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 12;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         REXXC_Function(NEXT_L, NULL, NULL);
         goto DO_2_TOP;
 
@@ -247,9 +247,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_3_TOP:
 
         REXXC_line = 17;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         REXXC_Function(RAISE_L, NULL, NULL);
         REXXC_line = 16;
         if (!(REXXC_TYPED_READY(D_31, D_31_w, D_31_s) ? D_31_w > 6 : REXXC_GreaterVN_(REXXC_Current(&D_31, D_31_s, D_31_w), 6)))
@@ -289,9 +289,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         REXXC_Function(TWICE_L, NULL, NULL);
 
     IF_END_2_LABEL:
@@ -314,18 +314,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 25;
         (REXXC_Assign)(&G_28, &constant4);
         REXXC_line = 26;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         REXXC_Function(SPIN_L, NULL, NULL);
         REXXC_line = 27;
         REXXC_Say(&constant24, &G_28, NULL);
         REXXC_line = 28;
         (REXXC_Assign)(&H_27, &constant5);
         REXXC_line = 29;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         if (!(REXXC_EqualNV_)(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &H_27))))))
         {
             j-=1;
@@ -345,9 +345,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 31;
         (REXXC_Assign)(&M_26, &constant6);
         REXXC_line = 32;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         (REXXC_Assign)(&X_41, (REXXC_AddNV)(1, REXXC_Returned(REXXC_Function(ONE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &M_26)))), &constBuf[j++]));
         j-=2;
         k-=1;
@@ -363,9 +363,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter5 == 1)
             goto DO_5_BOTTOM;
         REXXC_line = 36;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         REXXC_Function(SPLIT_L, NULL, NULL);
         loopCounter5++;
         goto DO_5_TOP;
@@ -389,9 +389,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter6 == 1)
             goto DO_6_BOTTOM;
         REXXC_line = 43;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w), C_32_s = 0;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w), D_31_s = 0;
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w), K_29_s = 0;
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 0;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 0;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 0;
         REXXC_Function(STEP_L, NULL, NULL);
         loopCounter6++;
         goto DO_6_TOP;
@@ -403,9 +403,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant32, (REXXC_EvalCompound)(&S_1_S, compound2), NULL);
         j-=1;
         goto EXIT_LABEL;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
-        if (K_29_s) REXXC_SetWhole(&K_29, K_29_w);
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 2;
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 2;
+        if (K_29_s) REXXC_WriteShadow(&K_29, K_29_w, K_29_s), K_29_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -431,12 +431,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             A_34_s = 0;
         }
         goto RETURN_LABEL;
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (A_34_s) REXXC_WriteShadow(&A_34, A_34_w, A_34_s), A_34_s = 2;
         return (2);
 
     RETURN_LABEL:
 
-        if (A_34_s) REXXC_SetWhole(&A_34, A_34_w);
+        if (A_34_s) REXXC_WriteShadow(&A_34, A_34_w, A_34_s), A_34_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -458,12 +458,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
             B_33_s = 0;
         }
         goto RETURN_LABEL;
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (B_33_s) REXXC_WriteShadow(&B_33, B_33_w, B_33_s), B_33_s = 2;
         return (3);
 
     RETURN_LABEL:
 
-        if (B_33_s) REXXC_SetWhole(&B_33, B_33_w);
+        if (B_33_s) REXXC_WriteShadow(&B_33, B_33_w, B_33_s), B_33_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -485,12 +485,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
             C_32_s = 0;
         }
         goto RETURN_LABEL;
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 2;
         return (4);
 
     RETURN_LABEL:
 
-        if (C_32_s) REXXC_SetWhole(&C_32, C_32_w);
+        if (C_32_s) REXXC_WriteShadow(&C_32, C_32_w, C_32_s), C_32_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -512,12 +512,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
             D_31_s = 0;
         }
         goto RETURN_LABEL;
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 2;
         return (5);
 
     RETURN_LABEL:
 
-        if (D_31_s) REXXC_SetWhole(&D_31, D_31_w);
+        if (D_31_s) REXXC_WriteShadow(&D_31, D_31_w, D_31_s), D_31_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -554,12 +554,12 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
             E_30_s = 0;
         }
         goto RETURN_LABEL;
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (E_30_s) REXXC_WriteShadow(&E_30, E_30_w, E_30_s), E_30_s = 2;
         return (7);
 
     RETURN_LABEL:
 
-        if (E_30_s) REXXC_SetWhole(&E_30, E_30_w);
+        if (E_30_s) REXXC_WriteShadow(&E_30, E_30_w, E_30_s), E_30_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -577,7 +577,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     DO_7_TOP:
 
         REXXC_line = 60;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w), G_28_s = 0;
+        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s), G_28_s = 0;
         REXXC_Function(INCR_L, NULL, NULL);
         REXXC_line = 61;
         if (!(REXXC_TYPED_READY(G_28, G_28_w, G_28_s) ? G_28_w > 2 : REXXC_GreaterVN_(REXXC_Current(&G_28, G_28_s, G_28_w), 2)))
@@ -596,12 +596,12 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     DO_7_BOTTOM:
 
         loopIndex--;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s), G_28_s = 2;
         return (8);
 
     RETURN_LABEL:
 
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s), G_28_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -623,12 +623,12 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
             G_28_s = 0;
         }
         goto RETURN_LABEL;
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s), G_28_s = 2;
         return (9);
 
     RETURN_LABEL:
 
-        if (G_28_s) REXXC_SetWhole(&G_28, G_28_w);
+        if (G_28_s) REXXC_WriteShadow(&G_28, G_28_w, G_28_s), G_28_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -654,12 +654,12 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (H_27_s) REXXC_WriteShadow(&H_27, H_27_w, H_27_s), H_27_s = 2;
         return (10);
 
     RETURN_LABEL:
 
-        if (H_27_s) REXXC_SetWhole(&H_27, H_27_w);
+        if (H_27_s) REXXC_WriteShadow(&H_27, H_27_w, H_27_s), H_27_s = 2;
         return (SEGMENT_RETURNS);
 }
 

@@ -87,14 +87,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         (REXXC_Assign)(&X_5, &constant1);
         REXXC_line = 3;
-        if (I_4_s) REXXC_SetWhole(&I_4, I_4_w), I_4_s = 0;
-        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w), X_5_s = 0;
+        if (I_4_s) REXXC_WriteShadow(&I_4, I_4_w, I_4_s), I_4_s = 0;
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 0;
         REXXC_Function(BUMP_L, NULL, NULL);
         REXXC_line = 4;
         REXXC_Say(&constant3, &X_5, NULL);
         REXXC_line = 5;
-        if (I_4_s) REXXC_SetWhole(&I_4, I_4_w), I_4_s = 0;
-        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w), X_5_s = 0;
+        if (I_4_s) REXXC_WriteShadow(&I_4, I_4_w, I_4_s), I_4_s = 0;
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 0;
         REXXC_Function(BUMP_L, NULL, NULL);
         REXXC_Say(&constant0, &X_5, NULL);
         REXXC_line = 6;
@@ -112,8 +112,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 7;
-        if (I_4_s) REXXC_SetWhole(&I_4, I_4_w), I_4_s = 0;
-        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w), X_5_s = 0;
+        if (I_4_s) REXXC_WriteShadow(&I_4, I_4_w, I_4_s), I_4_s = 0;
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 0;
         REXXC_Function(TWICE_L, NULL, NULL);
         REXXC_line = 8;
         REXXC_Say(&constant5, REXXC_Current(&I_4, I_4_s, I_4_w), REXXC_Current(&X_5, X_5_s, X_5_w), NULL);
@@ -133,8 +133,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         REXXC_Say(&constant6, REXXC_Current(&X_5, X_5_s, X_5_w), NULL);
         goto EXIT_LABEL;
-        if (I_4_s) REXXC_SetWhole(&I_4, I_4_w);
-        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w);
+        if (I_4_s) REXXC_WriteShadow(&I_4, I_4_w, I_4_s), I_4_s = 2;
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -179,12 +179,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w);
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (X_5_s) REXXC_SetWhole(&X_5, X_5_w);
+        if (X_5_s) REXXC_WriteShadow(&X_5, X_5_w, X_5_s), X_5_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -25,6 +25,7 @@ SYMBOL_ENTRY K_9 = {"K", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY M_10 = {"M", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY N_12 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY LIMIT_7 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LIMIT_7_in0 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -219,11 +220,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         REXXC_Say(REXXC_Current(&M_10, M_10_s, M_10_w), NULL);
         REXXC_line = 11;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (J_8_s) REXXC_SetWhole(&J_8, J_8_w), J_8_s = 0;
-        if (K_9_s) REXXC_SetWhole(&K_9, K_9_w), K_9_s = 0;
-        if (M_10_s) REXXC_SetWhole(&M_10, M_10_w), M_10_s = 0;
-        if (N_12_s) REXXC_SetWhole(&N_12, N_12_w), N_12_s = 0;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 0;
+        if (J_8_s) REXXC_WriteShadow(&J_8, J_8_w, J_8_s), J_8_s = 0;
+        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s), K_9_s = 0;
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 0;
+        if (N_12_s) REXXC_WriteShadow(&N_12, N_12_w, N_12_s), N_12_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant4))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(FIRSTOVER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant6)))), NULL);
         j-=2;
@@ -293,11 +294,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
-        if (J_8_s) REXXC_SetWhole(&J_8, J_8_w);
-        if (K_9_s) REXXC_SetWhole(&K_9, K_9_w);
-        if (M_10_s) REXXC_SetWhole(&M_10, M_10_w);
-        if (N_12_s) REXXC_SetWhole(&N_12, N_12_w);
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
+        if (J_8_s) REXXC_WriteShadow(&J_8, J_8_w, J_8_s), J_8_s = 2;
+        if (K_9_s) REXXC_WriteShadow(&K_9, K_9_w, K_9_s), K_9_s = 2;
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 2;
+        if (N_12_s) REXXC_WriteShadow(&N_12, N_12_w, N_12_s), N_12_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -315,11 +316,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
      
     FIRSTOVER_LABEL:
 
-        if (C_13_s) REXXC_SetWhole(&C_13, C_13_w), C_13_s = 0;
+        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s), C_13_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&LIMIT_7_in0);
         REXXC_line = 19;
-        REXXC_ParseArgument(args, 0, FALSE, &LIMIT_7);
+        REXXC_ParseArgument(args, 0, FALSE, &LIMIT_7_in0);
         REXXC_line = 20;
         C_13_w = 1, C_13_s = 1;
         activeLoopStack[loopIndex++] = 7;
@@ -327,7 +329,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     DO_7_TOP:
 
         REXXC_line = 20;
-        if (REXXC_Greater_(REXXC_Current(&C_13, C_13_s, C_13_w), &LIMIT_7))
+        if (REXXC_Greater_(REXXC_Current(&C_13, C_13_s, C_13_w), &LIMIT_7_in0))
         {
             goto DO_7_BOTTOM;
         }
@@ -354,12 +356,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (C_13_s) REXXC_SetWhole(&C_13, C_13_w);
+        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s), C_13_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (C_13_s) REXXC_SetWhole(&C_13, C_13_w);
+        if (C_13_s) REXXC_WriteShadow(&C_13, C_13_w, C_13_s), C_13_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -167,8 +167,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 12;
         if (loopCounter4 == 0)
             goto DO_4_BOTTOM;
-        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w), X_24_s = 0;
-        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w), Y_25_s = 0;
+        if (X_24_s) REXXC_WriteShadow(&X_24, X_24_w, X_24_s), X_24_s = 0;
+        if (Y_25_s) REXXC_WriteShadow(&Y_25, Y_25_w, Y_25_s), Y_25_s = 0;
         if (!getBoolean(REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))))))
         {
             j-=1;
@@ -198,8 +198,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter5 == 0)
             goto DO_5_BOTTOM;
         REXXC_line = 18;
-        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w), X_24_s = 0;
-        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w), Y_25_s = 0;
+        if (X_24_s) REXXC_WriteShadow(&X_24, X_24_w, X_24_s), X_24_s = 0;
+        if (Y_25_s) REXXC_WriteShadow(&Y_25, Y_25_w, Y_25_s), Y_25_s = 0;
         if (getBoolean(REXXC_Returned(REXXC_Function(G_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))))))
         {
             j-=1;
@@ -220,8 +220,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         REXXC_Say(&constant0, &V_23, NULL);
         goto EXIT_LABEL;
-        if (X_24_s) REXXC_SetWhole(&X_24, X_24_w);
-        if (Y_25_s) REXXC_SetWhole(&Y_25, Y_25_w);
+        if (X_24_s) REXXC_WriteShadow(&X_24, X_24_w, X_24_s), X_24_s = 2;
+        if (Y_25_s) REXXC_WriteShadow(&Y_25, Y_25_w, Y_25_s), Y_25_s = 2;
         return (1);
 
     EXIT_LABEL:

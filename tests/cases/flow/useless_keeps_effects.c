@@ -77,11 +77,14 @@ static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_
  
 REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long A_6_w = 0;
+    int A_6_s = 0;
      
     MAIN_PROGRAM_LABEL:
 
         REXXC_Assign(&A_6, &constant4);
         REXXC_line = 1;
+        if (A_6_s) REXXC_WriteShadow(&A_6, A_6_w, A_6_s), A_6_s = 0;
         REXXC_Assign(&Y_7, REXXC_Returned(REXXC_Function(F_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0)))));
         j-=1;
         k-=1;
@@ -92,10 +95,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&W_9, REXXC_AddNV(3, &A_6, &constBuf[j++]));
         j-=1;
         REXXC_line = 4;
+        if (A_6_s) REXXC_WriteShadow(&A_6, A_6_w, A_6_s), A_6_s = 0;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate0, FALSE);
         REXXC_line = 5;
         REXXC_Say(&C_10, NULL);
         goto EXIT_LABEL;
+        if (A_6_s) REXXC_WriteShadow(&A_6, A_6_w, A_6_s), A_6_s = 2;
         return (1);
 
     EXIT_LABEL:

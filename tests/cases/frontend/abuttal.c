@@ -121,7 +121,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&Y_7, &constant13);
         REXXC_line = 2;
         REXXC_Assign(&Y_7, &constant7);
-        REXXC_Say(REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&Y_7, &constant6}), &constant2), REXXC_Join(&Y_7, &constant0), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&Y_7, &constant5}), &Y_7), NULL);
+        REXXC_Say(REXXC_Join(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&Y_7, &constant6}), &constant2), REXXC_Join(&Y_7, &constant0), REXXC_Join(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&Y_7, &constant5}), &Y_7), NULL);
         j-=5;
         REXXC_line = 3;
         REXXC_Say(REXXC_Join(CN(strlen("ab")), &constant1), NULL);

@@ -88,7 +88,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=1;
         k-=1;
         REXXC_line = 5;
-        REXXC_Assign(&RESULT_0, REXXC_Builtin(REXXC_BUILTIN_LENGTH, 1, (SYMBOL_ENTRY *[]){&constant0}));
+        REXXC_Assign(&RESULT_0, REXXC_BuiltinLENGTH(1, (SYMBOL_ENTRY *[]){&constant0}));
         j-=1;
         REXXC_line = 6;
         REXXC_Say(&RESULT_0, NULL);

@@ -165,9 +165,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_2_s) REXXC_SetWhole(&I_2, I_2_w);
-        if (J_1_s) REXXC_SetWhole(&J_1, J_1_w);
-        if (K_0_s) REXXC_SetWhole(&K_0, K_0_w);
+        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s), I_2_s = 2;
+        if (J_1_s) REXXC_WriteShadow(&J_1, J_1_w, J_1_s), J_1_s = 2;
+        if (K_0_s) REXXC_WriteShadow(&K_0, K_0_w, K_0_s), K_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -133,6 +133,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int loopIndex = 0;
     long long I_31_w = 0;
     int I_31_s = 0;
+    long long VALUE_29_w = 0;
+    int VALUE_29_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
@@ -189,7 +191,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 8;
-        if (I_31_s) REXXC_SetWhole(&I_31, I_31_w), I_31_s = 0;
+        if (I_31_s) REXXC_WriteShadow(&I_31, I_31_w, I_31_s), I_31_s = 0;
+        if (VALUE_29_s) REXXC_WriteShadow(&VALUE_29, VALUE_29_w, VALUE_29_s), VALUE_29_s = 0;
         REXXC_SetResult(&RESULT_18, REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant3, &constant4))));
         k-=1;
         REXXC_line = 9;
@@ -278,6 +281,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 27;
+        if (VALUE_29_s) REXXC_WriteShadow(&VALUE_29, VALUE_29_w, VALUE_29_s), VALUE_29_s = 0;
         REXXC_Parse("p q", parseTemplate0, FALSE);
         REXXC_line = 28;
         REXXC_Say(&WITH_20, &VALUE_29, NULL);
@@ -286,12 +290,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 30;
         REXXC_Say(&UPPER_19, NULL);
         REXXC_line = 31;
-        (REXXC_Assign)(&RESULT_18, REXXC_Builtin(REXXC_BUILTIN_LINEIN, 3, (SYMBOL_ENTRY *[]){&constant28, &constant3, &constant2}));
+        (REXXC_Assign)(&RESULT_18, REXXC_BuiltinLINEIN(3, (SYMBOL_ENTRY *[]){&constant28, &constant3, &constant2}));
         j-=1;
         REXXC_line = 32;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant20, &RESULT_18), &constant21), NULL);
         j-=2;
-        if (I_31_s) REXXC_SetWhole(&I_31, I_31_w);
+        if (I_31_s) REXXC_WriteShadow(&I_31, I_31_w, I_31_s), I_31_s = 2;
+        if (VALUE_29_s) REXXC_WriteShadow(&VALUE_29, VALUE_29_w, VALUE_29_s), VALUE_29_s = 2;
         return (1);
 }
 

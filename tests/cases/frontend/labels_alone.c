@@ -28,6 +28,7 @@ SYMBOL_ENTRY SECOND_2 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY FIRST_3 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY THIRD_1 = {"THIRD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_0_in0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {50930, 0, 0.000000, "in second", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {14514, 0, 0.000000, "in third", 0, 0, 1, 1, 1, 0, 0, 8, 9, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
@@ -125,10 +126,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&N_0_in0);
         REXXC_line = 11;
-        REXXC_ParseArgument(args, 0, FALSE, &N_0);
+        REXXC_ParseArgument(args, 0, FALSE, &N_0_in0);
         REXXC_line = 12;
-        REXXC_Say(&constant0, &N_0, NULL);
+        REXXC_Say(&constant0, &N_0_in0, NULL);
         goto RETURN_LABEL;
         return (3);
 

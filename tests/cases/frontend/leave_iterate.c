@@ -562,15 +562,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_12_BOTTOM:
 
         loopIndex--;
-        if (C_11_s) REXXC_SetWhole(&C_11, C_11_w);
-        if (I_18_s) REXXC_SetWhole(&I_18, I_18_w);
-        if (J_17_s) REXXC_SetWhole(&J_17, J_17_w);
-        if (K_16_s) REXXC_SetWhole(&K_16, K_16_w);
-        if (M_14_s) REXXC_SetWhole(&M_14, M_14_w);
-        if (N_15_s) REXXC_SetWhole(&N_15, N_15_w);
-        if (TOTAL_19_s) REXXC_SetWhole(&TOTAL_19, TOTAL_19_w);
-        if (W_13_s) REXXC_SetWhole(&W_13, W_13_w);
-        if (X_12_s) REXXC_SetWhole(&X_12, X_12_w);
+        if (C_11_s) REXXC_WriteShadow(&C_11, C_11_w, C_11_s), C_11_s = 2;
+        if (I_18_s) REXXC_WriteShadow(&I_18, I_18_w, I_18_s), I_18_s = 2;
+        if (J_17_s) REXXC_WriteShadow(&J_17, J_17_w, J_17_s), J_17_s = 2;
+        if (K_16_s) REXXC_WriteShadow(&K_16, K_16_w, K_16_s), K_16_s = 2;
+        if (M_14_s) REXXC_WriteShadow(&M_14, M_14_w, M_14_s), M_14_s = 2;
+        if (N_15_s) REXXC_WriteShadow(&N_15, N_15_w, N_15_s), N_15_s = 2;
+        if (TOTAL_19_s) REXXC_WriteShadow(&TOTAL_19, TOTAL_19_w, TOTAL_19_s), TOTAL_19_s = 2;
+        if (W_13_s) REXXC_WriteShadow(&W_13, W_13_w, W_13_s), W_13_s = 2;
+        if (X_12_s) REXXC_WriteShadow(&X_12, X_12_w, X_12_s), X_12_s = 2;
         return (1);
 }
 
@@ -705,8 +705,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
-        if (I_18_s) REXXC_SetWhole(&I_18, I_18_w);
-        if (X_12_s) REXXC_SetWhole(&X_12, X_12_w);
+        if (I_18_s) REXXC_WriteShadow(&I_18, I_18_w, I_18_s), I_18_s = 2;
+        if (X_12_s) REXXC_WriteShadow(&X_12, X_12_w, X_12_s), X_12_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

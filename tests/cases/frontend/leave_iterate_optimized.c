@@ -544,15 +544,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_12_BOTTOM:
 
         loopIndex--;
-        if (C_18_s) REXXC_SetWhole(&C_18, C_18_w);
-        if (I_12_s) REXXC_SetWhole(&I_12, I_12_w);
-        if (J_13_s) REXXC_SetWhole(&J_13, J_13_w);
-        if (K_10_s) REXXC_SetWhole(&K_10, K_10_w);
-        if (M_15_s) REXXC_SetWhole(&M_15, M_15_w);
-        if (N_14_s) REXXC_SetWhole(&N_14, N_14_w);
-        if (TOTAL_11_s) REXXC_SetWhole(&TOTAL_11, TOTAL_11_w);
-        if (W_16_s) REXXC_SetWhole(&W_16, W_16_w);
-        if (X_17_s) REXXC_SetWhole(&X_17, X_17_w);
+        if (C_18_s) REXXC_WriteShadow(&C_18, C_18_w, C_18_s), C_18_s = 2;
+        if (I_12_s) REXXC_WriteShadow(&I_12, I_12_w, I_12_s), I_12_s = 2;
+        if (J_13_s) REXXC_WriteShadow(&J_13, J_13_w, J_13_s), J_13_s = 2;
+        if (K_10_s) REXXC_WriteShadow(&K_10, K_10_w, K_10_s), K_10_s = 2;
+        if (M_15_s) REXXC_WriteShadow(&M_15, M_15_w, M_15_s), M_15_s = 2;
+        if (N_14_s) REXXC_WriteShadow(&N_14, N_14_w, N_14_s), N_14_s = 2;
+        if (TOTAL_11_s) REXXC_WriteShadow(&TOTAL_11, TOTAL_11_w, TOTAL_11_s), TOTAL_11_s = 2;
+        if (W_16_s) REXXC_WriteShadow(&W_16, W_16_w, W_16_s), W_16_s = 2;
+        if (X_17_s) REXXC_WriteShadow(&X_17, X_17_w, X_17_s), X_17_s = 2;
         return (1);
 }
 
@@ -687,8 +687,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 90;
         puts("end");
         goto EXIT_LABEL;
-        if (I_12_s) REXXC_SetWhole(&I_12, I_12_w);
-        if (X_17_s) REXXC_SetWhole(&X_17, X_17_w);
+        if (I_12_s) REXXC_WriteShadow(&I_12, I_12_w, I_12_s), I_12_s = 2;
+        if (X_17_s) REXXC_WriteShadow(&X_17, X_17_w, X_17_s), X_17_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

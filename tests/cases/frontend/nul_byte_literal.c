@@ -95,22 +95,22 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_1, &constant14);
         REXXC_Assign(&Z_2, &constant16);
         REXXC_line = 2;
-        REXXC_Say(&constant17, REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant8})}), CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant13}))), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant3})}), CN(REXXC_TextLength(REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant1}))), NULL);
+        REXXC_Say(&constant17, REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant8})}), CN(REXXC_TextLength(REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant13}))), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant3})}), CN(REXXC_TextLength(REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant1}))), NULL);
         j-=8;
         REXXC_line = 3;
-        REXXC_Assign(&Z_2, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant13}));
+        REXXC_Assign(&Z_2, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant13}));
         j-=1;
         REXXC_line = 4;
         REXXC_Assign(&X_1, REXXC_Join(REXXC_Join(&constant17, &Z_2), &constant18));
         j-=2;
         REXXC_line = 5;
-        REXXC_Say(CN(REXXC_TextLength(&X_1)), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&X_1}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&Z_2, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant13}))}), REXXC_Builtin(REXXC_BUILTIN_POS, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant13}), &X_1}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 3, (SYMBOL_ENTRY *[]){&constant21, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant13}), &constant5})}), NULL);
+        REXXC_Say(CN(REXXC_TextLength(&X_1)), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&X_1}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_Join(&Z_2, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant13}))}), REXXC_BuiltinPOS(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant13}), &X_1}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinTRANSLATE(3, (SYMBOL_ENTRY *[]){&constant21, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant13}), &constant5})}), NULL);
         j-=10;
         REXXC_line = 6;
         REXXC_Say(&X_1, NULL);
         REXXC_line = 7;
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Returned(REXXC_Function(X2C_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13))))});
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant6})}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant13}), &constant10)}), NULL);
+        hold[0] = REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_Returned(REXXC_Function(X2C_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant13))))});
+        REXXC_Say(hold[0], REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant6})}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant13}), &constant10)}), NULL);
         j-=7;
         k-=1;
         REXXC_line = 9;
@@ -136,10 +136,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     IF_END_1_LABEL:
 
         REXXC_line = 12;
-        REXXC_Assign(&Y_0, REXXC_BlankJoin(&Z_2, &X_1, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant13}), NULL));
+        REXXC_Assign(&Y_0, REXXC_BlankJoin(&Z_2, &X_1, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant13}), NULL));
         j-=2;
         REXXC_line = 13;
-        REXXC_Say(CN(REXXC_TextLength(&Y_0)), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&Y_0}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){REXXC_BlankJoin(&Z_2, &X_1, NULL)}), CN(REXXC_TextLength(REXXC_BlankJoin(&X_1, &X_1, NULL))), NULL);
+        REXXC_Say(CN(REXXC_TextLength(&Y_0)), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&Y_0}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){REXXC_BlankJoin(&Z_2, &X_1, NULL)}), CN(REXXC_TextLength(REXXC_BlankJoin(&X_1, &X_1, NULL))), NULL);
         j-=6;
         goto EXIT_LABEL;
         return (1);

@@ -95,14 +95,14 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 3;
         puts("' \"   a''b");
         REXXC_line = 4;
-        REXXC_Say(&constant16, REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant5}), NULL);
+        REXXC_Say(&constant16, REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&constant5}), NULL);
         j-=1;
         REXXC_line = 5;
         puts("A");
         REXXC_line = 6;
         puts("AB AB \001AB ABC A");
         REXXC_line = 7;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant7}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant3}), CN(strlen("")), CN(strlen("")), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&constant7}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&constant3}), CN(strlen("")), CN(strlen("")), NULL);
         j-=5;
         REXXC_line = 8;
         REXXC_Say(REXXC_Join(&constant12, &XY_3), REXXC_Join(&constant12, REXXC_EvalCompound(&X_1_S, compound0)), NULL);
@@ -115,7 +115,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 11;
         puts("abcd abcd");
         REXXC_line = 12;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&constant2}), &constant10, NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&constant2}), &constant10, NULL);
         j-=1;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

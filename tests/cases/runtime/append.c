@@ -25,6 +25,7 @@ SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY Z_3 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY DEEPER_1 = {"DEEPER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY BIG_6 = {"BIG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_0_in0 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType S_0_S;
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
@@ -178,12 +179,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         REXXC_Say(&W_2, NULL);
         REXXC_line = 22;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
         REXXC_Function(DEEPER_L, NULL, NULL);
         REXXC_line = 23;
         REXXC_Say(&V_0, NULL);
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -199,10 +200,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&V_0_in0);
         REXXC_line = 26;
-        REXXC_Append(&V_0, &constant2);
+        REXXC_Append(&V_0_in0, &constant2);
         REXXC_line = 27;
-        REXXC_Say(&V_0, NULL);
+        REXXC_Say(&V_0_in0, NULL);
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

@@ -177,7 +177,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 11;
-        REXXC_AppendPieces(&LINE_5, "101", &constant19, REXXC_Current(&I_6, I_6_s, I_6_w), REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&constant13, REXXC_Current(&I_6, I_6_s, I_6_w)}), NULL);
+        REXXC_AppendPieces(&LINE_5, "101", &constant19, REXXC_Current(&I_6, I_6_s, I_6_w), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant13, REXXC_Current(&I_6, I_6_s, I_6_w)}), NULL);
         j-=1;
         REXXC_line = 10;
         if (REXXC_TYPED_READY(I_6, I_6_w, I_6_s) && REXXC_FitsWhole(typed0 = I_6_w + 1))
@@ -225,7 +225,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 29;
         (REXXC_Assign)(&S_1, &constant23);
         REXXC_line = 30;
-        if (I_6_s) REXXC_SetWhole(&I_6, I_6_w), I_6_s = 0;
+        if (I_6_s) REXXC_WriteShadow(&I_6, I_6_w, I_6_s), I_6_s = 0;
         hold[0] = REXXC_Held(REXXC_Join(&S_1, &constant3));
         hold[1] = REXXC_Join(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant24)))));
         (REXXC_Assign)(&S_1, REXXC_Join(hold[1], &constant3));
@@ -238,7 +238,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 34;
         REXXC_Say(&FRESH_0, NULL);
         goto EXIT_LABEL;
-        if (I_6_s) REXXC_SetWhole(&I_6, I_6_w);
+        if (I_6_s) REXXC_WriteShadow(&I_6, I_6_w, I_6_s), I_6_s = 2;
         return (1);
 
     EXIT_LABEL:

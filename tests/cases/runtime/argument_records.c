@@ -48,6 +48,10 @@ SYMBOL_ENTRY W_10 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0,
 SYMBOL_ENTRY X_18 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY LONG_17 = {"LONG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY UNSET_19 = {"UNSET", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY V_11_in0 = {"V", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_12_in1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_16_in1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_10_in2 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {10606, 0, 0.000000, "DOWN", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {43486, 0, 0.000000, "AGAIN", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
@@ -176,7 +180,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_18, &constant35);
         REXXC_line = 5;
         hold[0] = REXXC_Returned(REXXC_Function(FIRST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant6, &constant17))));
-        hold[1] = REXXC_Returned(REXXC_Function(FIRST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant29, REXXC_Join(REXXC_Join(&constant49, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant28})), &constant50)))));
+        hold[1] = REXXC_Returned(REXXC_Function(FIRST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant29, REXXC_Join(REXXC_Join(&constant49, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant28})), &constant50)))));
         REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(FIRST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, &constant38)))), NULL);
         j-=6;
         k-=3;
@@ -211,18 +215,18 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=1;
         k-=1;
         REXXC_line = 12;
-        REXXC_Assign(&LONG_17, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant60, &constant55}));
+        REXXC_Assign(&LONG_17, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant60, &constant55}));
         j-=1;
         REXXC_line = 13;
         hold[0] = CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(JOIN2_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &LONG_17, &LONG_17))))));
         hold[1] = CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &LONG_17, &LONG_17))))));
         hold[2] = REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &LONG_17, &constant12))));
-        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){hold[2], &constant18}), NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){hold[2], &constant18}), NULL);
         j-=6;
         k-=3;
         REXXC_line = 14;
-        hold[0] = CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant49, &constant57}), REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant50, &constant57})))))));
-        REXXC_Say(hold[0], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant49, &constant57}), REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant50, &constant58}))))))), NULL);
+        hold[0] = CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant49, &constant57}), REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant50, &constant57})))))));
+        REXXC_Say(hold[0], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant49, &constant57}), REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant50, &constant58}))))))), NULL);
         j-=8;
         k-=2;
         REXXC_line = 15;
@@ -254,9 +258,9 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         j-=14;
         k-=3;
         REXXC_line = 22;
-        hold[0] = REXXC_Held(CN(REXXC_TextLength(REXXC_BlankJoin(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&N_14, 1000, &constBuf[j++]), NULL))));
-        hold[1] = REXXC_Held(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&M_13, 1000, &constBuf[j++])), &constant18}));
-        REXXC_Say(hold[0], hold[1], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&M_13, 1000, &constBuf[j++]))))))), NULL);
+        hold[0] = REXXC_Held(CN(REXXC_TextLength(REXXC_BlankJoin(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&N_14, 1000, &constBuf[j++]), NULL))));
+        hold[1] = REXXC_Held(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&M_13, 1000, &constBuf[j++])), &constant18}));
+        REXXC_Say(hold[0], hold[1], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(SPACED_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant51, &constant54}), REXXC_MultiplyVN(&M_13, 1000, &constBuf[j++]))))))), NULL);
         j-=14;
         k-=1;
         goto EXIT_LABEL;
@@ -325,16 +329,17 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&V_11_in0);
         REXXC_line = 29;
-        REXXC_ParseArgument(args, 0, FALSE, &V_11);
+        REXXC_ParseArgument(args, 0, FALSE, &V_11_in0);
         REXXC_line = 30;
-        REXXC_AppendPieces(&V_11, "1", &constant68, NULL);
+        REXXC_AppendPieces(&V_11_in0, "1", &constant68, NULL);
         REXXC_line = 31;
         hold[0] = REXXC_ArgValue(args, &constant11, NULL);
-        hold[1] = REXXC_Held(&V_11);
+        hold[1] = REXXC_Held(&V_11_in0);
         hold[2] = REXXC_ArgValue(args, &constant11, NULL);
         hold[3] = REXXC_Join(hold[2], &constant4);
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], hold[3], REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){REXXC_ArgValue(args, &constant11, NULL)}), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], hold[3], REXXC_BuiltinDATATYPE(1, (SYMBOL_ENTRY *[]){REXXC_ArgValue(args, &constant11, NULL)}), NULL));
         j-=7;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -397,7 +402,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 36;
-        activation->returnValue = REXXC_Return(REXXC_Join(&constant45, REXXC_Builtin(REXXC_BUILTIN_RANDOM, 2, (SYMBOL_ENTRY *[]){&constant10, &constant10})));
+        activation->returnValue = REXXC_Return(REXXC_Join(&constant45, REXXC_BuiltinRANDOM(2, (SYMBOL_ENTRY *[]){&constant10, &constant10})));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -438,10 +443,11 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&W_10_in2);
         REXXC_line = 40;
-        REXXC_ParseArgument(args, 0, FALSE, &W_10);
+        REXXC_ParseArgument(args, 0, FALSE, &W_10_in2);
         REXXC_line = 41;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&W_10, &W_10, REXXC_Join(&W_10, &W_10), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&W_10_in2, &W_10_in2, REXXC_Join(&W_10_in2, &W_10_in2), NULL));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -500,11 +506,13 @@ static int segment10(int fn, RexxArguments *args, Activation *activation, int en
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_12_in1);
+        REXXC_OwnVariable(&B_16_in1);
         REXXC_line = 45;
-        REXXC_ParseArgument(args, 1, FALSE, &A_12);
-        REXXC_ParseArgument(args, 2, FALSE, &B_16);
+        REXXC_ParseArgument(args, 1, FALSE, &A_12_in1);
+        REXXC_ParseArgument(args, 2, FALSE, &B_16_in1);
         REXXC_line = 46;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A_12, &B_16, REXXC_Join(&A_12, &B_16), REXXC_Join(REXXC_Add(&A_12, &B_16, &constBuf[j++]), &A_12), REXXC_Join(&constant24, REXXC_Multiply(&A_12, &B_16, REXXC_Slot())), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A_12_in1, &B_16_in1, REXXC_Join(&A_12_in1, &B_16_in1), REXXC_Join(REXXC_Add(&A_12_in1, &B_16_in1, &constBuf[j++]), &A_12_in1), REXXC_Join(&constant24, REXXC_Multiply(&A_12_in1, &B_16_in1, REXXC_Slot())), NULL));
         j-=6;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

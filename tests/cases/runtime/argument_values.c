@@ -65,6 +65,14 @@ SYMBOL_ENTRY NAME_1 = {"NAME", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 SYMBOL_ENTRY PATTERN_14 = {"PATTERN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY BOTH_16 = {"BOTH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY ONE_8 = {"ONE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_11_in0 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_10_in0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_4_in0 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST_3_in1 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SECOND_2_in1 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY NAME_1_in2 = {"NAME", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SETTING_0_in2 = {"SETTING", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_6_in3 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {27312, 99999, 0.000000, "99999", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {60268, 0, 0.000000, "SETTING", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
@@ -409,10 +417,11 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&N_6_in3);
         REXXC_line = 31;
-        REXXC_ParseArgument(args, 0, FALSE, &N_6);
+        REXXC_ParseArgument(args, 0, FALSE, &N_6_in3);
         REXXC_line = 32;
-        activation->returnValue = REXXC_Return(REXXC_AddVN(&N_6, 1, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_AddVN(&N_6_in3, 1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -586,12 +595,15 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_11_in0);
+        REXXC_OwnVariable(&B_10_in0);
+        REXXC_OwnVariable(&C_4_in0);
         REXXC_line = 48;
-        REXXC_ParseArgument(args, 1, FALSE, &A_11);
-        REXXC_ParseArgument(args, 2, FALSE, &B_10);
-        REXXC_ParseArgument(args, 3, FALSE, &C_4);
+        REXXC_ParseArgument(args, 1, FALSE, &A_11_in0);
+        REXXC_ParseArgument(args, 2, FALSE, &B_10_in0);
+        REXXC_ParseArgument(args, 3, FALSE, &C_4_in0);
         REXXC_line = 49;
-        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11), &constant44), &B_10), &constant44), &C_4), &constant22));
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant16, &A_11_in0), &constant44), &B_10_in0), &constant44), &C_4_in0), &constant22));
         hold[1] = REXXC_Join(hold[0], REXXC_ArgValue(args, &constant11, &constant30));
         activation->returnValue = REXXC_Return(REXXC_Join(hold[1], REXXC_ArgValue(args, &constant12, &constant27)));
         j-=11;
@@ -613,12 +625,14 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&FIRST_3_in1);
+        REXXC_OwnVariable(&SECOND_2_in1);
         REXXC_line = 51;
-        REXXC_ParseArgument(args, 1, FALSE, &FIRST_3);
-        REXXC_ParseArgument(args, 2, FALSE, &SECOND_2);
+        REXXC_ParseArgument(args, 1, FALSE, &FIRST_3_in1);
+        REXXC_ParseArgument(args, 2, FALSE, &SECOND_2_in1);
         REXXC_line = 52;
-        hold[0] = REXXC_Held(&FIRST_3);
-        hold[1] = REXXC_Held(&SECOND_2);
+        hold[0] = REXXC_Held(&FIRST_3_in1);
+        hold[1] = REXXC_Held(&SECOND_2_in1);
         hold[2] = REXXC_ArgValue(args, NULL, NULL);
         hold[3] = REXXC_ArgValue(args, &constant12, NULL);
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_ArgValue(args, &constant13, NULL), NULL);
@@ -631,9 +645,9 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         return (SEGMENT_RETURNS);
 }
 
-static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, NAME_1),
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, NAME_1_in2),
                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant19),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, SETTING_0),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, SETTING_0_in2),
                                                   PARSE_ITEM_END};
  
 static int segment14(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -643,10 +657,12 @@ static int segment14(int fn, RexxArguments *args, Activation *activation, int en
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&NAME_1_in2);
+        REXXC_OwnVariable(&SETTING_0_in2);
         REXXC_line = 55;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate2, FALSE);
         REXXC_line = 56;
-        REXXC_Say(&NAME_1, &SETTING_0, NULL);
+        REXXC_Say(&NAME_1_in2, &SETTING_0_in2, NULL);
         goto RETURN_LABEL;
         return (15);
 

@@ -65,6 +65,14 @@ SYMBOL_ENTRY NAME_46 = {"NAME", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY PATTERN_44 = {"PATTERN", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY BOTH_42 = {"BOTH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY ONE_49 = {"ONE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_40_in0 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_39_in0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_36_in0 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST_35_in1 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SECOND_34_in1 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY NAME_46_in2 = {"NAME", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SETTING_47_in2 = {"SETTING", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_38_in3 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {27312, 99999, 0.000000, "99999", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {12852, 0, 0.000000, "SECOND", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
@@ -391,10 +399,11 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&N_38_in3);
         REXXC_line = 31;
-        REXXC_ParseArgument(args, 0, FALSE, &N_38);
+        REXXC_ParseArgument(args, 0, FALSE, &N_38_in3);
         REXXC_line = 32;
-        activation->returnValue = REXXC_Return(REXXC_AddVN(&N_38, 1, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_AddVN(&N_38_in3, 1, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -568,12 +577,15 @@ static int segment12(int fn, RexxArguments *args, Activation *activation, int en
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_40_in0);
+        REXXC_OwnVariable(&B_39_in0);
+        REXXC_OwnVariable(&C_36_in0);
         REXXC_line = 48;
-        REXXC_ParseArgument(args, 1, FALSE, &A_40);
-        REXXC_ParseArgument(args, 2, FALSE, &B_39);
-        REXXC_ParseArgument(args, 3, FALSE, &C_36);
+        REXXC_ParseArgument(args, 1, FALSE, &A_40_in0);
+        REXXC_ParseArgument(args, 2, FALSE, &B_39_in0);
+        REXXC_ParseArgument(args, 3, FALSE, &C_36_in0);
         REXXC_line = 49;
-        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant15, &A_40), &constant41), &B_39), &constant41), &C_36), &constant21));
+        hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant15, &A_40_in0), &constant41), &B_39_in0), &constant41), &C_36_in0), &constant21));
         hold[1] = REXXC_Join(hold[0], REXXC_ArgValue(args, &constant10, &constant29));
         activation->returnValue = REXXC_Return(REXXC_Join(hold[1], REXXC_ArgValue(args, &constant11, &constant26)));
         j-=11;
@@ -595,12 +607,14 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&FIRST_35_in1);
+        REXXC_OwnVariable(&SECOND_34_in1);
         REXXC_line = 51;
-        REXXC_ParseArgument(args, 1, FALSE, &FIRST_35);
-        REXXC_ParseArgument(args, 2, FALSE, &SECOND_34);
+        REXXC_ParseArgument(args, 1, FALSE, &FIRST_35_in1);
+        REXXC_ParseArgument(args, 2, FALSE, &SECOND_34_in1);
         REXXC_line = 52;
-        hold[0] = REXXC_Held(&FIRST_35);
-        hold[1] = REXXC_Held(&SECOND_34);
+        hold[0] = REXXC_Held(&FIRST_35_in1);
+        hold[1] = REXXC_Held(&SECOND_34_in1);
         hold[2] = REXXC_ArgValue(args, NULL, NULL);
         hold[3] = REXXC_ArgValue(args, &constant11, NULL);
         REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_ArgValue(args, &constant12, NULL), NULL);
@@ -613,9 +627,9 @@ static int segment13(int fn, RexxArguments *args, Activation *activation, int en
         return (SEGMENT_RETURNS);
 }
 
-static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, NAME_46),
+static const RexxParseArgType parseTemplate2[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, NAME_46_in2),
                                                   PARSE_ITEM_LITERAL(REXXC_PARSE_PATTERN, &constant18),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, SETTING_47),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, SETTING_47_in2),
                                                   PARSE_ITEM_END};
  
 static int segment14(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -625,10 +639,12 @@ static int segment14(int fn, RexxArguments *args, Activation *activation, int en
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&NAME_46_in2);
+        REXXC_OwnVariable(&SETTING_47_in2);
         REXXC_line = 55;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate2, FALSE);
         REXXC_line = 56;
-        REXXC_Say(&NAME_46, &SETTING_47, NULL);
+        REXXC_Say(&NAME_46_in2, &SETTING_47_in2, NULL);
         goto RETURN_LABEL;
         return (15);
 

@@ -44,6 +44,11 @@ SYMBOL_ENTRY SHOW_13 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY FIRST_11 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY THIRD_9 = {"THIRD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY PAIRS_12 = {"PAIRS", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_8_in0 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_7_in0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY C_6_in0 = {"C", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY D_5_in0 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY E_4_in0 = {"E", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {872, 0, 0.000000, "c=", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {888, 0, 0.000000, "a=", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {11160, 0, 0.000000, "BASE", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
@@ -274,8 +279,8 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         return (SEGMENT_RETURNS);
 }
 
-static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_8),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_7),
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_8_in0),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_7_in0),
                                                   PARSE_ITEM_END};
  
 static int segment5(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -285,17 +290,22 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_8_in0);
+        REXXC_OwnVariable(&B_7_in0);
+        REXXC_OwnVariable(&C_6_in0);
+        REXXC_OwnVariable(&D_5_in0);
+        REXXC_OwnVariable(&E_4_in0);
         REXXC_line = 17;
         REXXC_Parse(REXXC_ArgText(args, 1), parseTemplate0, FALSE);
-        REXXC_ParseArgument(args, 2, FALSE, &C_6);
+        REXXC_ParseArgument(args, 2, FALSE, &C_6_in0);
         REXXC_line = 18;
-        REXXC_Say(REXXC_Join(&constant1, &A_8), REXXC_Join(&constant42, &B_7), REXXC_Join(&constant0, &C_6), NULL);
+        REXXC_Say(REXXC_Join(&constant1, &A_8_in0), REXXC_Join(&constant42, &B_7_in0), REXXC_Join(&constant0, &C_6_in0), NULL);
         j-=3;
         REXXC_line = 19;
-        REXXC_ParseArgument(args, 1, TRUE, &D_5);
-        REXXC_ParseArgument(args, 2, TRUE, &E_4);
+        REXXC_ParseArgument(args, 1, TRUE, &D_5_in0);
+        REXXC_ParseArgument(args, 2, TRUE, &E_4_in0);
         REXXC_line = 20;
-        REXXC_Say(&D_5, &E_4, NULL);
+        REXXC_Say(&D_5_in0, &E_4_in0, NULL);
         goto RETURN_LABEL;
         return (6);
 

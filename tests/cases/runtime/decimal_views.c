@@ -37,6 +37,7 @@ SYMBOL_ENTRY FRACTION_6 = {"FRACTION", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0,
 SYMBOL_ENTRY THIRD_15 = {"THIRD", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY BIG_13 = {"BIG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY WHOLE_7 = {"WHOLE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_0_in0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType A_0_S;
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {49, 0, 9.99999999999999999985e-08L, "0.0000001", 0, 1, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
@@ -274,7 +275,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&Z_9, REXXC_Join(&Y_10, &constant12));
         j-=1;
         REXXC_line = 27;
-        REXXC_Say(&constant44, &Y_10, &Z_9, (REXXC_AddVN)(&Z_9, 1, &constBuf[j++]), (REXXC_AddVN)(&Y_10, 1, REXXC_Slot()), REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&Y_10, &constant14}), (REXXC_AddVN)(REXXC_Join(&Y_10, &constant13), 0, REXXC_Slot()), NULL);
+        REXXC_Say(&constant44, &Y_10, &Z_9, (REXXC_AddVN)(&Z_9, 1, &constBuf[j++]), (REXXC_AddVN)(&Y_10, 1, REXXC_Slot()), REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&Y_10, &constant14}), (REXXC_AddVN)(REXXC_Join(&Y_10, &constant13), 0, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 28;
         (REXXC_Assign)(&W_8, (REXXC_MultiplyVN)(&constant53, 1, &constBuf[j++]));
@@ -325,7 +326,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 42;
-        REXXC_Assign(&RESULT_3, REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){NULL, REXXC_Join(&V_4, &constant9)}));
+        REXXC_Assign(&RESULT_3, REXXC_BuiltinCHAROUT(2, (SYMBOL_ENTRY *[]){NULL, REXXC_Join(&V_4, &constant9)}));
         j-=2;
         REXXC_line = 41;
         REXXC_Increment(&V_4, &constant67);
@@ -337,7 +338,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 44;
         puts("");
         REXXC_line = 45;
-        REXXC_Say(&constant63, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){(REXXC_DivideNV)(1, &constant15, &constBuf[j++]), NULL, &constant16}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant46, 1, REXXC_Slot()), NULL, &constant13}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant68, 2, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant68, 2, REXXC_Slot()), &constant36}), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(REXXC_Negate(&constant66, REXXC_Slot()), 3, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant66, 1, REXXC_Slot()), (REXXC_MultiplyVN)(&constant41, 1, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_TRUNC, 2, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant48, 1, REXXC_Slot()), &constant13}), REXXC_Builtin(REXXC_BUILTIN_SIGN, 1, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(REXXC_Negate(&constant68, REXXC_Slot()), 1, REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 5, (SYMBOL_ENTRY *[]){REXXC_Multiply(&constant4, &constant68, REXXC_Slot()), NULL, NULL, NULL, &constant12}), NULL);
+        REXXC_Say(&constant63, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){(REXXC_DivideNV)(1, &constant15, &constBuf[j++]), NULL, &constant16}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant46, 1, REXXC_Slot()), NULL, &constant13}), REXXC_BuiltinFORMAT(1, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant68, 2, REXXC_Slot())}), REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant68, 2, REXXC_Slot()), &constant36}), REXXC_BuiltinABS(1, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(REXXC_Negate(&constant66, REXXC_Slot()), 3, REXXC_Slot())}), REXXC_BuiltinMAX(2, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant66, 1, REXXC_Slot()), (REXXC_MultiplyVN)(&constant41, 1, REXXC_Slot())}), REXXC_BuiltinTRUNC(2, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant48, 1, REXXC_Slot()), &constant13}), REXXC_BuiltinSIGN(1, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(REXXC_Negate(&constant68, REXXC_Slot()), 1, REXXC_Slot())}), REXXC_BuiltinFORMAT(5, (SYMBOL_ENTRY *[]){REXXC_Multiply(&constant4, &constant68, REXXC_Slot()), NULL, NULL, NULL, &constant12}), NULL);
         j-=21;
         REXXC_line = 48;
         (REXXC_Assign)(&F_2, (REXXC_MultiplyVN)(&constant89, 1, &constBuf[j++]));
@@ -352,12 +353,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 52;
         REXXC_NumericDigits((getString)(&constant16));
         REXXC_line = 53;
-        REXXC_Say(&constant76, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&F_2}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&F_2, NULL, &constant13}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 2, (SYMBOL_ENTRY *[]){&F_2, &constant17}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&G_1}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&G_1, NULL, &constant13}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){&H_5}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&H_5, NULL, &constant33}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&H_5, &constant14, &constant15}), NULL);
+        REXXC_Say(&constant76, REXXC_BuiltinFORMAT(1, (SYMBOL_ENTRY *[]){&F_2}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&F_2, NULL, &constant13}), REXXC_BuiltinFORMAT(2, (SYMBOL_ENTRY *[]){&F_2, &constant17}), REXXC_BuiltinFORMAT(1, (SYMBOL_ENTRY *[]){&G_1}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&G_1, NULL, &constant13}), REXXC_BuiltinFORMAT(1, (SYMBOL_ENTRY *[]){&H_5}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&H_5, NULL, &constant33}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&H_5, &constant14, &constant15}), NULL);
         j-=8;
         REXXC_line = 54;
         REXXC_NumericDigits((getString)(&constant21));
         REXXC_line = 55;
-        REXXC_Say(&constant76, REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(REXXC_Negate(&constant66, &constBuf[j++]), 1, REXXC_Slot()), &constant15, &constant14}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyNV)(0, &constant68, REXXC_Slot()), NULL, &constant14}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 5, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVS)(&constant68, "1E-8", REXXC_Slot()), NULL, NULL, NULL, &constant12}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 1, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVS)(&constant68, "1E-8", REXXC_Slot())}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant62, 1, REXXC_Slot()), NULL, &constant12}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(REXXC_Negate(&constant85, REXXC_Slot()), 1, REXXC_Slot()), NULL, &constant14}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant52, 1, REXXC_Slot()), NULL, &constant14}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 5, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant59, 1, REXXC_Slot()), NULL, NULL, NULL, &constant15}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 5, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant5, 1, REXXC_Slot()), NULL, &constant14, &constant14, &constant12}), NULL);
+        REXXC_Say(&constant76, REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(REXXC_Negate(&constant66, &constBuf[j++]), 1, REXXC_Slot()), &constant15, &constant14}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyNV)(0, &constant68, REXXC_Slot()), NULL, &constant14}), REXXC_BuiltinFORMAT(5, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVS)(&constant68, "1E-8", REXXC_Slot()), NULL, NULL, NULL, &constant12}), REXXC_BuiltinFORMAT(1, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVS)(&constant68, "1E-8", REXXC_Slot())}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant62, 1, REXXC_Slot()), NULL, &constant12}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(REXXC_Negate(&constant85, REXXC_Slot()), 1, REXXC_Slot()), NULL, &constant14}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant52, 1, REXXC_Slot()), NULL, &constant14}), REXXC_BuiltinFORMAT(5, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant59, 1, REXXC_Slot()), NULL, NULL, NULL, &constant15}), REXXC_BuiltinFORMAT(5, (SYMBOL_ENTRY *[]){(REXXC_MultiplyVN)(&constant5, 1, REXXC_Slot()), NULL, &constant14, &constant14, &constant12}), NULL);
         j-=20;
         goto EXIT_LABEL;
         return (1);
@@ -396,10 +397,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&N_0_in0);
         REXXC_line = 62;
-        REXXC_ParseArgument(args, 0, FALSE, &N_0);
+        REXXC_ParseArgument(args, 0, FALSE, &N_0_in0);
         REXXC_line = 63;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_Add(&N_0, &N_0, &constBuf[j++]), &N_0, NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_Add(&N_0_in0, &N_0_in0, &constBuf[j++]), &N_0_in0, NULL));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

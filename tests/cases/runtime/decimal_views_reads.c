@@ -161,9 +161,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 5;
         hold[0] = REXXC_Held((REXXC_EvalCompound)(&A_0_S, compound1));
         hold[1] = REXXC_Held((REXXC_EvalCompound)(&A_0_S, compound2));
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_SYMBOL, 1, (SYMBOL_ENTRY *[]){&constant32});
-        hold[3] = REXXC_Builtin(REXXC_BUILTIN_VALUE, 1, (SYMBOL_ENTRY *[]){&constant26});
-        REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){&X_9}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&X_9, &constant11}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&X_9, &constant17}), NULL);
+        hold[2] = REXXC_BuiltinSYMBOL(1, (SYMBOL_ENTRY *[]){&constant32});
+        hold[3] = REXXC_BuiltinVALUE(1, (SYMBOL_ENTRY *[]){&constant26});
+        REXXC_Say(hold[0], hold[1], hold[2], hold[3], REXXC_BuiltinDATATYPE(1, (SYMBOL_ENTRY *[]){&X_9}), REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&X_9, &constant11}), REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&X_9, &constant17}), NULL);
         j-=9;
         REXXC_line = 6;
         REXXC_ParseValue((REXXC_MultiplyVN)(&X_9, 2, &constBuf[j++]), parseTemplate0, FALSE);
@@ -233,7 +233,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 23;
-        REXXC_Say(REXXC_Join((REXXC_MultiplyVN)(&constant34, 2, &constBuf[j++]), &constant26), REXXC_Join(REXXC_Join(&constant21, (REXXC_DivideNV)(1, &constant6, REXXC_Slot())), &constant22), REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){&X_9}), &X_9, &X_9, NULL);
+        REXXC_Say(REXXC_Join((REXXC_MultiplyVN)(&constant34, 2, &constBuf[j++]), &constant26), REXXC_Join(REXXC_Join(&constant21, (REXXC_DivideNV)(1, &constant6, REXXC_Slot())), &constant22), REXXC_BuiltinABS(1, (SYMBOL_ENTRY *[]){&X_9}), &X_9, &X_9, NULL);
         j-=6;
         REXXC_line = 24;
         REXXC_Drop(&X_9);

@@ -102,13 +102,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        REXXC_Assign(&A_2, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant0, &constant3}));
+        REXXC_Assign(&A_2, REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&constant0, &constant3}));
         j-=1;
         REXXC_line = 5;
         REXXC_Assign(&B_1, REXXC_Multiply(&constant11, REXXC_Current(&I_3, I_3_s, I_3_w), &constBuf[j++]));
         j-=1;
         REXXC_line = 6;
-        REXXC_Assign(&C_0, REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant10, &constant5}));
+        REXXC_Assign(&C_0, REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&constant10, &constant5}));
         j-=1;
         REXXC_line = 7;
         REXXC_Say(&A_2, &B_1, &C_0, REXXC_AddNV(0, &C_0, &constBuf[j++]), REXXC_MultiplyNV(2, &C_0, REXXC_Slot()), NULL);
@@ -127,7 +127,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_3_s) REXXC_SetWhole(&I_3, I_3_w);
+        if (I_3_s) REXXC_WriteShadow(&I_3, I_3_w, I_3_s), I_3_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -112,7 +112,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        if (ROUND_5_s) REXXC_SetWhole(&ROUND_5, ROUND_5_w), ROUND_5_s = 0;
+        if (ROUND_5_s) REXXC_WriteShadow(&ROUND_5, ROUND_5_w, ROUND_5_s), ROUND_5_s = 0;
         REXXC_Function(WORK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&ROUND_5, ROUND_5_s, ROUND_5_w))));
         k-=1;
         REXXC_line = 3;
@@ -129,7 +129,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (ROUND_5_s) REXXC_SetWhole(&ROUND_5, ROUND_5_w);
+        if (ROUND_5_s) REXXC_WriteShadow(&ROUND_5, ROUND_5_w, ROUND_5_s), ROUND_5_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -202,8 +202,8 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        if (I_2_s) REXXC_SetWhole(&I_2, I_2_w), I_2_s = 0;
-        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w), N_3_s = 0;
+        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s), I_2_s = 0;
+        if (N_3_s) REXXC_WriteShadow(&N_3, N_3_w, N_3_s), N_3_s = 0;
         REXXC_DropNamed(getString(&LIST_0));
 
     IF_END_1_LABEL:
@@ -221,14 +221,14 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_2_s) REXXC_SetWhole(&I_2, I_2_w);
-        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
+        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s), I_2_s = 2;
+        if (N_3_s) REXXC_WriteShadow(&N_3, N_3_w, N_3_s), N_3_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_2_s) REXXC_SetWhole(&I_2, I_2_w);
-        if (N_3_s) REXXC_SetWhole(&N_3, N_3_w);
+        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s), I_2_s = 2;
+        if (N_3_s) REXXC_WriteShadow(&N_3, N_3_w, N_3_s), N_3_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -208,7 +208,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_1_s) REXXC_SetWhole(&I_1, I_1_w);
+        if (I_1_s) REXXC_WriteShadow(&I_1, I_1_w, I_1_s), I_1_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

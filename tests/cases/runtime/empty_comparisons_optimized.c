@@ -186,7 +186,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_73_s) REXXC_SetWhole(&I_73, I_73_w);
+        if (I_73_s) REXXC_WriteShadow(&I_73, I_73_w, I_73_s), I_73_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -20,6 +20,7 @@ char *labelTable[] = {"TWICE",
                       NULL};
 SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY X_1 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_0_in0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {57304, 0, 0.000000, "twice", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {4060, 0, 0.000000, "abc", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -98,12 +99,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&N_0_in0);
         REXXC_line = 6;
-        REXXC_ParseArgument(args, 0, TRUE, &N_0);
+        REXXC_ParseArgument(args, 0, TRUE, &N_0_in0);
         REXXC_line = 7;
-        REXXC_Say(&constant0, &N_0, NULL);
+        REXXC_Say(&constant0, &N_0_in0, NULL);
         REXXC_line = 8;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&N_0, 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&N_0_in0, 2, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -415,12 +415,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 23;
         puts("2.14748365E+9 4.29496730E+9 -2.14748365E+9");
         goto EXIT_LABEL;
-        if (BIG_28_s) REXXC_SetWhole(&BIG_28, BIG_28_w);
-        if (COUNT_26_s) REXXC_SetWhole(&COUNT_26, COUNT_26_w);
-        if (I_29_s) REXXC_SetWhole(&I_29, I_29_w);
-        if (WORDS_16_s) REXXC_SetWhole(&WORDS_16, WORDS_16_w);
-        if (X_25_s) REXXC_SetWhole(&X_25, X_25_w);
-        if (Y_24_s) REXXC_SetWhole(&Y_24, Y_24_w);
+        if (BIG_28_s) REXXC_WriteShadow(&BIG_28, BIG_28_w, BIG_28_s), BIG_28_s = 2;
+        if (COUNT_26_s) REXXC_WriteShadow(&COUNT_26, COUNT_26_w, COUNT_26_s), COUNT_26_s = 2;
+        if (I_29_s) REXXC_WriteShadow(&I_29, I_29_w, I_29_s), I_29_s = 2;
+        if (WORDS_16_s) REXXC_WriteShadow(&WORDS_16, WORDS_16_w, WORDS_16_s), WORDS_16_s = 2;
+        if (X_25_s) REXXC_WriteShadow(&X_25, X_25_w, X_25_s), X_25_s = 2;
+        if (Y_24_s) REXXC_WriteShadow(&Y_24, Y_24_w, Y_24_s), Y_24_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

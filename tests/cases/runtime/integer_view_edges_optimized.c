@@ -340,11 +340,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 23;
         puts("2.14748365E+9 4.29496730E+9 -2.14748365E+9");
         goto EXIT_LABEL;
-        if (COUNT_464_s) REXXC_SetWhole(&COUNT_464, COUNT_464_w);
-        if (I_463_s) REXXC_SetWhole(&I_463, I_463_w);
-        if (WORDS_468_s) REXXC_SetWhole(&WORDS_468, WORDS_468_w);
-        if (X_465_s) REXXC_SetWhole(&X_465, X_465_w);
-        if (Y_466_s) REXXC_SetWhole(&Y_466, Y_466_w);
+        if (COUNT_464_s) REXXC_WriteShadow(&COUNT_464, COUNT_464_w, COUNT_464_s), COUNT_464_s = 2;
+        if (I_463_s) REXXC_WriteShadow(&I_463, I_463_w, I_463_s), I_463_s = 2;
+        if (WORDS_468_s) REXXC_WriteShadow(&WORDS_468, WORDS_468_w, WORDS_468_s), WORDS_468_s = 2;
+        if (X_465_s) REXXC_WriteShadow(&X_465, X_465_w, X_465_s), X_465_s = 2;
+        if (Y_466_s) REXXC_WriteShadow(&Y_466, Y_466_w, Y_466_s), Y_466_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

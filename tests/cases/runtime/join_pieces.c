@@ -176,10 +176,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 9;
-        REXXC_Assign(&S_14, REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant35, REXXC_MultiplyVN(REXXC_Multiply(REXXC_Current(&N_15, N_15_s, N_15_w), REXXC_Current(&N_15, N_15_s, N_15_w), &constBuf[j++]), 4, REXXC_Slot())}), REXXC_Current(&N_15, N_15_s, N_15_w)));
+        REXXC_Assign(&S_14, REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant35, REXXC_MultiplyVN(REXXC_Multiply(REXXC_Current(&N_15, N_15_s, N_15_w), REXXC_Current(&N_15, N_15_s, N_15_w), &constBuf[j++]), 4, REXXC_Slot())}), REXXC_Current(&N_15, N_15_s, N_15_w)));
         j-=4;
         REXXC_line = 10;
-        REXXC_Say(CN(REXXC_TextLength(&S_14)), REXXC_Join(REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&S_14, &constant10}), &constant32), REXXC_Current(&N_15, N_15_s, N_15_w)), NULL);
+        REXXC_Say(CN(REXXC_TextLength(&S_14)), REXXC_Join(REXXC_Join(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&S_14, &constant10}), &constant32), REXXC_Current(&N_15, N_15_s, N_15_w)), NULL);
         j-=4;
         REXXC_line = 8;
         if (REXXC_TYPED_READY(N_15, N_15_w, N_15_s) && REXXC_FitsWhole(typed0 = N_15_w + 1))
@@ -195,18 +195,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 12;
-        (REXXC_Assign)(&LONG_13, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant31, &constant34}));
+        (REXXC_Assign)(&LONG_13, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant31, &constant34}));
         j-=1;
         REXXC_line = 13;
         (REXXC_Assign)(&T_12, REXXC_Join(&LONG_13, &constant0));
         j-=1;
         REXXC_line = 14;
-        REXXC_Say(CN((REXXC_TextLength)(&T_12)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&T_12, &constant12}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&T_12)), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&T_12, &constant12}), NULL);
         j-=2;
         REXXC_line = 15;
         REXXC_Append(&T_12, &T_12);
         REXXC_line = 16;
-        REXXC_Say(CN((REXXC_TextLength)(&T_12)), REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&T_12, &constant7}), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&T_12, &constant9}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&T_12)), REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&T_12, &constant7}), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&T_12, &constant9}), NULL);
         j-=3;
         REXXC_line = 17;
         puts("short1");
@@ -235,10 +235,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 23;
-        REXXC_Assign(&U_9, REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant2, REXXC_AddVN(REXXC_MultiplyNV(90, REXXC_RemainderVN(REXXC_Current(&M_10, M_10_s, M_10_w), 2, &constBuf[j++]), REXXC_Slot()), 1, REXXC_Slot())}), REXXC_Current(&M_10, M_10_s, M_10_w)));
+        REXXC_Assign(&U_9, REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant2, REXXC_AddVN(REXXC_MultiplyNV(90, REXXC_RemainderVN(REXXC_Current(&M_10, M_10_s, M_10_w), 2, &constBuf[j++]), REXXC_Slot()), 1, REXXC_Slot())}), REXXC_Current(&M_10, M_10_s, M_10_w)));
         j-=5;
         REXXC_line = 24;
-        REXXC_Say(CN(REXXC_TextLength(&U_9)), REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&U_9, &constant7}), REXXC_Join(REXXC_Current(&M_10, M_10_s, M_10_w), REXXC_Current(&M_10, M_10_s, M_10_w))), NULL);
+        REXXC_Say(CN(REXXC_TextLength(&U_9)), REXXC_Join(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&U_9, &constant7}), REXXC_Join(REXXC_Current(&M_10, M_10_s, M_10_w), REXXC_Current(&M_10, M_10_s, M_10_w))), NULL);
         j-=4;
         REXXC_line = 22;
         if (REXXC_TYPED_READY(M_10, M_10_w, M_10_s) && REXXC_FitsWhole(typed0 = M_10_w + 1))
@@ -254,9 +254,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_17_s) REXXC_SetWhole(&I_17, I_17_w);
-        if (M_10_s) REXXC_SetWhole(&M_10, M_10_w);
-        if (N_15_s) REXXC_SetWhole(&N_15, N_15_w);
+        if (I_17_s) REXXC_WriteShadow(&I_17, I_17_w, I_17_s), I_17_s = 2;
+        if (M_10_s) REXXC_WriteShadow(&M_10, M_10_w, M_10_s), M_10_s = 2;
+        if (N_15_s) REXXC_WriteShadow(&N_15, N_15_w, N_15_s), N_15_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

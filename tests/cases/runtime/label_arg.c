@@ -19,6 +19,7 @@ jmp_buf env;
 char *labelTable[] = {"ARG",
                       NULL};
 SYMBOL_ENTRY N_0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_0_in0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {4018, 0, 0.000000, "and", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -91,10 +92,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&N_0_in0);
         REXXC_line = 5;
-        REXXC_ParseArgument(args, 0, FALSE, &N_0);
+        REXXC_ParseArgument(args, 0, FALSE, &N_0_in0);
         REXXC_line = 6;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant4, &N_0, NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&constant4, &N_0_in0, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -134,20 +134,33 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     long loopCounter2;
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit2 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown2;
+    long long B_6_w = 0;
+    int B_6_s = 0;
+    long long P_7_w = 0;
+    int P_7_s = 0;
     long long R1_1_5_w = 0;
     int R1_1_5_s = 0;
     long long typed0 = 0;
      
     R1_LABEL:
 
-        if (R1_1_5_s) REXXC_SetWhole(&R1_1_5, R1_1_5_w), R1_1_5_s = 0;
+        if (B_6_s) REXXC_WriteShadow(&B_6, B_6_w, B_6_s), B_6_s = 0;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 0;
+        if (R1_1_5_s) REXXC_WriteShadow(&R1_1_5, R1_1_5_w, R1_1_5_s), R1_1_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 7;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 0;
         REXXC_ParseArgument(args, 0, FALSE, &P_7);
         REXXC_line = 8;
-        REXXC_Assign(&B_6, REXXC_AddNV(2, &P_7, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(P_7, P_7_w, P_7_s) && REXXC_FitsWhole(typed0 = 2 + P_7_w))
+            B_6_w = typed0, B_6_s = 1;
+        else
+        {
+            REXXC_Assign(&B_6, REXXC_AddNV(2, REXXC_Current(&P_7, P_7_s, P_7_w), &constBuf[j++]));
+            j-=1;
+            B_6_s = 0;
+        }
         REXXC_line = 9;
         R1_1_5_w = 1, R1_1_5_s = 1;
         activeLoopStack[loopIndex++] = 1;
@@ -163,10 +176,10 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 10;
-        REXXC_Assign(&R1_2_4, REXXC_AddNV(0, &B_6, &constBuf[j++]));
+        REXXC_Assign(&R1_2_4, REXXC_AddNV(0, REXXC_Current(&B_6, B_6_s, B_6_w), &constBuf[j++]));
         j-=1;
         loopCounter2 = 0;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(&B_6, 2, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Current(&B_6, B_6_s, B_6_w), 2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopDown2 = REXXC_LessVN_(&constant19, 0);
         activeLoopStack[loopIndex++] = 2;
@@ -191,7 +204,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
             j-=1;
         }
         REXXC_line = 11;
-        if (!REXXC_Equal_(&R1_2_4, REXXC_AddNV(1, &B_6, &constBuf[j++])))
+        if (!REXXC_Equal_(&R1_2_4, REXXC_AddNV(1, REXXC_Current(&B_6, B_6_s, B_6_w), &constBuf[j++])))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -227,12 +240,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     DO_1_BOTTOM:
 
         loopIndex--;
-        if (R1_1_5_s) REXXC_SetWhole(&R1_1_5, R1_1_5_w);
+        if (B_6_s) REXXC_WriteShadow(&B_6, B_6_w, B_6_s), B_6_s = 2;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
+        if (R1_1_5_s) REXXC_WriteShadow(&R1_1_5, R1_1_5_w, R1_1_5_s), R1_1_5_s = 2;
         return (2);
 
     SIGNAL_LABEL:
 
-        if (R1_1_5_s) REXXC_SetWhole(&R1_1_5, R1_1_5_w);
+        if (B_6_s) REXXC_WriteShadow(&B_6, B_6_w, B_6_s), B_6_s = 2;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
+        if (R1_1_5_s) REXXC_WriteShadow(&R1_1_5, R1_1_5_w, R1_1_5_s), R1_1_5_s = 2;
         return (SEGMENT_SIGNALS);
 }
 
@@ -259,30 +276,46 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     int loopIndex = 0;
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit4 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit3 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
+    long long I_2_w = 0;
+    int I_2_s = 0;
     long long J_1_w = 0;
     int J_1_s = 0;
+    long long P_7_w = 0;
+    int P_7_s = 0;
     long long typed0 = 0;
+    int loopWhole3 = 0;
+    long long loopLimitWhole3 = 0;
     int loopWhole4 = 0;
     long long loopLimitWhole4 = 0;
      
     R2_LABEL:
 
-        if (J_1_s) REXXC_SetWhole(&J_1, J_1_w), J_1_s = 0;
+        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s), I_2_s = 0;
+        if (J_1_s) REXXC_WriteShadow(&J_1, J_1_w, J_1_s), J_1_s = 0;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 17;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 0;
         REXXC_ParseArgument(args, 0, FALSE, &P_7);
         REXXC_line = 18;
-        REXXC_Assign(&I_2, REXXC_AddNV(0, &P_7, &constBuf[j++]));
-        j-=1;
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_MultiplyVN(&P_7, 3, &constBuf[j++]), 0, REXXC_Slot()));
+        if (REXXC_TYPED_READY(P_7, P_7_w, P_7_s) && REXXC_FitsWhole(typed0 = 0 + P_7_w))
+            I_2_w = typed0, I_2_s = 1;
+        else
+        {
+            REXXC_Assign(&I_2, REXXC_AddNV(0, REXXC_Current(&P_7, P_7_s, P_7_w), &constBuf[j++]));
+            j-=1;
+            I_2_s = 0;
+        }
+        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_MultiplyVN(REXXC_Current(&P_7, P_7_s, P_7_w), 3, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
+        loopWhole3 = REXXC_LoadWhole(&loopLimit3, &loopLimitWhole3);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
 
         REXXC_line = 18;
-        if (REXXC_Greater_(&I_2, &loopLimit3))
+        if ((REXXC_TYPED_READY(I_2, I_2_w, I_2_s) && loopWhole3 ? I_2_w > loopLimitWhole3 : REXXC_Greater_(REXXC_Current(&I_2, I_2_s, I_2_w), &loopLimit3)))
         {
             goto DO_3_BOTTOM;
         }
@@ -291,7 +324,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         }
         REXXC_line = 19;
         J_1_w = 1, J_1_s = 1;
-        REXXC_Assign(&loopLimit4, REXXC_AddVN(&P_7, 0, &constBuf[j++]));
+        REXXC_Assign(&loopLimit4, REXXC_AddVN(REXXC_Current(&P_7, P_7_s, P_7_w), 0, &constBuf[j++]));
         j-=1;
         loopWhole4 = REXXC_LoadWhole(&loopLimit4, &loopLimitWhole4);
         activeLoopStack[loopIndex++] = 4;
@@ -333,24 +366,34 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 18;
-        REXXC_IncrementN(&I_2, 1);
+        if (REXXC_TYPED_READY(I_2, I_2_w, I_2_s) && REXXC_FitsWhole(typed0 = I_2_w + 1))
+            I_2_w = typed0, I_2_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_2, I_2_s, I_2_w), 1);
+            I_2_s = 0;
+        }
         goto DO_3_TOP;
 
     DO_3_BOTTOM:
 
         loopIndex--;
         REXXC_line = 23;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&I_2, REXXC_Current(&J_1, J_1_s, J_1_w), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_Current(&I_2, I_2_s, I_2_w), REXXC_Current(&J_1, J_1_s, J_1_w), NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (J_1_s) REXXC_SetWhole(&J_1, J_1_w);
+        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s), I_2_s = 2;
+        if (J_1_s) REXXC_WriteShadow(&J_1, J_1_w, J_1_s), J_1_s = 2;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
         return (4);
 
     RETURN_LABEL:
 
-        if (J_1_s) REXXC_SetWhole(&J_1, J_1_w);
+        if (I_2_s) REXXC_WriteShadow(&I_2, I_2_w, I_2_s), I_2_s = 2;
+        if (J_1_s) REXXC_WriteShadow(&J_1, J_1_w, J_1_s), J_1_s = 2;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -361,20 +404,23 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopLimit5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopStep5 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
     int loopDown5;
+    long long P_7_w = 0;
+    int P_7_s = 0;
      
     R3_LABEL:
 
-        ;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 25;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 0;
         REXXC_ParseArgument(args, 0, FALSE, &P_7);
         REXXC_line = 26;
         REXXC_Assign(&K_0, REXXC_AddNV(0, &constant19, &constBuf[j++]));
         j-=1;
-        REXXC_Assign(&loopLimit5, REXXC_AddVN(REXXC_MultiplyVN(&P_7, 4, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_Assign(&loopLimit5, REXXC_AddVN(REXXC_MultiplyVN(REXXC_Current(&P_7, P_7_s, P_7_w), 4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
-        REXXC_Assign(&loopStep5, REXXC_AddVN(&P_7, 0, &constBuf[j++]));
+        REXXC_Assign(&loopStep5, REXXC_AddVN(REXXC_Current(&P_7, P_7_s, P_7_w), 0, &constBuf[j++]));
         j-=1;
         loopDown5 = REXXC_LessVN_(&loopStep5, 0);
         activeLoopStack[loopIndex++] = 5;
@@ -419,10 +465,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -143,6 +143,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int I_9_s = 0;
     long long N_12_w = 0;
     int N_12_s = 0;
+    long long TOTAL_11_w = 0;
+    int TOTAL_11_s = 0;
+    long long WORD_10_w = 0;
+    int WORD_10_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
@@ -188,13 +192,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EqualNV)(12, &V_15, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 9, REXXC_Slot()), (REXXC_AddNV)(1, &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 15;
-        (REXXC_Assign)(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant9}));
+        (REXXC_Assign)(&V_15, REXXC_BuiltinSUBSTR(3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant9}));
         j-=1;
         REXXC_line = 16;
         REXXC_Say((REXXC_EqualNV)(7, &V_15, &constBuf[j++]), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), (REXXC_MultiplyNV)(2, &V_15, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 17;
-        (REXXC_Assign)(&V_15, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant10}));
+        (REXXC_Assign)(&V_15, REXXC_BuiltinSUBSTR(3, (SYMBOL_ENTRY *[]){&constant11, &constant9, &constant10}));
         j-=1;
         REXXC_line = 18;
         REXXC_Say((REXXC_EqualSV)("7 y", &V_15, &constBuf[j++]), (REXXC_GreaterVN)(&V_15, 7, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_15, REXXC_Slot()), NULL);
@@ -235,6 +239,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 27;
+        if (WORD_10_s) REXXC_WriteShadow(&WORD_10, WORD_10_w, WORD_10_s), WORD_10_s = 0;
         REXXC_ParseValue(&REST_13, parseTemplate2, FALSE);
         REXXC_line = 28;
         if (REXXC_TYPED_READY(N_12, N_12_w, N_12_s) && REXXC_FitsWhole(typed0 = 1 + N_12_w))
@@ -246,7 +251,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             N_12_s = 0;
         }
         REXXC_line = 29;
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&WORD_10, &constant22})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){REXXC_Current(&WORD_10, WORD_10_s, WORD_10_w), &constant22})))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -255,8 +260,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        REXXC_Assign(&TOTAL_11, REXXC_Add(&TOTAL_11, &WORD_10, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(TOTAL_11, TOTAL_11_w, TOTAL_11_s) && REXXC_TYPED_READY(WORD_10, WORD_10_w, WORD_10_s) && REXXC_FitsWhole(typed0 = TOTAL_11_w + WORD_10_w))
+            TOTAL_11_w = typed0, TOTAL_11_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_11, REXXC_Add(REXXC_Current(&TOTAL_11, TOTAL_11_s, TOTAL_11_w), REXXC_Current(&WORD_10, WORD_10_s, WORD_10_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_11_s = 0;
+        }
 
     IF_END_1_LABEL:
 
@@ -266,7 +277,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 31;
-        REXXC_Say(REXXC_Current(&N_12, N_12_s, N_12_w), &TOTAL_11, NULL);
+        REXXC_Say(REXXC_Current(&N_12, N_12_s, N_12_w), REXXC_Current(&TOTAL_11, TOTAL_11_s, TOTAL_11_w), NULL);
         REXXC_line = 32;
         (REXXC_Assign)(&REST_13, &constant35);
         activeLoopStack[loopIndex++] = 2;
@@ -282,9 +293,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 34;
+        if (WORD_10_s) REXXC_WriteShadow(&WORD_10, WORD_10_w, WORD_10_s), WORD_10_s = 0;
         REXXC_ParseValue(&REST_13, parseTemplate3, FALSE);
         REXXC_line = 35;
-        REXXC_Say(&WORD_10, REXXC_EqualSV("", &REST_13, &constBuf[j++]), REXXC_EqualNV(2, &REST_13, REXXC_Slot()), REXXC_NotEqualSV("", &REST_13, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Current(&WORD_10, WORD_10_s, WORD_10_w), REXXC_EqualSV("", &REST_13, &constBuf[j++]), REXXC_EqualNV(2, &REST_13, REXXC_Slot()), REXXC_NotEqualSV("", &REST_13, REXXC_Slot()), NULL);
         j-=3;
         goto DO_2_TOP;
 
@@ -346,7 +358,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 45;
-        REXXC_Say(REXXC_Equal(REXXC_Join(&T_8, &constant0), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_8, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_8, &constant7}), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(REXXC_Join(&T_8, &constant0), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_8, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&T_8, &constant7}), REXXC_Join(REXXC_Current(&I_9, I_9_s, I_9_w), &constant29), REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 42;
         if (REXXC_TYPED_READY(I_9, I_9_w, I_9_s) && REXXC_FitsWhole(typed0 = I_9_w + 1))
@@ -362,8 +374,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_9_s) REXXC_SetWhole(&I_9, I_9_w);
-        if (N_12_s) REXXC_SetWhole(&N_12, N_12_w);
+        if (I_9_s) REXXC_WriteShadow(&I_9, I_9_w, I_9_s), I_9_s = 2;
+        if (N_12_s) REXXC_WriteShadow(&N_12, N_12_w, N_12_s), N_12_s = 2;
+        if (TOTAL_11_s) REXXC_WriteShadow(&TOTAL_11, TOTAL_11_w, TOTAL_11_s), TOTAL_11_s = 2;
+        if (WORD_10_s) REXXC_WriteShadow(&WORD_10, WORD_10_w, WORD_10_s), WORD_10_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

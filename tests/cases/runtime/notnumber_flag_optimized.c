@@ -133,6 +133,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int I_170_s = 0;
     long long N_167_w = 0;
     int N_167_s = 0;
+    long long TOTAL_168_w = 0;
+    int TOTAL_168_s = 0;
+    long long WORD_169_w = 0;
+    int WORD_169_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
@@ -162,13 +166,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EqualNV)(12, &V_165, &constBuf[j++]), (REXXC_GreaterVN)(&V_165, 9, REXXC_Slot()), (REXXC_AddNV)(1, &V_165, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 15;
-        (REXXC_Assign)(&V_165, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant7}));
+        (REXXC_Assign)(&V_165, REXXC_BuiltinSUBSTR(3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant7}));
         j-=1;
         REXXC_line = 16;
         REXXC_Say((REXXC_EqualNV)(7, &V_165, &constBuf[j++]), (REXXC_NotEqualSV)("", &V_165, REXXC_Slot()), (REXXC_MultiplyNV)(2, &V_165, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 17;
-        (REXXC_Assign)(&V_165, REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant8}));
+        (REXXC_Assign)(&V_165, REXXC_BuiltinSUBSTR(3, (SYMBOL_ENTRY *[]){&constant10, &constant7, &constant8}));
         j-=1;
         REXXC_line = 18;
         REXXC_Say((REXXC_EqualSV)("7 y", &V_165, &constBuf[j++]), (REXXC_GreaterVN)(&V_165, 7, REXXC_Slot()), (REXXC_NotEqualSV)("", &V_165, REXXC_Slot()), NULL);
@@ -204,6 +208,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 27;
+        if (WORD_169_s) REXXC_WriteShadow(&WORD_169, WORD_169_w, WORD_169_s), WORD_169_s = 0;
         REXXC_ParseValue(&REST_166, parseTemplate2, FALSE);
         REXXC_line = 28;
         if (REXXC_TYPED_READY(N_167, N_167_w, N_167_s) && REXXC_FitsWhole(typed0 = 1 + N_167_w))
@@ -215,7 +220,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             N_167_s = 0;
         }
         REXXC_line = 29;
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&WORD_169, &constant16})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){REXXC_Current(&WORD_169, WORD_169_s, WORD_169_w), &constant16})))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -224,8 +229,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        REXXC_Assign(&TOTAL_168, REXXC_Add(&TOTAL_168, &WORD_169, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(TOTAL_168, TOTAL_168_w, TOTAL_168_s) && REXXC_TYPED_READY(WORD_169, WORD_169_w, WORD_169_s) && REXXC_FitsWhole(typed0 = TOTAL_168_w + WORD_169_w))
+            TOTAL_168_w = typed0, TOTAL_168_s = 1;
+        else
+        {
+            REXXC_Assign(&TOTAL_168, REXXC_Add(REXXC_Current(&TOTAL_168, TOTAL_168_s, TOTAL_168_w), REXXC_Current(&WORD_169, WORD_169_s, WORD_169_w), &constBuf[j++]));
+            j-=1;
+            TOTAL_168_s = 0;
+        }
 
     IF_END_1_LABEL:
 
@@ -235,7 +246,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 31;
-        REXXC_Say(REXXC_Current(&N_167, N_167_s, N_167_w), &TOTAL_168, NULL);
+        REXXC_Say(REXXC_Current(&N_167, N_167_s, N_167_w), REXXC_Current(&TOTAL_168, TOTAL_168_s, TOTAL_168_w), NULL);
         REXXC_line = 32;
         (REXXC_Assign)(&REST_166, &constant28);
         activeLoopStack[loopIndex++] = 2;
@@ -251,9 +262,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 34;
+        if (WORD_169_s) REXXC_WriteShadow(&WORD_169, WORD_169_w, WORD_169_s), WORD_169_s = 0;
         REXXC_ParseValue(&REST_166, parseTemplate3, FALSE);
         REXXC_line = 35;
-        REXXC_Say(&WORD_169, REXXC_EqualSV("", &REST_166, &constBuf[j++]), REXXC_EqualNV(2, &REST_166, REXXC_Slot()), REXXC_NotEqualSV("", &REST_166, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Current(&WORD_169, WORD_169_s, WORD_169_w), REXXC_EqualSV("", &REST_166, &constBuf[j++]), REXXC_EqualNV(2, &REST_166, REXXC_Slot()), REXXC_NotEqualSV("", &REST_166, REXXC_Slot()), NULL);
         j-=3;
         goto DO_2_TOP;
 
@@ -315,7 +327,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 45;
-        REXXC_Say(REXXC_Equal(REXXC_Join(&T_171, &constant0), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_171, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&T_171, &constant5}), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_Equal(REXXC_Join(&T_171, &constant0), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), &constBuf[j++]), REXXC_GreaterVN(REXXC_Join(&T_171, &constant0), 1, REXXC_Slot()), REXXC_Equal(REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&T_171, &constant5}), REXXC_Join(REXXC_Current(&I_170, I_170_s, I_170_w), &constant23), REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 42;
         if (REXXC_TYPED_READY(I_170, I_170_w, I_170_s) && REXXC_FitsWhole(typed0 = I_170_w + 1))
@@ -331,8 +343,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (I_170_s) REXXC_SetWhole(&I_170, I_170_w);
-        if (N_167_s) REXXC_SetWhole(&N_167, N_167_w);
+        if (I_170_s) REXXC_WriteShadow(&I_170, I_170_w, I_170_s), I_170_s = 2;
+        if (N_167_s) REXXC_WriteShadow(&N_167, N_167_w, N_167_s), N_167_s = 2;
+        if (TOTAL_168_s) REXXC_WriteShadow(&TOTAL_168, TOTAL_168_w, TOTAL_168_s), TOTAL_168_s = 2;
+        if (WORD_169_s) REXXC_WriteShadow(&WORD_169, WORD_169_w, WORD_169_s), WORD_169_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -283,8 +283,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&X_14, (REXXC_AddNV)(0, &X_14, &constBuf[j++]), REXXC_Negate(&X_14, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
-        if (N_9_s) REXXC_SetWhole(&N_9, N_9_w);
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
+        if (N_9_s) REXXC_WriteShadow(&N_9, N_9_w, N_9_s), N_9_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

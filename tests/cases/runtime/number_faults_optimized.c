@@ -261,8 +261,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant17, (REXXC_AddNV)(0, &constant17, &constBuf[j++]), REXXC_Negate(&constant17, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
-        if (I_40_s) REXXC_SetWhole(&I_40, I_40_w);
-        if (N_42_s) REXXC_SetWhole(&N_42, N_42_w);
+        if (I_40_s) REXXC_WriteShadow(&I_40, I_40_w, I_40_s), I_40_s = 2;
+        if (N_42_s) REXXC_WriteShadow(&N_42, N_42_w, N_42_s), N_42_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

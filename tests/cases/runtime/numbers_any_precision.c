@@ -179,7 +179,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 16;
-        REXXC_Say(CN((REXXC_TextLength)(&F_5)), REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&F_5, &constant27}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&F_5)), REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&F_5, &constant27}), NULL);
         j-=2;
         REXXC_line = 17;
         REXXC_NumericDigits((getString)(&constant4));
@@ -214,7 +214,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 23;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&E_3, &constant30}), NULL);
+        REXXC_Say(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&E_3, &constant30}), NULL);
         j-=1;
         REXXC_line = 24;
         REXXC_NumericDigits((getString)(&constant9));
@@ -263,21 +263,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 35;
         REXXC_NumericDigits("9");
         REXXC_line = 36;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), (REXXC_AddNV)(123456789, &constant7, &constBuf[j++]), (REXXC_AddNV)(999999999, &constant7, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinDIGITS(0, NULL), (REXXC_AddNV)(123456789, &constant7, &constBuf[j++]), (REXXC_AddNV)(999999999, &constant7, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 37;
         (REXXC_Assign)(&X_0, &constant35);
         REXXC_line = 38;
         REXXC_NumericDigits((getString)(&constant35));
         REXXC_line = 39;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), (REXXC_AddVN)(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(&X_0, &X_0, &constBuf[j++]), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), 1, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinDIGITS(0, NULL), (REXXC_AddVN)(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(REXXC_Multiply(&X_0, &X_0, &constBuf[j++]), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), &X_0, REXXC_Slot()), 1, REXXC_Slot()), NULL);
         j-=22;
         REXXC_line = 40;
         (REXXC_Assign)(&N_1, &constant25);
         REXXC_line = 41;
         REXXC_NumericDigits((getString)(&N_1));
         REXXC_line = 42;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), (REXXC_PowerNV)(2, &constant33, &constBuf[j++]), (REXXC_DivideNV)(1, &constant9, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinDIGITS(0, NULL), (REXXC_PowerNV)(2, &constant33, &constBuf[j++]), (REXXC_DivideNV)(1, &constant9, REXXC_Slot()), NULL);
         j-=3;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

@@ -83,10 +83,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_0, &constant12);
         REXXC_Assign(&T_1, &constant10);
         REXXC_line = 2;
-        REXXC_Assign(&T_1, REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant5, &constant7}));
+        REXXC_Assign(&T_1, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant5, &constant7}));
         j-=1;
         REXXC_line = 3;
-        REXXC_Say(REXXC_AddVN(&T_1, 1, &constBuf[j++]), REXXC_Equal(&T_1, REXXC_AddVN(&T_1, 0, REXXC_Slot()), REXXC_Slot()), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&T_1, &constant8}), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&T_1, &constant11}), REXXC_GreaterVS(&T_1, "7E4999", REXXC_Slot()), REXXC_LessVS(&T_1, "8E4999", REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_AddVN(&T_1, 1, &constBuf[j++]), REXXC_Equal(&T_1, REXXC_AddVN(&T_1, 0, REXXC_Slot()), REXXC_Slot()), REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&T_1, &constant8}), REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&T_1, &constant11}), REXXC_GreaterVS(&T_1, "7E4999", REXXC_Slot()), REXXC_LessVS(&T_1, "8E4999", REXXC_Slot()), NULL);
         j-=7;
         REXXC_line = 4;
         REXXC_NumericDigits(getString(&constant14));
@@ -94,7 +94,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_0, REXXC_DivideNV(1, &constant2, &constBuf[j++]));
         j-=1;
         REXXC_line = 6;
-        REXXC_Say(CN(REXXC_TextLength(&X_0)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&X_0, &constant3}), CN(REXXC_TextLength(REXXC_Multiply(&T_1, &T_1, &constBuf[j++]))), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){REXXC_Multiply(&T_1, &T_1, REXXC_Slot()), &constant9}), REXXC_Equal(&T_1, REXXC_AddVN(&T_1, 0, REXXC_Slot()), REXXC_Slot()), NULL);
+        REXXC_Say(CN(REXXC_TextLength(&X_0)), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&X_0, &constant3}), CN(REXXC_TextLength(REXXC_Multiply(&T_1, &T_1, &constBuf[j++]))), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){REXXC_Multiply(&T_1, &T_1, REXXC_Slot()), &constant9}), REXXC_Equal(&T_1, REXXC_AddVN(&T_1, 0, REXXC_Slot()), REXXC_Slot()), NULL);
         j-=8;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

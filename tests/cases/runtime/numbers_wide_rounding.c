@@ -203,7 +203,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         REXXC_NumericDigits((getString)(&constant19));
         REXXC_line = 22;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant52, NULL, &constant15}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant8, NULL, &constant15}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){&constant55, NULL, &constant15}), REXXC_Builtin(REXXC_BUILTIN_FORMAT, 3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant44, &constBuf[j++]), NULL, &constant13}), NULL);
+        REXXC_Say(REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant52, NULL, &constant15}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant8, NULL, &constant15}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){&constant55, NULL, &constant15}), REXXC_BuiltinFORMAT(3, (SYMBOL_ENTRY *[]){REXXC_Negate(&constant44, &constBuf[j++]), NULL, &constant13}), NULL);
         j-=5;
         goto EXIT_LABEL;
         return (1);

@@ -121,12 +121,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_AddNV)(32767, &constant3, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 14;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), NULL);
+        REXXC_Say(REXXC_BuiltinDIGITS(0, NULL), NULL);
         j-=1;
         REXXC_line = 15;
         REXXC_NumericDigits("9");
         REXXC_line = 16;
-        REXXC_Say((REXXC_DivideNV)(2, &constant6, &constBuf[j++]), REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), NULL);
+        REXXC_Say((REXXC_DivideNV)(2, &constant6, &constBuf[j++]), REXXC_BuiltinDIGITS(0, NULL), NULL);
         j-=2;
         REXXC_line = 17;
         (REXXC_Assign)(&D_0, &constant8);

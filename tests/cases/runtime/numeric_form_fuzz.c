@@ -94,12 +94,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 2;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORM, 0, NULL), REXXC_Builtin(REXXC_BUILTIN_FUZZ, 0, NULL), REXXC_MultiplyNV(12345, &constant24, &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_BuiltinFORM(0, NULL), REXXC_BuiltinFUZZ(0, NULL), REXXC_MultiplyNV(12345, &constant24, &constBuf[j++]), NULL);
         j-=3;
         REXXC_line = 3;
         REXXC_NumericForm(getString(&constant19));
         REXXC_line = 4;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORM, 0, NULL), REXXC_MultiplyNV(12345, &constant24, &constBuf[j++]), REXXC_MultiplySV("1E4", &constant5, REXXC_Slot()), REXXC_MultiplySV("1.5E-7", &constant5, REXXC_Slot()), REXXC_MultiplyVN(REXXC_Negate(&constant17, REXXC_Slot()), 1, REXXC_Slot()), REXXC_MultiplySV("1E-10", &constant5, REXXC_Slot()), REXXC_MultiplySV("1E9", &constant5, REXXC_Slot()), REXXC_MultiplySV("1E11", &constant5, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinFORM(0, NULL), REXXC_MultiplyNV(12345, &constant24, &constBuf[j++]), REXXC_MultiplySV("1E4", &constant5, REXXC_Slot()), REXXC_MultiplySV("1.5E-7", &constant5, REXXC_Slot()), REXXC_MultiplyVN(REXXC_Negate(&constant17, REXXC_Slot()), 1, REXXC_Slot()), REXXC_MultiplySV("1E-10", &constant5, REXXC_Slot()), REXXC_MultiplySV("1E9", &constant5, REXXC_Slot()), REXXC_MultiplySV("1E11", &constant5, REXXC_Slot()), NULL);
         j-=9;
         REXXC_line = 5;
         REXXC_NumericDigits(getString(&constant7));
@@ -116,16 +116,16 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 10;
         REXXC_NumericForm(getString(&constant10));
         REXXC_line = 11;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORM, 0, NULL), REXXC_MultiplyNV(12345, &constant24, &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_BuiltinFORM(0, NULL), REXXC_MultiplyNV(12345, &constant24, &constBuf[j++]), NULL);
         j-=2;
         REXXC_line = 12;
         REXXC_NumericForm(getString(&constant19));
         REXXC_line = 13;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORM, 0, NULL), REXXC_MultiplyNV(12345, &constant24, &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_BuiltinFORM(0, NULL), REXXC_MultiplyNV(12345, &constant24, &constBuf[j++]), NULL);
         j-=2;
         REXXC_line = 14;
         REXXC_line = 15;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FORM, 0, NULL), NULL);
+        REXXC_Say(REXXC_BuiltinFORM(0, NULL), NULL);
         j-=1;
         REXXC_line = 16;
         REXXC_Say(REXXC_EqualVN(&constant28, 1, &constBuf[j++]), NULL);
@@ -133,19 +133,19 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 17;
         REXXC_NumericFuzz(getString(&constant5));
         REXXC_line = 18;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FUZZ, 0, NULL), REXXC_EqualVN(&constant28, 1, &constBuf[j++]), REXXC_EqualNV(123456789, &constant27, REXXC_Slot()), REXXC_LessNV(123456789, &constant23, REXXC_Slot()), REXXC_EqualVN(&constant31, 1, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinFUZZ(0, NULL), REXXC_EqualVN(&constant28, 1, &constBuf[j++]), REXXC_EqualNV(123456789, &constant27, REXXC_Slot()), REXXC_LessNV(123456789, &constant23, REXXC_Slot()), REXXC_EqualVN(&constant31, 1, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 19;
         REXXC_NumericDigits(getString(&constant7));
         REXXC_line = 20;
         REXXC_NumericFuzz(getString(&constant6));
         REXXC_line = 21;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FUZZ, 0, NULL), REXXC_Equal(&constant13, &constant14, &constBuf[j++]), REXXC_EqualNV(123, &constant21, REXXC_Slot()), REXXC_EqualNV(123, &constant18, REXXC_Slot()), REXXC_GreaterNV(5, &constant8, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_BuiltinFUZZ(0, NULL), REXXC_Equal(&constant13, &constant14, &constBuf[j++]), REXXC_EqualNV(123, &constant21, REXXC_Slot()), REXXC_EqualNV(123, &constant18, REXXC_Slot()), REXXC_GreaterNV(5, &constant8, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 22;
         REXXC_NumericFuzz("0");
         REXXC_line = 23;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_FUZZ, 0, NULL), REXXC_Equal(&constant13, &constant14, &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_BuiltinFUZZ(0, NULL), REXXC_Equal(&constant13, &constant14, &constBuf[j++]), NULL);
         j-=2;
         goto EXIT_LABEL;
         return (SEGMENT_RETURNS);

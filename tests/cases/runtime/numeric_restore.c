@@ -197,7 +197,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         hold[0] = REXXC_ArgValue(args, &constant6, NULL);
         hold[1] = REXXC_Join(hold[0], &constant14);
-        REXXC_Say(hold[1], REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), REXXC_Builtin(REXXC_BUILTIN_FUZZ, 0, NULL), REXXC_Builtin(REXXC_BUILTIN_FORM, 0, NULL), NULL);
+        REXXC_Say(hold[1], REXXC_BuiltinDIGITS(0, NULL), REXXC_BuiltinFUZZ(0, NULL), REXXC_BuiltinFORM(0, NULL), NULL);
         j-=5;
         goto RETURN_LABEL;
         return (2);
@@ -364,7 +364,7 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        activation->returnValue = REXXC_Return(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL));
+        activation->returnValue = REXXC_Return(REXXC_BuiltinDIGITS(0, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -377,7 +377,7 @@ static int segment8(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         k-=1;
         REXXC_line = 64;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_Builtin(REXXC_BUILTIN_DIGITS, 0, NULL), &INNER_2, NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_BuiltinDIGITS(0, NULL), &INNER_2, NULL));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

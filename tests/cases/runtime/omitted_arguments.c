@@ -24,6 +24,9 @@ SYMBOL_ENTRY H_3 = {"H", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY X_2 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Y_1 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Z_0 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_2_in0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Y_1_in0 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY Z_0_in0 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -148,15 +151,18 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&X_2_in0);
+        REXXC_OwnVariable(&Y_1_in0);
+        REXXC_OwnVariable(&Z_0_in0);
         REXXC_line = 8;
-        REXXC_ParseArgument(args, 1, FALSE, &X_2);
-        REXXC_ParseArgument(args, 2, FALSE, &Y_1);
-        REXXC_ParseArgument(args, 3, FALSE, &Z_0);
+        REXXC_ParseArgument(args, 1, FALSE, &X_2_in0);
+        REXXC_ParseArgument(args, 2, FALSE, &Y_1_in0);
+        REXXC_ParseArgument(args, 3, FALSE, &Z_0_in0);
         REXXC_line = 9;
         hold[0] = REXXC_ArgValue(args, NULL, NULL);
         hold[1] = REXXC_ArgValue(args, &constant0, &constant17);
         hold[2] = REXXC_ArgValue(args, &constant1, &constant18);
-        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant3, &X_2), &constant19), &Y_1), &constant19), &Z_0), &constant4), NULL);
+        REXXC_Say(hold[0], hold[1], hold[2], REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant3, &X_2_in0), &constant19), &Y_1_in0), &constant19), &Z_0_in0), &constant4), NULL);
         j-=9;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

@@ -111,7 +111,7 @@ SYMBOL_ENTRY constant86 = {NULL, {238, 0, 0.000000, "v.3 || v.1 =", 0, 0, 1, 1, 
 SYMBOL_ENTRY constant87 = {NULL, {238, 0, 0.000000, "v.1 || v.4 =", 0, 0, 1, 1, 1, 0, 0, 12, 13, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant88 = {NULL, {1318, 0, 0.000000, " -2.5 ", 0, 0, 1, 1, 0, 0, 0, 6, 7, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant89 = {NULL, {238, 0, 0.000000, "v.2 || v.3 =", 0, 0, 1, 1, 1, 0, 0, 12, 13, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant90 = {NULL, {9189, -1000, 0.000000, "-1000", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant90 = {NULL, {18378, -1000, 0.000000, "-1000", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant91 = {NULL, {238, 0, 0.000000, "v.2 || v.2 =", 0, 0, 1, 1, 1, 0, 0, 12, 13, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant92 = {NULL, {238, 0, 0.000000, "v.3 || v.7 =", 0, 0, 1, 1, 1, 0, 0, 12, 13, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant93 = {NULL, {238, 0, 0.000000, "v.2 || v.1 =", 0, 0, 1, 1, 1, 0, 0, 12, 13, 0, 0}, -1, NULL};

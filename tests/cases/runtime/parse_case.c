@@ -192,12 +192,12 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 3;
         REXXC_Say(&SYSTEM_16, &HOW_15, NULL);
         REXXC_line = 4;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&NAME_14, REXXC_Builtin(REXXC_BUILTIN_LASTPOS, 2, (SYMBOL_ENTRY *[]){&constant3, REXXC_Join(&constant3, &NAME_14)})}), NULL);
+        REXXC_Say(REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&NAME_14, REXXC_BuiltinLASTPOS(2, (SYMBOL_ENTRY *[]){&constant3, REXXC_Join(&constant3, &NAME_14)})}), NULL);
         j-=3;
         REXXC_line = 5;
         REXXC_Parse(REXXC_SourceText(), parseTemplate1, TRUE);
         REXXC_line = 6;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&S_13, &constant5}), REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){&S_13, &constant6}), NULL);
+        REXXC_Say(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&S_13, &constant5}), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&S_13, &constant6}), NULL);
         j-=2;
         REXXC_line = 7;
         REXXC_Parse("ABC Def", parseTemplate2, REXXC_PARSE_LOWER);
@@ -259,7 +259,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_line = 34;
         REXXC_Parse("QUILLFEN 2.0 18 May 1992", parseTemplate14, REXXC_PARSE_LOWER);
         REXXC_line = 35;
-        REXXC_Say(REXXC_GreaterVN(REXXC_Builtin(REXXC_BUILTIN_WORDS, 1, (SYMBOL_ENTRY *[]){&V_3}), 0, &constBuf[j++]), NULL);
+        REXXC_Say(REXXC_GreaterVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&V_3}), 0, &constBuf[j++]), NULL);
         j-=2;
         REXXC_line = 36;
         REXXC_Function(SUB_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant21, &constant37)));

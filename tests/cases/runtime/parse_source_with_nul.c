@@ -147,35 +147,35 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&Z_14, &constant12);
         (REXXC_Assign)(&S_15, &constant9);
         REXXC_line = 3;
-        (REXXC_Assign)(&S_15, REXXC_Join(REXXC_Join(REXXC_Join(&constant15, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant6})), &constant25), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant6})));
+        (REXXC_Assign)(&S_15, REXXC_Join(REXXC_Join(REXXC_Join(&constant15, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant6})), &constant25), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant6})));
         j-=5;
         REXXC_line = 4;
-        (REXXC_Assign)(&Z_14, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant6}));
+        (REXXC_Assign)(&Z_14, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant6}));
         j-=1;
         REXXC_line = 5;
         REXXC_ParseValue(&S_15, parseTemplate0, FALSE);
         REXXC_line = 6;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&P_13}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&Q_12}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&P_13}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&Q_12}), NULL);
         j-=2;
         REXXC_line = 7;
         REXXC_ParseValue(&S_15, parseTemplate1, FALSE);
         REXXC_line = 8;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&W1_11}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&W2_10}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&W1_11}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&W2_10}), NULL);
         j-=2;
         REXXC_line = 9;
         REXXC_ParseValue(&S_15, parseTemplate2, FALSE);
         REXXC_line = 10;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&M_9}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&REST_8}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&M_9}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&REST_8}), NULL);
         j-=2;
         REXXC_line = 11;
         REXXC_ParseValue(&S_15, parseTemplate3, FALSE);
         REXXC_line = 12;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&V1_7}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&V2_6}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&V1_7}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&V2_6}), NULL);
         j-=2;
         REXXC_line = 13;
         REXXC_ParseValue(&S_15, parseTemplate4, TRUE);
         REXXC_line = 14;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&U1_5}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&U2_4}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&U1_5}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&U2_4}), NULL);
         j-=2;
         REXXC_line = 15;
         (REXXC_Assign)(&REST_8, &S_15);
@@ -194,7 +194,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 17;
         REXXC_ParseValue(&REST_8, parseTemplate5, FALSE);
         REXXC_line = 18;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&WORD_3}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&WORD_3}), NULL);
         j-=1;
         goto DO_1_TOP;
 
@@ -202,7 +202,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 20;
-        REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Join(REXXC_Join(&constant13, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant6})), &constant14), REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant6}))));
+        REXXC_Function(F_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Join(REXXC_Join(&constant13, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant6})), &constant14), REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant6}))));
         j-=4;
         k-=1;
         goto EXIT_LABEL;
@@ -222,7 +222,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_ParseArgument(args, 1, TRUE, &U_1);
         REXXC_ParseArgument(args, 2, TRUE, &V_0);
         REXXC_line = 24;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&U_1}), REXXC_Builtin(REXXC_BUILTIN_C2X, 1, (SYMBOL_ENTRY *[]){&V_0}), NULL);
+        REXXC_Say(REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&U_1}), REXXC_BuiltinC2X(1, (SYMBOL_ENTRY *[]){&V_0}), NULL);
         j-=2;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

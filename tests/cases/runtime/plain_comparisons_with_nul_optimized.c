@@ -80,30 +80,30 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
     MAIN_PROGRAM_LABEL:
 
         REXXC_line = 3;
-        REXXC_Say(REXXC_EqualSV("a", REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constBuf[j++]), REXXC_EqualSV("a", REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), REXXC_Slot()), REXXC_GreaterVS(REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), "a", REXXC_Slot()), REXXC_LessVS(REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), "a", REXXC_Slot()), REXXC_NotEqualSV("a", REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_EqualSV("a", REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), &constBuf[j++]), REXXC_EqualSV("a", REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), REXXC_Slot()), REXXC_GreaterVS(REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), "a", REXXC_Slot()), REXXC_LessVS(REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), "a", REXXC_Slot()), REXXC_NotEqualSV("a", REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), REXXC_Slot()), NULL);
         j-=15;
         REXXC_line = 4;
-        REXXC_Say(REXXC_EqualSV("", REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5}), &constBuf[j++]), REXXC_EqualSV("", REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5}), REXXC_Slot()), REXXC_LessVS(REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5}), " ", REXXC_Slot()), REXXC_Equal(REXXC_Join(REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant8), REXXC_Join(REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant10), REXXC_Slot()), REXXC_Less(REXXC_Join(REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant8), REXXC_Join(REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant10), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_EqualSV("", REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5}), &constBuf[j++]), REXXC_EqualSV("", REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5}), REXXC_Slot()), REXXC_LessVS(REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5}), " ", REXXC_Slot()), REXXC_Equal(REXXC_Join(REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), &constant8), REXXC_Join(REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), &constant10), REXXC_Slot()), REXXC_Less(REXXC_Join(REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), &constant8), REXXC_Join(REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), &constant10), REXXC_Slot()), NULL);
         j-=20;
         REXXC_line = 5;
         puts("1 1 1 1 1 0");
         REXXC_line = 6;
-        REXXC_Say(REXXC_EqualSV("a", REXXC_Join(&constant14, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constBuf[j++]), REXXC_NotLessVS(REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), "a ", REXXC_Slot()), REXXC_LessVS(REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5}), &constant7), "a", REXXC_Slot()), &constant2, &constant3, NULL);
+        REXXC_Say(REXXC_EqualSV("a", REXXC_Join(&constant14, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), &constBuf[j++]), REXXC_NotLessVS(REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), "a ", REXXC_Slot()), REXXC_LessVS(REXXC_Join(REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5}), &constant7), "a", REXXC_Slot()), &constant2, &constant3, NULL);
         j-=9;
         REXXC_line = 7;
-        REXXC_Assign(&X_3, REXXC_Join(&constant3, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})));
+        REXXC_Assign(&X_3, REXXC_Join(&constant3, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})));
         j-=2;
         REXXC_line = 8;
-        REXXC_Say(REXXC_EqualNV(1, &X_3, &constBuf[j++]), REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 1, (SYMBOL_ENTRY *[]){&X_3}), REXXC_StrictEqualNV(1, &X_3, REXXC_Slot()), REXXC_EqualNV(1, REXXC_Join(&X_3, &constant0), REXXC_Slot()), REXXC_GreaterVN(&X_3, 0, REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_EqualNV(1, &X_3, &constBuf[j++]), REXXC_BuiltinDATATYPE(1, (SYMBOL_ENTRY *[]){&X_3}), REXXC_StrictEqualNV(1, &X_3, REXXC_Slot()), REXXC_EqualNV(1, REXXC_Join(&X_3, &constant0), REXXC_Slot()), REXXC_GreaterVN(&X_3, 0, REXXC_Slot()), NULL);
         j-=6;
         REXXC_line = 9;
-        REXXC_Assign(&Y_4, REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})));
+        REXXC_Assign(&Y_4, REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})));
         j-=2;
         REXXC_line = 10;
-        REXXC_Say(REXXC_EqualSV("a", &Y_4, &constBuf[j++]), REXXC_NotEqualSV("a", &Y_4, REXXC_Slot()), REXXC_GreaterVS(&Y_4, "a", REXXC_Slot()), REXXC_LessSV("a", &Y_4, REXXC_Slot()), REXXC_Equal(&Y_4, &Y_4, REXXC_Slot()), REXXC_NotLess(&Y_4, REXXC_Join(&constant7, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5})), REXXC_Slot()), NULL);
+        REXXC_Say(REXXC_EqualSV("a", &Y_4, &constBuf[j++]), REXXC_NotEqualSV("a", &Y_4, REXXC_Slot()), REXXC_GreaterVS(&Y_4, "a", REXXC_Slot()), REXXC_LessSV("a", &Y_4, REXXC_Slot()), REXXC_Equal(&Y_4, &Y_4, REXXC_Slot()), REXXC_NotLess(&Y_4, REXXC_Join(&constant7, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5})), REXXC_Slot()), NULL);
         j-=8;
         REXXC_line = 11;
-        REXXC_Assign(&Z_5, REXXC_Builtin(REXXC_BUILTIN_X2C, 1, (SYMBOL_ENTRY *[]){&constant5}));
+        REXXC_Assign(&Z_5, REXXC_BuiltinX2C(1, (SYMBOL_ENTRY *[]){&constant5}));
         j-=1;
         REXXC_line = 12;
         if (!REXXC_EqualSV_("", &Z_5))

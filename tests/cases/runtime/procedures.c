@@ -35,6 +35,9 @@ SYMBOL_ENTRY N_5 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY X_4 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY SHOW_6 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY SETX_3 = {"SETX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY X_4_in0 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_2_in1 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_1_in1 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {20708, 0, 0.000000, "NEXTVAL", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -149,15 +152,19 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[1];
+    long long N_5_w = 0;
+    int N_5_s = 0;
      
     FACT_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 12;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
         REXXC_ParseArgument(args, 0, TRUE, &N_5);
         REXXC_line = 13;
-        if (!REXXC_LessVN_(&N_5, 2))
+        if (!(REXXC_TYPED_READY(N_5, N_5_w, N_5_s) ? N_5_w < 2 : REXXC_LessVN_(REXXC_Current(&N_5, N_5_s, N_5_w), 2)))
         {
             goto IF_END_1_LABEL;
         }
@@ -172,39 +179,46 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 14;
-        hold[0] = REXXC_Held(&N_5);
-        activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++]))))), REXXC_Slot()));
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
+        hold[0] = REXXC_Held(REXXC_Current(&N_5, N_5_s, N_5_w));
+        activation->returnValue = REXXC_Return(REXXC_Multiply(hold[0], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(REXXC_Current(&N_5, N_5_s, N_5_w), 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=4;
         k-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (2);
 
     RETURN_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (SEGMENT_RETURNS);
 }
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
     SYMBOL_ENTRY *hold[1];
+    long long N_5_w = 0;
+    int N_5_s = 0;
      
     FIB_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 16;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
         REXXC_ParseArgument(args, 0, FALSE, &N_5);
         REXXC_line = 17;
-        if (!REXXC_LessVN_(&N_5, 2))
+        if (!(REXXC_TYPED_READY(N_5, N_5_w, N_5_s) ? N_5_w < 2 : REXXC_LessVN_(REXXC_Current(&N_5, N_5_s, N_5_w), 2)))
         {
             goto IF_END_2_LABEL;
         }
         else
         {
         }
-        activation->returnValue = REXXC_Return(&N_5);
+        activation->returnValue = REXXC_Return(REXXC_Current(&N_5, N_5_s, N_5_w));
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -212,22 +226,25 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_2_LABEL:
 
         REXXC_line = 18;
-        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 1, &constBuf[j++])))));
-        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_5, 2, &constBuf[j++]))))), REXXC_Slot()));
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
+        hold[0] = REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(REXXC_Current(&N_5, N_5_s, N_5_w), 1, &constBuf[j++])))));
+        activation->returnValue = REXXC_Return(REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(FIB_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(REXXC_Current(&N_5, N_5_s, N_5_w), 2, &constBuf[j++]))))), REXXC_Slot()));
         j-=5;
         k-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (3);
 
     RETURN_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (SEGMENT_RETURNS);
 }
 
-static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_2),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_1),
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A_2_in1),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_1_in1),
                                                   PARSE_ITEM_END};
  
 static int segment3(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -235,12 +252,15 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
      
     SHOW_LABEL:
 
+        ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_2_in1);
+        REXXC_OwnVariable(&B_1_in1);
         REXXC_line = 20;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate0, FALSE);
         REXXC_line = 21;
-        REXXC_Say(&constant17, &A_2, &constant13, &B_1, NULL);
+        REXXC_Say(&constant17, &A_2_in1, &constant13, &B_1_in1, NULL);
         goto RETURN_LABEL;
         return (4);
 
@@ -251,21 +271,32 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment4(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long N_5_w = 0;
+    int N_5_s = 0;
+    long long typed0 = 0;
      
     NEXTVAL_LABEL:
 
         REXXC_line = 23;
-        REXXC_Assign(&N_5, REXXC_AddNV(1, &N_5, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(N_5, N_5_w, N_5_s) && REXXC_FitsWhole(typed0 = 1 + N_5_w))
+            N_5_w = typed0, N_5_s = 1;
+        else
+        {
+            REXXC_Assign(&N_5, REXXC_AddNV(1, REXXC_Current(&N_5, N_5_s, N_5_w), &constBuf[j++]));
+            j-=1;
+            N_5_s = 0;
+        }
         REXXC_line = 24;
-        activation->returnValue = REXXC_Return(&N_5);
+        activation->returnValue = REXXC_Return(REXXC_Current(&N_5, N_5_s, N_5_w));
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (5);
 
     RETURN_LABEL:
 
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -274,12 +305,14 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
      
     SETX_LABEL:
 
+        ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&X_4_in0);
         REXXC_line = 26;
-        REXXC_Say(&X_4, NULL);
+        REXXC_Say(&X_4_in0, NULL);
         REXXC_line = 27;
-        REXXC_Assign(&X_4, &constant21);
+        REXXC_Assign(&X_4_in0, &constant21);
         goto RETURN_LABEL;
         return (6);
 
@@ -293,6 +326,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
      
     DEPTH_LABEL:
 
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 30;

@@ -138,7 +138,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Push("a");
         REXXC_Queue("b");
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=1;
         REXXC_line = 4;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate0, TRUE);
@@ -150,7 +150,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Queue("");
         REXXC_line = 8;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=1;
         REXXC_line = 9;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate1, FALSE);
@@ -162,7 +162,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate2, TRUE);
         k-=1;
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant15, &W_17), &constant16));
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(hold[0], REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=4;
         REXXC_line = 12;
         REXXC_Queue("Mixed Case");
@@ -175,7 +175,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate4, FALSE);
         k-=1;
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant15, &M_16), &constant16));
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(hold[0], REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=4;
         REXXC_line = 15;
         REXXC_Push("1 2 3");
@@ -223,7 +223,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_2_TOP:
 
         REXXC_line = 20;
-        if (!REXXC_GreaterVN_(REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), 0))
+        if (!REXXC_GreaterVN_(REXXC_BuiltinQUEUED(0, NULL), 0))
         {
             j-=1;
             goto DO_2_BOTTOM;
@@ -259,10 +259,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         k-=1;
         REXXC_line = 29;
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant15, &PAST_END_10), &constant16));
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(hold[0], REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (I_14_s) REXXC_SetWhole(&I_14, I_14_w);
+        if (I_14_s) REXXC_WriteShadow(&I_14, I_14_w, I_14_s), I_14_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -118,7 +118,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Push("a");
         REXXC_Queue("b");
         REXXC_line = 3;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=1;
         REXXC_line = 4;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate0, TRUE);
@@ -130,7 +130,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Queue("");
         REXXC_line = 8;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=1;
         REXXC_line = 9;
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate1, FALSE);
@@ -142,7 +142,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate2, TRUE);
         k-=1;
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant8, &W_12), &constant9));
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(hold[0], REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=4;
         REXXC_line = 12;
         REXXC_Queue("Mixed Case");
@@ -155,7 +155,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Parse(M(REXXC_Pull(exprBuf[k])), parseTemplate4, FALSE);
         k-=1;
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant8, &M_13), &constant9));
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(hold[0], REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=4;
         REXXC_line = 15;
         REXXC_Push("1 2 3");
@@ -203,7 +203,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_2_TOP:
 
         REXXC_line = 20;
-        if (!REXXC_GreaterVN_(REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), 0))
+        if (!REXXC_GreaterVN_(REXXC_BuiltinQUEUED(0, NULL), 0))
         {
             j-=1;
             goto DO_2_BOTTOM;
@@ -239,10 +239,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         k-=1;
         REXXC_line = 29;
         hold[0] = REXXC_Held(REXXC_Join(REXXC_Join(&constant8, &PAST_END_19), &constant9));
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_QUEUED, 0, NULL), NULL);
+        REXXC_Say(hold[0], REXXC_BuiltinQUEUED(0, NULL), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (I_15_s) REXXC_SetWhole(&I_15, I_15_w);
+        if (I_15_s) REXXC_WriteShadow(&I_15, I_15_w, I_15_s), I_15_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

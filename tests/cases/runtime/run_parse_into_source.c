@@ -215,6 +215,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int loopIndex = 0;
     long long COUNT_4_w = 0;
     int COUNT_4_s = 0;
+    long long I_5_w = 0;
+    int I_5_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
@@ -291,7 +293,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), CN((REXXC_TextLength)(&S_13)), NULL);
         j-=5;
         REXXC_line = 23;
-        (REXXC_Assign)(&TAB_8, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant9}));
+        (REXXC_Assign)(&TAB_8, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant9}));
         j-=1;
         REXXC_line = 24;
         (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(&constant28, &TAB_8), &constant45), &TAB_8));
@@ -302,7 +304,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), CN((REXXC_TextLength)(&S_13)), REXXC_StrictEqual(&S_13, REXXC_Join(&constant45, &TAB_8), &constBuf[j++]), NULL);
         j-=5;
         REXXC_line = 28;
-        (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant6})), &constant22));
+        (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(&constant41, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant6})), &constant22));
         j-=3;
         REXXC_line = 29;
         REXXC_ParseValue(&S_13, parseTemplate6, FALSE);
@@ -310,7 +312,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(CN((REXXC_TextLength)(&W_9)), REXXC_Join(REXXC_Join(&constant25, &S_13), &constant26), NULL);
         j-=3;
         REXXC_line = 31;
-        (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant41, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant23})), &constant43), &TAB_8), &constant42));
+        (REXXC_Assign)(&S_13, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant41, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant23})), &constant43), &TAB_8), &constant42));
         j-=5;
         REXXC_line = 32;
         REXXC_ParseValue(&S_13, parseTemplate7, FALSE);
@@ -369,7 +371,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_2_TOP:
 
         REXXC_line = 56;
-        if (REXXC_GreaterVN_(&I_5, 300))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 300 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 300)))
         {
             goto DO_2_BOTTOM;
         }
@@ -377,9 +379,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 57;
-        REXXC_AppendPieces(&LONG_6, "10", &constant31, &I_5, NULL);
+        REXXC_AppendPieces(&LONG_6, "10", &constant31, REXXC_Current(&I_5, I_5_s, I_5_w), NULL);
         REXXC_line = 56;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -433,12 +441,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&B_3, &constant0);
         REXXC_line = 68;
         (REXXC_Assign)(&I_5, &constant7);
+        I_5_s = 0;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 68;
-        if (REXXC_GreaterVN_(&I_5, 10))
+        if ((REXXC_TYPED_READY(I_5, I_5_w, I_5_s) ? I_5_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_5, I_5_s, I_5_w), 10)))
         {
             goto DO_4_BOTTOM;
         }
@@ -448,7 +457,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 69;
         REXXC_Append(&B_3, &constant46);
         REXXC_line = 68;
-        REXXC_IncrementN(&I_5, 1);
+        if (REXXC_TYPED_READY(I_5, I_5_w, I_5_s) && REXXC_FitsWhole(typed0 = I_5_w + 1))
+            I_5_w = typed0, I_5_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_5, I_5_s, I_5_w), 1);
+            I_5_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
@@ -457,7 +472,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 71;
         REXXC_ParseValue(&B_3, parseTemplate14, FALSE);
         REXXC_line = 72;
-        REXXC_ParseValue(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant27}), parseTemplate15, FALSE);
+        REXXC_ParseValue(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&B_3, &constant27}), parseTemplate15, FALSE);
         j-=1;
         REXXC_line = 73;
         REXXC_Say(CN((REXXC_TextLength)(&B_3)), REXXC_Join(REXXC_Join(&constant25, &B_3), &constant26), NULL);
@@ -465,7 +480,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 74;
         REXXC_Append(&B_3, &B_3);
         REXXC_line = 75;
-        REXXC_Say(CN((REXXC_TextLength)(&B_3)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_3, &constant17}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&B_3)), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&B_3, &constant17}), NULL);
         j-=2;
         REXXC_line = 77;
         (REXXC_SetCompound)(&ST_0_S, &constant1, compound0);
@@ -477,18 +492,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=5;
         REXXC_line = 80;
         (REXXC_Assign)(&I_5, &constant8);
+        I_5_s = 0;
         REXXC_line = 81;
-        (REXXC_SetCompound)(&ST_0_S, &constant53, compound4);
+        REXXC_SetElement(&ST_0_S, &constant53, I_5_s, I_5_w, compound4);
         REXXC_line = 82;
-        REXXC_ParseValue((REXXC_EvalCompound)(&ST_0_S, compound5), parseTemplate17, FALSE);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
+        REXXC_ParseValue(REXXC_EvalElement(&ST_0_S, I_5_s, I_5_w, compound5), parseTemplate17, FALSE);
         j-=1;
         REXXC_line = 83;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, (REXXC_EvalCompound)(&ST_0_S, compound7)), &constant26), REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant25, REXXC_EvalElement(&ST_0_S, I_5_s, I_5_w, compound7)), &constant26), REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), NULL);
         j-=5;
         REXXC_line = 85;
         (REXXC_Assign)(&R_2, &constant5);
         REXXC_line = 86;
-        if (COUNT_4_s) REXXC_SetWhole(&COUNT_4, COUNT_4_w), COUNT_4_s = 0;
+        if (COUNT_4_s) REXXC_WriteShadow(&COUNT_4, COUNT_4_w, COUNT_4_s), COUNT_4_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
         REXXC_Function(TAKEWORD_L, NULL, NULL);
         REXXC_line = 87;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &R_2), &constant26), REXXC_Join(REXXC_Join(&constant25, &TAKEN_0), &constant26), NULL);
@@ -499,7 +517,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant25, &W_9), &constant26), REXXC_Join(REXXC_Join(&constant25, &R_2), &constant26), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (COUNT_4_s) REXXC_SetWhole(&COUNT_4, COUNT_4_w);
+        if (COUNT_4_s) REXXC_WriteShadow(&COUNT_4, COUNT_4_w, COUNT_4_s), COUNT_4_s = 2;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
         return (1);
 
     EXIT_LABEL:

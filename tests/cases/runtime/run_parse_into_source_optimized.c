@@ -203,6 +203,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int loopIndex = 0;
     long long COUNT_158_w = 0;
     int COUNT_158_s = 0;
+    long long I_157_w = 0;
+    int I_157_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
@@ -259,7 +261,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), CN((REXXC_TextLength)(&S_150)), NULL);
         j-=5;
         REXXC_line = 23;
-        (REXXC_Assign)(&TAB_147, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant8}));
+        (REXXC_Assign)(&TAB_147, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant8}));
         j-=1;
         REXXC_line = 24;
         (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(&constant20, &TAB_147), &constant33), &TAB_147));
@@ -270,7 +272,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), CN((REXXC_TextLength)(&S_150)), REXXC_StrictEqual(&S_150, REXXC_Join(&constant33, &TAB_147), &constBuf[j++]), NULL);
         j-=5;
         REXXC_line = 28;
-        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant5})), &constant15));
+        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(&constant29, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant5})), &constant15));
         j-=3;
         REXXC_line = 29;
         REXXC_ParseValue(&S_150, parseTemplate6, FALSE);
@@ -278,7 +280,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(CN((REXXC_TextLength)(&W_154)), REXXC_Join(REXXC_Join(&constant17, &S_150), &constant18), NULL);
         j-=3;
         REXXC_line = 31;
-        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant29, REXXC_Builtin(REXXC_BUILTIN_D2C, 1, (SYMBOL_ENTRY *[]){&constant16})), &constant31), &TAB_147), &constant30));
+        (REXXC_Assign)(&S_150, REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&constant29, REXXC_BuiltinD2C(1, (SYMBOL_ENTRY *[]){&constant16})), &constant31), &TAB_147), &constant30));
         j-=5;
         REXXC_line = 32;
         REXXC_ParseValue(&S_150, parseTemplate7, FALSE);
@@ -326,7 +328,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_2_TOP:
 
         REXXC_line = 56;
-        if (REXXC_GreaterVN_(&I_157, 300))
+        if ((REXXC_TYPED_READY(I_157, I_157_w, I_157_s) ? I_157_w > 300 : REXXC_GreaterVN_(REXXC_Current(&I_157, I_157_s, I_157_w), 300)))
         {
             goto DO_2_BOTTOM;
         }
@@ -334,9 +336,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 57;
-        REXXC_AppendPieces(&LONG_156, "10", &constant21, &I_157, NULL);
+        REXXC_AppendPieces(&LONG_156, "10", &constant21, REXXC_Current(&I_157, I_157_s, I_157_w), NULL);
         REXXC_line = 56;
-        REXXC_IncrementN(&I_157, 1);
+        if (REXXC_TYPED_READY(I_157, I_157_w, I_157_s) && REXXC_FitsWhole(typed0 = I_157_w + 1))
+            I_157_w = typed0, I_157_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_157, I_157_s, I_157_w), 1);
+            I_157_s = 0;
+        }
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -390,12 +398,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&B_146, &constant0);
         REXXC_line = 68;
         (REXXC_Assign)(&I_157, &constant6);
+        I_157_s = 0;
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
 
         REXXC_line = 68;
-        if (REXXC_GreaterVN_(&I_157, 10))
+        if ((REXXC_TYPED_READY(I_157, I_157_w, I_157_s) ? I_157_w > 10 : REXXC_GreaterVN_(REXXC_Current(&I_157, I_157_s, I_157_w), 10)))
         {
             goto DO_4_BOTTOM;
         }
@@ -405,7 +414,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 69;
         REXXC_Append(&B_146, &constant35);
         REXXC_line = 68;
-        REXXC_IncrementN(&I_157, 1);
+        if (REXXC_TYPED_READY(I_157, I_157_w, I_157_s) && REXXC_FitsWhole(typed0 = I_157_w + 1))
+            I_157_w = typed0, I_157_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&I_157, I_157_s, I_157_w), 1);
+            I_157_s = 0;
+        }
         goto DO_4_TOP;
 
     DO_4_BOTTOM:
@@ -414,7 +429,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 71;
         REXXC_ParseValue(&B_146, parseTemplate14, FALSE);
         REXXC_line = 72;
-        REXXC_ParseValue(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant19}), parseTemplate15, FALSE);
+        REXXC_ParseValue(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&B_146, &constant19}), parseTemplate15, FALSE);
         j-=1;
         REXXC_line = 73;
         REXXC_Say(CN((REXXC_TextLength)(&B_146)), REXXC_Join(REXXC_Join(&constant17, &B_146), &constant18), NULL);
@@ -422,7 +437,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 74;
         REXXC_Append(&B_146, &B_146);
         REXXC_line = 75;
-        REXXC_Say(CN((REXXC_TextLength)(&B_146)), REXXC_Builtin(REXXC_BUILTIN_RIGHT, 2, (SYMBOL_ENTRY *[]){&B_146, &constant12}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&B_146)), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&B_146, &constant12}), NULL);
         j-=2;
         REXXC_line = 77;
         (REXXC_SetCompound)(&ST_9_S, &constant1, compound0);
@@ -434,18 +449,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=5;
         REXXC_line = 80;
         (REXXC_Assign)(&I_157, &constant7);
+        I_157_s = 0;
         REXXC_line = 81;
-        (REXXC_SetCompound)(&ST_9_S, &constant42, compound4);
+        REXXC_SetElement(&ST_9_S, &constant42, I_157_s, I_157_w, compound4);
         REXXC_line = 82;
-        REXXC_ParseValue((REXXC_EvalCompound)(&ST_9_S, compound5), parseTemplate17, FALSE);
+        if (I_157_s) REXXC_WriteShadow(&I_157, I_157_w, I_157_s), I_157_s = 0;
+        REXXC_ParseValue(REXXC_EvalElement(&ST_9_S, I_157_s, I_157_w, compound5), parseTemplate17, FALSE);
         j-=1;
         REXXC_line = 83;
-        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, (REXXC_EvalCompound)(&ST_9_S, compound7)), &constant18), REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), NULL);
+        REXXC_Say(REXXC_Join(REXXC_Join(&constant17, REXXC_EvalElement(&ST_9_S, I_157_s, I_157_w, compound7)), &constant18), REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), NULL);
         j-=5;
         REXXC_line = 85;
         (REXXC_Assign)(&R_145, &constant4);
         REXXC_line = 86;
-        if (COUNT_158_s) REXXC_SetWhole(&COUNT_158, COUNT_158_w), COUNT_158_s = 0;
+        if (COUNT_158_s) REXXC_WriteShadow(&COUNT_158, COUNT_158_w, COUNT_158_s), COUNT_158_s = 0;
+        if (I_157_s) REXXC_WriteShadow(&I_157, I_157_w, I_157_s), I_157_s = 0;
         REXXC_Function(TAKEWORD_L, NULL, NULL);
         REXXC_line = 87;
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &R_145), &constant18), REXXC_Join(REXXC_Join(&constant17, &TAKEN_144), &constant18), NULL);
@@ -456,7 +474,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Join(REXXC_Join(&constant17, &W_154), &constant18), REXXC_Join(REXXC_Join(&constant17, &R_145), &constant18), NULL);
         j-=4;
         goto EXIT_LABEL;
-        if (COUNT_158_s) REXXC_SetWhole(&COUNT_158, COUNT_158_w);
+        if (COUNT_158_s) REXXC_WriteShadow(&COUNT_158, COUNT_158_w, COUNT_158_s), COUNT_158_s = 2;
+        if (I_157_s) REXXC_WriteShadow(&I_157, I_157_w, I_157_s), I_157_s = 2;
         return (1);
 
     EXIT_LABEL:

@@ -21,6 +21,8 @@ char *labelTable[] = {"POWERED",
 SYMBOL_ENTRY BASE_1 = {"BASE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY N_2 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY COUNT_0 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY BASE_1_in0 = {"BASE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY COUNT_0_in0 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {11160, 0, 0.000000, "BASE", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {34116, 973496962, 0.000000, "973496962", 1, 0, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
@@ -151,11 +153,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&BASE_1_in0);
+        REXXC_OwnVariable(&COUNT_0_in0);
         REXXC_line = 13;
-        REXXC_ParseArgument(args, 1, FALSE, &BASE_1);
-        REXXC_ParseArgument(args, 2, FALSE, &COUNT_0);
+        REXXC_ParseArgument(args, 1, FALSE, &BASE_1_in0);
+        REXXC_ParseArgument(args, 2, FALSE, &COUNT_0_in0);
         REXXC_line = 14;
-        activation->returnValue = REXXC_Return(REXXC_Power(&BASE_1, &COUNT_0, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Power(&BASE_1_in0, &COUNT_0_in0, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -26,6 +26,7 @@ SYMBOL_ENTRY P_4 = {"P", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY W_0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY X_3 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Z_1 = {"Z", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY W_0_in0 = {"W", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType Y_0_S;
 SYMBOL_ENTRY constant0 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -130,7 +131,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 4;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
         REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_5, I_5_s, I_5_w))));
         k-=1;
         REXXC_line = 3;
@@ -147,7 +148,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 6;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(Q_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant2)))), NULL);
         j-=2;
@@ -156,7 +157,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&X_3, (REXXC_EvalCompound)(&Y_0_S, compound0), NULL);
         j-=1;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -166,45 +167,76 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long N_2_w = 0;
+    int N_2_s = 0;
+    long long X_3_w = 0;
+    int X_3_s = 0;
+    long long Z_1_w = 0;
+    int Z_1_s = 0;
+    long long typed0 = 0;
      
     P_LABEL:
 
-        ;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 0;
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 0;
+        if (Z_1_s) REXXC_WriteShadow(&Z_1, Z_1_w, Z_1_s), Z_1_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 10;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 0;
         REXXC_ParseArgument(args, 0, FALSE, &N_2);
         REXXC_line = 11;
-        REXXC_Say(&N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound1), REXXC_EvalCompound(&Y_0_S, compound2), &Z_1, NULL);
+        REXXC_Say(REXXC_Current(&N_2, N_2_s, N_2_w), REXXC_Current(&X_3, X_3_s, X_3_w), REXXC_EvalCompound(&Y_0_S, compound1), REXXC_EvalElement(&Y_0_S, N_2_s, N_2_w, compound2), REXXC_Current(&Z_1, Z_1_s, Z_1_w), NULL);
         j-=2;
         REXXC_line = 12;
-        REXXC_Assign(&X_3, &N_2);
+        if (REXXC_TYPED_READY(N_2, N_2_w, N_2_s))
+            X_3_w = N_2_w, X_3_s = 1;
+        else
+        {
+            REXXC_Assign(&X_3, REXXC_Current(&N_2, N_2_s, N_2_w));
+            X_3_s = 0;
+        }
         REXXC_SetCompound(&Y_0_S, &constant0, compound3);
-        REXXC_SetCompound(&Y_0_S, &N_2, compound4);
-        REXXC_Assign(&Z_1, REXXC_AddNV(1, &X_3, &constBuf[j++]));
-        j-=1;
+        REXXC_SetElement(&Y_0_S, REXXC_Current(&N_2, N_2_s, N_2_w), N_2_s, N_2_w, compound4);
+        if (REXXC_TYPED_READY(X_3, X_3_w, X_3_s) && REXXC_FitsWhole(typed0 = 1 + X_3_w))
+            Z_1_w = typed0, Z_1_s = 1;
+        else
+        {
+            REXXC_Assign(&Z_1, REXXC_AddNV(1, REXXC_Current(&X_3, X_3_s, X_3_w), &constBuf[j++]));
+            j-=1;
+            Z_1_s = 0;
+        }
         REXXC_line = 13;
-        if (!REXXC_LessVN_(&N_2, 3))
+        if (!(REXXC_TYPED_READY(N_2, N_2_w, N_2_s) ? N_2_w < 3 : REXXC_LessVN_(REXXC_Current(&N_2, N_2_s, N_2_w), 3)))
         {
             goto IF_END_1_LABEL;
         }
         else
         {
         }
-        REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(&N_2, 10, &constBuf[j++]))));
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 0;
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 0;
+        if (Z_1_s) REXXC_WriteShadow(&Z_1, Z_1_w, Z_1_s), Z_1_s = 0;
+        REXXC_Function(P_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_AddVN(REXXC_Current(&N_2, N_2_s, N_2_w), 10, &constBuf[j++]))));
         j-=1;
         k-=1;
 
     IF_END_1_LABEL:
 
         REXXC_line = 14;
-        REXXC_Say(&constant12, &N_2, &X_3, REXXC_EvalCompound(&Y_0_S, compound5), &Z_1, NULL);
+        REXXC_Say(&constant12, REXXC_Current(&N_2, N_2_s, N_2_w), REXXC_Current(&X_3, X_3_s, X_3_w), REXXC_EvalCompound(&Y_0_S, compound5), REXXC_Current(&Z_1, Z_1_s, Z_1_w), NULL);
         j-=1;
         goto RETURN_LABEL;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 2;
+        if (Z_1_s) REXXC_WriteShadow(&Z_1, Z_1_w, Z_1_s), Z_1_s = 2;
         return (2);
 
     RETURN_LABEL:
 
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 2;
+        if (Z_1_s) REXXC_WriteShadow(&Z_1, Z_1_w, Z_1_s), Z_1_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -216,13 +248,14 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&W_0_in0);
         REXXC_line = 17;
-        REXXC_Say(&constant13, &W_0, NULL);
+        REXXC_Say(&constant13, &W_0_in0, NULL);
         REXXC_line = 18;
-        REXXC_Assign(&W_0, REXXC_ArgValue(args, &constant1, NULL));
+        REXXC_Assign(&W_0_in0, REXXC_ArgValue(args, &constant1, NULL));
         j-=1;
         REXXC_line = 19;
-        activation->returnValue = REXXC_Return(&W_0);
+        activation->returnValue = REXXC_Return(&W_0_in0);
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;

@@ -77,6 +77,36 @@ SYMBOL_ENTRY TOTAL_31 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 SYMBOL_ENTRY VALUE_7 = {"VALUE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY COUNT_29 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY WHICH_2 = {"WHICH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_5_in0 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_4_in0 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY STEP_3_in1 = {"STEP", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A1_28_in2 = {"A1", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A10_18_in2 = {"A10", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A11_17_in2 = {"A11", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A12_16_in2 = {"A12", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A13_15_in2 = {"A13", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A14_14_in2 = {"A14", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A15_13_in2 = {"A15", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A16_12_in2 = {"A16", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A17_11_in2 = {"A17", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A18_10_in2 = {"A18", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A19_9_in2 = {"A19", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A2_26_in2 = {"A2", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A20_27_in2 = {"A20", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A3_25_in2 = {"A3", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A4_24_in2 = {"A4", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A5_23_in2 = {"A5", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A6_22_in2 = {"A6", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A7_21_in2 = {"A7", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A8_20_in2 = {"A8", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A9_19_in2 = {"A9", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY A_5_in3 = {"A", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY B_4_in3 = {"B", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY FIRST_1_in4 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY SECOND_0_in4 = {"SECOND", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY WHICH_2_in4 = {"WHICH", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY VALUE_7_in5 = {"VALUE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY TEXT_8_in6 = {"TEXT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {56490, 0, 0.000000, "by call", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
@@ -277,76 +307,76 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&T_37, &constant44);
         (REXXC_Assign)(&S_38, &constant41);
         REXXC_line = 3;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant66))));
         hold[1] = REXXC_Join(hold[0], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant83)))));
         REXXC_Say(REXXC_Join(hold[1], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant69))))))))), NULL);
         j-=6;
         k-=4;
         REXXC_line = 4;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5))));
         hold[1] = REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         REXXC_Say(REXXC_Returned(REXXC_Function(JOIN_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, hold[0], hold[1], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], (REXXC_MultiplyNV)(3, &constant17, &constBuf[j++]))))))))), NULL);
         j-=5;
         k-=4;
         REXXC_line = 5;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant46))));
         hold[1] = REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant84)))), &constBuf[j++]);
         hold[2] = REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant75))));
-        REXXC_Say(hold[1], hold[2], CN((REXXC_TextLength)(REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant82, &constant54}))))))), NULL);
+        REXXC_Say(hold[1], hold[2], CN((REXXC_TextLength)(REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant82, &constant54}))))))), NULL);
         j-=7;
         k-=4;
         REXXC_line = 6;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         (REXXC_Assign)(&S_38, REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant78)))));
         j-=1;
         k-=1;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         (REXXC_Assign)(&T_37, REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant63)))));
         j-=1;
         k-=1;
         REXXC_Say(&S_38, &T_37, NULL);
         REXXC_line = 7;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant38))));
         hold[1] = REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant16))));
         REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(FACT_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant11)))), NULL);
         j-=3;
         k-=3;
         REXXC_line = 8;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant8)))), NULL);
         j-=2;
         k-=2;
         REXXC_line = 9;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         REXXC_SetResult(&RESULT_35, REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant0))));
         k-=1;
         REXXC_line = 10;
         REXXC_Say(&constant7, &RESULT_35, NULL);
         REXXC_line = 11;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         (REXXC_Assign)(&R_34, REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant99)))));
         j-=1;
         k-=1;
         REXXC_line = 12;
         REXXC_Say(&constant31, &RESULT_35, &constant72, &R_34, NULL);
         REXXC_line = 13;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         REXXC_SetResult(&RESULT_35, REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant21))));
         k-=1;
         REXXC_line = 14;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Held(&RESULT_35);
         hold[1] = REXXC_Held((REXXC_AddNV)(1, &RESULT_35, &constBuf[j++]));
         REXXC_Say(&constant7, hold[0], hold[1], REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &RESULT_35)))), NULL);
         j-=4;
         k-=1;
         REXXC_line = 15;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         REXXC_SetResult(&RESULT_35, REXXC_Function(NOTHING_L, NULL, NULL));
         REXXC_line = 16;
         REXXC_Say(&constant96, &RESULT_35, NULL);
@@ -367,7 +397,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 19;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Held(&TOTAL_31);
         hold[1] = REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(ADD_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Current(&I_30, I_30_s, I_30_w), REXXC_MultiplyVN(REXXC_Current(&I_30, I_30_s, I_30_w), 10, &constBuf[j++]))))), REXXC_Slot());
         REXXC_Assign(&TOTAL_31, REXXC_Add(hold[1], CN(REXXC_TextLength(REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_30, I_30_s, I_30_w))))))), &constBuf[j++]));
@@ -389,7 +419,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 21;
         REXXC_Say(&constant64, &TOTAL_31, NULL);
         REXXC_line = 22;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Join(&constant4, REXXC_Returned(REXXC_Function(OMIT_L, NULL, NULL)));
         hold[1] = REXXC_Join(hold[0], &constant73);
         hold[2] = REXXC_Join(hold[1], REXXC_Returned(REXXC_Function(OMIT_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, NULL, &constant68)))));
@@ -401,14 +431,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 23;
         (REXXC_Assign)(&COUNT_29, &constant11);
         REXXC_line = 24;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant18))));
         hold[1] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant20))));
         REXXC_Say(hold[0], hold[1], &COUNT_29, NULL);
         j-=2;
         k-=2;
         REXXC_line = 25;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(PICK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant13, &constant2, &constant50))));
         hold[1] = REXXC_Returned(REXXC_Function(PICK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant15, &constant2, &constant50))));
         REXXC_Say(hold[0], hold[1], REXXC_Returned(REXXC_Function(PICK_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 3, &constant16, &constant2, &constant50)))), NULL);
@@ -418,14 +448,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&A1_28, &constant67);
         (REXXC_Assign)(&A20_27, &constant81);
         REXXC_line = 27;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w), I_30_s = 0;
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(MANY_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_BlankJoin(&constant13, &constant15, &constant16, &constant17, &constant18, &constant20, &constant21, &constant22, &constant23, &constant38, &constant40, &constant35, &constant36, &constant49, &constant52, &constant43, &constant45, &constant57, &constant59, &constant42, NULL)))));
         hold[1] = REXXC_Returned(REXXC_Function(MANY_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant103))));
         REXXC_Say(hold[0], hold[1], &A1_28, &A20_27, NULL);
         j-=3;
         k-=2;
         goto EXIT_LABEL;
-        if (I_30_s) REXXC_SetWhole(&I_30, I_30_w);
+        if (I_30_s) REXXC_WriteShadow(&I_30, I_30_w, I_30_s), I_30_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -433,26 +463,26 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         longjmp(env, 1);
 }
 
-static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A1_28),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A2_26),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A3_25),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A4_24),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A5_23),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A6_22),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A7_21),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A8_20),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A9_19),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A10_18),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A11_17),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A12_16),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A13_15),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A14_14),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A15_13),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A16_12),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A17_11),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A18_10),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A19_9),
-                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A20_27),
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A1_28_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A2_26_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A3_25_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A4_24_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A5_23_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A6_22_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A7_21_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A8_20_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A9_19_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A10_18_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A11_17_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A12_16_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A13_15_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A14_14_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A15_13_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A16_12_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A17_11_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A18_10_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A19_9_in2),
+                                                  PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, A20_27_in2),
                                                   PARSE_ITEM_END};
  
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
@@ -463,10 +493,30 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A1_28_in2);
+        REXXC_OwnVariable(&A10_18_in2);
+        REXXC_OwnVariable(&A11_17_in2);
+        REXXC_OwnVariable(&A12_16_in2);
+        REXXC_OwnVariable(&A13_15_in2);
+        REXXC_OwnVariable(&A14_14_in2);
+        REXXC_OwnVariable(&A15_13_in2);
+        REXXC_OwnVariable(&A16_12_in2);
+        REXXC_OwnVariable(&A17_11_in2);
+        REXXC_OwnVariable(&A18_10_in2);
+        REXXC_OwnVariable(&A19_9_in2);
+        REXXC_OwnVariable(&A2_26_in2);
+        REXXC_OwnVariable(&A20_27_in2);
+        REXXC_OwnVariable(&A3_25_in2);
+        REXXC_OwnVariable(&A4_24_in2);
+        REXXC_OwnVariable(&A5_23_in2);
+        REXXC_OwnVariable(&A6_22_in2);
+        REXXC_OwnVariable(&A7_21_in2);
+        REXXC_OwnVariable(&A8_20_in2);
+        REXXC_OwnVariable(&A9_19_in2);
         REXXC_line = 31;
         REXXC_Parse(REXXC_ArgLine(args), parseTemplate0, FALSE);
         REXXC_line = 32;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A20_27, &A19_9, &A18_10, &A17_11, &A16_12, &A15_13, &A14_14, &A13_15, &A12_16, &A11_17, &A10_18, &A9_19, &A8_20, &A7_21, &A6_22, &A5_23, &A4_24, &A3_25, &A2_26, &A1_28, &constant76, NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(&A20_27_in2, &A19_9_in2, &A18_10_in2, &A17_11_in2, &A16_12_in2, &A15_13_in2, &A14_14_in2, &A13_15_in2, &A12_16_in2, &A11_17_in2, &A10_18_in2, &A9_19_in2, &A8_20_in2, &A7_21_in2, &A6_22_in2, &A5_23_in2, &A4_24_in2, &A3_25_in2, &A2_26_in2, &A1_28_in2, &constant76, NULL));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -486,10 +536,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&TEXT_8_in6);
         REXXC_line = 35;
-        REXXC_ParseArgument(args, 0, FALSE, &TEXT_8);
+        REXXC_ParseArgument(args, 0, FALSE, &TEXT_8_in6);
         REXXC_line = 36;
-        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&constant24, &TEXT_8), &constant27));
+        activation->returnValue = REXXC_Return(REXXC_Join(REXXC_Join(&constant24, &TEXT_8_in6), &constant27));
         j-=2;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -533,10 +584,11 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&VALUE_7_in5);
         REXXC_line = 42;
-        REXXC_ParseArgument(args, 0, FALSE, &VALUE_7);
+        REXXC_ParseArgument(args, 0, FALSE, &VALUE_7_in5);
         REXXC_line = 43;
-        if (!getBoolean(REXXC_Builtin(REXXC_BUILTIN_DATATYPE, 2, (SYMBOL_ENTRY *[]){&VALUE_7, &constant33})))
+        if (!getBoolean(REXXC_BuiltinDATATYPE(2, (SYMBOL_ENTRY *[]){&VALUE_7_in5, &constant33})))
         {
             j-=1;
             goto IF_END_1_LABEL;
@@ -545,7 +597,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         {
             j-=1;
         }
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&VALUE_7, 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&VALUE_7_in5, 2, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -554,7 +606,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_1_LABEL:
 
         REXXC_line = 44;
-        activation->returnValue = REXXC_Return(REXXC_Join(&VALUE_7, &VALUE_7));
+        activation->returnValue = REXXC_Return(REXXC_Join(&VALUE_7_in5, &VALUE_7_in5));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -634,7 +686,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
     IF_END_3_LABEL:
 
         REXXC_line = 54;
-        hold[0] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&TEXT_8, &constant15}))))), &constBuf[j++]);
+        hold[0] = REXXC_AddNV(1, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&TEXT_8, &constant15}))))), &constBuf[j++]);
         activation->returnValue = REXXC_Return(REXXC_Join(hold[0], &constant1));
         j-=4;
         k-=1;
@@ -656,11 +708,13 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_5_in0);
+        REXXC_OwnVariable(&B_4_in0);
         REXXC_line = 57;
-        REXXC_ParseArgument(args, 1, FALSE, &A_5);
-        REXXC_ParseArgument(args, 2, FALSE, &B_4);
+        REXXC_ParseArgument(args, 1, FALSE, &A_5_in0);
+        REXXC_ParseArgument(args, 2, FALSE, &B_4_in0);
         REXXC_line = 58;
-        activation->returnValue = REXXC_Return(REXXC_Add(&A_5, &B_4, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(&A_5_in0, &B_4_in0, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
@@ -697,12 +751,14 @@ static int segment9(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&A_5_in3);
+        REXXC_OwnVariable(&B_4_in3);
         REXXC_line = 64;
-        REXXC_ParseArgument(args, 1, FALSE, &A_5);
-        REXXC_ParseArgument(args, 2, FALSE, &B_4);
+        REXXC_ParseArgument(args, 1, FALSE, &A_5_in3);
+        REXXC_ParseArgument(args, 2, FALSE, &B_4_in3);
         REXXC_line = 65;
         hold[0] = REXXC_ArgValue(args, NULL, NULL);
-        hold[1] = REXXC_Held(REXXC_Join(REXXC_Join(&A_5, &constant10), &B_4));
+        hold[1] = REXXC_Held(REXXC_Join(REXXC_Join(&A_5_in3, &constant10), &B_4_in3));
         hold[2] = REXXC_ArgValue(args, &constant13, &constant30);
         activation->returnValue = REXXC_Return(REXXC_BlankJoin(hold[0], hold[1], hold[2], REXXC_ArgValue(args, &constant15, &constant34), NULL));
         j-=7;
@@ -724,11 +780,12 @@ static int segment10(int fn, RexxArguments *args, Activation *activation, int en
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&STEP_3_in1);
         REXXC_Expose(&COUNT_29);
         REXXC_line = 68;
-        REXXC_ParseArgument(args, 0, FALSE, &STEP_3);
+        REXXC_ParseArgument(args, 0, FALSE, &STEP_3_in1);
         REXXC_line = 69;
-        REXXC_Assign(&COUNT_29, REXXC_Add(&COUNT_29, &STEP_3, &constBuf[j++]));
+        REXXC_Assign(&COUNT_29, REXXC_Add(&COUNT_29, &STEP_3_in1, &constBuf[j++]));
         j-=1;
         REXXC_line = 70;
         activation->returnValue = REXXC_Return(REXXC_Returned(REXXC_Function(WRAP_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &COUNT_29)))));
@@ -752,19 +809,22 @@ static int segment11(int fn, RexxArguments *args, Activation *activation, int en
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&FIRST_1_in4);
+        REXXC_OwnVariable(&SECOND_0_in4);
+        REXXC_OwnVariable(&WHICH_2_in4);
         REXXC_line = 73;
-        REXXC_ParseArgument(args, 1, FALSE, &WHICH_2);
-        REXXC_ParseArgument(args, 2, FALSE, &FIRST_1);
-        REXXC_ParseArgument(args, 3, FALSE, &SECOND_0);
+        REXXC_ParseArgument(args, 1, FALSE, &WHICH_2_in4);
+        REXXC_ParseArgument(args, 2, FALSE, &FIRST_1_in4);
+        REXXC_ParseArgument(args, 3, FALSE, &SECOND_0_in4);
         REXXC_line = 74;
-        if (!REXXC_EqualNV_(1, &WHICH_2))
+        if (!REXXC_EqualNV_(1, &WHICH_2_in4))
         {
             goto IF_END_4_LABEL;
         }
         else
         {
         }
-        activation->returnValue = REXXC_Return(&FIRST_1);
+        activation->returnValue = REXXC_Return(&FIRST_1_in4);
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -772,14 +832,14 @@ static int segment11(int fn, RexxArguments *args, Activation *activation, int en
     IF_END_4_LABEL:
 
         REXXC_line = 75;
-        if (!REXXC_EqualNV_(2, &WHICH_2))
+        if (!REXXC_EqualNV_(2, &WHICH_2_in4))
         {
             goto IF_END_5_LABEL;
         }
         else
         {
         }
-        activation->returnValue = REXXC_Return(&SECOND_0);
+        activation->returnValue = REXXC_Return(&SECOND_0_in4);
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
@@ -787,7 +847,7 @@ static int segment11(int fn, RexxArguments *args, Activation *activation, int en
     IF_END_5_LABEL:
 
         REXXC_line = 76;
-        activation->returnValue = REXXC_Return(REXXC_Join(&constant77, &WHICH_2));
+        activation->returnValue = REXXC_Return(REXXC_Join(&constant77, &WHICH_2_in4));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -116,7 +116,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         puts("never");
         goto EXIT_LABEL;
-        if (I_0_s) REXXC_SetWhole(&I_0, I_0_w);
+        if (I_0_s) REXXC_WriteShadow(&I_0, I_0_w, I_0_s), I_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -578,8 +578,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 60;
         REXXC_Say(&constant31, &LINE_16, NULL);
         goto EXIT_LABEL;
-        if (I_17_s) REXXC_SetWhole(&I_17, I_17_w);
-        if (J_9_s) REXXC_SetWhole(&J_9, J_9_w);
+        if (I_17_s) REXXC_WriteShadow(&I_17, I_17_w, I_17_s), I_17_s = 2;
+        if (J_9_s) REXXC_WriteShadow(&J_9, J_9_w, J_9_s), J_9_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -22,6 +22,8 @@ SYMBOL_ENTRY DIVISOR_4 = {"DIVISOR", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0
 SYMBOL_ENTRY D_6 = {"D", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY N_5 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY X_7 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY DIVISOR_4_in0 = {"DIVISOR", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY N_5_in0 = {"N", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {49, 0, 1.00000000000000000003e-20L, "0.00000000000000000001", 0, 1, 1, 1, 0, 0, 0, 22, 23, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {25224, 0, 0.000000, "DIVISOR", 0, 0, 1, 1, 1, 0, 0, 7, 8, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -103,7 +105,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(REXXC_Remainder(&X_7, &constant10, &constBuf[j++]), REXXC_IntegerDivide(&X_7, &constant10, REXXC_Slot()), REXXC_Remainder(&X_7, &constant0, REXXC_Slot()), &constant2, NULL);
         j-=3;
         REXXC_line = 6;
-        if (D_6_s) REXXC_SetWhole(&D_6, D_6_w), D_6_s = 0;
+        if (D_6_s) REXXC_WriteShadow(&D_6, D_6_w, D_6_s), D_6_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(SMALLEST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &X_7, &constant10))));
         REXXC_Say(hold[0], REXXC_Returned(REXXC_Function(SMALLEST_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, &constant13, &constant12)))), NULL);
         j-=2;
@@ -139,7 +141,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (D_6_s) REXXC_SetWhole(&D_6, D_6_w);
+        if (D_6_s) REXXC_WriteShadow(&D_6, D_6_w, D_6_s), D_6_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -155,11 +157,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&DIVISOR_4_in0);
+        REXXC_OwnVariable(&N_5_in0);
         REXXC_line = 12;
-        REXXC_ParseArgument(args, 1, FALSE, &N_5);
-        REXXC_ParseArgument(args, 2, FALSE, &DIVISOR_4);
+        REXXC_ParseArgument(args, 1, FALSE, &N_5_in0);
+        REXXC_ParseArgument(args, 2, FALSE, &DIVISOR_4_in0);
         REXXC_line = 13;
-        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_Remainder(&N_5, &DIVISOR_4, &constBuf[j++]), REXXC_IntegerDivide(&N_5, &DIVISOR_4, REXXC_Slot()), NULL));
+        activation->returnValue = REXXC_Return(REXXC_BlankJoin(REXXC_Remainder(&N_5_in0, &DIVISOR_4_in0, &constBuf[j++]), REXXC_IntegerDivide(&N_5_in0, &DIVISOR_4_in0, REXXC_Slot()), NULL));
         j-=3;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

@@ -126,7 +126,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 6;
-        REXXC_Say(REXXC_Current(&N_11, N_11_s, N_11_w), REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant26, REXXC_MultiplyVN(REXXC_Current(&N_11, N_11_s, N_11_w), 15, &constBuf[j++])}), REXXC_Current(&N_11, N_11_s, N_11_w), NULL);
+        REXXC_Say(REXXC_Current(&N_11, N_11_s, N_11_w), REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant26, REXXC_MultiplyVN(REXXC_Current(&N_11, N_11_s, N_11_w), 15, &constBuf[j++])}), REXXC_Current(&N_11, N_11_s, N_11_w), NULL);
         j-=2;
         REXXC_line = 5;
         if (REXXC_TYPED_READY(N_11, N_11_w, N_11_s) && REXXC_FitsWhole(typed0 = N_11_w + 1))
@@ -142,12 +142,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 8;
-        (REXXC_Assign)(&RESULT_10, REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant15}));
+        (REXXC_Assign)(&RESULT_10, REXXC_BuiltinCHAROUT(2, (SYMBOL_ENTRY *[]){NULL, &constant15}));
         j-=1;
         REXXC_line = 9;
         puts(" of line");
         REXXC_line = 10;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_COPIES, 2, (SYMBOL_ENTRY *[]){&constant21, &constant3}), &constant4, NULL);
+        REXXC_Say(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant21, &constant3}), &constant4, NULL);
         j-=1;
         REXXC_line = 11;
         puts("");
@@ -161,7 +161,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&X_9, &X_9, REXXC_Join(&X_9, &X_9), (REXXC_AddNV)(1, &X_9, &constBuf[j++]), (REXXC_DivideVN)(&X_9, 7, REXXC_Slot()), NULL);
         j-=3;
         REXXC_line = 16;
-        (REXXC_Assign)(&RESULT_10, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){NULL, &constant24}));
+        (REXXC_Assign)(&RESULT_10, REXXC_BuiltinLINEOUT(2, (SYMBOL_ENTRY *[]){NULL, &constant24}));
         j-=1;
         REXXC_line = 17;
         (REXXC_Assign)(&I_8, &constant5);
@@ -178,7 +178,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 18;
-        REXXC_Assign(&RESULT_10, REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){NULL, REXXC_Current(&I_8, I_8_s, I_8_w)}));
+        REXXC_Assign(&RESULT_10, REXXC_BuiltinCHAROUT(2, (SYMBOL_ENTRY *[]){NULL, REXXC_Current(&I_8, I_8_s, I_8_w)}));
         j-=1;
         REXXC_line = 19;
         REXXC_Say(&constant0, REXXC_Multiply(REXXC_Current(&I_8, I_8_s, I_8_w), REXXC_Current(&I_8, I_8_s, I_8_w), &constBuf[j++]), NULL);
@@ -197,7 +197,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 21;
-        REXXC_Say(&constant23, REXXC_Join(REXXC_Builtin(REXXC_BUILTIN_LEFT, 2, (SYMBOL_ENTRY *[]){&constant27, &constant14}), &constant22), NULL);
+        REXXC_Say(&constant23, REXXC_Join(REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&constant27, &constant14}), &constant22), NULL);
         j-=2;
         REXXC_line = 22;
         (REXXC_Assign)(&Y_7, &constant2);
@@ -207,8 +207,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 24;
         puts("never");
         goto EXIT_LABEL;
-        if (I_8_s) REXXC_SetWhole(&I_8, I_8_w);
-        if (N_11_s) REXXC_SetWhole(&N_11, N_11_w);
+        if (I_8_s) REXXC_WriteShadow(&I_8, I_8_w, I_8_s), I_8_s = 2;
+        if (N_11_s) REXXC_WriteShadow(&N_11, N_11_w, N_11_s), N_11_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -270,15 +270,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 19;
         (REXXC_SetCompound)(&A_0_S, &constant21, compound13);
         REXXC_line = 20;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w), I_5_s = 0;
-        if (T_4_s) REXXC_SetWhole(&T_4, T_4_w), T_4_s = 0;
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 0;
+        if (T_4_s) REXXC_WriteShadow(&T_4, T_4_w, T_4_s), T_4_s = 0;
         REXXC_Function(FILL_L, NULL, NULL);
         REXXC_line = 21;
         REXXC_Say((REXXC_EvalCompound)(&A_0_S, compound14), (REXXC_EvalCompound)(&A_0_S, compound15), (REXXC_EvalCompound)(&A_0_S, compound16), (REXXC_EvalCompound)(&A_0_S, compound17), (REXXC_EvalCompound)(&B_1_S, compound18), NULL);
         j-=5;
         goto EXIT_LABEL;
-        if (I_5_s) REXXC_SetWhole(&I_5, I_5_w);
-        if (T_4_s) REXXC_SetWhole(&T_4, T_4_w);
+        if (I_5_s) REXXC_WriteShadow(&I_5, I_5_w, I_5_s), I_5_s = 2;
+        if (T_4_s) REXXC_WriteShadow(&T_4, T_4_w, T_4_s), T_4_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -296,7 +296,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
      
     FILL_LABEL:
 
-        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w), J_0_s = 0;
+        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s), J_0_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_ExposeStem(&A_0_S);
@@ -337,12 +337,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
+        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s), J_0_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (J_0_s) REXXC_SetWhole(&J_0, J_0_w);
+        if (J_0_s) REXXC_WriteShadow(&J_0, J_0_w, J_0_s), J_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

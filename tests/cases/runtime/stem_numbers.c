@@ -396,13 +396,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 47;
         (REXXC_SetCompound)(&D_5_S, &constant13, compound44);
         REXXC_line = 48;
-        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w), I_21_s = 0;
+        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s), I_21_s = 0;
         REXXC_Function(INNER_L, NULL, NULL);
         REXXC_line = 49;
         REXXC_Say((REXXC_EvalCompound)(&D_5_S, compound45), (REXXC_EvalCompound)(&D_5_S, compound46), NULL);
         j-=2;
         goto EXIT_LABEL;
-        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
+        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s), I_21_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -417,7 +417,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
      
     INNER_LABEL:
 
-        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w), I_21_s = 0;
+        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s), I_21_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 52;
@@ -436,12 +436,12 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
+        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s), I_21_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (I_21_s) REXXC_SetWhole(&I_21, I_21_w);
+        if (I_21_s) REXXC_WriteShadow(&I_21, I_21_w, I_21_s), I_21_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -538,7 +538,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&U_31, REXXC_Join(&constant47, REXXC_Current(&N_33, N_33_s, N_33_w)));
         j-=1;
         REXXC_line = 19;
-        REXXC_Assign(&TOTAL_30, REXXC_Add(REXXC_Add(&TOTAL_30, REXXC_EvalCompound(&H_11_S, compound37), &constBuf[j++]), REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){REXXC_EvalCompound(&H_11_S, compound38), &constant7}), REXXC_Slot()));
+        REXXC_Assign(&TOTAL_30, REXXC_Add(REXXC_Add(&TOTAL_30, REXXC_EvalCompound(&H_11_S, compound37), &constBuf[j++]), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_EvalCompound(&H_11_S, compound38), &constant7}), REXXC_Slot()));
         j-=5;
         REXXC_line = 17;
         if (REXXC_TYPED_READY(N_33, N_33_w, N_33_s) && REXXC_FitsWhole(typed0 = N_33_w + 1))
@@ -582,7 +582,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 29;
         (REXXC_SetCompound)(&C_14_S, &constant6, compound62);
         REXXC_line = 30;
-        if (N_33_s) REXXC_SetWhole(&N_33, N_33_w), N_33_s = 0;
+        if (N_33_s) REXXC_WriteShadow(&N_33, N_33_w, N_33_s), N_33_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(BUMP_L, NULL, NULL));
         REXXC_Say(hold[0], (REXXC_EvalCompound)(&C_14_S, compound63), NULL);
         j-=2;
@@ -592,18 +592,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&X_24, NULL);
         REXXC_line = 32;
         (REXXC_SetCompound)(&C_14_S, &constant34, compound65);
-        if (N_33_s) REXXC_SetWhole(&N_33, N_33_w), N_33_s = 0;
+        if (N_33_s) REXXC_WriteShadow(&N_33, N_33_w, N_33_s), N_33_s = 0;
         hold[0] = REXXC_Returned(REXXC_Function(TELL_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_EvalCompoundKept(&C_14_S, compound66)))));
         REXXC_Say(hold[0], (REXXC_EvalCompound)(&C_14_S, compound67), NULL);
         j-=3;
         k-=1;
         REXXC_line = 34;
-        if (N_33_s) REXXC_SetWhole(&N_33, N_33_w), N_33_s = 0;
+        if (N_33_s) REXXC_WriteShadow(&N_33, N_33_w, N_33_s), N_33_s = 0;
         REXXC_Function(OWN_L, NULL, NULL);
         REXXC_Say((REXXC_EvalCompound)(&O_15_S, compound68), (REXXC_EvalCompound)(&O_15_S, compound69), NULL);
         j-=2;
         REXXC_line = 35;
-        if (N_33_s) REXXC_SetWhole(&N_33, N_33_w), N_33_s = 0;
+        if (N_33_s) REXXC_WriteShadow(&N_33, N_33_w, N_33_s), N_33_s = 0;
         REXXC_Function(SHARED_L, NULL, NULL);
         REXXC_Say((REXXC_EvalCompound)(&E_16_S, compound70), (REXXC_EvalCompound)(&E_16_S, compound71), (REXXC_EvalCompound)(&E_16_S, compound72), NULL);
         j-=3;
@@ -617,7 +617,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say((REXXC_EvalCompound)(&P_17_S, compound81), REXXC_Join(REXXC_Join(&constant26, &REST_18), &constant27), NULL);
         j-=3;
         goto EXIT_LABEL;
-        if (N_33_s) REXXC_SetWhole(&N_33, N_33_w);
+        if (N_33_s) REXXC_WriteShadow(&N_33, N_33_w, N_33_s), N_33_s = 2;
         return (1);
 
     EXIT_LABEL:

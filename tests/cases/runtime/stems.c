@@ -187,6 +187,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 {
     int activeLoopStack[64];
     int loopIndex = 0;
+    long long N_2_w = 0;
+    int N_2_s = 0;
+    long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
 
@@ -238,7 +241,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_1_TOP:
 
         REXXC_line = 15;
-        if (REXXC_GreaterVN_(&N_2, 10000))
+        if ((REXXC_TYPED_READY(N_2, N_2_w, N_2_s) ? N_2_w > 10000 : REXXC_GreaterVN_(REXXC_Current(&N_2, N_2_s, N_2_w), 10000)))
         {
             goto DO_1_BOTTOM;
         }
@@ -246,10 +249,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 16;
-        REXXC_SetCompound(&S_3_S, REXXC_MultiplyNV(2, &N_2, &constBuf[j++]), compound17);
+        REXXC_SetElement(&S_3_S, REXXC_MultiplyNV(2, REXXC_Current(&N_2, N_2_s, N_2_w), &constBuf[j++]), N_2_s, N_2_w, compound17);
         j-=1;
         REXXC_line = 15;
-        REXXC_IncrementN(&N_2, 1);
+        if (REXXC_TYPED_READY(N_2, N_2_w, N_2_s) && REXXC_FitsWhole(typed0 = N_2_w + 1))
+            N_2_w = typed0, N_2_s = 1;
+        else
+        {
+            REXXC_IncrementN(REXXC_Current(&N_2, N_2_s, N_2_w), 1);
+            N_2_s = 0;
+        }
         goto DO_1_TOP;
 
     DO_1_BOTTOM:
@@ -261,14 +270,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 19;
         (REXXC_SetCompound)(&A_0_S, &constant11, compound22);
         REXXC_line = 20;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 0;
         REXXC_Function(P_L, NULL, NULL);
         REXXC_line = 21;
         REXXC_Say((REXXC_EvalCompound)(&A_0_S, compound23), (REXXC_EvalCompound)(&A_0_S, compound24), NULL);
         j-=2;
         REXXC_line = 22;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 0;
         REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)));
         k-=1;
         goto EXIT_LABEL;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -281,6 +293,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
      
     P_LABEL:
 
+        ;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 25;
@@ -303,40 +316,47 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment2(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long N_2_w = 0;
+    int N_2_s = 0;
      
     R_LABEL:
 
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 31;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 0;
         REXXC_ParseArgument(args, 0, TRUE, &N_2);
         REXXC_line = 32;
-        REXXC_SetCompound(&S_3_S, &N_2, compound29);
+        REXXC_SetElement(&S_3_S, REXXC_Current(&N_2, N_2_s, N_2_w), N_2_s, N_2_w, compound29);
         REXXC_line = 33;
-        if (!REXXC_GreaterVN_(&N_2, 0))
+        if (!(REXXC_TYPED_READY(N_2, N_2_w, N_2_s) ? N_2_w > 0 : REXXC_GreaterVN_(REXXC_Current(&N_2, N_2_s, N_2_w), 0)))
         {
             goto IF_END_1_LABEL;
         }
         else
         {
         }
-        REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&N_2, 1, &constBuf[j++]))));
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 0;
+        REXXC_Function(R_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(REXXC_Current(&N_2, N_2_s, N_2_w), 1, &constBuf[j++]))));
         j-=1;
         k-=1;
 
     IF_END_1_LABEL:
 
         REXXC_line = 34;
-        REXXC_Say(&N_2, REXXC_EvalCompound(&S_3_S, compound30), REXXC_EvalCompound(&S_3_S, compound31), NULL);
+        REXXC_Say(REXXC_Current(&N_2, N_2_s, N_2_w), REXXC_EvalElement(&S_3_S, N_2_s, N_2_w, compound30), REXXC_EvalCompound(&S_3_S, compound31), NULL);
         j-=2;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (N_2_s) REXXC_WriteShadow(&N_2, N_2_w, N_2_s), N_2_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

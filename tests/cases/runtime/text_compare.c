@@ -396,8 +396,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         goto EXIT_LABEL;
-        if (COUNT_16_s) REXXC_SetWhole(&COUNT_16, COUNT_16_w);
-        if (V_14_s) REXXC_SetWhole(&V_14, V_14_w);
+        if (COUNT_16_s) REXXC_WriteShadow(&COUNT_16, COUNT_16_w, COUNT_16_s), COUNT_16_s = 2;
+        if (V_14_s) REXXC_WriteShadow(&V_14, V_14_w, V_14_s), V_14_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

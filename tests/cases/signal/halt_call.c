@@ -140,7 +140,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 15;
         if (REXXC_halting) REXXC_Halt();
-        REXXC_Say(&constant9, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant3}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant5}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant6}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant4}), NULL);
+        REXXC_Say(&constant9, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant3}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant5}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant6}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant4}), NULL);
         j-=4;
         REXXC_line = 16;
         if (REXXC_halting) REXXC_Halt();

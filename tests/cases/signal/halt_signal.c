@@ -156,11 +156,11 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 11;
         if (REXXC_halting) REXXC_Halt();
-        REXXC_Say(&constant7, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 0, NULL), REXXC_NotLessVN(&SIGL_0, 7, &constBuf[j++]), REXXC_NotGreaterVN(&SIGL_0, 10, REXXC_Slot()), NULL);
+        REXXC_Say(&constant7, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_BuiltinCONDITION(0, NULL), REXXC_NotLessVN(&SIGL_0, 7, &constBuf[j++]), REXXC_NotGreaterVN(&SIGL_0, 10, REXXC_Slot()), NULL);
         j-=5;
         REXXC_line = 12;
         if (REXXC_halting) REXXC_Halt();
-        REXXC_Say(&constant14, REXXC_GreaterVN(REXXC_Builtin(REXXC_BUILTIN_WORDPOS, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_TRANSLATE, 1, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_WORD, 2, (SYMBOL_ENTRY *[]){REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){&SIGL_0}), &constant3})}), &constant16}), 0, &constBuf[j++]), NULL);
+        REXXC_Say(&constant14, REXXC_GreaterVN(REXXC_BuiltinWORDPOS(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinTRANSLATE(1, (SYMBOL_ENTRY *[]){REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_BuiltinSOURCELINE(1, (SYMBOL_ENTRY *[]){&SIGL_0}), &constant3})}), &constant16}), 0, &constBuf[j++]), NULL);
         j-=5;
         REXXC_line = 13;
         if (REXXC_halting) REXXC_Halt();

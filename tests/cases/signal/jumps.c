@@ -248,16 +248,16 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     DO_1_BOTTOM:
 
         loopIndex--;
-        if (I_9_s) REXXC_SetWhole(&I_9, I_9_w);
-        if (J_7_s) REXXC_SetWhole(&J_7, J_7_w);
-        if (K_6_s) REXXC_SetWhole(&K_6, K_6_w);
+        if (I_9_s) REXXC_WriteShadow(&I_9, I_9_w, I_9_s), I_9_s = 2;
+        if (J_7_s) REXXC_WriteShadow(&J_7, J_7_w, J_7_s), J_7_s = 2;
+        if (K_6_s) REXXC_WriteShadow(&K_6, K_6_w, K_6_s), K_6_s = 2;
         return (2);
 
     SIGNAL_LABEL:
 
-        if (I_9_s) REXXC_SetWhole(&I_9, I_9_w);
-        if (J_7_s) REXXC_SetWhole(&J_7, J_7_w);
-        if (K_6_s) REXXC_SetWhole(&K_6, K_6_w);
+        if (I_9_s) REXXC_WriteShadow(&I_9, I_9_w, I_9_s), I_9_s = 2;
+        if (J_7_s) REXXC_WriteShadow(&J_7, J_7_w, J_7_s), J_7_s = 2;
+        if (K_6_s) REXXC_WriteShadow(&K_6, K_6_w, K_6_s), K_6_s = 2;
         return (SEGMENT_SIGNALS);
 }
 
@@ -276,9 +276,9 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant2, REXXC_Current(&J_7, J_7_s, J_7_w), REXXC_Current(&K_6, K_6_s, K_6_w), &SIGL_8, NULL);
         REXXC_line = 13;
         N_5_w = 0, N_5_s = 1;
-        if (J_7_s) REXXC_SetWhole(&J_7, J_7_w);
-        if (K_6_s) REXXC_SetWhole(&K_6, K_6_w);
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        if (J_7_s) REXXC_WriteShadow(&J_7, J_7_w, J_7_s), J_7_s = 2;
+        if (K_6_s) REXXC_WriteShadow(&K_6, K_6_w, K_6_s), K_6_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (3);
 }
 
@@ -333,12 +333,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         goto SIGNAL_LABEL;
         REXXC_line = 26;
         puts("skipped");
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (4);
 
     SIGNAL_LABEL:
 
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (SEGMENT_SIGNALS);
 }
 
@@ -426,12 +426,12 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
     DO_4_BOTTOM:
 
         loopIndex--;
-        if (M_1_s) REXXC_SetWhole(&M_1, M_1_w);
+        if (M_1_s) REXXC_WriteShadow(&M_1, M_1_w, M_1_s), M_1_s = 2;
         return (6);
 
     SIGNAL_LABEL:
 
-        if (M_1_s) REXXC_SetWhole(&M_1, M_1_w);
+        if (M_1_s) REXXC_WriteShadow(&M_1, M_1_w, M_1_s), M_1_s = 2;
         return (SEGMENT_SIGNALS);
 }
 
@@ -445,7 +445,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 38;
         REXXC_Say(&constant5, REXXC_Current(&M_1, M_1_s, M_1_w), NULL);
         goto EXIT_LABEL;
-        if (M_1_s) REXXC_SetWhole(&M_1, M_1_w);
+        if (M_1_s) REXXC_WriteShadow(&M_1, M_1_w, M_1_s), M_1_s = 2;
         return (7);
 
     EXIT_LABEL:

@@ -160,17 +160,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 7;
         if (REXXC_halting) REXXC_Halt();
-        (REXXC_Assign)(&RESULT_6, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&FILE_7, &constant20}));
+        (REXXC_Assign)(&RESULT_6, REXXC_BuiltinLINEOUT(2, (SYMBOL_ENTRY *[]){&FILE_7, &constant20}));
         j-=1;
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 8;
         if (REXXC_halting) REXXC_Halt();
-        (REXXC_Assign)(&RESULT_6, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&FILE_7, &constant16}));
+        (REXXC_Assign)(&RESULT_6, REXXC_BuiltinLINEOUT(2, (SYMBOL_ENTRY *[]){&FILE_7, &constant16}));
         j-=1;
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 9;
         if (REXXC_halting) REXXC_Halt();
-        (REXXC_Assign)(&RESULT_6, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 1, (SYMBOL_ENTRY *[]){&FILE_7}));
+        (REXXC_Assign)(&RESULT_6, REXXC_BuiltinLINEOUT(1, (SYMBOL_ENTRY *[]){&FILE_7}));
         j-=1;
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 10;
@@ -211,7 +211,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 14;
         if (REXXC_halting) REXXC_Halt();
-        (REXXC_Assign)(&TEXT_3, REXXC_Builtin(REXXC_BUILTIN_CHARIN, 3, (SYMBOL_ENTRY *[]){&FILE_7, &constant4, &constant22}));
+        (REXXC_Assign)(&TEXT_3, REXXC_BuiltinCHARIN(3, (SYMBOL_ENTRY *[]){&FILE_7, &constant4, &constant22}));
         j-=1;
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 15;
@@ -221,7 +221,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 16;
         if (REXXC_halting) REXXC_Halt();
-        (REXXC_Assign)(&RESULT_6, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_8, &constant29), &constant12}));
+        (REXXC_Assign)(&RESULT_6, REXXC_BuiltinLINEOUT(2, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_8, &constant29), &constant12}));
         j-=2;
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 17;
@@ -240,7 +240,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_TrapOn(REXXC_CONDITION_NOTREADY, REXXC_TRAP_CALL, OTHER_L);
         REXXC_line = 21;
         if (REXXC_halting) REXXC_Halt();
-        (REXXC_Assign)(&LEFT_1, REXXC_Builtin(REXXC_BUILTIN_CHARS, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_8, &constant28)}));
+        (REXXC_Assign)(&LEFT_1, REXXC_BuiltinCHARS(1, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_8, &constant28)}));
         j-=2;
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 22;
@@ -255,7 +255,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 25;
         if (REXXC_halting) REXXC_Halt();
-        REXXC_Say(&constant1, REXXC_Builtin(REXXC_BUILTIN_STREAM, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_8, &constant28)}), NULL);
+        REXXC_Say(&constant1, REXXC_BuiltinSTREAM(1, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_8, &constant28)}), NULL);
         j-=2;
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 26;
@@ -278,7 +278,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 29;
         if (REXXC_halting) REXXC_Halt();
-        REXXC_Say(&constant8, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant6}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant7}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant11}), &SIGL_0, NULL);
+        REXXC_Say(&constant8, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant6}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant7}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant11}), &SIGL_0, NULL);
         j-=4;
         if (REXXC_halting) REXXC_Halt();
         goto RETURN_LABEL;
@@ -296,12 +296,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 32;
         if (REXXC_halting) REXXC_Halt();
-        REXXC_Say(&constant14, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant7}), &SIGL_0, NULL);
+        REXXC_Say(&constant14, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant7}), &SIGL_0, NULL);
         j-=1;
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 33;
         if (REXXC_halting) REXXC_Halt();
-        REXXC_Assign(&RESULT_6, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_8, &constant32), &constant19}));
+        REXXC_Assign(&RESULT_6, REXXC_BuiltinLINEOUT(2, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_8, &constant32), &constant19}));
         j-=2;
         if (REXXC_halting) REXXC_Halt();
         goto RETURN_LABEL;

@@ -151,8 +151,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
 
         REXXC_line = 10;
         if (REXXC_halting) REXXC_Halt();
-        hold[0] = REXXC_Builtin(REXXC_BUILTIN_CHAROUT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(&MISSING_3, &constant1), &constant20});
-        REXXC_Say(hold[0], REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(&MISSING_3, &constant2), &constant20}), NULL);
+        hold[0] = REXXC_BuiltinCHAROUT(2, (SYMBOL_ENTRY *[]){REXXC_Join(&MISSING_3, &constant1), &constant20});
+        REXXC_Say(hold[0], REXXC_BuiltinLINEOUT(2, (SYMBOL_ENTRY *[]){REXXC_Join(&MISSING_3, &constant2), &constant20}), NULL);
         j-=4;
         if (REXXC_halting) REXXC_Halt();
         REXXC_line = 11;
@@ -175,7 +175,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 13;
         if (REXXC_halting) REXXC_Halt();
-        REXXC_Say(&constant10, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_0, NULL);
+        REXXC_Say(&constant10, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_0, NULL);
         j-=1;
         if (REXXC_halting) REXXC_Halt();
         goto RETURN_LABEL;

@@ -139,10 +139,10 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&FILE_4, REXXC_Join(&DIR_5, &constant3));
         j-=1;
         REXXC_line = 7;
-        REXXC_Assign(&RESULT_3, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){&FILE_4, &constant32}));
+        REXXC_Assign(&RESULT_3, REXXC_BuiltinLINEOUT(2, (SYMBOL_ENTRY *[]){&FILE_4, &constant32}));
         j-=1;
         REXXC_line = 8;
-        REXXC_Assign(&RESULT_3, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 1, (SYMBOL_ENTRY *[]){&FILE_4}));
+        REXXC_Assign(&RESULT_3, REXXC_BuiltinLINEOUT(1, (SYMBOL_ENTRY *[]){&FILE_4}));
         j-=1;
         REXXC_line = 9;
         REXXC_Say(CS(REXXC_LineIn(getString(&FILE_4))), NULL);
@@ -161,7 +161,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     NOTREADY_LABEL:
 
         REXXC_line = 13;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant10}), &SIGL_2, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
+        REXXC_Say(REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant10}), &SIGL_2, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
         j-=4;
         REXXC_TrapOn(REXXC_CONDITION_NOTREADY, REXXC_TRAP_SIGNAL, MISSING_L);
         REXXC_line = 15;
@@ -177,13 +177,13 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     MISSING_LABEL:
 
         REXXC_line = 17;
-        hold[0] = REXXC_Held(REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}));
+        hold[0] = REXXC_Held(REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}));
         hold[1] = REXXC_Held(&SIGL_2);
-        REXXC_Say(hold[0], hold[1], REXXC_Builtin(REXXC_BUILTIN_STREAM, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_5, &constant23)}), NULL);
+        REXXC_Say(hold[0], hold[1], REXXC_BuiltinSTREAM(1, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_5, &constant23)}), NULL);
         j-=5;
         REXXC_TrapOn(REXXC_CONDITION_NOTREADY, REXXC_TRAP_SIGNAL, UNWRITABLE_L);
         REXXC_line = 19;
-        REXXC_Assign(&RESULT_3, REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_5, &constant0), &constant24}));
+        REXXC_Assign(&RESULT_3, REXXC_BuiltinLINEOUT(2, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_5, &constant0), &constant24}));
         j-=2;
         return (3);
 }
@@ -194,14 +194,14 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     UNWRITABLE_LABEL:
 
         REXXC_line = 21;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_2, NULL);
+        REXXC_Say(REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_2, NULL);
         j-=1;
         REXXC_TrapOn(REXXC_CONDITION_NOTREADY, REXXC_TRAP_SIGNAL, SHORT_L);
         REXXC_line = 23;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CHARIN, 3, (SYMBOL_ENTRY *[]){&FILE_4, &constant5, &constant6}), NULL);
+        REXXC_Say(REXXC_BuiltinCHARIN(3, (SYMBOL_ENTRY *[]){&FILE_4, &constant5, &constant6}), NULL);
         j-=1;
         REXXC_line = 24;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CHARIN, 3, (SYMBOL_ENTRY *[]){&FILE_4, &constant5, &constant14}), NULL);
+        REXXC_Say(REXXC_BuiltinCHARIN(3, (SYMBOL_ENTRY *[]){&FILE_4, &constant5, &constant14}), NULL);
         j-=1;
         return (4);
 }
@@ -212,13 +212,13 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     SHORT_LABEL:
 
         REXXC_line = 26;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_2, NULL);
+        REXXC_Say(REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_2, NULL);
         j-=1;
         REXXC_line = 27;
         REXXC_SetResult(&RESULT_3, REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &FILE_4))));
         k-=1;
         REXXC_line = 28;
-        REXXC_Say(&constant7, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
+        REXXC_Say(&constant7, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
         j-=2;
         REXXC_TrapOn(REXXC_CONDITION_NOTREADY, REXXC_TRAP_SIGNAL, COUNTED_L);
         REXXC_line = 30;
@@ -234,13 +234,13 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
     COUNTED_LABEL:
 
         REXXC_line = 32;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_2, NULL);
+        REXXC_Say(REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_2, NULL);
         j-=1;
         REXXC_line = 34;
         hold[0] = REXXC_Join(&constant16, CS(REXXC_LineIn(getString(&FILE_4))));
         hold[1] = REXXC_Join(hold[0], &constant17);
-        hold[2] = REXXC_Builtin(REXXC_BUILTIN_LINEOUT, 2, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_5, &constant0), &constant24});
-        REXXC_Say(hold[1], hold[2], REXXC_Builtin(REXXC_BUILTIN_CHARS, 1, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_5, &constant23)}), NULL);
+        hold[2] = REXXC_BuiltinLINEOUT(2, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_5, &constant0), &constant24});
+        REXXC_Say(hold[1], hold[2], REXXC_BuiltinCHARS(1, (SYMBOL_ENTRY *[]){REXXC_Join(&DIR_5, &constant23)}), NULL);
         j-=7;
         REXXC_line = 35;
         REXXC_Command(NULL, getString(REXXC_BlankJoin(&constant34, &DIR_5, NULL)));
@@ -264,7 +264,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 39;
         REXXC_ParseArgument(args, 0, FALSE, &NAME_0);
         REXXC_line = 40;
-        REXXC_Say(&constant33, REXXC_Builtin(REXXC_BUILTIN_CHARIN, 3, (SYMBOL_ENTRY *[]){&NAME_0, &constant13, &constant5}), NULL);
+        REXXC_Say(&constant33, REXXC_BuiltinCHARIN(3, (SYMBOL_ENTRY *[]){&NAME_0, &constant13, &constant5}), NULL);
         j-=1;
         return (7);
 }
@@ -275,7 +275,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     INNEREND_LABEL:
 
         REXXC_line = 42;
-        REXXC_Say(&constant15, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_2, NULL);
+        REXXC_Say(&constant15, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), &SIGL_2, NULL);
         j-=1;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

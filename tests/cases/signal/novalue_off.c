@@ -139,7 +139,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     NOVALUE_LABEL:
 
         REXXC_line = 12;
-        REXXC_Say(&constant4, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant5}), REXXC_CheckedValue(&SIGL_1), NULL);
+        REXXC_Say(&constant4, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant5}), REXXC_CheckedValue(&SIGL_1), NULL);
         j-=1;
         REXXC_line = 13;
         REXXC_Say(&constant7, REXXC_CheckedValue(&AGAIN_0), NULL);

@@ -226,7 +226,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     SIMPLE_LABEL:
 
         REXXC_line = 8;
-        REXXC_Say(&constant17, REXXC_CheckedValue(&SIGL_9), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 0, NULL), NULL);
+        REXXC_Say(&constant17, REXXC_CheckedValue(&SIGL_9), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_BuiltinCONDITION(0, NULL), NULL);
         j-=3;
         REXXC_TrapOn(REXXC_CONDITION_NOVALUE, REXXC_TRAP_SIGNAL, ELEMENT_L);
         REXXC_line = 10;
@@ -253,7 +253,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     ELEMENT_LABEL:
 
         REXXC_line = 15;
-        REXXC_Say(&constant3, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), REXXC_Builtin(REXXC_BUILTIN_SOURCELINE, 1, (SYMBOL_ENTRY *[]){REXXC_CheckedValue(&SIGL_9)}), NULL);
+        REXXC_Say(&constant3, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), REXXC_BuiltinSOURCELINE(1, (SYMBOL_ENTRY *[]){REXXC_CheckedValue(&SIGL_9)}), NULL);
         j-=2;
         REXXC_TrapOn(REXXC_CONDITION_NOVALUE, REXXC_TRAP_SIGNAL, STEM_L);
         REXXC_line = 17;
@@ -283,12 +283,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     STEM_LABEL:
 
         REXXC_line = 24;
-        REXXC_Say(&constant24, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), NULL);
+        REXXC_Say(&constant24, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), NULL);
         j-=1;
         REXXC_line = 25;
         REXXC_Function(SUB_L, NULL, NULL);
         REXXC_line = 26;
-        REXXC_Say(&constant8, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant10}), NULL);
+        REXXC_Say(&constant8, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant10}), NULL);
         j-=1;
         REXXC_TrapOn(REXXC_CONDITION_NOVALUE, REXXC_TRAP_SIGNAL, TAIL_L);
         REXXC_line = 28;
@@ -312,7 +312,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     TAIL_LABEL:
 
         REXXC_line = 30;
-        REXXC_Say(&constant20, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), NULL);
+        REXXC_Say(&constant20, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), NULL);
         j-=1;
         REXXC_TrapOn(REXXC_CONDITION_NOVALUE, REXXC_TRAP_SIGNAL, PARSED_L);
         REXXC_line = 32;
@@ -331,7 +331,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
     PARSED_LABEL:
 
         REXXC_line = 34;
-        REXXC_Say(&constant2, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), NULL);
+        REXXC_Say(&constant2, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), NULL);
         j-=1;
         goto EXIT_LABEL;
         return (6);
@@ -368,7 +368,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     INNER_LABEL:
 
         REXXC_line = 41;
-        REXXC_Say(&constant26, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), NULL);
+        REXXC_Say(&constant26, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant10}), REXXC_CheckedValue(&SIGL_9), NULL);
         j-=1;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

@@ -196,7 +196,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     NOVALUE_LABEL:
 
         REXXC_line = 19;
-        REXXC_Say(&constant2, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant3}), REXXC_CheckedValue(&SIGL_0), NULL);
+        REXXC_Say(&constant2, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant3}), REXXC_CheckedValue(&SIGL_0), NULL);
         j-=1;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

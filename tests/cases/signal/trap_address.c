@@ -110,7 +110,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     ERROR_LABEL:
 
         REXXC_line = 7;
-        REXXC_Say(&constant8, &RC_1, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant4}), &SIGL_0, NULL);
+        REXXC_Say(&constant8, &RC_1, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant4}), &SIGL_0, NULL);
         j-=1;
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)

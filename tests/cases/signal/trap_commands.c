@@ -107,7 +107,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&CMD_2, &constant19);
         (REXXC_Assign)(&RC_3, &constant20);
         REXXC_line = 4;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant8}), &constant14, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 0, NULL), &constant14, NULL);
+        REXXC_Say(REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant8}), &constant14, REXXC_BuiltinCONDITION(0, NULL), &constant14, NULL);
         j-=2;
         REXXC_TrapOn(REXXC_CONDITION_ERROR, REXXC_TRAP_CALL, ERROR_L);
         REXXC_line = 6;
@@ -129,7 +129,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 15;
         REXXC_Command(&RC_3, (getString)(&CMD_2));
         REXXC_line = 16;
-        REXXC_Say(&constant7, &RC_3, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
+        REXXC_Say(&constant7, &RC_3, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
         j-=1;
         REXXC_TrapOn(REXXC_CONDITION_ERROR, REXXC_TRAP_SIGNAL, OUT_L);
         REXXC_line = 18;
@@ -181,7 +181,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     ERROR_LABEL:
 
         REXXC_line = 23;
-        REXXC_Say(&constant6, &RC_3, &SIGL_0, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant11}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant12}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), NULL);
+        REXXC_Say(&constant6, &RC_3, &SIGL_0, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant11}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant12}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), NULL);
         j-=4;
         goto RETURN_LABEL;
         return (2);
@@ -197,7 +197,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     HANDLER_LABEL:
 
         REXXC_line = 25;
-        REXXC_Say(&constant10, &RC_3, &SIGL_0, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant9}), NULL);
+        REXXC_Say(&constant10, &RC_3, &SIGL_0, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant9}), NULL);
         j-=1;
         goto RETURN_LABEL;
         return (3);
@@ -213,7 +213,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     OUT_LABEL:
 
         REXXC_line = 27;
-        REXXC_Say(&constant2, &RC_3, &SIGL_0, &I_1, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant11}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
+        REXXC_Say(&constant2, &RC_3, &SIGL_0, &I_1, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant11}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
         j-=2;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

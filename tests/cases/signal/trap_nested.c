@@ -197,7 +197,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     NOWHEN_LABEL:
 
         REXXC_line = 21;
-        REXXC_Say(&constant7, &RC_0, &SIGL_1, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&RC_0}), NULL);
+        REXXC_Say(&constant7, &RC_0, &SIGL_1, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&RC_0}), NULL);
         j-=1;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;

@@ -123,7 +123,7 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Assign(&X_7, &constant13);
         REXXC_TrapOn(REXXC_CONDITION_SYNTAX, REXXC_TRAP_SIGNAL, SYNTAX_L);
         REXXC_line = 5;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant7}), &constant19, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant8}), &constant19, NULL);
+        REXXC_Say(REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant7}), &constant19, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant8}), &constant19, NULL);
         j-=2;
         REXXC_line = 6;
         REXXC_Assign(&X_7, REXXC_DivideNV(1, &constant2, &constBuf[j++]));
@@ -141,7 +141,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
     SYNTAX_LABEL:
 
         REXXC_line = 8;
-        REXXC_Say(&RC_6, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&RC_6}), &SIGL_5, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant7}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
+        REXXC_Say(&RC_6, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&RC_6}), &SIGL_5, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant7}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant8}), REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
         j-=4;
         REXXC_line = 9;
         REXXC_Assign(&I_4, &constant2);
@@ -182,17 +182,17 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
     BAD_LABEL:
 
         REXXC_line = 16;
-        REXXC_Say(&constant17, &SIGL_5, &RC_6, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&RC_6}), &constant9, &I_4, NULL);
+        REXXC_Say(&constant17, &SIGL_5, &RC_6, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&RC_6}), &constant9, &I_4, NULL);
         j-=1;
         REXXC_line = 17;
         REXXC_SetResult(&RESULT_1, REXXC_Function(CHECK_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant1))));
         k-=1;
         REXXC_line = 18;
-        REXXC_Say(&constant6, &RESULT_1, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
+        REXXC_Say(&constant6, &RESULT_1, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
         j-=1;
         REXXC_TrapOn(REXXC_CONDITION_SYNTAX, REXXC_TRAP_SIGNAL, BAD2_L);
         REXXC_line = 20;
-        REXXC_Say(REXXC_Builtin(REXXC_BUILTIN_SUBSTR, 2, (SYMBOL_ENTRY *[]){&constant1, &constant2}), NULL);
+        REXXC_Say(REXXC_BuiltinSUBSTR(2, (SYMBOL_ENTRY *[]){&constant1, &constant2}), NULL);
         j-=1;
         return (3);
 }
@@ -203,7 +203,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     BAD2_LABEL:
 
         REXXC_line = 21;
-        REXXC_Say(&constant25, &RC_6, &SIGL_5, REXXC_Builtin(REXXC_BUILTIN_ERRORTEXT, 1, (SYMBOL_ENTRY *[]){&RC_6}), NULL);
+        REXXC_Say(&constant25, &RC_6, &SIGL_5, REXXC_BuiltinERRORTEXT(1, (SYMBOL_ENTRY *[]){&RC_6}), NULL);
         j-=1;
         REXXC_line = 22;
         REXXC_Assign(&N_0, &constant2);
@@ -247,7 +247,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
     INSIDE_LABEL:
 
         REXXC_line = 29;
-        REXXC_Say(&constant20, &RC_6, &SIGL_5, REXXC_Builtin(REXXC_BUILTIN_CONDITION, 1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
+        REXXC_Say(&constant20, &RC_6, &SIGL_5, REXXC_BuiltinCONDITION(1, (SYMBOL_ENTRY *[]){&constant12}), NULL);
         j-=1;
         REXXC_line = 30;
         activation->returnValue = &constant0;

@@ -139,10 +139,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         puts("not reached");
         goto EXIT_LABEL;
-        if (D_2_s) REXXC_SetWhole(&D_2, D_2_w);
-        if (Q_1_s) REXXC_SetWhole(&Q_1, Q_1_w);
-        if (R_0_s) REXXC_SetWhole(&R_0, R_0_w);
-        if (X_3_s) REXXC_SetWhole(&X_3, X_3_w);
+        if (D_2_s) REXXC_WriteShadow(&D_2, D_2_w, D_2_s), D_2_s = 2;
+        if (Q_1_s) REXXC_WriteShadow(&Q_1, Q_1_w, Q_1_s), Q_1_s = 2;
+        if (R_0_s) REXXC_WriteShadow(&R_0, R_0_w, R_0_s), R_0_s = 2;
+        if (X_3_s) REXXC_WriteShadow(&X_3, X_3_w, X_3_s), X_3_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -295,12 +295,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 26;
         REXXC_Say(&constant10, REXXC_Current(&Z_0, Z_0_s, Z_0_w), NULL);
         goto EXIT_LABEL;
-        if (I_4_s) REXXC_SetWhole(&I_4, I_4_w);
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
-        if (K_3_s) REXXC_SetWhole(&K_3, K_3_w);
-        if (LETTERS_9_s) REXXC_SetWhole(&LETTERS_9, LETTERS_9_w);
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
-        if (Z_0_s) REXXC_SetWhole(&Z_0, Z_0_w);
+        if (I_4_s) REXXC_WriteShadow(&I_4, I_4_w, I_4_s), I_4_s = 2;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
+        if (K_3_s) REXXC_WriteShadow(&K_3, K_3_w, K_3_s), K_3_s = 2;
+        if (LETTERS_9_s) REXXC_WriteShadow(&LETTERS_9, LETTERS_9_w, LETTERS_9_s), LETTERS_9_s = 2;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
+        if (Z_0_s) REXXC_WriteShadow(&Z_0, Z_0_w, Z_0_s), Z_0_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

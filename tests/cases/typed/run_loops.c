@@ -547,12 +547,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     DO_11_BOTTOM:
 
         loopIndex--;
-        if (D_12_s) REXXC_SetWhole(&D_12, D_12_w);
-        if (I_16_s) REXXC_SetWhole(&I_16, I_16_w);
-        if (J_14_s) REXXC_SetWhole(&J_14, J_14_w);
-        if (STEP_13_s) REXXC_SetWhole(&STEP_13, STEP_13_w);
-        if (X_10_s) REXXC_SetWhole(&X_10, X_10_w);
-        if (Y_9_s) REXXC_SetWhole(&Y_9, Y_9_w);
+        if (D_12_s) REXXC_WriteShadow(&D_12, D_12_w, D_12_s), D_12_s = 2;
+        if (I_16_s) REXXC_WriteShadow(&I_16, I_16_w, I_16_s), I_16_s = 2;
+        if (J_14_s) REXXC_WriteShadow(&J_14, J_14_w, J_14_s), J_14_s = 2;
+        if (STEP_13_s) REXXC_WriteShadow(&STEP_13, STEP_13_w, STEP_13_s), STEP_13_s = 2;
+        if (X_10_s) REXXC_WriteShadow(&X_10, X_10_w, X_10_s), X_10_s = 2;
+        if (Y_9_s) REXXC_WriteShadow(&Y_9, Y_9_w, Y_9_s), Y_9_s = 2;
         return (1);
 }
 
@@ -627,7 +627,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 54;
         REXXC_Say(&constant31, REXXC_Current(&I_16, I_16_s, I_16_w), NULL);
         goto EXIT_LABEL;
-        if (I_16_s) REXXC_SetWhole(&I_16, I_16_w);
+        if (I_16_s) REXXC_WriteShadow(&I_16, I_16_w, I_16_s), I_16_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -291,6 +291,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 23;
+        if (N_18_s) REXXC_WriteShadow(&N_18, N_18_w, N_18_s), N_18_s = 0;
         REXXC_ParseValue(REXXC_BlankJoin(REXXC_Current(&N_18, N_18_s, N_18_w), &constant19, NULL), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 22;
@@ -309,13 +310,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 25;
         REXXC_Say(&constant3, &FIRST_17, &SECOND_16, REXXC_Current(&N_18, N_18_s, N_18_w), NULL);
         REXXC_line = 26;
-        if (COUNT_20_s) REXXC_SetWhole(&COUNT_20, COUNT_20_w), COUNT_20_s = 0;
-        if (I_22_s) REXXC_SetWhole(&I_22, I_22_w), I_22_s = 0;
-        if (J_14_s) REXXC_SetWhole(&J_14, J_14_w), J_14_s = 0;
-        if (K_21_s) REXXC_SetWhole(&K_21, K_21_w), K_21_s = 0;
-        if (N_18_s) REXXC_SetWhole(&N_18, N_18_w), N_18_s = 0;
-        if (STEP_19_s) REXXC_SetWhole(&STEP_19, STEP_19_w), STEP_19_s = 0;
-        if (TOTAL_23_s) REXXC_SetWhole(&TOTAL_23, TOTAL_23_w), TOTAL_23_s = 0;
+        if (COUNT_20_s) REXXC_WriteShadow(&COUNT_20, COUNT_20_w, COUNT_20_s), COUNT_20_s = 0;
+        if (I_22_s) REXXC_WriteShadow(&I_22, I_22_w, I_22_s), I_22_s = 0;
+        if (J_14_s) REXXC_WriteShadow(&J_14, J_14_w, J_14_s), J_14_s = 0;
+        if (K_21_s) REXXC_WriteShadow(&K_21, K_21_w, K_21_s), K_21_s = 0;
+        if (N_18_s) REXXC_WriteShadow(&N_18, N_18_w, N_18_s), N_18_s = 0;
+        if (STEP_19_s) REXXC_WriteShadow(&STEP_19, STEP_19_w, STEP_19_s), STEP_19_s = 0;
+        if (TOTAL_23_s) REXXC_WriteShadow(&TOTAL_23, TOTAL_23_w, TOTAL_23_s), TOTAL_23_s = 0;
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&TOTAL_23, TOTAL_23_s, TOTAL_23_w))));
         k-=1;
         REXXC_line = 27;
@@ -333,13 +334,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 28;
-        if (COUNT_20_s) REXXC_SetWhole(&COUNT_20, COUNT_20_w), COUNT_20_s = 0;
-        if (I_22_s) REXXC_SetWhole(&I_22, I_22_w), I_22_s = 0;
-        if (J_14_s) REXXC_SetWhole(&J_14, J_14_w), J_14_s = 0;
-        if (K_21_s) REXXC_SetWhole(&K_21, K_21_w), K_21_s = 0;
-        if (N_18_s) REXXC_SetWhole(&N_18, N_18_w), N_18_s = 0;
-        if (STEP_19_s) REXXC_SetWhole(&STEP_19, STEP_19_w), STEP_19_s = 0;
-        if (TOTAL_23_s) REXXC_SetWhole(&TOTAL_23, TOTAL_23_w), TOTAL_23_s = 0;
+        if (COUNT_20_s) REXXC_WriteShadow(&COUNT_20, COUNT_20_w, COUNT_20_s), COUNT_20_s = 0;
+        if (I_22_s) REXXC_WriteShadow(&I_22, I_22_w, I_22_s), I_22_s = 0;
+        if (J_14_s) REXXC_WriteShadow(&J_14, J_14_w, J_14_s), J_14_s = 0;
+        if (K_21_s) REXXC_WriteShadow(&K_21, K_21_w, K_21_s), K_21_s = 0;
+        if (N_18_s) REXXC_WriteShadow(&N_18, N_18_w, N_18_s), N_18_s = 0;
+        if (STEP_19_s) REXXC_WriteShadow(&STEP_19, STEP_19_w, STEP_19_s), STEP_19_s = 0;
+        if (TOTAL_23_s) REXXC_WriteShadow(&TOTAL_23, TOTAL_23_w, TOTAL_23_s), TOTAL_23_s = 0;
         REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&J_14, J_14_s, J_14_w))));
         k-=1;
         REXXC_line = 27;
@@ -358,13 +359,13 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 30;
         REXXC_Say(&constant25, REXXC_Current(&J_14, J_14_s, J_14_w), NULL);
         goto EXIT_LABEL;
-        if (COUNT_20_s) REXXC_SetWhole(&COUNT_20, COUNT_20_w);
-        if (I_22_s) REXXC_SetWhole(&I_22, I_22_w);
-        if (J_14_s) REXXC_SetWhole(&J_14, J_14_w);
-        if (K_21_s) REXXC_SetWhole(&K_21, K_21_w);
-        if (N_18_s) REXXC_SetWhole(&N_18, N_18_w);
-        if (STEP_19_s) REXXC_SetWhole(&STEP_19, STEP_19_w);
-        if (TOTAL_23_s) REXXC_SetWhole(&TOTAL_23, TOTAL_23_w);
+        if (COUNT_20_s) REXXC_WriteShadow(&COUNT_20, COUNT_20_w, COUNT_20_s), COUNT_20_s = 2;
+        if (I_22_s) REXXC_WriteShadow(&I_22, I_22_w, I_22_s), I_22_s = 2;
+        if (J_14_s) REXXC_WriteShadow(&J_14, J_14_w, J_14_s), J_14_s = 2;
+        if (K_21_s) REXXC_WriteShadow(&K_21, K_21_w, K_21_s), K_21_s = 2;
+        if (N_18_s) REXXC_WriteShadow(&N_18, N_18_w, N_18_s), N_18_s = 2;
+        if (STEP_19_s) REXXC_WriteShadow(&STEP_19, STEP_19_w, STEP_19_s), STEP_19_s = 2;
+        if (TOTAL_23_s) REXXC_WriteShadow(&TOTAL_23, TOTAL_23_w, TOTAL_23_s), TOTAL_23_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -374,27 +375,44 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
 static int segment1(int fn, RexxArguments *args, Activation *activation, int entry)
 {
+    long long V_13_w = 0;
+    int V_13_s = 0;
+    long long W_12_w = 0;
+    int W_12_s = 0;
+    long long typed0 = 0;
      
     SHOW_LABEL:
 
-        ;
+        if (V_13_s) REXXC_WriteShadow(&V_13, V_13_w, V_13_s), V_13_s = 0;
+        if (W_12_s) REXXC_WriteShadow(&W_12, W_12_w, W_12_s), W_12_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 33;
+        if (V_13_s) REXXC_WriteShadow(&V_13, V_13_w, V_13_s), V_13_s = 0;
         REXXC_ParseArgument(args, 0, TRUE, &V_13);
         REXXC_line = 34;
-        REXXC_Assign(&W_12, REXXC_AddNV(1, &V_13, &constBuf[j++]));
-        j-=1;
+        if (REXXC_TYPED_READY(V_13, V_13_w, V_13_s) && REXXC_FitsWhole(typed0 = 1 + V_13_w))
+            W_12_w = typed0, W_12_s = 1;
+        else
+        {
+            REXXC_Assign(&W_12, REXXC_AddNV(1, REXXC_Current(&V_13, V_13_s, V_13_w), &constBuf[j++]));
+            j-=1;
+            W_12_s = 0;
+        }
         REXXC_line = 35;
-        REXXC_Say(&constant22, &V_13, &W_12, NULL);
+        REXXC_Say(&constant22, REXXC_Current(&V_13, V_13_s, V_13_w), REXXC_Current(&W_12, W_12_s, W_12_w), NULL);
         goto RETURN_LABEL;
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
+        if (V_13_s) REXXC_WriteShadow(&V_13, V_13_w, V_13_s), V_13_s = 2;
+        if (W_12_s) REXXC_WriteShadow(&W_12, W_12_w, W_12_s), W_12_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
+        if (V_13_s) REXXC_WriteShadow(&V_13, V_13_w, V_13_s), V_13_s = 2;
+        if (W_12_s) REXXC_WriteShadow(&W_12, W_12_w, W_12_s), W_12_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -341,12 +341,12 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 44;
         REXXC_Say(&constant6, REXXC_Current(&COUNT_13, COUNT_13_s, COUNT_13_w), NULL);
         goto EXIT_LABEL;
-        if (COUNT_13_s) REXXC_SetWhole(&COUNT_13, COUNT_13_w);
-        if (I_24_s) REXXC_SetWhole(&I_24, I_24_w);
-        if (K_22_s) REXXC_SetWhole(&K_22, K_22_w);
-        if (N_14_s) REXXC_SetWhole(&N_14, N_14_w);
-        if (PRODUCT_23_s) REXXC_SetWhole(&PRODUCT_23, PRODUCT_23_w);
-        if (SUM_25_s) REXXC_SetWhole(&SUM_25, SUM_25_w);
+        if (COUNT_13_s) REXXC_WriteShadow(&COUNT_13, COUNT_13_w, COUNT_13_s), COUNT_13_s = 2;
+        if (I_24_s) REXXC_WriteShadow(&I_24, I_24_w, I_24_s), I_24_s = 2;
+        if (K_22_s) REXXC_WriteShadow(&K_22, K_22_w, K_22_s), K_22_s = 2;
+        if (N_14_s) REXXC_WriteShadow(&N_14, N_14_w, N_14_s), N_14_s = 2;
+        if (PRODUCT_23_s) REXXC_WriteShadow(&PRODUCT_23, PRODUCT_23_w, PRODUCT_23_s), PRODUCT_23_s = 2;
+        if (SUM_25_s) REXXC_WriteShadow(&SUM_25, SUM_25_w, SUM_25_s), SUM_25_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -38,6 +38,7 @@ SYMBOL_ENTRY UNSET_INSIDE_4 = {"UNSET_INSIDE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY TOTAL_10 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY HERE_0 = {"HERE", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY COUNT_9 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY LIMIT_3_in0 = {"LIMIT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY constant0 = {NULL, {48358, 0, 0.000000, "INNER", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -156,9 +157,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 5;
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 0;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 0;
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 0;
         hold[0] = REXXC_Held(&TOTAL_10);
         REXXC_Assign(&TOTAL_10, REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(INNER_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&I_11, I_11_s, I_11_w))))), &constBuf[j++]));
         j-=3;
@@ -179,9 +180,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         REXXC_Say(&constant14, &TOTAL_10, &constant15, REXXC_Current(&I_11, I_11_s, I_11_w), NULL);
         REXXC_line = 8;
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 0;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 0;
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 0;
         REXXC_Say(&constant8, REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], &constant5)))), NULL);
         j-=1;
         k-=1;
@@ -195,9 +196,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter2 == 5)
             goto DO_2_BOTTOM;
         REXXC_line = 11;
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 0;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 0;
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 0;
         REXXC_Function(BUMP_L, NULL, NULL);
         REXXC_line = 12;
         if (REXXC_TYPED_READY(COUNT_9, COUNT_9_w, COUNT_9_s) && REXXC_FitsWhole(typed0 = 10 + COUNT_9_w))
@@ -238,9 +239,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 0;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 0;
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 0;
         REXXC_Function(SKIP_L, NULL, NULL);
 
     IF_END_1_LABEL:
@@ -263,16 +264,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 19;
         (REXXC_Assign)(&N_5, &constant7);
         REXXC_line = 20;
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w), COUNT_9_s = 0;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w), K_7_s = 0;
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 0;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 0;
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 0;
         REXXC_Function(UNSET_INSIDE_L, NULL, NULL);
         REXXC_line = 21;
         REXXC_Say(&constant23, &N_5, NULL);
         goto EXIT_LABEL;
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 2;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 2;
         return (1);
 
     EXIT_LABEL:
@@ -292,12 +293,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
      
     INNER_LABEL:
 
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 0;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 0;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&LIMIT_3_in0);
         REXXC_line = 24;
-        REXXC_ParseArgument(args, 0, TRUE, &LIMIT_3);
+        REXXC_ParseArgument(args, 0, TRUE, &LIMIT_3_in0);
         REXXC_line = 25;
         I_11_w = 100, I_11_s = 1;
         REXXC_line = 26;
@@ -337,19 +339,19 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 29;
-        activation->returnValue = REXXC_Return(REXXC_Add(REXXC_Current(&I_11, I_11_s, I_11_w), &LIMIT_3, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_Add(REXXC_Current(&I_11, I_11_s, I_11_w), &LIMIT_3_in0, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
         return (2);
 
     RETURN_LABEL:
 
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -367,7 +369,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
      
     DEPTH_LABEL:
 
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 31;
@@ -415,7 +417,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         else
         {
         }
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w), J_2_s = 0;
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 0;
         hold[0] = REXXC_Held(&HERE_0);
         REXXC_Assign(&HERE_0, REXXC_Add(hold[0], REXXC_Returned(REXXC_Function(DEPTH_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_SubtractVN(&LEVEL_1, 1, &constBuf[j++]))))), REXXC_Slot()));
         j-=4;
@@ -428,12 +430,12 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));
         goto RETURN_LABEL;
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
         return (3);
 
     RETURN_LABEL:
 
-        if (J_2_s) REXXC_SetWhole(&J_2, J_2_w);
+        if (J_2_s) REXXC_WriteShadow(&J_2, J_2_w, J_2_s), J_2_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -455,12 +457,12 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
             COUNT_9_s = 0;
         }
         goto RETURN_LABEL;
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 2;
         return (4);
 
     RETURN_LABEL:
 
-        if (COUNT_9_s) REXXC_SetWhole(&COUNT_9, COUNT_9_w);
+        if (COUNT_9_s) REXXC_WriteShadow(&COUNT_9, COUNT_9_w, COUNT_9_s), COUNT_9_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -482,12 +484,12 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
             K_7_s = 0;
         }
         goto RETURN_LABEL;
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 2;
         return (5);
 
     RETURN_LABEL:
 
-        if (K_7_s) REXXC_SetWhole(&K_7, K_7_w);
+        if (K_7_s) REXXC_WriteShadow(&K_7, K_7_w, K_7_s), K_7_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -499,7 +501,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
      
     UNSET_INSIDE_LABEL:
 
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w), N_5_s = 0;
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 0;
         scope++;
         activation->killScope = TRUE;
         REXXC_line = 45;
@@ -521,12 +523,12 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn != MAIN_PROGRAM_L)
             goto RETURN_LABEL;
         goto EXIT_LABEL;
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (SEGMENT_RETURNS);
 
     RETURN_LABEL:
 
-        if (N_5_s) REXXC_SetWhole(&N_5, N_5_w);
+        if (N_5_s) REXXC_WriteShadow(&N_5, N_5_w, N_5_s), N_5_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

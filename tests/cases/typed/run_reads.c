@@ -35,6 +35,9 @@ SYMBOL_ENTRY NUMBER_15 = {"NUMBER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 SYMBOL_ENTRY SHOW_27 = {"SHOW", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY FIRST_19 = {"FIRST", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY TOTAL_29 = {"TOTAL", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY AMOUNT_17_in0 = {"AMOUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY INDEX_16_in0 = {"INDEX", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
+SYMBOL_ENTRY NUMBER_15_in1 = {"NUMBER", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType A_1_S;
 SYMBOL_ENTRY constant0 = {NULL, {50320, 0, 0.000000, "negative", 0, 0, 1, 1, 1, 0, 0, 8, 9, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant1 = {NULL, {56308, 0, 0.000000, "wrong", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
@@ -251,18 +254,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant6, REXXC_Join(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w)), &constant19, REXXC_Join(REXXC_Join(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant10), REXXC_Current(&I_28, I_28_s, I_28_w)), NULL);
         j-=3;
         REXXC_line = 8;
-        REXXC_Say(&constant60, CN((REXXC_TextLength)(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))), &constant17, REXXC_Builtin(REXXC_BUILTIN_ABS, 1, (SYMBOL_ENTRY *[]){REXXC_Negate(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constBuf[j++])}), &constant3, REXXC_Builtin(REXXC_BUILTIN_MAX, 2, (SYMBOL_ENTRY *[]){REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant35}), NULL);
+        REXXC_Say(&constant60, CN((REXXC_TextLength)(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))), &constant17, REXXC_BuiltinABS(1, (SYMBOL_ENTRY *[]){REXXC_Negate(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constBuf[j++])}), &constant3, REXXC_BuiltinMAX(2, (SYMBOL_ENTRY *[]){REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), &constant35}), NULL);
         j-=4;
         REXXC_line = 9;
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w), I_28_s = 0;
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w), J_25_s = 0;
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 0;
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 0;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 0;
         REXXC_SetResult(&RESULT_26, REXXC_Function(SHOW_L, NULL, ARGS(REXXC_Arguments(exprBuf[k], 2, REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w)))));
         k-=1;
         REXXC_line = 10;
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w), I_28_s = 0;
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w), J_25_s = 0;
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w), TOTAL_29_s = 0;
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 0;
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 0;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 0;
         REXXC_Say(&constant56, REXXC_Returned(REXXC_Function(TWICE_L, NULL, ARGS(REXXC_Argument(exprBuf[k], REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w))))), NULL);
         j-=1;
         k-=1;
@@ -442,6 +445,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         while (0);
         REXXC_line = 41;
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 0;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 0;
         REXXC_ParseValue(REXXC_BlankJoin(REXXC_Current(&TOTAL_29, TOTAL_29_s, TOTAL_29_w), REXXC_Current(&I_28, I_28_s, I_28_w), NULL), parseTemplate0, FALSE);
         j-=1;
         REXXC_line = 42;
@@ -454,16 +459,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit((getString)(activation->returnValue));
         goto RETURN_LABEL;
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 2;
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 2;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 2;
         return (1);
 
     RETURN_LABEL:
 
-        if (I_28_s) REXXC_SetWhole(&I_28, I_28_w);
-        if (J_25_s) REXXC_SetWhole(&J_25, J_25_w);
-        if (TOTAL_29_s) REXXC_SetWhole(&TOTAL_29, TOTAL_29_w);
+        if (I_28_s) REXXC_WriteShadow(&I_28, I_28_w, I_28_s), I_28_s = 2;
+        if (J_25_s) REXXC_WriteShadow(&J_25, J_25_w, J_25_s), J_25_s = 2;
+        if (TOTAL_29_s) REXXC_WriteShadow(&TOTAL_29, TOTAL_29_w, TOTAL_29_s), TOTAL_29_s = 2;
         return (SEGMENT_RETURNS);
 }
 
@@ -475,11 +480,13 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&AMOUNT_17_in0);
+        REXXC_OwnVariable(&INDEX_16_in0);
         REXXC_line = 46;
-        REXXC_ParseArgument(args, 1, FALSE, &AMOUNT_17);
-        REXXC_ParseArgument(args, 2, FALSE, &INDEX_16);
+        REXXC_ParseArgument(args, 1, FALSE, &AMOUNT_17_in0);
+        REXXC_ParseArgument(args, 2, FALSE, &INDEX_16_in0);
         REXXC_line = 47;
-        REXXC_Say(&constant34, &AMOUNT_17, &INDEX_16, NULL);
+        REXXC_Say(&constant34, &AMOUNT_17_in0, &INDEX_16_in0, NULL);
         goto RETURN_LABEL;
         return (2);
 
@@ -496,10 +503,11 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         ;
         scope++;
         activation->killScope = TRUE;
+        REXXC_OwnVariable(&NUMBER_15_in1);
         REXXC_line = 50;
-        REXXC_ParseArgument(args, 0, TRUE, &NUMBER_15);
+        REXXC_ParseArgument(args, 0, TRUE, &NUMBER_15_in1);
         REXXC_line = 51;
-        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&NUMBER_15, 2, &constBuf[j++]));
+        activation->returnValue = REXXC_Return(REXXC_MultiplyVN(&NUMBER_15_in1, 2, &constBuf[j++]));
         j-=1;
         if (fn == MAIN_PROGRAM_L)
             REXXC_Exit(getString(activation->returnValue));

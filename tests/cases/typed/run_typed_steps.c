@@ -305,11 +305,11 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 29;
         REXXC_Say(&constant22, &LINE_10, &constant21, REXXC_Current(&N_6, N_6_s, N_6_w), NULL);
         goto EXIT_LABEL;
-        if (D_8_s) REXXC_SetWhole(&D_8, D_8_w);
-        if (I_9_s) REXXC_SetWhole(&I_9, I_9_w);
-        if (K_11_s) REXXC_SetWhole(&K_11, K_11_w);
-        if (N_6_s) REXXC_SetWhole(&N_6, N_6_w);
-        if (STEP_7_s) REXXC_SetWhole(&STEP_7, STEP_7_w);
+        if (D_8_s) REXXC_WriteShadow(&D_8, D_8_w, D_8_s), D_8_s = 2;
+        if (I_9_s) REXXC_WriteShadow(&I_9, I_9_w, I_9_s), I_9_s = 2;
+        if (K_11_s) REXXC_WriteShadow(&K_11, K_11_w, K_11_s), K_11_s = 2;
+        if (N_6_s) REXXC_WriteShadow(&N_6, N_6_w, N_6_s), N_6_s = 2;
+        if (STEP_7_s) REXXC_WriteShadow(&STEP_7, STEP_7_w, STEP_7_s), STEP_7_s = 2;
         return (SEGMENT_RETURNS);
 
     EXIT_LABEL:

@@ -120,6 +120,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
     int loopIndex = 0;
     long long I_11_w = 0;
     int I_11_s = 0;
+    long long P_7_w = 0;
+    int P_7_s = 0;
     long long typed0 = 0;
      
     MAIN_PROGRAM_LABEL:
@@ -241,6 +243,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&P_7, (REXXC_AddNV)(1, &P_7, &constBuf[j++]));
         j-=1;
         REXXC_line = 22;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 0;
         REXXC_Parse("a b", parseTemplate0, FALSE);
         REXXC_line = 23;
         REXXC_Say(&constant1, &P_7, &REST_6, NULL);
@@ -281,12 +284,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&C_1, REXXC_Add(&C_1, &C_1, &constBuf[j++]));
         j-=1;
         REXXC_line = 39;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w), I_11_s = 0;
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 0;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 0;
         REXXC_Function(EXPOSE_C_L, NULL, NULL);
         REXXC_line = 40;
         REXXC_Say(&constant37, &C_1, NULL);
         goto EXIT_LABEL;
-        if (I_11_s) REXXC_SetWhole(&I_11, I_11_w);
+        if (I_11_s) REXXC_WriteShadow(&I_11, I_11_w, I_11_s), I_11_s = 2;
+        if (P_7_s) REXXC_WriteShadow(&P_7, P_7_w, P_7_s), P_7_s = 2;
         return (1);
 
     EXIT_LABEL:

@@ -1,0 +1,15 @@
+/* WORD, WORDINDEX and WORDLENGTH of every word of texts of 0 to 27 bytes, and one past the last:
+   words that start and end on either side of every multiple of eight bytes, runs of blanks and
+   tabs of any length, blanks at both ends and none */
+pieces = 'a bc defghij klmnopqr' || '09'x || 'st' || '09'x || '09'x || 'uvw   xyz'
+do start = 1 to 5
+  do size = 0 to 27 - start
+    t = substr(pieces, start, size)
+    line = size':'
+    do n = 1 to words(t) + 1
+      line = line word(t, n)'/'wordindex(t, n)'/'wordlength(t, n)
+    end
+    say line
+  end
+end
+say word(' '||'09'x||'   x', 1) wordindex('abcdefghijklmnopqrstuvwxyz  z', 2) word(copies(' ', 17)'end', 1) word('a b c', 1234567)'.'
