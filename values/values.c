@@ -3,6 +3,7 @@
 #include "values/views.h"
 #include "values/decimal.h"
 #include "values/blank.h"
+#include "values/digits.h"
 
 #include <math.h>
 #include <stdbool.h>
@@ -496,27 +497,12 @@ static size_t wholeLength(long long number) {
 }
 
 /* The decimal form of a whole number, as "%ld" writes it, in the length bytes that wholeLength
-   gives and a terminator; written in place two digits at a time from the last. */
+   gives and a terminator; written in place from the last digit. */
 static void writeWhole(long long number, char *text, size_t length) {
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                "8081828384858687888990919293949596979899";
     unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
-    text[0] = '-'; /* written over by the first digit of a number that is not negative */
     text[length] = '\0';
-    char *at = text + length;
-    while (magnitude >= 100) {
-        unsigned pair = (unsigned)(magnitude % 100);
-        magnitude /= 100;
-        at -= 2;
-        memcpy(at, pairs + 2 * pair, 2);
-    }
-    if (magnitude >= 10) {
-        at -= 2;
-        memcpy(at, pairs + 2 * magnitude, 2);
-    } else {
-        *--at = (char)('0' + magnitude);
-    }
+    REXXC_DigitsBefore(text + length, magnitude);
+    if (number < 0) text[0] = '-';
 }
 
 /* The decimal form of a whole number; text holds at least 24 bytes. */
