@@ -111,10 +111,8 @@ static inline bool REXXC_SettledDecimal(RexxDecimal number) {
     if (number.exponent >= 0 || number.exponent < -(REXXC_MAX_DIGITS + 6) || number.coefficient == 0) return false;
     /* The first digit lies at 10^-6 or above: the magnitude reaches 10^(-exponent - 6). */
     uint64_t magnitude = number.coefficient < 0 ? 0u - (uint64_t)number.coefficient : (uint64_t)number.coefficient;
-    int below = -number.exponent - 6;
-    uint64_t least = 1;
-    while (below-- > 0) least *= 10;
-    return magnitude >= least;
+    int below = (int)-number.exponent - 6;
+    return below <= 0 || magnitude >= REXXC_PowersOfTen[below];
 }
 
 /* The printed form of a settled number (REXXC_SettledDecimal); text holds REXXC_NUMBER_TEXT_SIZE

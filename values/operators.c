@@ -85,7 +85,7 @@ static SYMBOL_ENTRY *decimalArithmetic(RexxOperation operation, RexxDecimal left
     RexxDecimal number = {0, 0};
     RexxDecimalStatus status = REXXC_DecimalOperation(decimalOperation(operation), leftNumber, rightNumber, &number);
     if (status != REXXC_DECIMAL_OK) reportFailure(status, operation, left, right);
-    return REXXC_DecimalResult(result, number);
+    return REXXC_DecimalPartsResult(result, number.coefficient, number.exponent);
 }
 
 SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, RexxDecimal right, SYMBOL_ENTRY *result) {
@@ -93,7 +93,7 @@ SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, Re
     if (REXXC_LongPrecision() ||
         REXXC_DecimalOperation(decimalOperation(operation), left, right, &number) != REXXC_DECIMAL_OK)
         return NULL;
-    return REXXC_DecimalResult(result, number);
+    return REXXC_DecimalPartsResult(result, number.coefficient, number.exponent);
 }
 
 /* Two whole numbers below the precision's limit are computed at once while the result stays an
@@ -187,7 +187,7 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation relation, SYMBOL_ENTRY *left, SYMBOL_E
         return REXXC_IntegerOperation(relation, left->v.number, right->v.number, result);
     } else if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && REXXC_HeldDecimal(left, &leftNumber) &&
                REXXC_HeldDecimal(right, &rightNumber)) {
-        order = REXXC_CompareDecimals(leftNumber, rightNumber);
+        if (!REXXC_ExactOrder(leftNumber, rightNumber, &order)) order = REXXC_CompareDecimals(leftNumber, rightNumber);
     } else if (REXXC_TypeOf(left) == REXXC_TYPE_STRING || REXXC_TypeOf(right) == REXXC_TYPE_STRING) {
         /* Reading the right text leaves the left one in place: each belongs to its own record. */
         const char *leftText = getString(left);

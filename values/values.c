@@ -852,7 +852,10 @@ RARELY_TAKEN static SYMBOL_ENTRY *longResultOf(SYMBOL_ENTRY *result, int64_t coe
 }
 
 SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number) {
-    int64_t coefficient = number.coefficient, exponent = number.exponent;
+    return REXXC_DecimalPartsResult(result, number.coefficient, number.exponent);
+}
+
+SYMBOL_ENTRY *REXXC_DecimalPartsResult(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent) {
     if (REXXC_LongPrecision()) return longResultOf(result, coefficient, exponent);
     if (!REXXC_WithinDigits(coefficient)) return roundedDecimalResult(result, coefficient, exponent);
     result->scopeLevel = -1;

@@ -174,6 +174,8 @@ int16_t REXXC_GetDecimal(SYMBOL_ENTRY *entry, RexxDecimal *number);
    the decimal and floating views, with its printed text only when the form of that text depends
    on the settings (REXXC_SettledDecimal). REXXC_WholeResult is the same for a whole number. */
 SYMBOL_ENTRY *REXXC_DecimalResult(SYMBOL_ENTRY *result, RexxDecimal number);
+/* The same, given the number's two parts (which stay in registers: no record of the two in memory). */
+SYMBOL_ENTRY *REXXC_DecimalPartsResult(SYMBOL_ENTRY *result, int64_t coefficient, int64_t exponent);
 SYMBOL_ENTRY *REXXC_WholeResult(SYMBOL_ENTRY *result, int64_t whole);
 /* The same for the printed text of a number of any length (REXXC_TextOperation's results). */
 SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t length);

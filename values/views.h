@@ -216,8 +216,8 @@ static inline SYMBOL_ENTRY *REXXC_WholeOperation(RexxOperation operation, int64_
 }
 
 /* ---- Exact decimal arithmetic ----
-   Sums, products and quotients by powers of ten of numbers held in decimal or integer views,
-   answered at once when the exact result has no more digits than the precision: the full
+   Sums, products and quotients by a power of ten times 1, 2, 4, 5, 8, 16, 25 or 125 of numbers
+   held in decimal or integer views, answered at once when the exact result has no more digits than the precision: the full
    arithmetic cuts no operand of theirs and rounds nothing, so it gives that exact number too. */
 
 static inline uint64_t REXXC_MagnitudeOf(int64_t coefficient) {
@@ -244,7 +244,7 @@ static inline SYMBOL_ENTRY *REXXC_ExactResult(SYMBOL_ENTRY *result, int64_t coef
         result->v.decimal_ok = 1;
         return result;
     }
-    return REXXC_DecimalResult(result, (RexxDecimal){coefficient, exponent});
+    return REXXC_DecimalPartsResult(result, coefficient, exponent);
 }
 
 /* The operands' exponents lie within ±REXXC_EXACT_EXPONENT: their results' exponents are far
@@ -278,20 +278,42 @@ static inline bool REXXC_ExactSum(RexxDecimal left, RexxDecimal right, RexxDecim
     return true;
 }
 
-/* left / right where right is a power of ten of at most one digit more than the precision and
-   left has no more digits than the precision: the exponent moves, and the quotient loses the
-   zeros at its end down to the place the operands' own digits reach, as the full division has
-   it (370 / 100 is 3.7, 4.00 / 100 is 0.04, 1500 / 10 is 150). */
-static inline bool REXXC_ExactTenthQuotient(RexxDecimal left, RexxDecimal right, RexxDecimal *quotient) {
-    uint64_t divisor = REXXC_MagnitudeOf(right.coefficient), magnitude = REXXC_MagnitudeOf(left.coefficient);
-    int places = 0;
-    while (places < REXXC_Digits && REXXC_PowersOfTen[places] < divisor) ++places;
-    if (divisor == 0 || REXXC_PowersOfTen[places] != divisor || !REXXC_WithinDigits(left.coefficient)) return false;
-    int64_t own = left.exponent - right.exponent, exponent = own - places, limit = own > 0 ? own : 0;
+/* The multiplier that makes a power of ten of the factor 1, 2, 4, 5, 8, 16, 25 or 125, with that
+   power's exponent; false for any other factor. */
+static inline bool REXXC_TenthsOf(uint64_t factor, uint64_t *multiplier, int *places) {
+    switch (factor) {
+        case 1: *multiplier = 1, *places = 0; return true;
+        case 2: *multiplier = 5, *places = 1; return true;
+        case 4: *multiplier = 25, *places = 2; return true;
+        case 5: *multiplier = 2, *places = 1; return true;
+        case 8: *multiplier = 125, *places = 3; return true;
+        case 16: *multiplier = 625, *places = 4; return true;
+        case 25: *multiplier = 4, *places = 2; return true;
+        case 125: *multiplier = 8, *places = 3; return true;
+        default: return false;
+    }
+}
+
+/* left / right where right is such a factor times a power of ten, of at most one digit more than
+   the precision, and left has no more digits than the precision: the quotient is left times the
+   factor's multiplier, its exponent moved, when it has no more digits than the precision; it
+   loses the zeros at its end down to the place the operands' own digits reach, as the full
+   division has it (370 / 100 is 3.7, 4.00 / 100 is 0.04, 1500 / 10 is 150, 4.00 / 2 is 2, 3 / 8
+   is 0.375). */
+static inline bool REXXC_ExactQuotient(RexxDecimal left, RexxDecimal right, RexxDecimal *quotient) {
+    uint64_t divisor = REXXC_MagnitudeOf(right.coefficient), factor = divisor, multiplier = 1, magnitude = 0;
+    int tens = 0, places = 0;
+    if (divisor == 0 || divisor >= REXXC_PowersOfTen[REXXC_Digits + 1] || !REXXC_WithinDigits(left.coefficient)) return false;
+    while (factor % 10 == 0) factor /= 10, ++tens;
+    if (!REXXC_TenthsOf(factor, &multiplier, &places) ||
+        __builtin_mul_overflow(REXXC_MagnitudeOf(left.coefficient), multiplier, &magnitude))
+        return false;
+    int64_t own = left.exponent - right.exponent, exponent = own - tens - places, limit = own > 0 ? own : 0;
     while (magnitude != 0 && exponent < limit && magnitude % 10 == 0) {
         magnitude /= 10;
         ++exponent;
     }
+    if (magnitude >= (uint64_t)REXXC_DigitsLimit) return false;
     if (magnitude == 0) exponent = 0;
     int64_t coefficient = (int64_t)magnitude;
     *quotient = (RexxDecimal){(left.coefficient < 0) != (right.coefficient < 0) ? -coefficient : coefficient, exponent};
@@ -322,11 +344,33 @@ static inline SYMBOL_ENTRY *REXXC_ExactArithmetic(RexxOperation operation, RexxD
             break;
         }
         case REXXC_OP_DIVIDE:
-            if (!REXXC_ExactTenthQuotient(left, right, &number)) return NULL;
+            if (!REXXC_ExactQuotient(left, right, &number)) return NULL;
             break;
         default: return NULL;
     }
     return REXXC_ExactResult(result, number.coefficient, number.exponent);
+}
+
+/* The order (-1, 0, 1) of two numbers held with exponents within ±REXXC_EXACT_EXPONENT whose
+   coefficients have no more digits than the comparisons' precision: the comparisons cut neither,
+   so their exact order, in 64 bits once aligned, is the one REXXC_CompareDecimals gives. False
+   for any other two. */
+static inline bool REXXC_ExactOrder(RexxDecimal left, RexxDecimal right, int *order) {
+    if (!REXXC_WithinPrecision(left.coefficient) || !REXXC_WithinPrecision(right.coefficient) ||
+        left.exponent > REXXC_EXACT_EXPONENT || left.exponent < -REXXC_EXACT_EXPONENT ||
+        right.exponent > REXXC_EXACT_EXPONENT || right.exponent < -REXXC_EXACT_EXPONENT)
+        return false;
+    int64_t exponent = left.exponent < right.exponent ? left.exponent : right.exponent;
+    uint64_t leftAligned, rightAligned;
+    if (left.exponent - exponent > REXXC_MAX_DIGITS || right.exponent - exponent > REXXC_MAX_DIGITS ||
+        __builtin_mul_overflow(REXXC_MagnitudeOf(left.coefficient), REXXC_PowersOfTen[left.exponent - exponent], &leftAligned) ||
+        __builtin_mul_overflow(REXXC_MagnitudeOf(right.coefficient), REXXC_PowersOfTen[right.exponent - exponent], &rightAligned) ||
+        leftAligned > INT64_MAX || rightAligned > INT64_MAX)
+        return false;
+    int64_t a = left.coefficient < 0 ? -(int64_t)leftAligned : (int64_t)leftAligned;
+    int64_t b = right.coefficient < 0 ? -(int64_t)rightAligned : (int64_t)rightAligned;
+    *order = (a > b) - (a < b);
+    return true;
 }
 
 #endif
