@@ -571,6 +571,13 @@ static inline bool REXXC_IsSlot(const SYMBOL_ENTRY *slot) {
     return address >= first && address < (uintptr_t)(constBuf + REXXC_valueSlots);
 }
 
+/* A slot passes through; anything else goes to the library, which reports it. */
+static inline SYMBOL_ENTRY *REXXC_InlineCheckSlot(SYMBOL_ENTRY *slot) {
+    return REXXC_IsSlot(slot) ? slot : (REXXC_CheckSlot)(slot);
+}
+
+#define REXXC_CheckSlot(slot) REXXC_InlineCheckSlot(slot)
+
 static inline int16_t REXXC_InlineBoolean(SYMBOL_ENTRY *entry) {
     if (REXXC_HasInteger(entry) && (entry->v.number == 0 || entry->v.number == 1)) return (int16_t)entry->v.number;
     return (getBoolean)(entry);

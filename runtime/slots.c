@@ -316,6 +316,8 @@ void REXXC_AppendPieces(SYMBOL_ENTRY *variable, const char *blanks, SYMBOL_ENTRY
 #define OUTPUT_ROOM_SHOWN 1
 #endif
 
+enum { SHORT_PIECE = 16 };
+
 void REXXC_Say(SYMBOL_ENTRY *first, ...) {
     static struct RexxBufferRecord line;
     char *storage = line.text;
@@ -335,6 +337,7 @@ void REXXC_Say(SYMBOL_ENTRY *first, ...) {
         /* A number said gains its text, as when it is read otherwise. */
         size_t size;
         const char *text = keptText(value, &size);
+        size_t readable = text != NULL ? value->v.capacity - value->v.start : 0;
         if (text == NULL) {
             text = getString(value);
             size = textLengthOf(value, text);
@@ -348,7 +351,13 @@ void REXXC_Say(SYMBOL_ENTRY *first, ...) {
             inStream = false;
         }
         if (separate) storage[length++] = ' ';
-        memcpy(storage + length, text, size);
+        /* A short piece whose block has SHORT_PIECE bytes from its text on moves as one word of
+           that size, where the line has room for it: the bytes past the piece are written over
+           by what follows it. */
+        if (size <= SHORT_PIECE && readable >= SHORT_PIECE && length + SHORT_PIECE < room)
+            memcpy(storage + length, text, SHORT_PIECE);
+        else
+            memcpy(storage + length, text, size);
         length += size;
     }
     va_end(values);

@@ -3,6 +3,7 @@
 #include "values/views.h"
 #include "values/decimal.h"
 #include "values/blank.h"
+#include "values/digits.h"
 
 #include <math.h>
 #include <stdbool.h>
@@ -501,49 +502,33 @@ void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
 
 /* ---- Text view ---- */
 
-/* The decimal form of a whole number, as "%ld" writes it; text holds at least 24 bytes. Numbers
-   of one or two digits (counts, indexes) are written at once; longer ones are counted against the
-   powers of ten first and written from the last digit, two at a time. */
-static const char digitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                 "8081828384858687888990919293949596979899";
-
-OUT_OF_LINE static size_t formatLongWhole(unsigned long long magnitude, char *text) {
-    static const unsigned long long powers[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
-                                                10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
-                                                100000000000ull, 1000000000000ull, 10000000000000ull,
-                                                100000000000000ull, 1000000000000000ull, 10000000000000000ull,
-                                                100000000000000000ull, 1000000000000000000ull,
-                                                10000000000000000000ull};
-    size_t count = 3;
-    while (count < sizeof powers / sizeof *powers && magnitude >= powers[count]) ++count;
-    text[count] = '\0';
-    char *end = text + count;
-    for (; magnitude >= 100; magnitude /= 100) {
-        end -= 2;
-        memcpy(end, digitPairs + 2 * (magnitude % 100), 2);
-    }
-    if (magnitude >= 10) memcpy(end - 2, digitPairs + 2 * magnitude, 2);
-    else end[-1] = (char)('0' + magnitude);
-    return count;
+/* The length of a whole number's decimal form, its sign included. */
+static size_t wholeLength(long long number) {
+    static const unsigned long long powers[] = {10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                                100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                                                1000000000000ull, 10000000000000ull, 100000000000000ull,
+                                                1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+                                                1000000000000000000ull, 10000000000000000000ull};
+    unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
+    size_t count = 1; /* digits: one more for each power of ten the magnitude reaches */
+    while (count <= sizeof powers / sizeof powers[0] && magnitude >= powers[count - 1]) ++count;
+    return count + (number < 0);
 }
 
-static inline size_t formatWhole(long long number, char *text) {
+/* The decimal form of a whole number, as "%ld" writes it, in the length bytes that wholeLength
+   gives and a terminator; written in place from the last digit. */
+static void writeWhole(long long number, char *text, size_t length) {
     unsigned long long magnitude = number < 0 ? 0ull - (unsigned long long)number : (unsigned long long)number;
-    size_t sign = number < 0;
-    text[0] = '-';
-    char *digits = text + sign;
-    if (magnitude < 10) {
-        digits[0] = (char)('0' + magnitude);
-        digits[1] = '\0';
-        return sign + 1;
-    }
-    if (magnitude < 100) {
-        memcpy(digits, digitPairs + 2 * magnitude, 2);
-        digits[2] = '\0';
-        return sign + 2;
-    }
-    return sign + formatLongWhole(magnitude, digits);
+    text[length] = '\0';
+    REXXC_DigitsBefore(text + length, magnitude);
+    if (number < 0) text[0] = '-';
+}
+
+/* The decimal form of a whole number; text holds at least 24 bytes. */
+static size_t formatWhole(long long number, char *text) {
+    size_t length = wholeLength(number);
+    writeWhole(number, text, length);
+    return length;
 }
 
 size_t REXXC_FormatWhole(long long number, char *text) { return formatWhole(number, text); }
@@ -604,7 +589,20 @@ OUT_OF_LINE static char *makeString(SYMBOL_ENTRY *entry) {
         } else if (value->floating_ok) {
             length = formatFloating(value->floating, text);
         } else if (value->number_ok) {
-            length = formatWhole(value->number, text);
+            /* The digits go straight into a kept block that holds them, on the terms of
+               REXXC_ReplaceText, beside the number view. */
+            length = wholeLength(value->number);
+            if (value->capacity > length && value->capacity <= 2 * length + 64) {
+                char *block = value->string - value->start;
+                writeWhole(value->number, block, length);
+                value->string = block;
+                value->start = 0;
+                value->length = length;
+                value->notnumber_ok = 0;
+                value->string_ok = 1;
+                return block;
+            }
+            writeWhole(value->number, text, length);
         }
         /* The text is the number's own: the decimal view stays beside it. */
         bool decimal = value->decimal_ok;

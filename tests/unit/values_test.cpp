@@ -352,9 +352,11 @@ TEST_F(ValuesTest, TextViewsOfNumbers) {
 TEST_F(ValuesTest, FormatWholeWritesTheDigitsOfEveryLength) {
     std::vector<long long> numbers = {0, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min(),
                                       std::numeric_limits<long long>::min() + 1};
-    for (long long power = 1; power <= 1000000000000000000LL; power *= 10)
+    for (long long power = 1;; power *= 10) {
         for (long long near : {power - 1, power, power + 1, 2 * power + 3, 9 * power + (power - 1) / 3})
             for (long long sign : {1, -1}) numbers.push_back(sign * near);
+        if (power > std::numeric_limits<long long>::max() / 10) break; /* the next power is beyond the range */
+    }
     for (long long number : numbers) {
         char expected[32], text[REXXC_WHOLE_TEXT_SIZE];
         std::snprintf(expected, sizeof expected, "%lld", number);
@@ -365,6 +367,41 @@ TEST_F(ValuesTest, FormatWholeWritesTheDigitsOfEveryLength) {
         Value value;
         setNumber(&value, number);
         EXPECT_STREQ(getString(&value), expected);
+    }
+}
+
+// A whole number's text goes into the block the record kept from an older text when it fits
+// there, and into a block of its own when that block is too small or many times too big; the
+// text, its length and the views are the same either way, and a block kept is written in place.
+TEST_F(ValuesTest, WholeNumberTextsInKeptAndNewBlocks) {
+    const struct {
+        size_t oldLength;
+        long long number;
+        bool samePlace;
+    } cases[] = {
+        {3, 42, true},
+        {3, -7, true},
+        {14, -99999999999999, true}, // 15 characters in a block of 16
+        {3, 1234567890123456, false}, // 16 characters need 17 bytes
+        {3, std::numeric_limits<long long>::min(), false},
+        {40, std::numeric_limits<long long>::min(), true},
+        {200, 5, false}, // a short text does not keep a long text's block
+        {0, 0, true},
+    };
+    for (const auto &c : cases) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%lld", c.number);
+        SCOPED_TRACE(expected);
+        Value value;
+        std::string old(c.oldLength, 'o');
+        setString(&value, old.c_str());
+        const char *block = value.entry.v.string;
+        setNumber(&value, c.number);
+        EXPECT_STREQ(getString(&value), expected);
+        EXPECT_EQ(REXXC_TextLength(&value), std::strlen(expected));
+        EXPECT_EQ(value.entry.v.string == block, c.samePlace);
+        EXPECT_EQ(value.entry.v.number, c.number);
+        EXPECT_EQ(flagsOf(value.entry), "number string");
     }
 }
 
