@@ -162,6 +162,12 @@ static void *runMain(void *run) {
 }
 
 void REXXC_RunMain(void (*program)(char *commandLine), char *commandLine) {
+    /* Output to a file or a pipe goes out in blocks of 64 KB instead of the 4 KB stdio picks: a
+       report of many lines makes a sixteenth of the writes. Every place that must show what was
+       said so far (an error, a command, a prompt, the end) flushes it, so the order of what
+       appears stays the same; a terminal keeps its line buffering. */
+    static char outputBuffer[1 << 16];
+    if (!isatty(fileno(stdout))) setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     MainRun run = {program, commandLine};
     size_t size = stackWanted();
     char *stack = reserveMemory(&size, STACK_LEAST);

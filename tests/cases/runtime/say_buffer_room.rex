@@ -8,6 +8,10 @@ end
 call charout , 'no end'
 say '' 'of line'
 say copies('y', 4500) 'end'
+say copies('z', 70000) 'end'
+do n = 1 to 1500
+  say n copies('cd', 20) n
+end
 say
 say ''
 say 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30
