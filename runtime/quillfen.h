@@ -601,12 +601,7 @@ static inline size_t REXXC_InlineTextLength(SYMBOL_ENTRY *entry) {
    contents to save; its text block stays for the texts it takes there. */
 static inline void REXXC_OwnVariable(SYMBOL_ENTRY *variable) {
     variable->scopeLevel = scope;
-    variable->v.number_ok = 0;
-    variable->v.floating_ok = 0;
-    variable->v.string_ok = 0;
-    variable->v.hash_ok = 0;
-    variable->v.notnumber_ok = 0;
-    variable->v.decimal_ok = 0;
+    REXXC_ClearViews(&variable->v);
 }
 
 /* A value without a current text (every operator result) is copied by its views alone. */

@@ -135,15 +135,22 @@ SYMBOL_ENTRY *REXXC_Compare(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_
    without result, which the full operation reports. */
 SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, RexxDecimal right, SYMBOL_ENTRY *result);
 
+/* No view of the value is current any more: the fields keep what they hold (the text block
+   among them) for whoever sets a view next. */
+static inline void REXXC_ClearViews(SYMBOL_VALUE *value) {
+    value->number_ok = 0;
+    value->floating_ok = 0;
+    value->string_ok = 0;
+    value->hash_ok = 0;
+    value->notnumber_ok = 0;
+    value->decimal_ok = 0;
+}
+
 /* A result holds exactly one numeric view; its text, hash and name are left as they were. */
 static inline SYMBOL_ENTRY *REXXC_NumberResult(SYMBOL_ENTRY *result, int64_t number) {
     result->v.number = number;
+    REXXC_ClearViews(&result->v);
     result->v.number_ok = 1;
-    result->v.floating_ok = 0;
-    result->v.string_ok = 0;
-    result->v.hash_ok = 0;
-    result->v.notnumber_ok = 0;
-    result->v.decimal_ok = 0;
     return result;
 }
 
@@ -236,11 +243,7 @@ static inline SYMBOL_ENTRY *REXXC_ExactResult(SYMBOL_ENTRY *result, int64_t coef
         result->scopeLevel = -1;
         result->v.coefficient = coefficient;
         result->v.exponent = (int32_t)exponent;
-        result->v.number_ok = 0;
-        result->v.floating_ok = 0;
-        result->v.string_ok = 0;
-        result->v.hash_ok = 0;
-        result->v.notnumber_ok = 0;
+        REXXC_ClearViews(&result->v);
         result->v.decimal_ok = 1;
         return result;
     }
