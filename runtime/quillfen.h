@@ -737,17 +737,39 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
     return REXXC_IntegerOperation(operation, left, right, result);
 }
 
+/* A sum, difference, product or quotient of two numbers held in current decimal or integer views
+   (at least one of them decimal, as the value library's arithmetic asks; two integers are the
+   case above) whose exact result needs no rounding: answered here as the library would, and
+   without its dispatch. leftEntry or rightEntry null: that side is the C integer. Null for
+   every other case, which the library answers. */
+static inline SYMBOL_ENTRY *REXXC_InlineHeld(RexxOperation operation, long left, SYMBOL_ENTRY *leftEntry, long right,
+                                             SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
+    RexxDecimal leftNumber = {left, 0}, rightNumber = {right, 0};
+    if (operation > REXXC_OP_DIVIDE || !REXXC_IsSlot(result)) return NULL;
+    if (leftEntry != NULL && rightEntry != NULL && !leftEntry->v.decimal_ok && !rightEntry->v.decimal_ok) return NULL;
+    if (leftEntry == NULL ? !REXXC_WithinPrecision(left) : !REXXC_HeldDecimal(leftEntry, &leftNumber)) return NULL;
+    if (rightEntry == NULL ? !REXXC_WithinPrecision(right) : !REXXC_HeldDecimal(rightEntry, &rightNumber)) return NULL;
+    return REXXC_ExactArithmetic(operation, leftNumber, rightNumber, result);
+}
+
+/* The integer case, then the held one, then the library. */
+static inline SYMBOL_ENTRY *REXXC_InlineQuick(RexxOperation operation, long left, SYMBOL_ENTRY *leftEntry, long right,
+                                              SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
+    SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, left, leftEntry, right, rightEntry, result);
+    return quick != NULL ? quick : REXXC_InlineHeld(operation, left, leftEntry, right, rightEntry, result);
+}
+
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
-        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, left, NULL, 0, right, result);                            \
+        SYMBOL_ENTRY *quick = REXXC_InlineQuick(operation, left, NULL, 0, right, result);                              \
         return quick != NULL ? quick : (REXXC_##name##NV)(left, right, result);                                        \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {         \
-        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, 0, left, right, NULL, result);                            \
+        SYMBOL_ENTRY *quick = REXXC_InlineQuick(operation, 0, left, right, NULL, result);                              \
         return quick != NULL ? quick : (REXXC_##name##VN)(left, right, result);                                        \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Inline##name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {    \
-        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, 0, left, 0, right, result);                               \
+        SYMBOL_ENTRY *quick = REXXC_InlineQuick(operation, 0, left, 0, right, result);                                 \
         return quick != NULL ? quick : (REXXC_##name)(left, right, REXXC_CheckSlot(result));                           \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
