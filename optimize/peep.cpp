@@ -117,9 +117,11 @@ void peepStem(int indentation, nnode *node) {
 // form) the result record owns; the node's former operands have been released.
 // A whole number with an exponent (15E+2 + 0, -15E+2) takes part in later arithmetic with its own
 // digits only, which the text it prints as ("1500") no longer says: its operation stays for the
-// run. The result's text is released then.
+// run. A text in exponential form says them (1.07380736E+9), and folds. The result's text is
+// released when the operation stays.
 bool keepsOperation(SYMBOL_ENTRY *result) {
     if (!result->v.decimal_ok || result->v.exponent <= 0) return false;
+    if (result->v.string_ok && std::strchr(result->v.string, 'E') != nullptr) return false;
     std::free(result->v.string);
     result->v.string = nullptr;
     return true;

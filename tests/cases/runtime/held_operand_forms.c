@@ -243,7 +243,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         REXXC_line = 16;
         REXXC_Assign(&K_14, &constant7);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_15}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_15}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 2;
 

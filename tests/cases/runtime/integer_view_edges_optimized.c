@@ -24,54 +24,42 @@ SYMBOL_ENTRY WORDS_468 = {"WORDS", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 
 SYMBOL_ENTRY COUNT_464 = {"COUNT", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 RexxStemType V_40_S;
 SYMBOL_ENTRY constant0 = {NULL, {43692, 999999998, 0.000000, "999999998", 1, 0, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {27312, 99999, 0.000000, "99999", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {7018, 0, 0.000000, "-32769 -32768", 0, 0, 1, 1, 1, 0, 0, 13, 14, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {53438, 0, 0.000000, "10000 23333.3333 1", 0, 0, 1, 1, 1, 0, 0, 18, 19, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {21682, 0, 0.000000, "999999999 999999999", 0, 0, 1, 1, 1, 0, 0, 19, 20, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {15845, 25000, 0.000000, "25000", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {15688, 32765, 0.000000, "32765", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {31368, 32769, 0.000000, "32769", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {33848, 0, 0.000000, "2147483648", 0, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {15758, 31623, 0.000000, "31623", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {64842, 100000, 0.000000, "100000", 1, 0, 1, 1, 0, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {33830, 0, 0.000000, "2147483647", 0, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {30154, 0, 0.000000, "1000 1000.001 500000000 256 -2 21845 -21845", 0, 0, 1, 1, 1, 0, 0, 43, 44, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {62520, 0, 0.000000, "forty", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {30026, 40000, 0.000000, "40000", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {44280, 999982506, 0.000000, "999982506", 1, 0, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {32434, 39998, 0.000000, "39998", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {64842, 40000, 0.000000, "040000", 1, 0, 1, 1, 0, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {26234, 0, 0.000000, "n=120000! 120000x", 0, 0, 1, 1, 1, 0, 0, 17, 18, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {43564, -999999998, 0.000000, "-999999998", 1, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {43566, -999999999, 0.000000, "-999999999", 1, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {29514, 70000, 0.000000, "70000", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {128, -1, 0.000000, "-1", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {2736, -99999, 0.000000, "-99999", 1, 0, 1, 1, 0, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {57280, 0, 0.000000, "1 0 1 0 1", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {46620, 999950884, 0.000000, "999950884", 1, 0, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {4834, 0, 0.000000, "4294967295", 0, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {41608, 0, 0.000000, "32768 32767 65536 -32768", 0, 0, 1, 1, 1, 0, 0, 24, 25, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {6792, -32769, 0.000000, "-32769", 1, 0, 1, 1, 0, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {32746, 0, 0.000000, "1 0 1 0 1 0 1 1", 0, 0, 1, 1, 1, 0, 0, 15, 16, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {7416, 123456789, 0.000000, "123456789", 1, 0, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {3800, 0, 0.000000, "thousand", 0, 0, 1, 1, 1, 0, 0, 8, 9, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {561, -10, 0.000000, "-10", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {15688, 32765, 0.000000, "32765", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {31368, 32769, 0.000000, "32769", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {53438, 0, 0.000000, "10000 23333.3333 1 1.07374182E+9", 0, 0, 1, 1, 1, 0, 0, 32, 33, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {30154, 0, 0.000000, "1000 1000.001 500000000 256 -2 21845 -21845", 0, 0, 1, 1, 1, 0, 0, 43, 44, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {62520, 0, 0.000000, "forty", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {30026, 40000, 0.000000, "40000", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {32434, 39998, 0.000000, "39998", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {64842, 40000, 0.000000, "040000", 1, 0, 1, 1, 0, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {26234, 0, 0.000000, "n=120000! 120000x", 0, 0, 1, 1, 1, 0, 0, 17, 18, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {43564, -999999998, 0.000000, "-999999998", 1, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {29514, 70000, 0.000000, "70000", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {57280, 0, 0.000000, "1 0 1 0 1", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {41608, 0, 0.000000, "32768 32767 65536 -32768", 0, 0, 1, 1, 1, 0, 0, 24, 25, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {32746, 0, 0.000000, "1 0 1 0 1 0 1 1", 0, 0, 1, 1, 1, 0, 0, 15, 16, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {47040, 0, 0.000000, "-32769 -32768 1.07380736E+9", 0, 0, 1, 1, 1, 0, 0, 27, 28, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {102, 0, 0.000000, "2.14748365E+9 4.29496730E+9 -2.14748365E+9", 0, 0, 1, 1, 1, 0, 0, 42, 43, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {10634, 0, 0.000000, "999999999 999999999 -1.00000000E+9", 0, 0, 1, 1, 1, 0, 0, 34, 35, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {3800, 0, 0.000000, "thousand", 0, 0, 1, 1, 1, 0, 0, 8, 9, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {96, 0, 0.000000, "1.00001413E+9 999982506 999950884", 0, 0, 1, 1, 1, 0, 0, 33, 34, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {96, 0, 0.000000, "1.23456789E+9 -1.23456789E+9 1.00000000E+10 1.00000000E+9", 0, 0, 1, 1, 1, 0, 0, 57, 58, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {112, 0, 0.000000, "9.99980000E+9 -9.99980000E+9 9.99970000E+14", 0, 0, 1, 1, 1, 0, 0, 43, 44, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&K_467,
                              NULL};
-SYMBOL_ENTRY *compound1[] = {&constant19,
+SYMBOL_ENTRY *compound1[] = {&constant10,
                              NULL};
-SYMBOL_ENTRY *compound2[] = {&constant19,
+SYMBOL_ENTRY *compound2[] = {&constant10,
                              NULL};
 SYMBOL_ENTRY *compound3[] = {&K_467,
                              NULL};
-SYMBOL_ENTRY *compound4[] = {&constant19,
+SYMBOL_ENTRY *compound4[] = {&constant10,
                              NULL};
-SYMBOL_ENTRY *compound5[] = {&constant22,
+SYMBOL_ENTRY *compound5[] = {&constant12,
                              NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
@@ -144,10 +132,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 2;
         puts("32768 32767 65536 -32768");
         REXXC_line = 3;
-        REXXC_Say(&constant2, (REXXC_MultiplySV)("-32769", &constant33, &constBuf[j++]), NULL);
-        j-=1;
+        puts("-32769 -32768 1.07380736E+9");
         REXXC_line = 4;
-        (REXXC_Assign)(&I_463, &constant6);
+        (REXXC_Assign)(&I_463, &constant1);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -174,9 +161,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 6;
-        (REXXC_Assign)(&I_463, &constant21);
+        (REXXC_Assign)(&I_463, &constant11);
         I_463_s = 0;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddNV(40000, &constant9, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_AddNV(40000, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;
@@ -205,8 +192,8 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 8;
-        (REXXC_Assign)(&COUNT_464, &constant7);
-        (REXXC_Assign)(&I_463, &constant8);
+        (REXXC_Assign)(&COUNT_464, &constant2);
+        (REXXC_Assign)(&I_463, &constant3);
         I_463_s = 0;
         activeLoopStack[loopIndex++] = 3;
 
@@ -268,7 +255,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 10;
-        (REXXC_Assign)(&Y_466, &constant24);
+        (REXXC_Assign)(&Y_466, &constant14);
         loopCounter5 = 0;
         activeLoopStack[loopIndex++] = 5;
 
@@ -293,22 +280,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 11;
-        REXXC_Say(&constant4, (REXXC_AddSV)("-999999999", &constant27, &constBuf[j++]), NULL);
-        j-=1;
+        puts("999999999 999999999 -1.00000000E+9");
         REXXC_line = 12;
-        REXXC_Say((REXXC_MultiplyNV)(31623, &constant13, &constBuf[j++]), &constant20, &constant30, NULL);
-        j-=1;
+        puts("1.00001413E+9 999982506 999950884");
         REXXC_line = 13;
-        REXXC_Say((REXXC_MultiplyNV)(99999, &constant1, &constBuf[j++]), (REXXC_MultiplyNV)(99999, &constant28, REXXC_Slot()), (REXXC_MultiplyNV)(99999, (REXXC_MultiplyNV)(99999, &constant1, REXXC_Slot()), REXXC_Slot()), NULL);
-        j-=4;
+        puts("9.99980000E+9 -9.99980000E+9 9.99970000E+14");
         REXXC_line = 14;
         puts("1000 1000.001 500000000 256 -2 21845 -21845");
         REXXC_line = 15;
-        REXXC_Say(&constant3, (REXXC_DivideSV)("2147483648", &constant9, &constBuf[j++]), NULL);
-        j-=1;
+        puts("10000 23333.3333 1 1.07374182E+9");
         REXXC_line = 16;
-        REXXC_Say((REXXC_MultiplyNV)(123456789, &constant17, &constBuf[j++]), (REXXC_MultiplyNV)(123456789, &constant37, REXXC_Slot()), (REXXC_MultiplyNV)(100000, &constant14, REXXC_Slot()), (REXXC_MultiplyNV)(40000, &constant5, REXXC_Slot()), NULL);
-        j-=4;
+        puts("1.23456789E+9 -1.23456789E+9 1.00000000E+10 1.00000000E+9");
         REXXC_line = 18;
         puts("1 0 1 0 1 0 1 1");
         REXXC_line = 19;
@@ -316,21 +298,21 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 20;
         puts("n=120000! 120000x");
         REXXC_line = 21;
-        (REXXC_Assign)(&K_467, &constant19);
-        (REXXC_SetCompound)(&V_40_S, &constant18, compound0);
-        (REXXC_SetCompound)(&V_40_S, REXXC_BlankJoin((REXXC_EvalCompound)(&V_40_S, compound1), &constant36, NULL), compound2);
+        (REXXC_Assign)(&K_467, &constant10);
+        (REXXC_SetCompound)(&V_40_S, &constant9, compound0);
+        (REXXC_SetCompound)(&V_40_S, REXXC_BlankJoin((REXXC_EvalCompound)(&V_40_S, compound1), &constant22, NULL), compound2);
         j-=2;
         REXXC_Say((REXXC_EvalCompound)(&V_40_S, compound3), (REXXC_EvalCompound)(&V_40_S, compound4), (REXXC_EvalCompound)(&V_40_S, compound5), NULL);
         j-=3;
         REXXC_line = 22;
-        (REXXC_Assign)(&WORDS_468, &constant7);
+        (REXXC_Assign)(&WORDS_468, &constant2);
         loopCounter6 = 0;
         activeLoopStack[loopIndex++] = 6;
 
     DO_6_TOP:
 
         REXXC_line = 22;
-        if (REXXC_Equal_(CN(loopCounter6), &constant19))
+        if (REXXC_Equal_(CN(loopCounter6), &constant10))
         {
             j-=1;
             goto DO_6_BOTTOM;
@@ -356,8 +338,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         REXXC_Say(REXXC_Current(&WORDS_468, WORDS_468_s, WORDS_468_w), NULL);
         REXXC_line = 23;
-        REXXC_Say((REXXC_AddSV)("2147483647", &constant8, &constBuf[j++]), (REXXC_AddSV)("4294967295", &constant8, REXXC_Slot()), (REXXC_SubtractVN)(REXXC_Negate(&constant12, REXXC_Slot()), 1, REXXC_Slot()), NULL);
-        j-=4;
+        puts("2.14748365E+9 4.29496730E+9 -2.14748365E+9");
         goto EXIT_LABEL;
         if (COUNT_464_s) REXXC_WriteShadow(&COUNT_464, COUNT_464_w, COUNT_464_s);
         if (I_463_s) REXXC_WriteShadow(&I_463, I_463_w, I_463_s);

@@ -25,53 +25,47 @@ SYMBOL_ENTRY U_9 = {"U", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 
 SYMBOL_ENTRY X_16 = {"X", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY Y_11 = {"Y", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
 SYMBOL_ENTRY LONG_13 = {"LONG", {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, NULL};
-SYMBOL_ENTRY constant0 = {NULL, {43694, 999999999, 0.000000, "999999999", 1, 0, 1, 1, 0, 0, 0, 9, 10, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {16128, 12345, 0.000000, "12345", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {994, 0, 0.000000, "q0.333333333", 0, 0, 1, 1, 1, 0, 0, 12, 13, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {44802, 0, 0.000000, "COPIES", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {209, 90, 0.000000, "90", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {4076, 0, 0.000000, "big", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {14680, 0, 0.000000, "item", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {57804, 0, 0.000000, "neg-7", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {168, 0, 0.000000, "U", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {34594, 12345678, 0.000000, "12345678", 1, 0, 1, 1, 0, 0, 0, 8, 9, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {130, -3, 0.000000, "-3", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {230, 0, 0.000000, "r", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {228, 0, 0.000000, "s", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {234, 0, 0.000000, "t", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {51, 0, 2.5L, "2.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {246, 0, 0.000000, "z", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant38 = {NULL, {11700, 0, 0.000000, "LONG", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant39 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant40 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant41 = {NULL, {49, 0, 0.5L, "0.5", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant42 = {NULL, {13992, 0, 0.000000, "same", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant43 = {NULL, {30894, 0, 0.000000, "short1", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant44 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant45 = {NULL, {51570, 0, 0.000000, "zero0", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant46 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant0 = {NULL, {16128, 12345, 0.000000, "12345", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {994, 0, 0.000000, "q0.333333333", 0, 0, 1, 1, 1, 0, 0, 12, 13, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {88, 0, 0.000000, "-", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {16322, 0, 0.000000, "big8.99999999E+9 neg-7 zero0", 0, 0, 1, 1, 1, 0, 0, 28, 29, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {55, 6, 0.000000, "6", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {54, 7, 0.000000, "7", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {44802, 0, 0.000000, "COPIES", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {968, 0, 0.000000, "t1.23456780E+10", 0, 0, 1, 1, 1, 0, 0, 15, 16, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {209, 90, 0.000000, "90", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {14680, 0, 0.000000, "item", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {152, 0, 0.000000, "M", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {243, 12, 0.000000, "12", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {168, 0, 0.000000, "U", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {130, -3, 0.000000, "-3", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {230, 0, 0.000000, "r", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {228, 0, 0.000000, "s", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {51, 0, 2.5L, "2.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {246, 0, 0.000000, "z", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {11700, 0, 0.000000, "LONG", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {981, 300, 0.000000, "300", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {49, 0, 0.5L, "0.5", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {13992, 0, 0.000000, "same", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {30894, 0, 0.000000, "short1", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {11410, 0, 0.000000, "LEFT", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {34850, 0, 0.000000, "RIGHT", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -126,17 +120,17 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        (REXXC_Assign)(&U_9, &constant26);
-        (REXXC_Assign)(&M_10, &constant21);
-        (REXXC_Assign)(&Y_11, &constant29);
-        (REXXC_Assign)(&T_12, &constant25);
-        (REXXC_Assign)(&LONG_13, &constant38);
-        (REXXC_Assign)(&S_14, &constant24);
-        (REXXC_Assign)(&N_15, &constant22);
-        (REXXC_Assign)(&X_16, &constant28);
-        (REXXC_Assign)(&I_17, &constant19);
+        (REXXC_Assign)(&U_9, &constant23);
+        (REXXC_Assign)(&M_10, &constant18);
+        (REXXC_Assign)(&Y_11, &constant25);
+        (REXXC_Assign)(&T_12, &constant22);
+        (REXXC_Assign)(&LONG_13, &constant33);
+        (REXXC_Assign)(&S_14, &constant21);
+        (REXXC_Assign)(&N_15, &constant19);
+        (REXXC_Assign)(&X_16, &constant24);
+        (REXXC_Assign)(&I_17, &constant17);
         REXXC_line = 4;
-        (REXXC_Assign)(&I_17, &constant30);
+        (REXXC_Assign)(&I_17, &constant26);
         activeLoopStack[loopIndex++] = 1;
 
     DO_1_TOP:
@@ -150,7 +144,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 5;
-        REXXC_Say(REXXC_Join(&constant18, REXXC_Current(&I_17, I_17_s, I_17_w)), REXXC_Join(REXXC_Current(&I_17, I_17_s, I_17_w), &constant35), REXXC_Join(REXXC_Current(&I_17, I_17_s, I_17_w), REXXC_Current(&I_17, I_17_s, I_17_w)), NULL);
+        REXXC_Say(REXXC_Join(&constant16, REXXC_Current(&I_17, I_17_s, I_17_w)), REXXC_Join(REXXC_Current(&I_17, I_17_s, I_17_w), &constant30), REXXC_Join(REXXC_Current(&I_17, I_17_s, I_17_w), REXXC_Current(&I_17, I_17_s, I_17_w)), NULL);
         j-=3;
         REXXC_line = 4;
         if (REXXC_TYPED_READY(I_17, I_17_w, I_17_s) && REXXC_FitsWhole(typed0 = I_17_w + 3))
@@ -166,9 +160,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 7;
-        (REXXC_Assign)(&X_16, &constant12);
+        (REXXC_Assign)(&X_16, &constant11);
         REXXC_line = 8;
-        (REXXC_Assign)(&N_15, &constant6);
+        (REXXC_Assign)(&N_15, &constant4);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
@@ -182,10 +176,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 9;
-        REXXC_Assign(&S_14, REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant40, REXXC_MultiplyVN(REXXC_Multiply(REXXC_Current(&N_15, N_15_s, N_15_w), REXXC_Current(&N_15, N_15_s, N_15_w), &constBuf[j++]), 4, REXXC_Slot())}), REXXC_Current(&N_15, N_15_s, N_15_w)));
+        REXXC_Assign(&S_14, REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant35, REXXC_MultiplyVN(REXXC_Multiply(REXXC_Current(&N_15, N_15_s, N_15_w), REXXC_Current(&N_15, N_15_s, N_15_w), &constBuf[j++]), 4, REXXC_Slot())}), REXXC_Current(&N_15, N_15_s, N_15_w)));
         j-=4;
         REXXC_line = 10;
-        REXXC_Say(CN(REXXC_TextLength(&S_14)), REXXC_Join(REXXC_Join(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&S_14, &constant11}), &constant37), REXXC_Current(&N_15, N_15_s, N_15_w)), NULL);
+        REXXC_Say(CN(REXXC_TextLength(&S_14)), REXXC_Join(REXXC_Join(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&S_14, &constant10}), &constant32), REXXC_Current(&N_15, N_15_s, N_15_w)), NULL);
         j-=4;
         REXXC_line = 8;
         if (REXXC_TYPED_READY(N_15, N_15_w, N_15_s) && REXXC_FitsWhole(typed0 = N_15_w + 1))
@@ -201,34 +195,33 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 12;
-        (REXXC_Assign)(&LONG_13, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant36, &constant39}));
+        (REXXC_Assign)(&LONG_13, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant31, &constant34}));
         j-=1;
         REXXC_line = 13;
-        (REXXC_Assign)(&T_12, REXXC_Join(&LONG_13, &constant1));
+        (REXXC_Assign)(&T_12, REXXC_Join(&LONG_13, &constant0));
         j-=1;
         REXXC_line = 14;
-        REXXC_Say(CN((REXXC_TextLength)(&T_12)), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&T_12, &constant13}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&T_12)), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&T_12, &constant12}), NULL);
         j-=2;
         REXXC_line = 15;
         REXXC_Append(&T_12, &T_12);
         REXXC_line = 16;
-        REXXC_Say(CN((REXXC_TextLength)(&T_12)), REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&T_12, &constant8}), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&T_12, &constant10}), NULL);
+        REXXC_Say(CN((REXXC_TextLength)(&T_12)), REXXC_BuiltinLEFT(2, (SYMBOL_ENTRY *[]){&T_12, &constant7}), REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&T_12, &constant9}), NULL);
         j-=3;
         REXXC_line = 17;
         puts("short1");
         REXXC_line = 18;
-        REXXC_Say(&constant3, REXXC_Join(&constant31, (REXXC_MultiplyNV)(1, &constant34, &constBuf[j++])), REXXC_Join(&constant32, (REXXC_SubtractNV)(0, &constant41, REXXC_Slot())), REXXC_Join(&constant33, (REXXC_MultiplyNV)(12345678, &constant2, REXXC_Slot())), NULL);
-        j-=6;
+        REXXC_Say(&constant1, REXXC_Join(&constant27, (REXXC_MultiplyNV)(1, &constant29, &constBuf[j++])), REXXC_Join(&constant28, (REXXC_SubtractNV)(0, &constant36, REXXC_Slot())), &constant14, NULL);
+        j-=4;
         REXXC_line = 19;
-        REXXC_Say(REXXC_Join(&constant17, (REXXC_MultiplyNV)(999999999, &constant14, &constBuf[j++])), &constant20, &constant45, NULL);
-        j-=2;
+        puts("big8.99999999E+9 neg-7 zero0");
         REXXC_line = 20;
-        (REXXC_Assign)(&Y_11, &constant42);
+        (REXXC_Assign)(&Y_11, &constant37);
         REXXC_line = 21;
         REXXC_Say(REXXC_Join(&Y_11, &Y_11), REXXC_Join(&Y_11, REXXC_Join(&Y_11, &Y_11)), REXXC_Join(REXXC_Join(&Y_11, &X_16), &Y_11), NULL);
         j-=5;
         REXXC_line = 22;
-        (REXXC_Assign)(&M_10, &constant6);
+        (REXXC_Assign)(&M_10, &constant4);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -242,10 +235,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 23;
-        REXXC_Assign(&U_9, REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant4, REXXC_AddVN(REXXC_MultiplyNV(90, REXXC_RemainderVN(REXXC_Current(&M_10, M_10_s, M_10_w), 2, &constBuf[j++]), REXXC_Slot()), 1, REXXC_Slot())}), REXXC_Current(&M_10, M_10_s, M_10_w)));
+        REXXC_Assign(&U_9, REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant2, REXXC_AddVN(REXXC_MultiplyNV(90, REXXC_RemainderVN(REXXC_Current(&M_10, M_10_s, M_10_w), 2, &constBuf[j++]), REXXC_Slot()), 1, REXXC_Slot())}), REXXC_Current(&M_10, M_10_s, M_10_w)));
         j-=5;
         REXXC_line = 24;
-        REXXC_Say(CN(REXXC_TextLength(&U_9)), REXXC_Join(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&U_9, &constant8}), REXXC_Join(REXXC_Current(&M_10, M_10_s, M_10_w), REXXC_Current(&M_10, M_10_s, M_10_w))), NULL);
+        REXXC_Say(CN(REXXC_TextLength(&U_9)), REXXC_Join(REXXC_BuiltinRIGHT(2, (SYMBOL_ENTRY *[]){&U_9, &constant7}), REXXC_Join(REXXC_Current(&M_10, M_10_s, M_10_w), REXXC_Current(&M_10, M_10_s, M_10_w))), NULL);
         j-=4;
         REXXC_line = 22;
         if (REXXC_TYPED_READY(M_10, M_10_w, M_10_s) && REXXC_FitsWhole(typed0 = M_10_w + 1))

@@ -29,14 +29,14 @@ SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 
 SYMBOL_ENTRY constant1 = {NULL, {3925, 3300, 0.000000, "3300", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {56714, 0, 0.000000, "a b 0", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {7848, 0, 0.000000, "6 -5.0", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {31376, 32771, 0.000000, "32771", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {57802, 1234568, 0.000000, "1234568", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {7848, 0, 0.000000, "6 -5.0", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {31376, 32771, 0.000000, "32771", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {57802, 1234568, 0.000000, "1234568", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {96, 0, 0.000000, "1.23456780E+10", 0, 0, 1, 1, 0, 0, 0, 14, 15, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant12 = {NULL, {134, 0, 0.000000, "B", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant13 = {NULL, {144, 0, 0.000000, "I", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant14 = {NULL, {148, 0, 0.000000, "K", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -44,30 +44,29 @@ SYMBOL_ENTRY constant15 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 1,
 SYMBOL_ENTRY constant16 = {NULL, {488, 1, 0.000000, "01", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant17 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant18 = {NULL, {164, 0, 0.000000, "S", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {34594, 12345678, 0.000000, "12345678", 1, 0, 1, 1, 0, 0, 0, 8, 9, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {48, 0, 1.5L, "1.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {49, 0, 0.0500000000000000000007L, "0.05", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {51, 0, 2.5L, "2.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {62792, 1000001, 0.000000, "1000001", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {7408, 123456789, 0.000000, "0123456789", 1, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {49, 0, 0.949999999999999999989L, "0.95", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {8460, 0, 0.000000, "ABCDEFGHIJ", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {1988, 7, 0.000000, "007", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {100, 0, 0.000000, "3.5", 0, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {49, 0, 0.100000000000000000001L, "0.1", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {98, 0, 0.000000, "0.666666667", 0, 0, 1, 1, 0, 0, 0, 11, 12, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {30154, 0, 0.000000, "0 0 0", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant36 = {NULL, {18018, 0, 0.000000, "1E-10", 0, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant37 = {NULL, {561, -10, 0.000000, "-10", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {172, 0, 0.000000, "W", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {176, 0, 0.000000, "Y", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {48, 0, 1.5L, "1.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {49, 0, 0.0500000000000000000007L, "0.05", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {51, 0, 2.5L, "2.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {62792, 1000001, 0.000000, "1000001", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {7408, 123456789, 0.000000, "0123456789", 1, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {49, 0, 0.949999999999999999989L, "0.95", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {8460, 0, 0.000000, "ABCDEFGHIJ", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {1988, 7, 0.000000, "007", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {100, 0, 0.000000, "3.5", 0, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {49, 0, 0.100000000000000000001L, "0.1", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {98, 0, 0.000000, "0.666666667", 0, 0, 1, 1, 0, 0, 0, 11, 12, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {30154, 0, 0.000000, "0 0 0", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {18018, 0, 0.000000, "1E-10", 0, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {561, -10, 0.000000, "-10", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&K_12,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant16,
                              NULL};
-SYMBOL_ENTRY *compound2[] = {&constant8,
+SYMBOL_ENTRY *compound2[] = {&constant7,
                              NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
@@ -113,9 +112,9 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant6),
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant5),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_10),
-                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant10),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant9),
                                                   PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_8),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_15),
@@ -135,20 +134,20 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        (REXXC_Assign)(&W_8, &constant20);
+        (REXXC_Assign)(&W_8, &constant19);
         (REXXC_Assign)(&N_9, &constant15);
         (REXXC_Assign)(&B_10, &constant12);
         (REXXC_Assign)(&I_11, &constant13);
         (REXXC_Assign)(&K_12, &constant14);
-        (REXXC_Assign)(&Y_13, &constant22);
-        (REXXC_Assign)(&X_14, &constant21);
+        (REXXC_Assign)(&Y_13, &constant21);
+        (REXXC_Assign)(&X_14, &constant20);
         (REXXC_Assign)(&S_15, &constant18);
         REXXC_line = 2;
         puts("1000001");
         REXXC_line = 3;
         puts("1234568");
         REXXC_line = 4;
-        (REXXC_Assign)(&S_15, &constant7);
+        (REXXC_Assign)(&S_15, &constant6);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -157,7 +156,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter1 == 10)
             goto DO_1_BOTTOM;
         REXXC_line = 4;
-        REXXC_Assign(&S_15, REXXC_Add(&S_15, &constant33, &constBuf[j++]));
+        REXXC_Assign(&S_15, REXXC_Add(&S_15, &constant32, &constBuf[j++]));
         j-=1;
         loopCounter1++;
         goto DO_1_TOP;
@@ -169,15 +168,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&S_15, (REXXC_EqualNV)(1, &S_15, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 5;
-        (REXXC_Assign)(&X_14, (REXXC_AddNV)(0, &constant24, &constBuf[j++]));
+        (REXXC_Assign)(&X_14, (REXXC_AddNV)(0, &constant23, &constBuf[j++]));
         j-=1;
-        loopDown2 = REXXC_LessVN_(&constant33, 0);
+        loopDown2 = REXXC_LessVN_(&constant32, 0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 5;
-        if (loopDown2 ? REXXC_Less_(&X_14, &constant28) : REXXC_Greater_(&X_14, &constant28))
+        if (loopDown2 ? REXXC_Less_(&X_14, &constant27) : REXXC_Greater_(&X_14, &constant27))
         {
             goto DO_2_BOTTOM;
         }
@@ -185,7 +184,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_Say(&X_14, NULL);
-        REXXC_Increment(&X_14, &constant33);
+        REXXC_Increment(&X_14, &constant32);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -194,7 +193,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 6;
         puts("0 0 0");
         REXXC_line = 7;
-        (REXXC_Assign)(&X_14, &constant37);
+        (REXXC_Assign)(&X_14, &constant36);
         (REXXC_Assign)(&Y_13, REXXC_Join(&X_14, &constant0));
         j-=1;
         REXXC_Say((REXXC_AddNV)(1, &Y_13, &constBuf[j++]), NULL);
@@ -202,14 +201,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 8;
         puts("6 -5.0");
         REXXC_line = 9;
-        (REXXC_Assign)(&K_12, &constant8);
+        (REXXC_Assign)(&K_12, &constant7);
         (REXXC_SetCompound)(&V_1_S, &constant2, compound0);
-        REXXC_Say((REXXC_EvalCompound)(&V_1_S, compound1), (REXXC_EvalCompound)(&V_1_S, compound2), &constant30, NULL);
+        REXXC_Say((REXXC_EvalCompound)(&V_1_S, compound1), (REXXC_EvalCompound)(&V_1_S, compound2), &constant29, NULL);
         j-=2;
         REXXC_line = 10;
         (REXXC_Assign)(&S_15, &constant0);
         REXXC_line = 11;
-        (REXXC_Assign)(&I_11, &constant8);
+        (REXXC_Assign)(&I_11, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -223,7 +222,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 12;
-        REXXC_Append(&S_15, &constant27);
+        REXXC_Append(&S_15, &constant26);
         REXXC_line = 11;
         if (REXXC_TYPED_READY(I_11, I_11_w, I_11_s) && REXXC_FitsWhole(typed0 = I_11_w + 1))
             I_11_w = typed0, I_11_s = 1;
@@ -238,14 +237,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 14;
-        REXXC_Append(&S_15, &constant29);
+        REXXC_Append(&S_15, &constant28);
         REXXC_line = 15;
         REXXC_ParseValue(&S_15, parseTemplate0, FALSE);
         REXXC_line = 16;
         REXXC_Say(&B_10, NULL);
         REXXC_line = 17;
         (REXXC_Assign)(&S_15, &constant3);
-        (REXXC_Assign)(&N_9, &constant7);
+        (REXXC_Assign)(&N_9, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -277,10 +276,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         REXXC_Say(REXXC_Current(&N_9, N_9_s, N_9_w), NULL);
         REXXC_line = 23;
-        REXXC_Say((REXXC_MultiplyNV)(2, &constant32, &constBuf[j++]), (REXXC_AddNV)(1, &constant23, REXXC_Slot()), &constant31, &constant34, (REXXC_MultiplyNV)(12345678, &constant4, REXXC_Slot()), &constant36, NULL);
-        j-=3;
+        REXXC_Say((REXXC_MultiplyNV)(2, &constant31, &constBuf[j++]), (REXXC_AddNV)(1, &constant22, REXXC_Slot()), &constant30, &constant33, &constant11, &constant35, NULL);
+        j-=2;
         REXXC_line = 24;
-        (REXXC_Assign)(&X_14, &constant25);
+        (REXXC_Assign)(&X_14, &constant24);
         REXXC_Say(&X_14, (REXXC_AddNV)(0, &X_14, &constBuf[j++]), REXXC_Negate(&X_14, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;

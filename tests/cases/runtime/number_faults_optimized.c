@@ -28,37 +28,36 @@ SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 
 SYMBOL_ENTRY constant1 = {NULL, {3925, 3300, 0.000000, "3300", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant2 = {NULL, {3696, 0, 0.000000, "one", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant3 = {NULL, {56714, 0, 0.000000, "a b 0", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {4069, 1000, 0.000000, "1000", 1, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {7848, 0, 0.000000, "6 -5.0", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {31376, 32771, 0.000000, "32771", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {57802, 1234568, 0.000000, "1234568", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {7848, 0, 0.000000, "6 -5.0", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {31376, 32771, 0.000000, "32771", 1, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {57802, 1234568, 0.000000, "1234568", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {96, 0, 0.000000, "1.23456780E+10", 0, 0, 1, 1, 0, 0, 0, 14, 15, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant12 = {NULL, {488, 1, 0.000000, "01", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant13 = {NULL, {241, 10, 0.000000, "10", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {34594, 12345678, 0.000000, "12345678", 1, 0, 1, 1, 0, 0, 0, 8, 9, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {136, -9, 0.000000, "-9", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {48, 0, 1.5L, "1.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {49, 0, 0.0500000000000000000007L, "0.05", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {51, 0, 2.5L, "2.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {62792, 1000001, 0.000000, "1000001", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {7408, 123456789, 0.000000, "0123456789", 1, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {49, 0, 0.949999999999999999989L, "0.95", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {8460, 0, 0.000000, "ABCDEFGHIJ", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {1988, 7, 0.000000, "007", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {100, 0, 0.000000, "3.5", 0, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {49, 0, 0.100000000000000000001L, "0.1", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {98, 0, 0.000000, "0.666666667", 0, 0, 1, 1, 0, 0, 0, 11, 12, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {30154, 0, 0.000000, "0 0 0", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {18018, 0, 0.000000, "1E-10", 0, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {136, -9, 0.000000, "-9", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {48, 0, 1.5L, "1.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {49, 0, 0.0500000000000000000007L, "0.05", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {51, 0, 2.5L, "2.50", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {62792, 1000001, 0.000000, "1000001", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {7408, 123456789, 0.000000, "0123456789", 1, 0, 1, 1, 0, 0, 0, 10, 11, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {49, 0, 0.949999999999999999989L, "0.95", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {8460, 0, 0.000000, "ABCDEFGHIJ", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {1988, 7, 0.000000, "007", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {100, 0, 0.000000, "3.5", 0, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {48, 0, 1.5L, "1.5", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {49, 0, 0.100000000000000000001L, "0.1", 0, 1, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {98, 0, 0.000000, "0.666666667", 0, 0, 1, 1, 0, 0, 0, 11, 12, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {30154, 0, 0.000000, "0 0 0", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {18018, 0, 0.000000, "1E-10", 0, 0, 1, 1, 0, 0, 0, 5, 6, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&K_39,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant12,
                              NULL};
-SYMBOL_ENTRY *compound2[] = {&constant8,
+SYMBOL_ENTRY *compound2[] = {&constant7,
                              NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
@@ -104,9 +103,9 @@ typedef struct Activation
 
 #define SEGMENT_RETURNS             (-1)
 
-static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant6),
+static const RexxParseArgType parseTemplate0[] = {PARSE_ITEM_LITERAL(REXXC_PARSE_POSITION, &constant5),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, B_41),
-                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant10),
+                                                  PARSE_ITEM_LITERAL(REXXC_PARSE_RELATIVE_PLUS, &constant9),
                                                   PARSE_ITEM_END};
 static const RexxParseArgType parseTemplate1[] = {PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, W_43),
                                                   PARSE_ITEM_SIMPLE(REXXC_PARSE_ASSIGN, S_37),
@@ -131,7 +130,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 3;
         puts("1234568");
         REXXC_line = 4;
-        (REXXC_Assign)(&S_37, &constant7);
+        (REXXC_Assign)(&S_37, &constant6);
         loopCounter1 = 0;
         activeLoopStack[loopIndex++] = 1;
 
@@ -140,7 +139,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         if (loopCounter1 == 10)
             goto DO_1_BOTTOM;
         REXXC_line = 4;
-        REXXC_Assign(&S_37, REXXC_Add(&S_37, &constant26, &constBuf[j++]));
+        REXXC_Assign(&S_37, REXXC_Add(&S_37, &constant25, &constBuf[j++]));
         j-=1;
         loopCounter1++;
         goto DO_1_TOP;
@@ -152,15 +151,15 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&S_37, (REXXC_EqualNV)(1, &S_37, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 5;
-        (REXXC_Assign)(&X_38, (REXXC_AddNV)(0, &constant17, &constBuf[j++]));
+        (REXXC_Assign)(&X_38, (REXXC_AddNV)(0, &constant16, &constBuf[j++]));
         j-=1;
-        loopDown2 = REXXC_LessVN_(&constant26, 0);
+        loopDown2 = REXXC_LessVN_(&constant25, 0);
         activeLoopStack[loopIndex++] = 2;
 
     DO_2_TOP:
 
         REXXC_line = 5;
-        if (loopDown2 ? REXXC_Less_(&X_38, &constant21) : REXXC_Greater_(&X_38, &constant21))
+        if (loopDown2 ? REXXC_Less_(&X_38, &constant20) : REXXC_Greater_(&X_38, &constant20))
         {
             goto DO_2_BOTTOM;
         }
@@ -168,7 +167,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_Say(&X_38, NULL);
-        REXXC_Increment(&X_38, &constant26);
+        REXXC_Increment(&X_38, &constant25);
         goto DO_2_TOP;
 
     DO_2_BOTTOM:
@@ -177,18 +176,18 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 6;
         puts("0 0 0");
         REXXC_line = 7;
-        REXXC_Say(&constant15, NULL);
+        REXXC_Say(&constant14, NULL);
         REXXC_line = 8;
         puts("6 -5.0");
         REXXC_line = 9;
-        (REXXC_Assign)(&K_39, &constant8);
+        (REXXC_Assign)(&K_39, &constant7);
         (REXXC_SetCompound)(&V_5_S, &constant2, compound0);
-        REXXC_Say((REXXC_EvalCompound)(&V_5_S, compound1), (REXXC_EvalCompound)(&V_5_S, compound2), &constant23, NULL);
+        REXXC_Say((REXXC_EvalCompound)(&V_5_S, compound1), (REXXC_EvalCompound)(&V_5_S, compound2), &constant22, NULL);
         j-=2;
         REXXC_line = 10;
         (REXXC_Assign)(&S_37, &constant0);
         REXXC_line = 11;
-        (REXXC_Assign)(&I_40, &constant8);
+        (REXXC_Assign)(&I_40, &constant7);
         activeLoopStack[loopIndex++] = 3;
 
     DO_3_TOP:
@@ -202,7 +201,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         {
         }
         REXXC_line = 12;
-        REXXC_Append(&S_37, &constant20);
+        REXXC_Append(&S_37, &constant19);
         REXXC_line = 11;
         if (REXXC_TYPED_READY(I_40, I_40_w, I_40_s) && REXXC_FitsWhole(typed0 = I_40_w + 1))
             I_40_w = typed0, I_40_s = 1;
@@ -217,14 +216,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 14;
-        REXXC_Append(&S_37, &constant22);
+        REXXC_Append(&S_37, &constant21);
         REXXC_line = 15;
         REXXC_ParseValue(&S_37, parseTemplate0, FALSE);
         REXXC_line = 16;
         REXXC_Say(&B_41, NULL);
         REXXC_line = 17;
         (REXXC_Assign)(&S_37, &constant3);
-        (REXXC_Assign)(&N_42, &constant7);
+        (REXXC_Assign)(&N_42, &constant6);
         activeLoopStack[loopIndex++] = 4;
 
     DO_4_TOP:
@@ -256,10 +255,10 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         REXXC_Say(REXXC_Current(&N_42, N_42_s, N_42_w), NULL);
         REXXC_line = 23;
-        REXXC_Say((REXXC_MultiplyNV)(2, &constant25, &constBuf[j++]), (REXXC_AddNV)(1, &constant16, REXXC_Slot()), &constant24, &constant27, (REXXC_MultiplyNV)(12345678, &constant4, REXXC_Slot()), &constant29, NULL);
-        j-=3;
+        REXXC_Say((REXXC_MultiplyNV)(2, &constant24, &constBuf[j++]), (REXXC_AddNV)(1, &constant15, REXXC_Slot()), &constant23, &constant26, &constant11, &constant28, NULL);
+        j-=2;
         REXXC_line = 24;
-        REXXC_Say(&constant18, (REXXC_AddNV)(0, &constant18, &constBuf[j++]), REXXC_Negate(&constant18, REXXC_Slot()), NULL);
+        REXXC_Say(&constant17, (REXXC_AddNV)(0, &constant17, &constBuf[j++]), REXXC_Negate(&constant17, REXXC_Slot()), NULL);
         j-=2;
         goto EXIT_LABEL;
         if (I_40_s) REXXC_WriteShadow(&I_40, I_40_w, I_40_s);
