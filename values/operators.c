@@ -99,7 +99,8 @@ SYMBOL_ENTRY *REXXC_HeldArithmetic(RexxOperation operation, RexxDecimal left, Re
 /* Two whole numbers below the precision's limit are computed at once while the result stays an
    exact whole number; everything else is decimal arithmetic on the numbers the operands hold,
    read from their decimal or integer views while those are current. */
-SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+static inline __attribute__((always_inline)) SYMBOL_ENTRY *arithmetic(RexxOperation operation, SYMBOL_ENTRY *left,
+                                                                     SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
     RexxDecimal leftNumber, rightNumber;
     if ((left->v.decimal_ok || right->v.decimal_ok) && !REXXC_LongPrecision() && REXXC_HeldDecimal(left, &leftNumber) &&
         REXXC_HeldDecimal(right, &rightNumber)) {
@@ -118,9 +119,14 @@ SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMB
     return decimalArithmetic(operation, leftNumber, rightNumber, left, right, result);
 }
 
+SYMBOL_ENTRY *REXXC_Arithmetic(RexxOperation operation, SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {
+    return arithmetic(operation, left, right, result);
+}
+
+/* Each operator is the arithmetic with its operation a constant: it computes only its own case. */
 #define ARITHMETIC(name, operation)                                                         \
     SYMBOL_ENTRY *name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {     \
-        return REXXC_Arithmetic(operation, left, right, result);                            \
+        return arithmetic(operation, left, right, result);                                  \
     }
 ARITHMETIC(REXXC_Add, REXXC_OP_ADD)
 ARITHMETIC(REXXC_Subtract, REXXC_OP_SUBTRACT)
