@@ -1066,6 +1066,19 @@ static inline bool REXXC_LoadWhole(SYMBOL_ENTRY *record, long long *whole) {
    and the record holds a whole number; false when it does not. */
 #define REXXC_TYPED_READY(variable, whole, state) ((state) || ((state) = REXXC_LoadWhole(&(variable), &(whole)) ? 2 : 0))
 
+/* A shadow's number written into a record of the current depth: the integer view alone, as the
+   library's REXXC_SetWhole gives it; a record of another depth goes to the library, which steps
+   its contents to this one. */
+static inline void REXXC_InlineSetWhole(SYMBOL_ENTRY *variable, long long whole) {
+    if (variable->scopeLevel != scope) {
+        (REXXC_SetWhole)(variable, whole);
+        return;
+    }
+    REXXC_NumberResult(variable, whole);
+}
+
+#define REXXC_SetWhole(variable, whole) REXXC_InlineSetWhole(variable, whole)
+
 /* A typed variable's state: 0 while its record alone holds the value, 1 while its shadow alone
    does (the record may be stale), 2 while the shadow holds the number the record holds (it took
    it from the record), 3 while the shadow holds the value and the record holds it too, written
