@@ -36,7 +36,7 @@ std::string evaluateOnce(nnode *expressionNode, const char *copy, std::set<int> 
     copiedLoops.insert(n);
     std::string value = singleValue(expressionNode);
     ++codegen.jcounter;
-    emitLine(format("REXXC_Assign(&%s%d, REXXC_AddVN(%s, 0, %s));", copy, n, value.c_str(), RESULT_SLOT));
+    emitLine(format("REXXC_AssignNumber(&%s%d, REXXC_AddVN(%s, 0, %s));", copy, n, value.c_str(), RESULT_SLOT));
     emitBookkeeping();
     return format("&%s%d", copy, n);
 }

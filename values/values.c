@@ -484,6 +484,19 @@ void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     copyViews(to, from);
 }
 
+void REXXC_AssignNumber(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
+    const SYMBOL_VALUE *from = &source->v;
+    if (!REXXC_InScope(source) || !(from->number_ok || from->floating_ok || from->decimal_ok)) {
+        REXXC_Assign(target, source);
+        return;
+    }
+    scopeForReading(target);
+    SYMBOL_VALUE *to = &target->v;
+    copyViews(to, from);
+    to->string_ok = 0;
+    to->notnumber_ok = 0;
+}
+
 void REXXC_AssignTaking(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source) {
     SYMBOL_VALUE *to = &target->v, *from = &source->v;
     char *string = to->string;

@@ -182,6 +182,11 @@ SYMBOL_ENTRY *REXXC_LongResult(SYMBOL_ENTRY *result, const char *text, size_t le
 
 /* The target takes the source's views; its name, scope level and saved contents stay its own. */
 void REXXC_Assign(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
+/* The target takes the source's numeric views alone when it holds one, and no text: a loop's
+   limit, step or count is only ever read as a number, and its record, in the C frame of the loop,
+   then owns no text block that a segment left by SIGNAL or EXIT would never release. A source
+   without a numeric view is assigned whole. */
+void REXXC_AssignNumber(SYMBOL_ENTRY *target, SYMBOL_ENTRY *source);
 /* REXXC_Assign from a source that nothing reads afterwards (a temporary) into a target at this
    depth: the target takes the source's views and its text block as they are, and the source the
    target's old block, with no view. */

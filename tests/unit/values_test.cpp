@@ -353,7 +353,7 @@ TEST_F(ValuesTest, FormatWholeWritesTheDigitsOfEveryLength) {
     std::vector<long long> numbers = {0, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min(),
                                       std::numeric_limits<long long>::min() + 1};
     for (long long power = 1;; power *= 10) {
-        for (long long near : {power - 1, power, power + 1, 2 * power + 3, 9 * power + (power - 1) / 3})
+        for (long long near : {power - 1, power, power + 1, 2 * power + 3, 9 * power + (power - 1) / 9})
             for (long long sign : {1, -1}) numbers.push_back(sign * near);
         if (power > std::numeric_limits<long long>::max() / 10) break; /* the next power is beyond the range */
     }

@@ -236,7 +236,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 29;
         (REXXC_Assign)(&W_0, &constant16);
-        REXXC_Assign(&loopStep2, REXXC_AddVN(REXXC_Negate(&constant12, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopStep2, REXXC_AddVN(REXXC_Negate(&constant12, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopDown2 = REXXC_LessVN_(&loopStep2, 0);
         activeLoopStack[loopIndex++] = 2;

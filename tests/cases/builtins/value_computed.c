@@ -231,7 +231,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&LIMIT_6, &constant4);
         REXXC_line = 16;
         (REXXC_Assign)(&K_5, &constant2);
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(&LIMIT_6, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit3, REXXC_AddVN(&LIMIT_6, 0, &constBuf[j++]));
         j-=1;
         loopWhole3 = REXXC_LoadWhole(&loopLimit3, &loopLimitWhole3);
         activeLoopStack[loopIndex++] = 3;

@@ -135,7 +135,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         }
         REXXC_line = 6;
         SIZE_9_w = 0, SIZE_9_s = 1;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_SubtractNV(27, REXXC_Current(&START_10, START_10_s, START_10_w), &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_SubtractNV(27, REXXC_Current(&START_10, START_10_s, START_10_w), &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;
@@ -158,7 +158,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         REXXC_line = 9;
         N_6_w = 1, N_6_s = 1;
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&T_8}), 1, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit3, REXXC_AddVN(REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&T_8}), 1, &constBuf[j++]), 0, REXXC_Slot()));
         j-=3;
         loopWhole3 = REXXC_LoadWhole(&loopLimit3, &loopLimitWhole3);
         activeLoopStack[loopIndex++] = 3;

@@ -129,9 +129,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         REXXC_line = 5;
         (REXXC_Assign)(&I_9, &constant1);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
         j-=1;
-        REXXC_Assign(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep2, REXXC_AddVN(&S_7, 0, &constBuf[j++]));
         j-=1;
         loopDown2 = REXXC_LessVN_(&loopStep2, 0);
         activeLoopStack[loopIndex++] = 2;
@@ -216,7 +216,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             goto DO_6_BOTTOM;
         loopCounter7 = 0;
         REXXC_line = 16;
-        REXXC_Assign(&loopCount7, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopCount7, REXXC_AddVN(REXXC_Current(&N_8, N_8_s, N_8_w), 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 7;
 

@@ -248,9 +248,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=2;
         (REXXC_Assign)(&I_1, &start1_4);
         loopCounter1 = 0;
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(&to1_3, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit1, REXXC_AddVN(&to1_3, 0, &constBuf[j++]));
         j-=1;
-        REXXC_Assign(&loopStep1, REXXC_AddVN(&by1_2, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep1, REXXC_AddVN(&by1_2, 0, &constBuf[j++]));
         j-=1;
         loopDown1 = REXXC_LessVN_(&loopStep1, 0);
         activeLoopStack[loopIndex++] = 1;

@@ -156,7 +156,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 3;
         (REXXC_Assign)(&to1_14, &T_15);
         (REXXC_Assign)(&T_15, &constant1);
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(&to1_14, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit1, REXXC_AddVN(&to1_14, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 1;
 
@@ -183,7 +183,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         (REXXC_Assign)(&to2_13, &T_15);
         (REXXC_Assign)(&T_15, &constant1);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(&to2_13, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(&to2_13, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 2;
 
@@ -215,9 +215,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&by3_10, (REXXC_SubtractVN)(&T_15, 2, &constBuf[j++]));
         j-=1;
         (REXXC_Assign)(&T_15, &start3_12);
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(&to3_11, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit3, REXXC_AddVN(&to3_11, 0, &constBuf[j++]));
         j-=1;
-        REXXC_Assign(&loopStep3, REXXC_AddVN(&by3_10, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep3, REXXC_AddVN(&by3_10, 0, &constBuf[j++]));
         j-=1;
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
         activeLoopStack[loopIndex++] = 3;
@@ -247,7 +247,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&for4_8, &K_9);
         (REXXC_Assign)(&K_9, &constant1);
         loopCounter4 = 0;
-        REXXC_Assign(&loopCount4, REXXC_AddVN(&for4_8, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopCount4, REXXC_AddVN(&for4_8, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 4;
 
@@ -290,7 +290,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&to5_6, REXXC_Returned(REXXC_Function(LIMIT_L, NULL, NULL)));
         j-=1;
         (REXXC_Assign)(&N_7, &constant1);
-        REXXC_Assign(&loopLimit5, REXXC_AddVN(&to5_6, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit5, REXXC_AddVN(&to5_6, 0, &constBuf[j++]));
         j-=1;
         loopWhole5 = REXXC_LoadWhole(&loopLimit5, &loopLimitWhole5);
         activeLoopStack[loopIndex++] = 5;
@@ -347,9 +347,9 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&to6_3, &J_4);
         REXXC_Assign(&by6_2, REXXC_Current(&I_5, I_5_s, I_5_w));
         REXXC_Assign(&J_4, &constant1);
-        REXXC_Assign(&loopLimit7, REXXC_AddVN(&to6_3, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit7, REXXC_AddVN(&to6_3, 0, &constBuf[j++]));
         j-=1;
-        REXXC_Assign(&loopStep7, REXXC_AddVN(&by6_2, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep7, REXXC_AddVN(&by6_2, 0, &constBuf[j++]));
         j-=1;
         loopDown7 = REXXC_LessVN_(&loopStep7, 0);
         activeLoopStack[loopIndex++] = 7;
@@ -441,7 +441,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 32;
         REXXC_Assign(&to7_0_in0, REXXC_Current(&C_1, C_1_s, C_1_w));
         C_1_w = 1, C_1_s = 1;
-        REXXC_Assign(&loopLimit8, REXXC_AddVN(&to7_0_in0, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit8, REXXC_AddVN(&to7_0_in0, 0, &constBuf[j++]));
         j-=1;
         loopWhole8 = REXXC_LoadWhole(&loopLimit8, &loopLimitWhole8);
         activeLoopStack[loopIndex++] = 8;

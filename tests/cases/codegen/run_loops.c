@@ -132,7 +132,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&N_6, &constant5);
         REXXC_line = 3;
         (REXXC_Assign)(&I_5, &constant3);
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_Current(&N_6, N_6_s, N_6_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit1, REXXC_AddVN(REXXC_Current(&N_6, N_6_s, N_6_w), 0, &constBuf[j++]));
         j-=1;
         loopWhole1 = REXXC_LoadWhole(&loopLimit1, &loopLimitWhole1);
         activeLoopStack[loopIndex++] = 1;
@@ -206,7 +206,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 11;
         (REXXC_Assign)(&I_5, &constant3);
         I_5_s = 0;
-        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Current(&S_4, S_4_s, S_4_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep3, REXXC_AddVN(REXXC_Current(&S_4, S_4_s, S_4_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole3 = REXXC_LoadWhole(&loopStep3, &loopStepWhole3);
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
@@ -279,7 +279,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&I_5, &constant6);
         I_5_s = 0;
         loopCounter5 = 0;
-        REXXC_Assign(&loopCount5, REXXC_AddVN(REXXC_AddNV(1, &C_3, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount5, REXXC_AddVN(REXXC_AddNV(1, &C_3, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 5;
 
@@ -332,7 +332,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&K_2, &constant4);
         loopCounter7 = 0;
         REXXC_line = 27;
-        REXXC_Assign(&loopCount7, REXXC_AddVN(&K_2, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopCount7, REXXC_AddVN(&K_2, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 7;
 

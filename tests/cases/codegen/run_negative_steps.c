@@ -111,7 +111,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&I_3, &constant6);
         REXXC_line = 2;
         (REXXC_Assign)(&I_3, &constant7);
-        REXXC_Assign(&loopStep1, REXXC_AddVN(REXXC_SubtractNV(0, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopStep1, REXXC_AddVN(REXXC_SubtractNV(0, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopStepIsWhole1 = REXXC_LoadWhole(&loopStep1, &loopStepWhole1);
         loopDown1 = REXXC_LessVN_(&loopStep1, 0);
@@ -149,7 +149,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 7;
         (REXXC_Assign)(&I_3, &constant5);
         I_3_s = 0;
-        REXXC_Assign(&loopStep2, REXXC_AddVN(REXXC_Current(&S_2, S_2_s, S_2_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep2, REXXC_AddVN(REXXC_Current(&S_2, S_2_s, S_2_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole2 = REXXC_LoadWhole(&loopStep2, &loopStepWhole2);
         loopDown2 = REXXC_LessVN_(&loopStep2, 0);
@@ -190,7 +190,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 13;
         (REXXC_Assign)(&I_3, &constant2);
         I_3_s = 0;
-        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Current(&S_2, S_2_s, S_2_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep3, REXXC_AddVN(REXXC_Current(&S_2, S_2_s, S_2_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole3 = REXXC_LoadWhole(&loopStep3, &loopStepWhole3);
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
@@ -224,7 +224,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 16;
         (REXXC_Assign)(&I_3, &constant2);
         I_3_s = 0;
-        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopStep4, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
@@ -261,7 +261,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&I_3, &constant4);
         I_3_s = 0;
         loopCounter5 = 0;
-        REXXC_Assign(&loopStep5, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopStep5, REXXC_AddVN(REXXC_SubtractNV(0, &constant2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopStepIsWhole5 = REXXC_LoadWhole(&loopStep5, &loopStepWhole5);
         loopDown5 = REXXC_LessVN_(&loopStep5, 0);

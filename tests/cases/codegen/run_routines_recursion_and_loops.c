@@ -359,7 +359,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&COUNTED_9, &constant2);
         REXXC_line = 35;
         I_5_w = 1, I_5_s = 1;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(&TOP_4_in0, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(&TOP_4_in0, 0, &constBuf[j++]));
         j-=1;
         loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;

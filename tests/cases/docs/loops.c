@@ -177,7 +177,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 4;
         (REXXC_Assign)(&I_4, &constant3);
         I_4_s = 0;
-        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_Negate(&constant1, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopStep4, REXXC_AddVN(REXXC_Negate(&constant1, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);

@@ -170,7 +170,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&to1_8_in0, REXXC_ArgValue(args, &constant1, NULL));
         j-=1;
         I_7_w = 1, I_7_s = 1;
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(&to1_8_in0, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit1, REXXC_AddVN(&to1_8_in0, 0, &constBuf[j++]));
         j-=1;
         loopWhole1 = REXXC_LoadWhole(&loopLimit1, &loopLimitWhole1);
         activeLoopStack[loopIndex++] = 1;

@@ -1037,7 +1037,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&Y_9, &constant77);
         loopCounter1 = 0;
         REXXC_line = 78;
-        REXXC_Assign(&loopCount1, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount1, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 1;
 
@@ -1073,7 +1073,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter2 = 0;
         REXXC_line = 81;
-        REXXC_Assign(&loopCount2, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount2, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 2;
 
@@ -1109,7 +1109,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter3 = 0;
         REXXC_line = 84;
-        REXXC_Assign(&loopCount3, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount3, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 3;
 
@@ -1145,7 +1145,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter4 = 0;
         REXXC_line = 87;
-        REXXC_Assign(&loopCount4, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount4, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 4;
 
@@ -1181,7 +1181,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter5 = 0;
         REXXC_line = 90;
-        REXXC_Assign(&loopCount5, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount5, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 5;
 
@@ -1217,7 +1217,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter6 = 0;
         REXXC_line = 93;
-        REXXC_Assign(&loopCount6, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount6, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 6;
 
@@ -1253,7 +1253,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter7 = 0;
         REXXC_line = 96;
-        REXXC_Assign(&loopCount7, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount7, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 7;
 
@@ -1289,7 +1289,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter8 = 0;
         REXXC_line = 99;
-        REXXC_Assign(&loopCount8, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount8, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 8;
 
@@ -1325,7 +1325,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter9 = 0;
         REXXC_line = 102;
-        REXXC_Assign(&loopCount9, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount9, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 9;
 
@@ -1361,7 +1361,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter10 = 0;
         REXXC_line = 105;
-        REXXC_Assign(&loopCount10, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount10, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 10;
 
@@ -1428,7 +1428,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopCount11 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
         loopCounter11 = 0;
         REXXC_line = 108;
-        REXXC_Assign(&loopCount11, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount11, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 11;
 
@@ -1464,7 +1464,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter12 = 0;
         REXXC_line = 111;
-        REXXC_Assign(&loopCount12, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount12, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 12;
 
@@ -1500,7 +1500,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter13 = 0;
         REXXC_line = 114;
-        REXXC_Assign(&loopCount13, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount13, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 13;
 
@@ -1536,7 +1536,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter14 = 0;
         REXXC_line = 117;
-        REXXC_Assign(&loopCount14, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount14, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 14;
 
@@ -1572,7 +1572,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter15 = 0;
         REXXC_line = 120;
-        REXXC_Assign(&loopCount15, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount15, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 15;
 
@@ -1608,7 +1608,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter16 = 0;
         REXXC_line = 123;
-        REXXC_Assign(&loopCount16, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount16, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 16;
 
@@ -1644,7 +1644,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter17 = 0;
         REXXC_line = 126;
-        REXXC_Assign(&loopCount17, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount17, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 17;
 
@@ -1680,7 +1680,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter18 = 0;
         REXXC_line = 129;
-        REXXC_Assign(&loopCount18, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount18, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 18;
 
@@ -1716,7 +1716,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter19 = 0;
         REXXC_line = 132;
-        REXXC_Assign(&loopCount19, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount19, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 19;
 
@@ -1752,7 +1752,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter20 = 0;
         REXXC_line = 135;
-        REXXC_Assign(&loopCount20, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount20, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 20;
 
@@ -1788,7 +1788,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter21 = 0;
         REXXC_line = 138;
-        REXXC_Assign(&loopCount21, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount21, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 21;
 
@@ -1824,7 +1824,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter22 = 0;
         REXXC_line = 141;
-        REXXC_Assign(&loopCount22, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount22, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 22;
 
@@ -1891,7 +1891,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopCount23 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
         loopCounter23 = 0;
         REXXC_line = 144;
-        REXXC_Assign(&loopCount23, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount23, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 23;
 
@@ -1927,7 +1927,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter24 = 0;
         REXXC_line = 147;
-        REXXC_Assign(&loopCount24, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount24, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 24;
 
@@ -1963,7 +1963,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter25 = 0;
         REXXC_line = 150;
-        REXXC_Assign(&loopCount25, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount25, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 25;
 
@@ -1999,7 +1999,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter26 = 0;
         REXXC_line = 153;
-        REXXC_Assign(&loopCount26, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount26, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 26;
 
@@ -2035,7 +2035,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter27 = 0;
         REXXC_line = 156;
-        REXXC_Assign(&loopCount27, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount27, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 27;
 
@@ -2071,7 +2071,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter28 = 0;
         REXXC_line = 159;
-        REXXC_Assign(&loopCount28, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount28, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 28;
 
@@ -2107,7 +2107,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter29 = 0;
         REXXC_line = 162;
-        REXXC_Assign(&loopCount29, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount29, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 29;
 
@@ -2143,7 +2143,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter30 = 0;
         REXXC_line = 165;
-        REXXC_Assign(&loopCount30, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount30, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 30;
 
@@ -2179,7 +2179,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter31 = 0;
         REXXC_line = 168;
-        REXXC_Assign(&loopCount31, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount31, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 31;
 
@@ -2215,7 +2215,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter32 = 0;
         REXXC_line = 171;
-        REXXC_Assign(&loopCount32, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount32, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 32;
 
@@ -2251,7 +2251,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter33 = 0;
         REXXC_line = 174;
-        REXXC_Assign(&loopCount33, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount33, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 33;
 
@@ -2287,7 +2287,7 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter34 = 0;
         REXXC_line = 177;
-        REXXC_Assign(&loopCount34, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount34, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 34;
 
@@ -2354,7 +2354,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopCount35 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
         loopCounter35 = 0;
         REXXC_line = 180;
-        REXXC_Assign(&loopCount35, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount35, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 35;
 
@@ -2390,7 +2390,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter36 = 0;
         REXXC_line = 183;
-        REXXC_Assign(&loopCount36, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount36, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 36;
 
@@ -2426,7 +2426,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter37 = 0;
         REXXC_line = 186;
-        REXXC_Assign(&loopCount37, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount37, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 37;
 
@@ -2462,7 +2462,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter38 = 0;
         REXXC_line = 189;
-        REXXC_Assign(&loopCount38, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount38, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 38;
 
@@ -2498,7 +2498,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter39 = 0;
         REXXC_line = 192;
-        REXXC_Assign(&loopCount39, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount39, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 39;
 
@@ -2534,7 +2534,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter40 = 0;
         REXXC_line = 195;
-        REXXC_Assign(&loopCount40, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount40, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 40;
 
@@ -2570,7 +2570,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter41 = 0;
         REXXC_line = 198;
-        REXXC_Assign(&loopCount41, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount41, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 41;
 
@@ -2606,7 +2606,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter42 = 0;
         REXXC_line = 201;
-        REXXC_Assign(&loopCount42, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount42, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 42;
 
@@ -2642,7 +2642,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter43 = 0;
         REXXC_line = 204;
-        REXXC_Assign(&loopCount43, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount43, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 43;
 
@@ -2678,7 +2678,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter44 = 0;
         REXXC_line = 207;
-        REXXC_Assign(&loopCount44, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount44, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 44;
 
@@ -2714,7 +2714,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter45 = 0;
         REXXC_line = 210;
-        REXXC_Assign(&loopCount45, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount45, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 45;
 
@@ -2750,7 +2750,7 @@ static int segment5(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter46 = 0;
         REXXC_line = 213;
-        REXXC_Assign(&loopCount46, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount46, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 46;
 
@@ -2817,7 +2817,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopCount47 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
         loopCounter47 = 0;
         REXXC_line = 216;
-        REXXC_Assign(&loopCount47, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount47, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 47;
 
@@ -2853,7 +2853,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter48 = 0;
         REXXC_line = 219;
-        REXXC_Assign(&loopCount48, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount48, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 48;
 
@@ -2889,7 +2889,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter49 = 0;
         REXXC_line = 222;
-        REXXC_Assign(&loopCount49, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount49, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 49;
 
@@ -2925,7 +2925,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter50 = 0;
         REXXC_line = 225;
-        REXXC_Assign(&loopCount50, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount50, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 50;
 
@@ -2961,7 +2961,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter51 = 0;
         REXXC_line = 228;
-        REXXC_Assign(&loopCount51, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount51, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 51;
 
@@ -2997,7 +2997,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter52 = 0;
         REXXC_line = 231;
-        REXXC_Assign(&loopCount52, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount52, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 52;
 
@@ -3033,7 +3033,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter53 = 0;
         REXXC_line = 234;
-        REXXC_Assign(&loopCount53, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount53, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 53;
 
@@ -3069,7 +3069,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter54 = 0;
         REXXC_line = 237;
-        REXXC_Assign(&loopCount54, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount54, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 54;
 
@@ -3105,7 +3105,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter55 = 0;
         REXXC_line = 240;
-        REXXC_Assign(&loopCount55, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount55, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 55;
 
@@ -3141,7 +3141,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter56 = 0;
         REXXC_line = 243;
-        REXXC_Assign(&loopCount56, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount56, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 56;
 
@@ -3177,7 +3177,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter57 = 0;
         REXXC_line = 246;
-        REXXC_Assign(&loopCount57, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount57, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 57;
 
@@ -3213,7 +3213,7 @@ static int segment6(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter58 = 0;
         REXXC_line = 249;
-        REXXC_Assign(&loopCount58, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount58, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 58;
 
@@ -3280,7 +3280,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
     REXXC_FRAME_RECORD SYMBOL_ENTRY loopCount59 = {NULL, {0, 0, 0.0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, NULL};
         loopCounter59 = 0;
         REXXC_line = 252;
-        REXXC_Assign(&loopCount59, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount59, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 59;
 
@@ -3316,7 +3316,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter60 = 0;
         REXXC_line = 255;
-        REXXC_Assign(&loopCount60, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount60, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 60;
 
@@ -3352,7 +3352,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter61 = 0;
         REXXC_line = 258;
-        REXXC_Assign(&loopCount61, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount61, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 61;
 
@@ -3388,7 +3388,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter62 = 0;
         REXXC_line = 261;
-        REXXC_Assign(&loopCount62, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount62, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 62;
 
@@ -3424,7 +3424,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter63 = 0;
         REXXC_line = 264;
-        REXXC_Assign(&loopCount63, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount63, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 63;
 
@@ -3460,7 +3460,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter64 = 0;
         REXXC_line = 267;
-        REXXC_Assign(&loopCount64, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount64, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 64;
 
@@ -3496,7 +3496,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter65 = 0;
         REXXC_line = 270;
-        REXXC_Assign(&loopCount65, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount65, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 65;
 
@@ -3532,7 +3532,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter66 = 0;
         REXXC_line = 273;
-        REXXC_Assign(&loopCount66, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount66, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 66;
 
@@ -3568,7 +3568,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter67 = 0;
         REXXC_line = 276;
-        REXXC_Assign(&loopCount67, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount67, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 67;
 
@@ -3604,7 +3604,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter68 = 0;
         REXXC_line = 279;
-        REXXC_Assign(&loopCount68, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount68, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 68;
 
@@ -3640,7 +3640,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter69 = 0;
         REXXC_line = 282;
-        REXXC_Assign(&loopCount69, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount69, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 69;
 
@@ -3676,7 +3676,7 @@ static int segment7(int fn, RexxArguments *args, Activation *activation, int ent
         loopIndex--;
         loopCounter70 = 0;
         REXXC_line = 285;
-        REXXC_Assign(&loopCount70, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopCount70, REXXC_AddVN(REXXC_RemainderVN(&D_6, 7, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 70;
 

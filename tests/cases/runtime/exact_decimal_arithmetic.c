@@ -271,7 +271,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_SetStem(&HELD_1_S, &constant0);
         REXXC_line = 34;
         (REXXC_Assign)(&K_13, &constant7);
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LONGER_14}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit3, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LONGER_14}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 3;
 
@@ -299,7 +299,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericDigits((getString)(&constant9));
         REXXC_line = 38;
         (REXXC_Assign)(&K_13, &constant7);
-        REXXC_Assign(&loopLimit4, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LONGER_14}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit4, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LONGER_14}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 4;
 

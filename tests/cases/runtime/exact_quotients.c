@@ -131,7 +131,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Say(&constant8, &PRECISION_5, NULL);
         REXXC_line = 9;
         REXXC_Assign(&K_4, &constant4);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&DIVIDENDS_8}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&DIVIDENDS_8}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 2;
 
@@ -149,7 +149,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&LINE_3, &constant0);
         REXXC_line = 11;
         REXXC_Assign(&M_2, &constant4);
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&DIVISORS_7}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit3, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&DIVISORS_7}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 3;
 

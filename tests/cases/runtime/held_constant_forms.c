@@ -113,7 +113,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&LIST_4, &constant18);
         REXXC_line = 5;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit1, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 1;
 
@@ -144,7 +144,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericDigits((getString)(&constant7));
         REXXC_line = 10;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 2;
 
@@ -175,7 +175,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericForm((getString)(&constant22));
         REXXC_line = 15;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit3, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 3;
 
@@ -210,7 +210,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericFuzz((getString)(&constant5));
         REXXC_line = 22;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit4, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit4, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 4;
 
@@ -243,7 +243,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_NumericDigits((getString)(&constant16));
         REXXC_line = 28;
         (REXXC_Assign)(&K_3, &constant3);
-        REXXC_Assign(&loopLimit5, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit5, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&LIST_4}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 5;
 

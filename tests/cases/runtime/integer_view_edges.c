@@ -223,7 +223,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&I_29, (REXXC_SubtractVN)(&BIG_28, 2, &constBuf[j++]));
         j-=1;
         I_29_s = 0;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Current(&BIG_28, BIG_28_s, BIG_28_w), 2, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Current(&BIG_28, BIG_28_s, BIG_28_w), 2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;
@@ -257,7 +257,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&COUNT_26, &constant3);
         (REXXC_Assign)(&I_29, &constant4);
         I_29_s = 0;
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(&LIMIT_27, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit3, REXXC_AddVN(&LIMIT_27, 0, &constBuf[j++]));
         j-=1;
         loopWhole3 = REXXC_LoadWhole(&loopLimit3, &loopLimitWhole3);
         activeLoopStack[loopIndex++] = 3;

@@ -163,7 +163,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 6;
         (REXXC_Assign)(&I_463, &constant11);
         I_463_s = 0;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddNV(40000, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_AddNV(40000, &constant4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;

@@ -179,7 +179,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&R1_2_4, REXXC_AddNV(0, REXXC_Current(&B_6, B_6_s, B_6_w), &constBuf[j++]));
         j-=1;
         loopCounter2 = 0;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Current(&B_6, B_6_s, B_6_w), 2, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Current(&B_6, B_6_s, B_6_w), 2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopDown2 = REXXC_LessVN_(&constant19, 0);
         activeLoopStack[loopIndex++] = 2;
@@ -307,7 +307,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
             j-=1;
             I_2_s = 0;
         }
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(REXXC_MultiplyVN(REXXC_Current(&P_7, P_7_s, P_7_w), 3, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit3, REXXC_AddVN(REXXC_MultiplyVN(REXXC_Current(&P_7, P_7_s, P_7_w), 3, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopWhole3 = REXXC_LoadWhole(&loopLimit3, &loopLimitWhole3);
         activeLoopStack[loopIndex++] = 3;
@@ -324,7 +324,7 @@ static int segment3(int fn, RexxArguments *args, Activation *activation, int ent
         }
         REXXC_line = 19;
         J_1_w = 1, J_1_s = 1;
-        REXXC_Assign(&loopLimit4, REXXC_AddVN(REXXC_Current(&P_7, P_7_s, P_7_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit4, REXXC_AddVN(REXXC_Current(&P_7, P_7_s, P_7_w), 0, &constBuf[j++]));
         j-=1;
         loopWhole4 = REXXC_LoadWhole(&loopLimit4, &loopLimitWhole4);
         activeLoopStack[loopIndex++] = 4;
@@ -418,9 +418,9 @@ static int segment4(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 26;
         REXXC_Assign(&K_0, REXXC_AddNV(0, &constant19, &constBuf[j++]));
         j-=1;
-        REXXC_Assign(&loopLimit5, REXXC_AddVN(REXXC_MultiplyVN(REXXC_Current(&P_7, P_7_s, P_7_w), 4, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit5, REXXC_AddVN(REXXC_MultiplyVN(REXXC_Current(&P_7, P_7_s, P_7_w), 4, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
-        REXXC_Assign(&loopStep5, REXXC_AddVN(REXXC_Current(&P_7, P_7_s, P_7_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep5, REXXC_AddVN(REXXC_Current(&P_7, P_7_s, P_7_w), 0, &constBuf[j++]));
         j-=1;
         loopDown5 = REXXC_LessVN_(&loopStep5, 0);
         activeLoopStack[loopIndex++] = 5;

@@ -228,7 +228,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 9;
         (REXXC_Assign)(&I_1, REXXC_Negate(&S_0, &constBuf[j++]));
         j-=1;
-        REXXC_Assign(&loopLimit7, REXXC_AddVN(REXXC_Negate(&constant9, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit7, REXXC_AddVN(REXXC_Negate(&constant9, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         activeLoopStack[loopIndex++] = 7;
 

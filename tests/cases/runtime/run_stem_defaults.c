@@ -484,7 +484,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
             j-=1;
             J_9_s = 0;
         }
-        REXXC_Assign(&loopStep6, REXXC_AddVN(REXXC_Current(&I_17, I_17_s, I_17_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep6, REXXC_AddVN(REXXC_Current(&I_17, I_17_s, I_17_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole6 = REXXC_LoadWhole(&loopStep6, &loopStepWhole6);
         loopDown6 = REXXC_LessVN_(&loopStep6, 0);

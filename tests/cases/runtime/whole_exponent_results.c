@@ -150,7 +150,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         j-=1;
         REXXC_line = 6;
         REXXC_Assign(&K_8, &constant6);
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&TEXTS_10}), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_BuiltinWORDS(1, (SYMBOL_ENTRY *[]){&TEXTS_10}), 0, &constBuf[j++]));
         j-=2;
         activeLoopStack[loopIndex++] = 2;
 
@@ -204,7 +204,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&S_1, &constant5);
         REXXC_line = 18;
         (REXXC_Assign)(&I_0, &constant6);
-        REXXC_Assign(&loopLimit3, REXXC_AddVN(&X_2, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit3, REXXC_AddVN(&X_2, 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 3;
 

@@ -131,7 +131,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&to1_3, REXXC_ArgValue(args, &constant0, NULL));
         j-=1;
         REXXC_Assign(&I_2, &constant0);
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(REXXC_CheckedValue(&to1_3), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit1, REXXC_AddVN(REXXC_CheckedValue(&to1_3), 0, &constBuf[j++]));
         j-=1;
         activeLoopStack[loopIndex++] = 1;
 

@@ -156,7 +156,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&N_17, &constant15);
         REXXC_line = 3;
         (REXXC_Assign)(&I_16, &constant11);
-        REXXC_Assign(&loopLimit1, REXXC_AddVN(&N_17, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit1, REXXC_AddVN(&N_17, 0, &constBuf[j++]));
         j-=1;
         loopWhole1 = REXXC_LoadWhole(&loopLimit1, &loopLimitWhole1);
         activeLoopStack[loopIndex++] = 1;
@@ -175,7 +175,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&LINE_15, &constant0);
         REXXC_line = 5;
         J_14_w = 1, J_14_s = 1;
-        REXXC_Assign(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Subtract(&N_17, REXXC_Current(&I_16, I_16_s, I_16_w), &constBuf[j++]), 1, REXXC_Slot()), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit2, REXXC_AddVN(REXXC_AddVN(REXXC_Subtract(&N_17, REXXC_Current(&I_16, I_16_s, I_16_w), &constBuf[j++]), 1, REXXC_Slot()), 0, REXXC_Slot()));
         j-=3;
         loopWhole2 = REXXC_LoadWhole(&loopLimit2, &loopLimitWhole2);
         activeLoopStack[loopIndex++] = 2;
@@ -223,7 +223,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 10;
         (REXXC_Assign)(&I_16, &constant24);
         I_16_s = 0;
-        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Negate(&constant14, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopStep3, REXXC_AddVN(REXXC_Negate(&constant14, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopStepIsWhole3 = REXXC_LoadWhole(&loopStep3, &loopStepWhole3);
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
@@ -258,7 +258,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&STEP_13, &constant12);
         REXXC_line = 14;
         (REXXC_Assign)(&D_12, &constant11);
-        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_Current(&STEP_13, STEP_13_s, STEP_13_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep4, REXXC_AddVN(REXXC_Current(&STEP_13, STEP_13_s, STEP_13_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
@@ -458,7 +458,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 34;
         (REXXC_Assign)(&I_16, &constant11);
         I_16_s = 0;
-        REXXC_Assign(&loopLimit9, REXXC_AddVN(REXXC_MultiplyVN(&LIMIT_11, 2, &constBuf[j++]), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopLimit9, REXXC_AddVN(REXXC_MultiplyVN(&LIMIT_11, 2, &constBuf[j++]), 0, REXXC_Slot()));
         j-=2;
         loopWhole9 = REXXC_LoadWhole(&loopLimit9, &loopLimitWhole9);
         activeLoopStack[loopIndex++] = 9;

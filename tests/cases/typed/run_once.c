@@ -274,7 +274,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 22;
         (REXXC_Assign)(&N_18, (REXXC_AddNV)(0, &STEP_19, &constBuf[j++]));
         j-=1;
-        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_Current(&STEP_19, STEP_19_s, STEP_19_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep4, REXXC_AddVN(REXXC_Current(&STEP_19, STEP_19_s, STEP_19_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);

@@ -630,7 +630,7 @@ static int segment1(int fn, RexxArguments *args, Activation *activation, int ent
         R_2_w = 0, R_2_s = 1;
         REXXC_line = 60;
         M_1_w = 1, M_1_s = 1;
-        REXXC_Assign(&loopLimit7, REXXC_AddVN(&B_3_in0, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit7, REXXC_AddVN(&B_3_in0, 0, &constBuf[j++]));
         j-=1;
         loopWhole7 = REXXC_LoadWhole(&loopLimit7, &loopLimitWhole7);
         activeLoopStack[loopIndex++] = 7;

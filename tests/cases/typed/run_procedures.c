@@ -378,7 +378,7 @@ static int segment2(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&HERE_0, &constant1);
         REXXC_line = 33;
         J_2_w = 1, J_2_s = 1;
-        REXXC_Assign(&loopLimit5, REXXC_AddVN(&LEVEL_1, 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopLimit5, REXXC_AddVN(&LEVEL_1, 0, &constBuf[j++]));
         j-=1;
         loopWhole5 = REXXC_LoadWhole(&loopLimit5, &loopLimitWhole5);
         activeLoopStack[loopIndex++] = 5;

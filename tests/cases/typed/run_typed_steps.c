@@ -133,7 +133,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         (REXXC_Assign)(&LINE_10, &constant0);
         REXXC_line = 6;
         (REXXC_Assign)(&I_9, &constant6);
-        REXXC_Assign(&loopStep1, REXXC_AddVN(REXXC_Current(&K_11, K_11_s, K_11_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep1, REXXC_AddVN(REXXC_Current(&K_11, K_11_s, K_11_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole1 = REXXC_LoadWhole(&loopStep1, &loopStepWhole1);
         loopDown1 = REXXC_LessVN_(&loopStep1, 0);
@@ -182,7 +182,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 13;
         (REXXC_Assign)(&I_9, &constant16);
         I_9_s = 0;
-        REXXC_Assign(&loopStep2, REXXC_AddVN(REXXC_SubtractNV(1, REXXC_MultiplyVN(REXXC_Current(&D_8, D_8_s, D_8_w), 2, &constBuf[j++]), REXXC_Slot()), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopStep2, REXXC_AddVN(REXXC_SubtractNV(1, REXXC_MultiplyVN(REXXC_Current(&D_8, D_8_s, D_8_w), 2, &constBuf[j++]), REXXC_Slot()), 0, REXXC_Slot()));
         j-=3;
         loopStepIsWhole2 = REXXC_LoadWhole(&loopStep2, &loopStepWhole2);
         loopDown2 = REXXC_LessVN_(&loopStep2, 0);
@@ -222,7 +222,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 19;
         (REXXC_Assign)(&I_9, &constant1);
         I_9_s = 0;
-        REXXC_Assign(&loopStep3, REXXC_AddVN(REXXC_Current(&STEP_7, STEP_7_s, STEP_7_w), 0, &constBuf[j++]));
+        REXXC_AssignNumber(&loopStep3, REXXC_AddVN(REXXC_Current(&STEP_7, STEP_7_s, STEP_7_w), 0, &constBuf[j++]));
         j-=1;
         loopStepIsWhole3 = REXXC_LoadWhole(&loopStep3, &loopStepWhole3);
         loopDown3 = REXXC_LessVN_(&loopStep3, 0);
@@ -262,7 +262,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_line = 25;
         (REXXC_Assign)(&I_9, &constant10);
         I_9_s = 0;
-        REXXC_Assign(&loopStep4, REXXC_AddVN(REXXC_AddVN(REXXC_Multiply(REXXC_Current(&N_6, N_6_s, N_6_w), REXXC_Current(&N_6, N_6_s, N_6_w), &constBuf[j++]), 4, REXXC_Slot()), 0, REXXC_Slot()));
+        REXXC_AssignNumber(&loopStep4, REXXC_AddVN(REXXC_AddVN(REXXC_Multiply(REXXC_Current(&N_6, N_6_s, N_6_w), REXXC_Current(&N_6, N_6_s, N_6_w), &constBuf[j++]), 4, REXXC_Slot()), 0, REXXC_Slot()));
         j-=3;
         loopStepIsWhole4 = REXXC_LoadWhole(&loopStep4, &loopStepWhole4);
         loopDown4 = REXXC_LessVN_(&loopStep4, 0);
