@@ -1,10 +1,9 @@
 // Typed variables in C: each variable that can only hold whole numbers has a C integer, its
 // shadow NAME_n_w, beside its record, and a state NAME_n_s: 1 while the shadow alone holds the
 // value (the record may be stale), 2 while the shadow holds the number it took from the record
-// (whose text, set by PARSE or an argument, may write it in another form), 3 once the record has
-// been written from the shadow (both hold it, the record as the shadow's digits), 0 while the
-// record alone holds it. Only state 1 is written back, and only the odd states reach a stem's
-// element by its number. Typed arithmetic runs on the shadows and falls back to the general operators, on the
+// (whose text, set by PARSE or an argument, may write it in another form), 0 while the record
+// alone holds it. Only state 1 is written back, and only state 1 reaches a stem's element by
+// its number. Typed arithmetic runs on the shadows and falls back to the general operators, on the
 // records, wherever a shadow does not hold its number or a step would leave the whole numbers
 // below WHOLE_LIMIT, so every result is the one REXX arithmetic gives. A record is written from
 // its shadow wherever the general code reads it, and before anything else may read or set it by

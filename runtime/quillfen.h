@@ -416,8 +416,8 @@ void REXXC_NamedVariables(const RexxNamedVariable *variables, int variableCount,
 
 /* ---- Typed variables ----
    A variable that can only hold whole numbers is kept by the generated program in a C integer
-   (its shadow) beside its record, with a state that says whether the shadow holds the value (an
-   odd state, 1 or 3) or the record does (0). REXXC_SetWhole writes a shadow's number into the record, with the
+   (its shadow) beside its record, with a state that says whether the shadow holds the value (1)
+   or the record does (0). REXXC_SetWhole writes a shadow's number into the record, with the
    views an operator's result of that number has. The numbered forms reach the element whose
    tail is the number's decimal form. */
 void REXXC_SetWhole(SYMBOL_ENTRY *variable, long long whole);
@@ -1081,26 +1081,20 @@ static inline void REXXC_InlineSetWhole(SYMBOL_ENTRY *variable, long long whole)
 
 /* A typed variable's state: 0 while its record alone holds the value, 1 while its shadow alone
    does (the record may be stale), 2 while the shadow holds the number the record holds (it took
-   it from the record), 3 while the shadow holds the value and the record holds it too, written
-   from the shadow. Only state 1 is ever written back: a record that PARSE or an argument set
-   may hold the number in another form (" 12", "012", "1E1"), which stays as it was given. The
-   odd states (1, 3) are those in which the record, if read, is the shadow's decimal form. */
+   it from the record). Only state 1 is ever written back: a record that PARSE or an argument set
+   may hold the number in another form (" 12", "012", "1E1"), which stays as it was given. */
 static inline void REXXC_WriteShadow(SYMBOL_ENTRY *variable, long long whole, int state) {
     if (state == 1) REXXC_SetWhole(variable, whole);
 }
 
-/* The variable's record, written from the shadow first when only the shadow holds the value;
-   the record then holds it too (state 3), so a statement that reads the variable again, or the
-   next one, finds it written and the text the record has built since kept. */
-static inline SYMBOL_ENTRY *REXXC_CurrentRecord(SYMBOL_ENTRY *variable, int *state, long long whole) {
-    if (*state == 1) {
-        REXXC_SetWhole(variable, whole);
-        *state = 3;
-    }
+/* The variable's record, written from the shadow first when only the shadow holds the value. (The
+   state is taken by value, and the record is written at every read in state 1: passing the
+   state's address, to mark the record written, made the C compiler's code for a tight loop over
+   typed variables a tenth longer, more than the writes it saves.) */
+static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int state, long long whole) {
+    REXXC_WriteShadow(variable, whole, state);
     return variable;
 }
-
-#define REXXC_Current(variable, state, whole) REXXC_CurrentRecord(variable, &(state), whole)
 
 /* The element of a one-part tail whose variable is typed: by its number in the stem's number
    index when the shadow holds it, else by the tail's record through the library's
@@ -1113,13 +1107,13 @@ static inline RexxStemElement *REXXC_IndexedElement(const RexxStemType *stem, lo
 }
 
 static inline SYMBOL_ENTRY *REXXC_EvalElement(RexxStemType *stem, int shadowed, long long number, SYMBOL_ENTRY **tail) {
-    if ((shadowed & 1) == 0) return (REXXC_EvalCompound)(stem, tail);
+    if (shadowed != 1) return (REXXC_EvalCompound)(stem, tail);
     SYMBOL_ENTRY *value = REXXC_ElementValue(stem, REXXC_IndexedElement(stem, number));
     return value != NULL ? value : REXXC_EvalNumbered(stem, number);
 }
 
 static inline void REXXC_SetElement(RexxStemType *stem, SYMBOL_ENTRY *value, int shadowed, long long number, SYMBOL_ENTRY **tail) {
-    if ((shadowed & 1) == 0) {
+    if (shadowed != 1) {
         (REXXC_SetCompound)(stem, value, tail);
         return;
     }

@@ -23,7 +23,7 @@ SYMBOL_ENTRY *REXXC_EvalNumbered(RexxStemType *stem, long long number) {
 }
 
 SYMBOL_ENTRY *REXXC_EvalElementKept(RexxStemType *stem, int shadowed, long long number, SYMBOL_ENTRY **tail) {
-    if ((shadowed & 1) == 0) return REXXC_EvalCompoundKept(stem, tail);
+    if (shadowed != 1) return REXXC_EvalCompoundKept(stem, tail);
     char text[24];
     SYMBOL_ENTRY part = numberTail(text, sizeof text, number);
     SYMBOL_ENTRY *numbered[] = {&part, NULL};
