@@ -1066,6 +1066,19 @@ static inline bool REXXC_LoadWhole(SYMBOL_ENTRY *record, long long *whole) {
    and the record holds a whole number; false when it does not. */
 #define REXXC_TYPED_READY(variable, whole, state) ((state) || ((state) = REXXC_LoadWhole(&(variable), &(whole)) ? 2 : 0))
 
+/* A shadow's number written into a record of the current depth: the integer view alone, as the
+   library's REXXC_SetWhole gives it; a record of another depth goes to the library, which steps
+   its contents to this one. */
+static inline void REXXC_InlineSetWhole(SYMBOL_ENTRY *variable, long long whole) {
+    if (variable->scopeLevel != scope) {
+        (REXXC_SetWhole)(variable, whole);
+        return;
+    }
+    REXXC_NumberResult(variable, whole);
+}
+
+#define REXXC_SetWhole(variable, whole) REXXC_InlineSetWhole(variable, whole)
+
 /* A typed variable's state: 0 while its record alone holds the value, 1 while its shadow alone
    does (the record may be stale), 2 while the shadow holds the number the record holds (it took
    it from the record). Only state 1 is ever written back: a record that PARSE or an argument set
@@ -1074,7 +1087,10 @@ static inline void REXXC_WriteShadow(SYMBOL_ENTRY *variable, long long whole, in
     if (state == 1) REXXC_SetWhole(variable, whole);
 }
 
-/* The variable's record, written from the shadow first when only the shadow holds the value. */
+/* The variable's record, written from the shadow first when only the shadow holds the value. (The
+   state is taken by value, and the record is written at every read in state 1: passing the
+   state's address, to mark the record written, made the C compiler's code for a tight loop over
+   typed variables a tenth longer, more than the writes it saves.) */
 static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int state, long long whole) {
     REXXC_WriteShadow(variable, whole, state);
     return variable;

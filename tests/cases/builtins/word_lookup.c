@@ -30,27 +30,39 @@ SYMBOL_ENTRY constant4 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2
 SYMBOL_ENTRY constant5 = {NULL, {3890, 0, 0.000000, "end", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant6 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant7 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {118, 0, 0.000000, ":", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant10 = {NULL, {44802, 0, 0.000000, "COPIES", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant11 = {NULL, {57812, 1234567, 0.000000, "1234567", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant12 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant13 = {NULL, {250, 27, 0.000000, "27", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant14 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant15 = {NULL, {246, 17, 0.000000, "17", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant16 = {NULL, {8784, 0, 0.000000, "SIZE", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant17 = {NULL, {17990, 0, 0.000000, "abcdefghijklmnopqrstuvwxyz  z", 0, 0, 1, 1, 1, 0, 0, 29, 30, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant18 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant19 = {NULL, {33970, 0, 0.000000, "START", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {60258, 0, 0.000000, "WORDLENGTH", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {12482, 0, 0.000000, "PIECES", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {33772, 0, 0.000000, "WORDS", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {5466, 0, 0.000000, "   x", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {62516, 0, 0.000000, "WORDINDEX", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {56620, 0, 0.000000, "a b c", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {40560, 0, 0.000000, "a bc defghij klmnopqr\tst\t\tuvw   xyz", 0, 0, 1, 1, 1, 0, 0, 35, 36, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {53, 4, 0.000000, "4", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant10 = {NULL, {52, 5, 0.000000, "5", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant11 = {NULL, {57, 8, 0.000000, "8", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant12 = {NULL, {56, 9, 0.000000, "9", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant13 = {NULL, {118, 0, 0.000000, ":", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant14 = {NULL, {44802, 0, 0.000000, "COPIES", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant15 = {NULL, {57812, 1234567, 0.000000, "1234567", 1, 0, 1, 1, 0, 0, 0, 7, 8, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant16 = {NULL, {158, 0, 0.000000, "N", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant17 = {NULL, {250, 27, 0.000000, "27", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant18 = {NULL, {253, 20, 0.000000, "20", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant19 = {NULL, {170, 0, 0.000000, "T", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {246, 17, 0.000000, "17", 1, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {8784, 0, 0.000000, "SIZE", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {196, 0, 0.000000, "c", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {202, 0, 0.000000, "d", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {17990, 0, 0.000000, "abcdefghijklmnopqrstuvwxyz  z", 0, 0, 1, 1, 1, 0, 0, 29, 30, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {8734, 0, 0.000000, "x abcdefghijklmnopqrstu y", 0, 0, 1, 1, 1, 0, 0, 25, 26, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {8402, 0, 0.000000, "WORD", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {250, 0, 0.000000, "|", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {33970, 0, 0.000000, "START", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {966, 0, 0.000000, "ab", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {60258, 0, 0.000000, "WORDLENGTH", 0, 0, 1, 1, 1, 0, 0, 10, 11, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {11632, 0, 0.000000, "LINE", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {12482, 0, 0.000000, "PIECES", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {33772, 0, 0.000000, "WORDS", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {5466, 0, 0.000000, "   x", 0, 0, 1, 1, 1, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {62516, 0, 0.000000, "WORDINDEX", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {4552, 0, 0.000000, "SUBSTR", 0, 0, 1, 1, 1, 0, 0, 6, 7, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {34658, 0, 0.000000, "abcdefgh", 0, 0, 1, 1, 1, 0, 0, 8, 9, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant38 = {NULL, {56620, 0, 0.000000, "a b c", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant39 = {NULL, {40560, 0, 0.000000, "a bc defghij klmnopqr\tst\t\tuvw   xyz", 0, 0, 1, 1, 1, 0, 0, 35, 36, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant40 = {NULL, {1108, 0, 0.000000, "a b c d e f g h i j", 0, 0, 1, 1, 1, 0, 0, 19, 20, 0, 0}, -1, NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
 static void runProgram(char *commandLine)
@@ -111,14 +123,14 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
      
     MAIN_PROGRAM_LABEL:
 
-        (REXXC_Assign)(&N_6, &constant12);
-        (REXXC_Assign)(&LINE_7, &constant21);
-        (REXXC_Assign)(&T_8, &constant14);
-        (REXXC_Assign)(&SIZE_9, &constant16);
-        (REXXC_Assign)(&START_10, &constant19);
-        (REXXC_Assign)(&PIECES_11, &constant22);
+        (REXXC_Assign)(&N_6, &constant16);
+        (REXXC_Assign)(&LINE_7, &constant31);
+        (REXXC_Assign)(&T_8, &constant19);
+        (REXXC_Assign)(&SIZE_9, &constant21);
+        (REXXC_Assign)(&START_10, &constant28);
+        (REXXC_Assign)(&PIECES_11, &constant32);
         REXXC_line = 4;
-        (REXXC_Assign)(&PIECES_11, &constant28);
+        (REXXC_Assign)(&PIECES_11, &constant39);
         REXXC_line = 5;
         (REXXC_Assign)(&START_10, &constant6);
         activeLoopStack[loopIndex++] = 1;
@@ -154,7 +166,7 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
         REXXC_Assign(&T_8, REXXC_BuiltinSUBSTR(3, (SYMBOL_ENTRY *[]){&PIECES_11, REXXC_Current(&START_10, START_10_s, START_10_w), REXXC_Current(&SIZE_9, SIZE_9_s, SIZE_9_w)}));
         j-=1;
         REXXC_line = 8;
-        REXXC_Assign(&LINE_7, REXXC_Join(REXXC_Current(&SIZE_9, SIZE_9_s, SIZE_9_w), &constant9));
+        REXXC_Assign(&LINE_7, REXXC_Join(REXXC_Current(&SIZE_9, SIZE_9_s, SIZE_9_w), &constant13));
         j-=1;
         REXXC_line = 9;
         N_6_w = 1, N_6_s = 1;
@@ -218,8 +230,16 @@ static int segment0(int fn, RexxArguments *args, Activation *activation, int ent
 
         loopIndex--;
         REXXC_line = 15;
-        REXXC_Say(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_Join(&constant1, &constant0), &constant24), &constant6}), REXXC_BuiltinWORDINDEX(2, (SYMBOL_ENTRY *[]){&constant17, &constant7}), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant1, &constant15}), &constant5), &constant6}), REXXC_Join(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant27, &constant11}), &constant2), NULL);
+        REXXC_Say(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_Join(&constant1, &constant0), &constant34), &constant6}), REXXC_BuiltinWORDINDEX(2, (SYMBOL_ENTRY *[]){&constant24, &constant7}), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant1, &constant20}), &constant5), &constant6}), REXXC_Join(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant38, &constant15}), &constant2), NULL);
         j-=9;
+        REXXC_line = 17;
+        REXXC_Say(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant25, &constant7}), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant25, &constant8}), REXXC_BuiltinWORDLENGTH(2, (SYMBOL_ENTRY *[]){REXXC_BlankJoin(REXXC_Join(&constant29, REXXC_BuiltinCOPIES(2, (SYMBOL_ENTRY *[]){&constant22, &constant18})), &constant23, NULL), &constant6}), NULL);
+        j-=6;
+        REXXC_line = 18;
+        (REXXC_Assign)(&T_8, &constant37);
+        REXXC_line = 19;
+        REXXC_Say(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant40, &constant11}), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){&constant40, &constant12}), REXXC_Join(REXXC_Join(REXXC_Join(REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_BlankJoin(&T_8, &T_8, &T_8, NULL), &constant8}), &constant27), REXXC_BuiltinWORD(2, (SYMBOL_ENTRY *[]){REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(REXXC_Join(&T_8, &constant1), &T_8), &constant1), &T_8), &constant1), &constant9})), &constant27), NULL);
+        j-=13;
         goto EXIT_LABEL;
         if (N_6_s) REXXC_WriteShadow(&N_6, N_6_w, N_6_s);
         if (SIZE_9_s) REXXC_WriteShadow(&SIZE_9, SIZE_9_w, SIZE_9_s);

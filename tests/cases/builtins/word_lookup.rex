@@ -13,3 +13,7 @@ do start = 1 to 5
   end
 end
 say word(' '||'09'x||'   x', 1) wordindex('abcdefghijklmnopqrstuvwxyz  z', 2) word(copies(' ', 17)'end', 1) word('a b c', 1234567)'.'
+/* a word that runs two blocks of eight past its start; eight one-byte words in eight bytes */
+say word('x abcdefghijklmnopqrstu y', 2) word('x abcdefghijklmnopqrstu y', 3) wordlength('ab' || copies('c', 20) 'd', 1)
+t = 'abcdefgh'
+say word('a b c d e f g h i j', 8) word('a b c d e f g h i j', 9) word(t t t, 3)'|'word(t' 't' 't' ', 4)'|'
