@@ -115,6 +115,18 @@ void peepStem(int indentation, nnode *node) {
 
 // The node becomes the literal leaf of an operator's result, whose text (a number's printed
 // form) the result record owns; the node's former operands have been released.
+// A whole number with an exponent (15E+2 + 0, -15E+2) takes part in later arithmetic with its own
+// digits only, which the text it prints as ("1500") no longer says: its operation stays for the
+// run. A text in exponential form says them (1.07380736E+9), and folds. The result's text is
+// released when the operation stays.
+bool keepsOperation(SYMBOL_ENTRY *result) {
+    if (!result->v.decimal_ok || result->v.exponent <= 0) return false;
+    if (result->v.string_ok && std::strchr(result->v.string, 'E') != nullptr) return false;
+    std::free(result->v.string);
+    result->v.string = nullptr;
+    return true;
+}
+
 void becomeValue(nnode *node, SYMBOL_ENTRY *value) {
     ValueToNode(node, value);
     if (node->op == STRING) {  // the leaf's text joins the tree's text store, as every leaf text
@@ -172,6 +184,7 @@ void peepPrefix(int indentation, nnode *node, const char *name, SYMBOL_ENTRY *(*
     SYMBOL_ENTRY result = emptyResult();
     fold(operand, &result);
     FreeValue(operand);
+    if (keepsOperation(&result)) return;
     freeall(node->left.np);
     becomeValue(node, &result);
     optimizer.peepChanged = 1;
@@ -393,6 +406,10 @@ int16_t PeepBinaryOperator(const char *name, int op, BinaryOperatorFunction fold
         fold(leftValue, rightValue, &result);
         FreeValue(leftValue);
         FreeValue(rightValue);
+        if (keepsOperation(&result)) {
+            line("not folding a whole number with an exponent");
+            return optimizer.peepChanged;
+        }
         freeall(left);
         freeall(right);
         becomeValue(node, &result);

@@ -737,17 +737,63 @@ static inline SYMBOL_ENTRY *REXXC_InlineInteger(RexxOperation operation, long le
     return REXXC_IntegerOperation(operation, left, right, result);
 }
 
+/* A sum, difference, product or quotient of two numbers held in current decimal or integer views
+   (at least one of them decimal, as the value library's arithmetic asks; two integers are the
+   case above) whose exact result needs no rounding: answered here as the library would, and
+   without its dispatch. leftEntry or rightEntry null: that side is the C integer. Null for
+   every other case, which the library answers. */
+static inline __attribute__((always_inline)) SYMBOL_ENTRY *REXXC_InlineHeld(RexxOperation operation, long left, SYMBOL_ENTRY *leftEntry, long right,
+                                             SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
+    RexxDecimal leftNumber = {left, 0}, rightNumber = {right, 0};
+    if (operation > REXXC_OP_DIVIDE || !REXXC_IsSlot(result)) return NULL;
+    if (leftEntry != NULL && rightEntry != NULL && !leftEntry->v.decimal_ok && !rightEntry->v.decimal_ok) return NULL;
+    if (leftEntry == NULL ? !REXXC_WithinPrecision(left) : !REXXC_HeldDecimal(leftEntry, &leftNumber)) return NULL;
+    if (rightEntry == NULL ? !REXXC_WithinPrecision(right) : !REXXC_HeldDecimal(rightEntry, &rightNumber)) return NULL;
+    return REXXC_ExactArithmetic(operation, leftNumber, rightNumber, result);
+}
+
+/* The held case of each arithmetic operation in a function of its own, where the operation is
+   a constant: each then computes only its own arithmetic. */
+#define REXXC_DEFINE_HELD_FORM(name, operation)                                                                     \
+    static inline SYMBOL_ENTRY *REXXC_Held##name(long left, SYMBOL_ENTRY *leftEntry, long right, SYMBOL_ENTRY *rightEntry, \
+                                                 SYMBOL_ENTRY *result) {                                            \
+        return REXXC_InlineHeld(operation, left, leftEntry, right, rightEntry, result);                            \
+    }
+REXXC_DEFINE_HELD_FORM(Add, REXXC_OP_ADD)
+REXXC_DEFINE_HELD_FORM(Subtract, REXXC_OP_SUBTRACT)
+REXXC_DEFINE_HELD_FORM(Multiply, REXXC_OP_MULTIPLY)
+REXXC_DEFINE_HELD_FORM(Divide, REXXC_OP_DIVIDE)
+#undef REXXC_DEFINE_HELD_FORM
+
+static inline SYMBOL_ENTRY *REXXC_HeldOperation(RexxOperation operation, long left, SYMBOL_ENTRY *leftEntry, long right,
+                                                SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
+    switch (operation) {
+        case REXXC_OP_ADD: return REXXC_HeldAdd(left, leftEntry, right, rightEntry, result);
+        case REXXC_OP_SUBTRACT: return REXXC_HeldSubtract(left, leftEntry, right, rightEntry, result);
+        case REXXC_OP_MULTIPLY: return REXXC_HeldMultiply(left, leftEntry, right, rightEntry, result);
+        case REXXC_OP_DIVIDE: return REXXC_HeldDivide(left, leftEntry, right, rightEntry, result);
+        default: return NULL;
+    }
+}
+
+/* The integer case, then the held one, then the library. */
+static inline SYMBOL_ENTRY *REXXC_InlineQuick(RexxOperation operation, long left, SYMBOL_ENTRY *leftEntry, long right,
+                                              SYMBOL_ENTRY *rightEntry, SYMBOL_ENTRY *result) {
+    SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, left, leftEntry, right, rightEntry, result);
+    return quick != NULL ? quick : REXXC_HeldOperation(operation, left, leftEntry, right, rightEntry, result);
+}
+
 #define REXXC_DEFINE_INLINE_FORMS(name, operation)                                                                     \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##NV(long left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {         \
-        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, left, NULL, 0, right, result);                            \
+        SYMBOL_ENTRY *quick = REXXC_InlineQuick(operation, left, NULL, 0, right, result);                              \
         return quick != NULL ? quick : (REXXC_##name##NV)(left, right, result);                                        \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Inline##name##VN(SYMBOL_ENTRY *left, long right, SYMBOL_ENTRY *result) {         \
-        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, 0, left, right, NULL, result);                            \
+        SYMBOL_ENTRY *quick = REXXC_InlineQuick(operation, 0, left, right, NULL, result);                              \
         return quick != NULL ? quick : (REXXC_##name##VN)(left, right, result);                                        \
     }                                                                                                                  \
     static inline SYMBOL_ENTRY *REXXC_Inline##name(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right, SYMBOL_ENTRY *result) {    \
-        SYMBOL_ENTRY *quick = REXXC_InlineInteger(operation, 0, left, 0, right, result);                               \
+        SYMBOL_ENTRY *quick = REXXC_InlineQuick(operation, 0, left, 0, right, result);                                 \
         return quick != NULL ? quick : (REXXC_##name)(left, right, REXXC_CheckSlot(result));                           \
     }                                                                                                                  \
     static inline int REXXC_Inline##name##_(SYMBOL_ENTRY *left, SYMBOL_ENTRY *right) {                                 \
@@ -1066,6 +1112,19 @@ static inline bool REXXC_LoadWhole(SYMBOL_ENTRY *record, long long *whole) {
    and the record holds a whole number; false when it does not. */
 #define REXXC_TYPED_READY(variable, whole, state) ((state) || ((state) = REXXC_LoadWhole(&(variable), &(whole)) ? 2 : 0))
 
+/* A shadow's number written into a record of the current depth: the integer view alone, as the
+   library's REXXC_SetWhole gives it; a record of another depth goes to the library, which steps
+   its contents to this one. */
+static inline void REXXC_InlineSetWhole(SYMBOL_ENTRY *variable, long long whole) {
+    if (variable->scopeLevel != scope) {
+        (REXXC_SetWhole)(variable, whole);
+        return;
+    }
+    REXXC_NumberResult(variable, whole);
+}
+
+#define REXXC_SetWhole(variable, whole) REXXC_InlineSetWhole(variable, whole)
+
 /* A typed variable's state: 0 while its record alone holds the value, 1 while its shadow alone
    does (the record may be stale), 2 while the shadow holds the number the record holds (it took
    it from the record). Only state 1 is ever written back: a record that PARSE or an argument set
@@ -1074,7 +1133,10 @@ static inline void REXXC_WriteShadow(SYMBOL_ENTRY *variable, long long whole, in
     if (state == 1) REXXC_SetWhole(variable, whole);
 }
 
-/* The variable's record, written from the shadow first when only the shadow holds the value. */
+/* The variable's record, written from the shadow first when only the shadow holds the value. (The
+   state is taken by value, and the record is written at every read in state 1: passing the
+   state's address, to mark the record written, made the C compiler's code for a tight loop over
+   typed variables a tenth longer, more than the writes it saves.) */
 static inline SYMBOL_ENTRY *REXXC_Current(SYMBOL_ENTRY *variable, int state, long long whole) {
     REXXC_WriteShadow(variable, whole, state);
     return variable;

@@ -323,8 +323,10 @@ static inline bool REXXC_ExactQuotient(RexxDecimal left, RexxDecimal right, Rexx
     return true;
 }
 
-/* The result of the operation when it is one of those exact ones, or null (and result untouched). */
-static inline SYMBOL_ENTRY *REXXC_ExactArithmetic(RexxOperation operation, RexxDecimal left, RexxDecimal right,
+/* The result of the operation when it is one of those exact ones, or null (and result untouched).
+   Always inlined: the operation is then a constant at most call sites, and the two numbers stay
+   in registers (passed to a call, they go through memory and back). */
+static inline __attribute__((always_inline)) SYMBOL_ENTRY *REXXC_ExactArithmetic(RexxOperation operation, RexxDecimal left, RexxDecimal right,
                                                   SYMBOL_ENTRY *result) {
     if (REXXC_LongPrecision() || left.exponent > REXXC_EXACT_EXPONENT || left.exponent < -REXXC_EXACT_EXPONENT ||
         right.exponent > REXXC_EXACT_EXPONENT || right.exponent < -REXXC_EXACT_EXPONENT)

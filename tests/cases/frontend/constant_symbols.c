@@ -32,15 +32,15 @@ RexxStemType Z_6_S;
 RexxStemType A_7_S;
 RexxStemType a_4_S;
 SYMBOL_ENTRY constant0 = {NULL, {0, 0, 0.000000, "", 0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant1 = {NULL, {64968, 0, 0.000000, "1000 1.00", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant2 = {NULL, {444, 0, 0.000000, "#W", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant3 = {NULL, {434, 0, 0.000000, "!X", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant4 = {NULL, {64878, 0, 0.000000, "p q r", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant5 = {NULL, {390, 0, 0.000000, "$V", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant6 = {NULL, {262, 0, 0.000000, "1B", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant7 = {NULL, {320, 0, 0.000000, "?Y", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant8 = {NULL, {56802, 0, 0.000000, "1001 1001 0.2 1000001 0.01 6 1E3x 1E3", 0, 0, 1, 1, 1, 0, 0, 37, 38, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant9 = {NULL, {0, 0, 0.000000, ".", 0, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant1 = {NULL, {444, 0, 0.000000, "#W", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant2 = {NULL, {434, 0, 0.000000, "!X", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant3 = {NULL, {64878, 0, 0.000000, "p q r", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant4 = {NULL, {390, 0, 0.000000, "$V", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant5 = {NULL, {262, 0, 0.000000, "1B", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant6 = {NULL, {320, 0, 0.000000, "?Y", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant7 = {NULL, {56802, 0, 0.000000, "1001 1001 0.2 1000001 0.01 6 1E3x 1E3", 0, 0, 1, 1, 1, 0, 0, 37, 38, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant8 = {NULL, {0, 0, 0.000000, ".", 0, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant9 = {NULL, {49, 0, 0.000000, "0", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant10 = {NULL, {48, 1, 0.000000, "1", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant11 = {NULL, {51, 2, 0.000000, "2", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant12 = {NULL, {50, 3, 0.000000, "3", 1, 0, 1, 1, 0, 0, 0, 1, 2, 0, 0}, -1, NULL};
@@ -51,22 +51,24 @@ SYMBOL_ENTRY constant16 = {NULL, {0, 0, 0.000000, ".SQ", 0, 0, 1, 1, 1, 0, 0, 3,
 SYMBOL_ENTRY constant17 = {NULL, {178, 0, 0.000000, "X", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant18 = {NULL, {96, 0, 0.000000, "1.5.5 0.5", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
 SYMBOL_ENTRY constant19 = {NULL, {202, 0, 0.000000, "d", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant20 = {NULL, {48, 0, 1.10000000000000000002L, "1.10", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant21 = {NULL, {0, 0, 0.000000, ".5", 0, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant22 = {NULL, {3466, 0, 0.000000, "set", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant23 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant24 = {NULL, {2036, 0, 0.000000, "127.0.0.1", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant25 = {NULL, {1988, 7, 0.000000, "007", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant26 = {NULL, {96, 0, 0.000000, "1.5", 0, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant27 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant28 = {NULL, {738, 0, 0.000000, "IP", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant29 = {NULL, {96, 0, 0.000000, "1.2.3", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant30 = {NULL, {56620, 0, 0.000000, "a b c", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant31 = {NULL, {4434, 0, 0.000000, "1E3 .5 5. 2.5E-1 999999.75", 0, 0, 1, 1, 1, 0, 0, 26, 27, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant32 = {NULL, {582, 0, 0.000000, "_Z", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant33 = {NULL, {2890, 0, 0.000000, "MID", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant34 = {NULL, {0, 0, 0.000000, ".25", 0, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
-SYMBOL_ENTRY constant35 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant20 = {NULL, {96, 0, 0.000000, "1.00", 0, 0, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant21 = {NULL, {48, 0, 1.10000000000000000002L, "1.10", 0, 1, 1, 1, 0, 0, 0, 4, 5, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant22 = {NULL, {0, 0, 0.000000, ".5", 0, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant23 = {NULL, {3466, 0, 0.000000, "set", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant24 = {NULL, {242, 0, 0.000000, "x", 0, 0, 1, 1, 1, 0, 0, 1, 2, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant25 = {NULL, {1092, 0, 0.000000, "1E3", 0, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant26 = {NULL, {2036, 0, 0.000000, "127.0.0.1", 0, 0, 1, 1, 1, 0, 0, 9, 10, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant27 = {NULL, {1988, 7, 0.000000, "007", 1, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant28 = {NULL, {96, 0, 0.000000, "1.5", 0, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant29 = {NULL, {41562, 0, 0.000000, "FIRST", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant30 = {NULL, {738, 0, 0.000000, "IP", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant31 = {NULL, {96, 0, 0.000000, "1.2.3", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant32 = {NULL, {56620, 0, 0.000000, "a b c", 0, 0, 1, 1, 1, 0, 0, 5, 6, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant33 = {NULL, {4434, 0, 0.000000, "1E3 .5 5. 2.5E-1 999999.75", 0, 0, 1, 1, 1, 0, 0, 26, 27, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant34 = {NULL, {582, 0, 0.000000, "_Z", 0, 0, 1, 1, 1, 0, 0, 2, 3, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant35 = {NULL, {2890, 0, 0.000000, "MID", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant36 = {NULL, {0, 0, 0.000000, ".25", 0, 0, 1, 1, 0, 0, 0, 3, 4, 0, 0}, -1, NULL};
+SYMBOL_ENTRY constant37 = {NULL, {2580, 0, 0.000000, "ARG", 0, 0, 1, 1, 1, 0, 0, 3, 4, 0, 0}, -1, NULL};
 SYMBOL_ENTRY *compound0[] = {&constant14,
                              NULL};
 SYMBOL_ENTRY *compound1[] = {&constant10,
@@ -94,11 +96,11 @@ SYMBOL_ENTRY *compound9[] = {&X_17,
 SYMBOL_ENTRY *compound10[] = {&constant0,
                               &X_17,
                               NULL};
-SYMBOL_ENTRY *compound11[] = {&constant6,
+SYMBOL_ENTRY *compound11[] = {&constant5,
                               NULL};
-SYMBOL_ENTRY *compound12[] = {&constant6,
+SYMBOL_ENTRY *compound12[] = {&constant5,
                               NULL};
-SYMBOL_ENTRY *compound13[] = {&constant6,
+SYMBOL_ENTRY *compound13[] = {&constant5,
                               NULL};
 /***** End DECLARATIONS of all variables *****************************/
 
@@ -173,39 +175,40 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
      
     MAIN_PROGRAM_LABEL:
 
-        REXXC_Assign(&dV_9, &constant5);
-        REXXC_Assign(&hW_10, &constant2);
-        REXXC_Assign(&_Z_11, &constant32);
-        REXXC_Assign(&qY_12, &constant7);
-        REXXC_Assign(&xX_13, &constant3);
-        REXXC_Assign(&FIRST_14, &constant27);
-        REXXC_Assign(&MID_15, &constant33);
-        REXXC_Assign(&IP_16, &constant28);
+        REXXC_Assign(&dV_9, &constant4);
+        REXXC_Assign(&hW_10, &constant1);
+        REXXC_Assign(&_Z_11, &constant34);
+        REXXC_Assign(&qY_12, &constant6);
+        REXXC_Assign(&xX_13, &constant2);
+        REXXC_Assign(&FIRST_14, &constant29);
+        REXXC_Assign(&MID_15, &constant35);
+        REXXC_Assign(&IP_16, &constant30);
         REXXC_Assign(&X_17, &constant17);
         REXXC_line = 2;
-        REXXC_SetStem(&a_4_S, &constant9);
+        REXXC_SetStem(&a_4_S, &constant8);
         REXXC_line = 3;
         REXXC_Say(REXXC_EvalCompound(&a_4_S, compound0), CN(strlen(".")), NULL);
         j-=2;
         REXXC_line = 4;
-        REXXC_Assign(&X_17, &constant26);
+        REXXC_Assign(&X_17, &constant28);
         REXXC_line = 5;
         REXXC_Say(REXXC_SubtractVS(&X_17, ".25", &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 6;
-        puts("1000 1.00");
+        REXXC_Say(REXXC_AddSV("1E3", &constant9, &constBuf[j++]), &constant20, NULL);
+        j-=1;
         REXXC_line = 7;
-        REXXC_Assign(&IP_16, &constant24);
+        REXXC_Assign(&IP_16, &constant26);
         REXXC_line = 8;
-        REXXC_Say(&IP_16, &constant29, NULL);
+        REXXC_Say(&IP_16, &constant31, NULL);
         REXXC_line = 9;
-        REXXC_Say(&constant31, &constant20, &constant25, NULL);
+        REXXC_Say(&constant33, &constant21, &constant27, NULL);
         REXXC_line = 10;
         puts("43B0421 1.E3 1.5E 0X1F 1E3X 1E3.4 .ABC .5E2");
         REXXC_line = 11;
         puts("1001 1001 0.2 1000001 0.01 6 1E3x 1E3");
         REXXC_line = 12;
-        REXXC_Say(&constant18, REXXC_AddSV(".5", &constant20, &constBuf[j++]), NULL);
+        REXXC_Say(&constant18, REXXC_AddSV(".5", &constant21, &constBuf[j++]), NULL);
         j-=1;
         REXXC_line = 13;
         REXXC_Parse("p q r", parseTemplate0, FALSE);
@@ -222,8 +225,8 @@ REXXC_RUNS_ONCE static int segment0(int fn, RexxArguments *args, Activation *act
         REXXC_Say(REXXC_EvalCompound(&a_4_S, compound5), REXXC_EvalCompound(&a_4_S, compound6), NULL);
         j-=2;
         REXXC_line = 19;
-        REXXC_SetCompound(&Z_6_S, &constant22, compound7);
-        REXXC_Assign(&X_17, &constant23);
+        REXXC_SetCompound(&Z_6_S, &constant23, compound7);
+        REXXC_Assign(&X_17, &constant24);
         REXXC_line = 20;
         REXXC_Say(REXXC_EvalCompound(&Z_6_S, compound8), REXXC_EvalCompound(&Z_6_S, compound9), REXXC_EvalCompound(&Z_6_S, compound10), NULL);
         j-=3;
