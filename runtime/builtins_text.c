@@ -132,12 +132,8 @@ static bool findWordFrom(const char *text, size_t size, long n, size_t *at, size
         uint64_t starts = ~blanks & TOP_BITS & ((blanks << EIGHT) | blankBefore);
         long count = (long)(((starts >> 7) * ONES) >> 56);
         if (seen + count >= n) {
-            /* The word's start: the first byte where the running count of starts reaches the
-               word's number among them (each byte's count, at most 8, less that number leaves
-               its top bit set exactly when it is reached, with no borrow between bytes). */
-            uint64_t running = (starts >> 7) * ONES;
-            uint64_t reached = ((running | TOP_BITS) - ONES * (uint64_t)(n - seen)) & TOP_BITS;
-            size_t first = firstMarked(reached);
+            for (long skipped = n - seen - 1; skipped > 0; --skipped) starts &= starts - 1;
+            size_t first = firstMarked(starts);
             *start = from + first;
             /* Its end: the first blank after it among these bytes (those past the text count as
                blanks), else the first beyond them. */
