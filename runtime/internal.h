@@ -60,12 +60,8 @@ static inline void takeBlockText(SYMBOL_VALUE *value, char *block, size_t length
     value->string = block;
     value->start = 0;
     value->length = length;
-    value->number_ok = 0;
-    value->floating_ok = 0;
+    REXXC_ClearViews(value);
     value->string_ok = 1;
-    value->hash_ok = 0;
-    value->notnumber_ok = 0;
-    value->decimal_ok = 0;
 }
 
 /* Makes such a record hold a text of length bytes in the block it has, when the block fits it,
